@@ -345,7 +345,10 @@ void TVxStringGrid::DoExit() {
 // An editor's change is stored into the current cell at once; true when the message ends here. The text
 // editor's own notice ends here (it is handed back to the editor, which reports its change); any other
 // control's notice goes on to it as every other notification does, whatever kind was edited before: an
-// earlier text edit must not keep a later editor from hearing of its own typing.
+// earlier text edit must not keep a later editor from hearing of its own typing. Only the open editor's own
+// notice stores: an editor left a moment ago (the edit with a unit) may report a change after the next cell's
+// editor opened, and storing that editor's text then would write its reading of the cell (a spin's 0, today's
+// date) over a cell nobody changed.
 bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
   fw::TInplaceEdit* editor = InplaceEditor();
   const HWND control = reinterpret_cast<HWND>(Message.LParam);
@@ -360,9 +363,10 @@ bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
     fw::TWinControl* shown = edit_->ChangedEditor(editor, text);
     // The spin and edit-button editors count once they are laid over the cell and filled.
     const bool ready = shown == editor || shown == EditControl();
+    const bool fromShown = shown != nullptr && shown->HandleAllocated() && control == shown->Handle();
     std::string held;
     GetCurrentCellRaw(held);
-    if (shown != nullptr && ready && text != GetEditText(Col(), Row()) && text != held) {
+    if (fromShown && ready && text != GetEditText(Col(), Row()) && text != held) {
       SetEditText(Col(), Row(), text);
       edit_->NoteEditorTextStored(shown);
     }
