@@ -134,5 +134,29 @@ TEST_F(TypedEntryChangesTest, EnterTakesAnEntryThatALongerOneBeforeItStarts) {
   }
 }
 
+// Over the chosen Apple the program writes a text of its own, and the user types "Apple" again: Enter on the
+// closed control then changes neither the text nor the value, and reports nothing.
+TEST_F(TypedEntryChangesTest, EnterOnTheChosenEntrysOwnTextReportsNothing) {
+  for (const TypedKind kind : {TypedKind::MultiColumn, TypedKind::GridItems}) {
+    SCOPED_TRACE(TypedKindName(kind));
+    const TypedList list = MakeTyped(kind);
+    const fw::PairedScope freed([&list] { list.Control->Free(); });
+    ASSERT_TRUE(Focus(list.Control));
+    PressOnFocus(list.Control, VK_DOWN);
+    PressOnFocus(list.Control, VK_DOWN);
+    list.Control->SetText("x");
+    list.Control->SelectAll();
+    Stroke(list.Control->Handle(), VK_DELETE);
+    TypeCharacters(list.Control->Handle(), "Apple");
+    ASSERT_EQ(list.Held(), (Value{"Apple", 1}));
+    int changes = 0;
+    list.Control->OnChange = [&changes](fw::TObject*) { ++changes; };
+    PressOnFocus(list.Control, VK_RETURN);
+    EXPECT_EQ(list.Held(), (Value{"Apple", 1}));
+    EXPECT_EQ(changes, 0);
+    list.Control->OnChange = nullptr;
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing
