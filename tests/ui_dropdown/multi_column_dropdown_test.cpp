@@ -233,7 +233,7 @@ TEST_F(MultiColumnDropDownTest, EnterTakesTheRowWhoseLookupTextTheUserEdited) {
   Stroke(edit, VK_RETURN);
   EXPECT_EQ(list->ItemIndex(), 2);
   EXPECT_EQ(list->Text(), "Bandana");
-  EXPECT_GE(changes, 1);
+  EXPECT_EQ(changes, 1);
 
   // No row holds the edited text: nothing changes.
   list->SelectAll();

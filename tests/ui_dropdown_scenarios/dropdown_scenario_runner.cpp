@@ -343,6 +343,14 @@ class Run {
     // Enter on the closed list drop-downs takes the entry a text the user edited names (not one the program
     // wrote): the entry it may take, and whether the user's keys changed the text since the program wrote it.
     enterEntry_ = leftClosed_ && key == VK_RETURN && userEdited_ ? EntryEnterTakes(made_, textBefore_) : -2;
+    // Backspace and Delete on the closed control switch the list drop-downs' completion off for the characters
+    // typed next, which come without their keys' presses (a press would switch it on again); any other action
+    // may press a key, and ends what is checked of it.
+    const bool listKind = s_.kind == Kind::MultiColumn || s_.kind == Kind::Detail || s_.kind == Kind::Grid ||
+                          s_.kind == Kind::GridRows;
+    typedWithoutCompletion_ = a.kind == Act::Type && completionOff_ && !listBefore;
+    if (a.kind != Act::Type)
+      completionOff_ = listKind && s_.editorEnabled && !listBefore && (key == VK_BACK || key == VK_DELETE);
     if (a.kind == Act::Type || key == VK_BACK || key == VK_DELETE) {
       userEdited_ = true;
     } else if (a.kind == Act::SetText) {
@@ -586,6 +594,7 @@ class Run {
     if (std::exchange(sortAsked_, false) && problem.str().empty() && PopupShown()) SortKept(problem);
     if (std::exchange(pickInList_, false) && problem.str().empty() && !PopupShown()) CheckPickedText(made_, problem);
     if (std::exchange(typed_, false) && problem.str().empty()) CheckTypedText(made_, textBefore_, typedText_, problem);
+    if (std::exchange(typedWithoutCompletion_, false) && problem.str().empty()) NothingCompleted(problem);
     if (std::exchange(calculationAsked_, false) && problem.str().empty()) CalculationFinished(problem);
     if (problem.str().empty()) TextAgrees(problem);
     if (problem.str().empty()) FocusSensible(problem);
@@ -744,6 +753,9 @@ class Run {
       if (window_->Text() != shown)
         problem << "Enter took the item " << enterEntry_ << " the typed text \"" << textBefore_
                 << "\" names and left the text \"" << window_->Text() << "\", not its \"" << shown << "\"";
+      else if (changeEvents_ - changeEventsBefore_ != 1)
+        problem << "Enter took the item " << enterEntry_ << " the typed text \"" << textBefore_ << "\" names with "
+                << changeEvents_ - changeEventsBefore_ << " change events";
     } else if (left) {
       const std::string value = HeldValue();
       const bool numberKept = HoldsANumber();
@@ -753,6 +765,15 @@ class Run {
         problem << "leaving the closed control changed the text \"" << textBefore_ << "\" to \"" << window_->Text()
                 << "\"";
     }
+  }
+
+  // Characters typed while the completion is switched off propose no entry: the value stays (the detail list's
+  // item goes when the text no longer names it).
+  void NothingCompleted(std::ostringstream& problem) {
+    const std::string value = ValueOf(made_);
+    if (value == valueBefore_ || (s_.kind == Kind::Detail && ChosenItem(made_) == -1)) return;
+    problem << "typing \"" << typedText_ << "\" with the completion switched off changed the " << valueBefore_
+            << " to the " << value << " (the text \"" << window_->Text() << "\")";
   }
 
   // Enter on the closed control chose the entry the user's text names, and changed the value or the text (to
@@ -859,6 +880,8 @@ class Run {
   bool cancelAsked_ = false;  // the action closed the open pop-up cancelled
   bool pickInList_ = false;  // the action was a pick in the open list
   bool typed_ = false;       // the action typed characters
+  bool completionOff_ = false;           // Backspace or Delete switched the completion off, typing since
+  bool typedWithoutCompletion_ = false;  // the action typed characters into the closed control so
   bool calculationAsked_ = false;    // the action was Enter, the calculator's "=", with an operation pending
   std::string calculationExpected_;  // ... and the text its result shows
   std::string typedText_;    // the characters it typed

@@ -75,13 +75,21 @@ void TLookupCompletion::Change(TVxCustomDropDown& Edit, int& ItemIndex, bool Des
   SelectBackTo(Edit, caret);
 }
 
-bool TLookupCompletion::TakeExactEntry(TVxCustomDropDown& Edit, int& ItemIndex) {
-  if (!Edit.TextEditedWhileClosed()) return false;
+void TLookupCompletion::TakeExactEntry(TVxCustomDropDown& Edit, int& ItemIndex, const std::function<void()>& Report) {
+  if (!Edit.TextEditedWhileClosed()) return;
   const int found = lookup_.IndexOf(Edit.Text());
-  if (found < 0) return false;
-  Edit.SetText(lookup_.Strings(found));
+  if (found < 0) return;
+  const std::string entry = lookup_.Strings(found);
+  const bool itemChanged = ItemIndex != found;
+  // The change handlers see the entry's index; the entry is what Enter takes, so its report completes
+  // nothing further (an entry that a longer one starts stays itself).
   ItemIndex = found;
-  return true;
+  const FlagScope writing(writingOwnText_);
+  if (Edit.Text() != entry) {
+    Edit.SetText(entry);
+  } else if (itemChanged) {
+    Report();
+  }
 }
 
 void TLookupCompletion::KeyUp(TVxCustomDropDown& Edit, const std::function<void(int)>& SetItemIndex) {

@@ -50,9 +50,11 @@ class TLookupCompletion {
   void KeyUp(TVxCustomDropDown& Edit, const std::function<void(int)>& SetItemIndex);
   bool Pending() const { return pending_; }
   // Enter on the closed control after the user edited the text (it differs from the text last written):
-  // when the text is an entry of the lookup list (compared as the list compares), the text becomes that
-  // entry and ItemIndex its index; true then, and the control runs its change handling.
-  bool TakeExactEntry(TVxCustomDropDown& Edit, int& ItemIndex);
+  // when the text is an entry of the lookup list (compared as the list compares), ItemIndex becomes its
+  // index and the text that entry. The take is one change, completed no further: a text it rewrites reports
+  // itself; Report (the control's change handling) runs when it moved ItemIndex beside a text that already
+  // was the entry's; nothing runs when neither changed.
+  void TakeExactEntry(TVxCustomDropDown& Edit, int& ItemIndex, const std::function<void()>& Report);
 
  private:
   // Writes the text without the completion a text change otherwise runs.

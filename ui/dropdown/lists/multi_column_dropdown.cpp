@@ -121,7 +121,7 @@ void TVxMultiColumnDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   completion_.KeyDown(Key);
-  if (Key == VK_RETURN && completion_.TakeExactEntry(*this, itemIndex_)) Change();
+  if (Key == VK_RETURN) completion_.TakeExactEntry(*this, itemIndex_, [this] { Change(); });
   // Esc leaves the value and the text as they are: it cancels the open list (which gives back the row of the
   // opening) and changes nothing on the closed control.
   TVxCustomDropDown::KeyDown(Key, Shift);

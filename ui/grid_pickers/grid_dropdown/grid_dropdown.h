@@ -2,7 +2,10 @@
 // grid shows the drop-down's Columns and Items (UseItems, the default) or rows the program writes into it
 // through GetGrid (UseItems off). The value is a row, ItemIndex, shown in the edit as the row's text in
 // LookupColumn. Typing in the edit finds the first row whose lookup text starts with the typed characters
-// (lmLookup) or narrows the grid to the rows that contain them (lmNarrowDown); lmNone leaves the rows.
+// (lmLookup) or narrows the grid to the rows that contain them (lmNarrowDown); lmNone leaves the rows. The
+// found row (or the first the narrowing leaves) becomes the value with its text only while the completion is
+// on: Backspace, Esc and Delete switch it off for what is typed next, any other key on again, as in the
+// multi-column list; an edit that takes no typing (list-only) chooses by the look-up alone.
 //
 // Each opening re-applies the drop-down's settings objects (search footer, bands, navigation, mouse
 // actions), sorting, editing and sizing choices and binds the grid's events to the DoGrid... relays, which
@@ -335,8 +338,9 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   // current row on none).
   bool ShowsEntry(TDisplRow Row) const;
   // The look-up for a typed character: the row it lands on (the first row a narrowing leaves, the row of
-  // the entry it found), row -1 when none.
-  TDisplRow Lookup(char Key);
+  // the entry it found), row -1 when none. Without Proposes the character only joins the entry (and narrows
+  // the rows): no entry becomes the value or writes its text.
+  TDisplRow Lookup(char Key, bool Proposes);
   // The first entry whose lookup text starts with Entry without its outer blanks; -1 when none.
   int PrefixSearch(const std::string& Entry) const;
   // The found item's lookup line, or the found data row's lookup cell.

@@ -91,7 +91,7 @@ bool TCustomVxGridDropDown::LookupBackspace() {
   return false;
 }
 
-TDisplRow TCustomVxGridDropDown::Lookup(char Key) {
+TDisplRow TCustomVxGridDropDown::Lookup(char Key, bool Proposes) {
   if (lookupMethod_ == lmNone) return TDisplRow{-1};
   if (Key == '\b') {
     // A shorter entry widens the narrowing; a look-up by prefix searches nothing, and neither does the
@@ -108,7 +108,7 @@ TDisplRow TCustomVxGridDropDown::Lookup(char Key) {
     } else {
       grid_->SetFixedRowAlways(true);
       grid_->NarrowDown(typed, lookupColumn_.Index());
-      if (style_ == dsDropDown && grid_->RowCount() > grid_->FixedRows()) {
+      if (Proposes && style_ == dsDropDown && grid_->RowCount() > grid_->FixedRows()) {
         // The first remaining row is proposed as a look-up proposes the row it found: it becomes the value
         // with its text, so that the edit never shows one row's text beside another row's value (the
         // value's own row may be among those the entry hid).
@@ -120,6 +120,8 @@ TDisplRow TCustomVxGridDropDown::Lookup(char Key) {
     }
     return TDisplRow{grid_->FixedRows()};
   }
+  // The typed text stays as the user typed it: no entry is proposed.
+  if (!Proposes) return TDisplRow{-1};
   int found = PrefixSearch(lookupEntry_);
   if (found >= 0) {
     itemIndex_ = found;
@@ -151,7 +153,9 @@ void TCustomVxGridDropDown::WndProc(fw::TMessage& Message) {
     // Enter and Esc close or confirm; they are no part of an entry. Nor is a character the key handlers
     // took (a grid editor takes the Tab that left the last cell, which would otherwise find the first entry).
     if (!std::exchange(charReached_, false)) return;
-    if (key != 0 && key != '\r' && key != kEscape) Lookup(key);
+    // With the completion switched off (Backspace, Esc, Delete) typing proposes no entry; an edit that takes no
+    // typing of its own (a list-only style) chooses by its look-up alone.
+    if (key != 0 && key != '\r' && key != kEscape) Lookup(key, !EditorEnabled() || completion_.Enabled());
     if (autoShowDropDown_ && !DroppedDown()) DropDown();
     return;
   }
@@ -184,12 +188,13 @@ void TCustomVxGridDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
     Key = 0;
     return;
   }
+  // Whether what is typed next completes: the look-up over the program's rows asks it as the items' does.
+  completion_.KeyDown(Key);
   if (lookupColumn_.Index() < 0 || items_->Count() == 0) {
     TVxCustomDropDown::KeyDown(Key, Shift);
     return;
   }
-  completion_.KeyDown(Key);
-  if (Key == VK_RETURN && completion_.TakeExactEntry(*this, itemIndex_)) Change();
+  if (Key == VK_RETURN) completion_.TakeExactEntry(*this, itemIndex_, [this] { Change(); });
   if (Key == VK_ESCAPE || MoveKey(Key)) lookupEntry_.clear();
   // Esc leaves the value and the text as they are: it cancels the open list (which gives back the row of the
   // opening) and changes nothing on the closed control.
@@ -253,7 +258,7 @@ void TCustomVxGridDropDown::DropDownControlKeyPress(char& Key) {
   if (closing || (grid_ != nullptr && grid_->Options().Contains(fw::goEditing))) {
     lookupEntry_.clear();
   } else if (grid_ != nullptr) {
-    const TDisplRow row = Lookup(Key);
+    const TDisplRow row = Lookup(Key, true);
     TVxColGrid& grid = *grid_;
     if (row.Index() >= grid.FixedRows() && row.Index() < grid.RowCount()) {
       if (grid.VisibleRowCount() + grid.FixedRows() < grid.RowCount()) grid.SetTopRow(row.Index());
