@@ -392,6 +392,46 @@ TEST_F(RaisingHandlersTest, AValidationThatRaisesOnTabLeavesTheEditorToCloseAtTh
   EXPECT_TRUE(Paints(grid));
 }
 
+// The same in the text editor, typed over a cell's text: the raise accepted nothing, so Escape puts the text
+// from before the edit back, and Tab again has the handler check the typed value before it is stored.
+TEST_F(RaisingHandlersTest, AValidationThatRaisesOnTabLeavesTheTextEditorToCancelOrCheckAgain) {
+  struct Case {
+    WORD then;
+    const char* cell;
+    int checks;
+  };
+  for (const Case c : {Case{VK_ESCAPE, "before", 1}, Case{VK_TAB, "9", 2}}) {
+    SCOPED_TRACE(c.then == VK_ESCAPE ? "Escape" : "Tab");
+    TVxStringGrid* grid = MakeGrid(5, 6);
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing, fw::goTabs});
+    grid->SetCells(1, 1, "before");
+    int checks = 0;
+    grid->OnCellValidate = [&checks](fw::TObject*, int, int, std::string&, bool&) {
+      if (++checks == 1) throw fw::Exception("validate handler");
+    };
+    Form()->Show();
+    grid->SetFocus();
+    grid->MoveToCell(1, 1);
+    PostMessageA(grid->Handle(), WM_CHAR, '9', 1);
+    ProcessMessages();
+    fw::TInplaceEdit* editor = grid->InplaceEditor();
+    ASSERT_TRUE(editor != nullptr && grid->EditorMode() && GetFocus() == editor->Handle());
+    reported.clear();
+    SendMessageA(editor->Handle(), WM_KEYDOWN, VK_TAB, 1);
+    ASSERT_EQ(reported.size(), 1u);
+    ASSERT_EQ(checks, 1);
+    ASSERT_TRUE(grid->EditorMode());
+    SendMessageA(editor->Handle(), WM_KEYDOWN, c.then, 1);
+    if (c.then == VK_ESCAPE) SendMessageA(editor->Handle(), WM_CHAR, 27, 1);
+    ProcessMessages();
+    EXPECT_EQ(grid->Cells(1, 1), c.cell);
+    EXPECT_EQ(checks, c.checks);
+    EXPECT_EQ(reported.size(), 1u);
+    grid->OnCellValidate = nullptr;
+    grid->Free();
+  }
+}
+
 // A scroll whose handler raises has still scrolled: what follows a scroll is done all the same, so an editor
 // control open before is closed (its cell moved away under it) and the next scroll starts from where this one
 // left the grid.

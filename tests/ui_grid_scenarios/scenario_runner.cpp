@@ -1239,8 +1239,14 @@ class Run {
     const fw::TPoint base = EditedBase();
     const std::string rowKey = base.Y >= 0 ? KeyOf(base.Y) : std::string();
     EditSession& s = edit_;
+    // A key that ended the edit in its cell may have an editor open on that cell again (a Tab or Enter with
+    // nowhere to go, the advance's editor): that is a new edit, of the text the cell holds now.
+    const KeyEnd keyEnd = keyAction ? editorKeyEnd_ : KeyEnd::NotTold;
+    const bool inPlace = !rowKey.empty() && rowKey == before.key && base.X == before.realCol;
+    const bool unknownInPlace = inPlace && keyEnd == KeyEnd::Unknown;
     if (!s.rowKey.empty()) {
-      const bool ended = !(rowKey == s.rowKey && base.X == s.realCol);
+      const bool sameEdit = rowKey == s.rowKey && base.X == s.realCol;
+      const bool ended = !sameEdit || keyEnd == KeyEnd::Ended || unknownInPlace;
       if (!ended) {
         ++s.actions;
         s.typedOnly = s.typedOnly && typing;
@@ -1249,7 +1255,7 @@ class Run {
       const bool atOnce = s.actions == 0 && s.opensUnchanged &&
                           ((keyAction && !key.ctrl && UnchangingKey(key.key)) || LeftClick(action));
       const bool cancelled = keyAction && !key.ctrl && key.key == VK_ESCAPE && s.typedOnly;
-      if ((atOnce || cancelled) && raisedThrown_ == s.raised) {
+      if ((atOnce || cancelled) && raisedThrown_ == s.raised && !unknownInPlace) {
         const std::optional<std::string> now = CellOfRow(s.rowKey, s.realCol);
         if (now) ++(cancelled ? editsCancelled_ : editsLeftUnchanged_);
         if (now && *now != s.text && s.realCol < model_.RealCols()) {
@@ -1271,6 +1277,8 @@ class Run {
     s.opensUnchanged = (keyAction && !key.ctrl && (key.key == VK_F2 || UnchangingKey(key.key))) ||
                        (action.kind == Act::Click && (action.c == 0 || action.c == 2));
     s.raised = raisedThrown_;
+    // Whether the key ended the edit it leaves the cell edited after is not known: nothing is expected of it.
+    if (unknownInPlace) s.typedOnly = s.opensUnchanged = false;
   }
 
   bool TextEditorShown() const {
@@ -1352,6 +1360,7 @@ class Run {
 
   void DoKey(const Action& action, Allowance& allow) {
     const ScenarioKey& key = kScenarioKeys[static_cast<size_t>(std::clamp(action.a, 0, KeyCount() - 1))];
+    editorKeyEnd_ = KeyEnd::NotTold;
     const fw::TGridRect selection = grid_->GetSelection();
     AddCurrentCells(allow);
     const bool shift = action.b != 0 && !key.ctrl;
@@ -1382,6 +1391,7 @@ class Run {
     const int raisedBeforeKey = raisedThrown_;
     PressKey(key.key, shift, key.ctrl);
     if (paste) pasteStopped_ = raisedThrown_ != raisedBeforeKey;
+    editorKeyEnd_ = EditorKeyEndOf(keyStart, raisedThrown_ != raisedBeforeKey);
     if (keyStart.checked && raisedThrown_ == raisedBeforeKey) CheckEditorKey(keyStart);
     if (key.ctrl && key.key == 'C') RememberCopy();
     // A cut whose notice or copy raised stopped before anything was cut: a cell block reports its progress, and
@@ -1586,6 +1596,27 @@ class Run {
         break;
     }
     return start;
+  }
+
+  // What a key pressed in an open editor did to its edit, as the kind's editor gives the key: kept it, ended
+  // it (whether or not an editor opens on the cell again), or either (a move that may find no other cell, a
+  // handler that raised on the way out, a key whose outcome the kind does not tell: typing, as before).
+  enum class KeyEnd { NotTold, Kept, Ended, Unknown };
+  KeyEnd EditorKeyEndOf(const EditorKeyStart& start, bool raised) const {
+    if (!start.checked) return KeyEnd::NotTold;
+    if (raised) return KeyEnd::Unknown;
+    switch (start.outcome) {
+      case 'k':
+        return KeyEnd::Kept;
+      case '.':
+      case 'n':
+      case 'p':
+        return KeyEnd::Ended;
+      case 'a':
+        return EnterLeavesEditor(start.kind) ? KeyEnd::Ended : KeyEnd::Kept;
+      default:
+        return KeyEnd::Unknown;
+    }
   }
 
   static std::string KeyName(WORD key) {
@@ -3380,6 +3411,7 @@ class Run {
   bool undoFree_ = false;
   std::map<std::pair<std::string, int>, std::set<std::string>> history_;
   EditSession edit_;  // the edit opened last, while it lasts
+  KeyEnd editorKeyEnd_ = KeyEnd::NotTold;  // what the key action under way did to the edit it was pressed in
   EditCycle cycle_;   // the edit cycle under way
   fw::TEdit* outside_ = nullptr;  // the edit beside the grid that takes the focus from it (made on first use)
   std::map<TEditorType, WayOut> lastLeft_;  // the way each kind's editor was last left in a checked cycle

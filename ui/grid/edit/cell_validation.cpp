@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/inplace_edit.h"
 #include "ui/dropdown/unicode/wide_text.h"
 #include "ui/foundation/fire_event.h"
@@ -51,15 +52,19 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
       q.Navigation()->SetAdvanceOnEnter(advanceOnEnter);
       validatedValue_ = value;
       if (valid) {
+        correctionInCell_ = false;
         q.SetCellEx(col, row, value);
       } else {
         const bool corrected = value != Value;
         ReopenRefusedEdit(corrected, value, std::wstring(), false);
         if (!q.InvalidEntryTitle.empty() || !q.InvalidEntryText.empty()) ShowInvalidEntryBalloon();
       }
-      origValue_ = q.GetRawCellText(col, row);
+      if (valid) origValue_ = q.GetRawCellText(col, row);
     }
+    const std::string original = origValue_;
     q.SaveEditOriginal(q.Col(), q.Row());
+    // A refused value (the handler's correction too) is no value of the cell's: the next one is checked again.
+    if (!valid) origValue_ = original;
   }
   if (valid) q.HideFocusWindow();
   return valid;
@@ -88,14 +93,21 @@ bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
       throw;
     }
     if (valid) {
+      correctionInCell_ = false;
       StoreWideTextAtBase(col, row, value);
       q.InvalidateCellArea(col, row);
     } else {
       ReopenRefusedEdit(value != Value, std::string(), value, true);
     }
-    origWideValue_ = q.GetCellWideText(col, row);
+    if (valid) origWideValue_ = q.GetCellWideText(col, row);
   }
+  const std::wstring original = origWideValue_;
+  const std::string originalRaw = origValue_;
   q.SaveEditOriginal(q.Col(), q.Row());
+  if (!valid) {
+    origWideValue_ = original;
+    origValue_ = originalRaw;
+  }
   return valid;
 }
 
@@ -110,25 +122,58 @@ void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, c
   const int col = q.RealOf(edited.Col).Index();
   const int row = edited.Row.Index();
   const bool otherColumn = !(q.CurrentDisplCol() == edited.Col);
+  // The same edit goes on: the grid taking the focus back from the editor, the move back to the edited cell and
+  // the opening read the cell, which holds the refused value; the texts from before the edit stay what Escape
+  // puts back and what the next value is checked against.
+  const std::string original = origValue_;
+  const std::wstring originalWide = origWideValue_;
+  const fw::PairedScope keepBeforeEdit(
+      [this, original, originalWide, before = valueBeforeEdit_, beforeCol = valueBeforeEditCol_,
+       beforeRow = valueBeforeEditRow_] {
+        origValue_ = original;
+        origWideValue_ = originalWide;
+        valueBeforeEdit_ = before;
+        valueBeforeEditCol_ = beforeCol;
+        valueBeforeEditRow_ = beforeRow;
+      });
   q.HideEditor();
+  // The text editor opens again on the text from before the edit, the one its Escape goes back to; the
+  // handler's correction comes into it afterwards as the edit's value.
+  const bool correctedInEditor = withValue && !wide && !(nonTextEditing_ && editing_);
   if (wide) {
-    q.SetCellWideText(col, row, withValue ? wideValue : origWideValue_);
+    q.SetCellWideText(col, row, withValue ? wideValue : originalWide);
     q.InvalidateCellArea(col, row);
   } else {
-    q.SetCellEx(col, row, withValue ? value : origValue_);
+    q.SetCellEx(col, row, withValue && !correctedInEditor ? value : original);
   }
   if (otherColumn || q.Row() != row) q.MoveToCell(edited.Col.Index(), row);
   validatePending_ = true;
   // A non-text editor that is still shown stays the cell's editor (it takes the value itself): showing
   // the text editor over it would end its edit with the refused value written back.
-  if (nonTextEditing_ && editing_) return;
+  if (nonTextEditing_ && editing_) {
+    correctionInCell_ = correctionInCell_ || withValue;
+    return;
+  }
   // The editor opens again while this validation is still under way: the guard steps aside for it.
   {
     const FlagScope steppingAside(validating_, false);
     const FlagScope reopening(reopeningEditor_);
     q.ShowCellEdit();
   }
+  if (correctedInEditor) ShowCorrectionInEditor(col, row, value);
   if (!withValue && otherColumn && q.InplaceEditor() != nullptr) q.InplaceEditor()->Invalidate();
+}
+
+void TGridEditing::ShowCorrectionInEditor(int col, int row, const std::string& value) {
+  fw::TInplaceEdit* editor = q.InplaceEditor();
+  if (editor == nullptr || !q.EditorMode() || !editor->HandleAllocated()) {
+    q.SetCellEx(col, row, value);
+    return;
+  }
+  // The grid's own write, no typing of the user's: the cell follows the editor's text as it does for typing.
+  const FlagScope quiet = EditorLoadRun();
+  editor->SetText(value);
+  if (q.GetRawCellText(col, row) != value) q.SetCellEx(col, row, value);
 }
 
 void TGridEditing::ShowInvalidEntryBalloon() {

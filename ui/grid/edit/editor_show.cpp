@@ -91,6 +91,7 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   });
   cellAtShow_ = q.GetRawCellText(q.RealOf(col).Index(), row.Index());
   storedWhileOpen_ = false;
+  correctionInCell_ = false;
   {
     // Filling the editor with the cell's value is no change of the user's: the editors report none.
     const FlagScope filling = EditorLoadRun();

@@ -31,6 +31,9 @@ void TGridEditing::StoreCellEditorValue(int ACol, int ARow) {
   if (std::exchange(storedWhileOpen_, false) && !q.EditorValueChanged()) {
     q.SetCellEx(realCol, cellRow.Index(), cellAtShow_);
   }
+  if (std::exchange(correctionInCell_, false) && editorValueCancelled_) {
+    q.SetCellEx(realCol, cellRow.Index(), origValue_);
+  }
   kinds_->Of(CurrentEditor()).Store(cellCol, cellRow);
   if (!IsTextEditorKind(CurrentEditor()) && donePending_) q.PostEditDone(realCol, ARow);
 }

@@ -117,6 +117,9 @@ class TGridEditing {
   fw::TColor ResolveEditorLook(TDisplCol col, TDisplRow row);
   // Reopens the editor on the edit cell with the value after a refused edit.
   void ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue, bool wide);
+  // Puts the handler's correction of a refused value into the reopened text editor (into the cell when none
+  // is open).
+  void ShowCorrectionInEditor(int col, int row, const std::string& value);
   void ShowInvalidEntryBalloon();
   // The rows' modified mark after a changed value.
   void MarkEditRowModified(TDisplRow row);
@@ -260,6 +263,9 @@ class TGridEditing {
   // the cell while it was open (the spin and edit-button editors' changes go into the cell at once).
   std::string cellAtShow_;
   bool storedWhileOpen_ = false;
+  // A refusal put the handler's correction into the cell under an editor control that stays open: a cancel
+  // puts the cell's text from before the edit back.
+  bool correctionInCell_ = false;
   // The date-time editor's opening value, and an editor's value text as it opened and whether its edit was
   // cancelled.
   fw::TDateTime dateTimeBeforeEdit_ = 0;
