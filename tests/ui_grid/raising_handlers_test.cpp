@@ -14,6 +14,7 @@
 #include "framework/classes/writer.h"
 #include "framework/clipboard/clipboard.h"
 #include "framework/controls/check_list_box.h"
+#include "framework/controls/inplace_edit.h"
 #include "framework/graphics/bitmap.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/services/keystate.h"
