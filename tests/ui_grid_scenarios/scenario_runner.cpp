@@ -735,6 +735,13 @@ class Run {
     return press;
   }
 
+  // Whether the grid's own window, and no child of it (the footer panels docked over its bottom rows, an
+  // editor), is under the middle of a cell: a click there reaches the grid.
+  bool GridItselfAt(const fw::TRect& rect) const {
+    const POINT middle{(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
+    return ChildWindowFromPointEx(grid_->Handle(), middle, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED) == grid_->Handle();
+  }
+
   // The middle of a shown normal cell outside every merged area, other than the cells given (display column,
   // row); false when there is none.
   bool OtherCellPoint(int share, const std::vector<fw::TGridCoord>& avoid, fw::TPoint& point) {
@@ -747,7 +754,7 @@ class Run {
         if (real < 0 || grid_->IsMergedCell(real, r) || grid_->HasCheckBox(real, r)) continue;
         const fw::TRect rect = grid_->CellRect(c, r);
         if (rect.Right - rect.Left > 6 && rect.Bottom - rect.Top > 6 && rect.Right <= grid_->ClientWidth() &&
-            rect.Bottom <= grid_->ClientHeight())
+            rect.Bottom <= grid_->ClientHeight() && GridItselfAt(rect))
           cells.push_back(cell);
       }
     }
@@ -885,7 +892,13 @@ class Run {
         break;
       case WayOut::Click: {
         fw::TPoint point;
-        if (OtherCellPoint(action.b, {left}, point)) ClickPoint(point, 0, allow);
+        if (!OtherCellPoint(action.b, {left}, point)) {
+          // No other cell to click: the editor was not left, and the cycle goes on as it was.
+          cycle_ = cycle;
+          Trace("edit cycle not left: no other cell to click");
+          return;
+        }
+        ClickPoint(point, 0, allow);
         break;
       }
       default:
