@@ -2176,6 +2176,9 @@ class Run {
       copiedRows_ = block.rows;
       if (block.wholeGrid) LandWholeGridBlock(block, landing);
     }
+    // The copy takes the cells' texts as they stand, the search bar's marks included (HTML tags go to the
+    // clipboard as written); a pasted mark is a mark in the cell it lands in, which the model does not hold.
+    for (std::string& text : copied_) text = Unmarked(text);
     std::vector<std::string> blockFields;
     for (size_t i = 0; i < copied_.size(); ++i) {
       if (copiedField_[i]) blockFields.push_back(copied_[i]);
