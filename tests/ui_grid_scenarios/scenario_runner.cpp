@@ -1404,7 +1404,8 @@ class Run {
     const int raisedBeforeKey = raisedThrown_;
     PressKey(key.key, shift, key.ctrl);
     if (paste) pasteStopped_ = raisedThrown_ != raisedBeforeKey;
-    editorKeyEnd_ = EditorKeyEndOf(keyStart, raisedThrown_ != raisedBeforeKey);
+    editorKeyEnd_ = EditorKeyEndOf(keyStart, raisedThrown_ != raisedBeforeKey,
+                                   grid_->Col() != keyStart.col || grid_->Row() != keyStart.row);
     if (keyStart.checked && raisedThrown_ == raisedBeforeKey) CheckEditorKey(keyStart);
     if (key.ctrl && key.key == 'C') RememberCopy();
     // A cut whose notice or copy raised stopped before anything was cut: a cell block reports its progress, and
@@ -1615,16 +1616,19 @@ class Run {
   // it (whether or not an editor opens on the cell again), or either (a move that may find no other cell, a
   // handler that raised on the way out, a key whose outcome the kind does not tell: typing, as before).
   enum class KeyEnd { NotTold, Kept, Ended, Unknown };
-  KeyEnd EditorKeyEndOf(const EditorKeyStart& start, bool raised) const {
+  KeyEnd EditorKeyEndOf(const EditorKeyStart& start, bool raised, bool moved) const {
     if (!start.checked) return KeyEnd::NotTold;
     if (raised) return KeyEnd::Unknown;
     switch (start.outcome) {
       case 'k':
         return KeyEnd::Kept;
       case '.':
+        return KeyEnd::Ended;
       case 'n':
       case 'p':
-        return KeyEnd::Ended;
+        // A Tab with nowhere to go stores the text editor's edit and opens another on the cell, while a drop-down
+        // kind keeps its edit open: which one the cell saw is not told by where the current cell is.
+        return moved ? KeyEnd::Ended : KeyEnd::Unknown;
       case 'a':
         return EnterLeavesEditor(start.kind) ? KeyEnd::Ended : KeyEnd::Kept;
       default:
