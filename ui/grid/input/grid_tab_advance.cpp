@@ -135,7 +135,9 @@ bool TGridInput::TabAdvanceStep(bool backward) {
     simulated.Close();
     return !q.IsShownBaseCell(q.CurrentDisplCol(), TDisplRow{q.Row()});
   }
-  if (q.IsLastRow()) {
+  // The walk ends on the last row it walks into from the row above and wraps onto backward: a preview footer
+  // leaves the grid's last row a normal row, only a footer that shows that row itself takes it away.
+  if (q.Row() == lastRow || (q.FooterRowShown() && q.Row() + 2 == q.RowCount())) {
     bool added = false;
     if (!q.Navigation()->TabToNextAtEnd() && q.Navigation()->AdvanceInsert()) {
       bool canAdd = true;
