@@ -2,6 +2,8 @@
 // Tab on to the parent, and starting an edit on the cell reached.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/core/cell_press_point.h"
@@ -135,9 +137,8 @@ bool TGridInput::TabAdvanceStep(bool backward) {
     simulated.Close();
     return !q.IsShownBaseCell(q.CurrentDisplCol(), TDisplRow{q.Row()});
   }
-  // The walk ends on the last row it walks into from the row above and wraps onto backward: a preview footer
-  // leaves the grid's last row a normal row, only a footer that shows that row itself takes it away.
-  if (q.Row() == lastRow || (q.FooterRowShown() && q.Row() + 2 == q.RowCount())) {
+  // Past the grid's last tab stop: a row appended (AdvanceInsert) or back to the first row.
+  const auto pastTheEnd = [&] {
     bool added = false;
     if (!q.Navigation()->TabToNextAtEnd() && q.Navigation()->AdvanceInsert()) {
       bool canAdd = true;
@@ -158,14 +159,18 @@ bool TGridInput::TabAdvanceStep(bool backward) {
     q.SetCol(q.FixedCols());
     if (q.Navigation()->TabToNextAtEnd()) PostTabToParent();
     return false;
-  }
+  };
+  // The walk ends on the last row it walks into from the row above and wraps onto backward: a preview footer
+  // leaves the grid's last row a normal row, only a footer that shows that row itself takes it away.
+  const int lastWalked = q.FooterRowShown() ? std::min(lastRow, q.RowCount() - 2) : lastRow;
+  if (q.Row() >= lastWalked) return pastTheEnd();
   const auto firstBaseTabStop = [&](int row) {
     for (int col = firstCol; col < q.ColCount(); ++col) {
       if (q.IsShownBaseCell(TDisplCol{col}, TDisplRow{row}) && IsTabStop(TDisplCol{col}, TDisplRow{row})) return col;
     }
     return -1;
   };
-  for (int row = q.Row() + 1; row < q.RowCount(); ++row) {
+  for (int row = q.Row() + 1; row <= lastWalked; ++row) {
     const int col = firstBaseTabStop(row);
     if (col < 0) continue;
     const FlagScope simulated(simulatedClick_);
@@ -173,9 +178,8 @@ bool TGridInput::TabAdvanceStep(bool backward) {
     q.SetRow(row);
     return false;
   }
-  q.SetCol(q.ColCount() - 1);
-  q.SetRow(q.RowCount() - 1);
-  return true;
+  // No tab stop below (the rows left are an area's covered cells or read-only): the end of the walk.
+  return pastTheEnd();
 }
 
 // Walks in one bounded loop: a step that lands on a covered or read-only cell takes another step, and the
