@@ -163,6 +163,8 @@ class TGridModel {
   TDisplRow ShownSpanEnd(TDisplRow first, int span) const;
   // The node of a real row, shown or hidden; null for a row that is no node row.
   const TCellGraphic* NodeOfRealRow(int real);
+  // The node kept in a hidden row's entry; null when the row is no node row.
+  static TCellGraphic* NodeOfHiddenRow(const TGridItem& item);
   // Every node with a span of its own (not 0), shown or with its row hidden, by its real row.
   std::vector<std::pair<int, TCellGraphic*>> NodesWithSpans();
   // The grouping's own rows and the nodes that stay (the program's): after rows were put in at the shown rows

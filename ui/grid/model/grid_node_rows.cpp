@@ -95,8 +95,12 @@ int TGridModel::NodeRealEnd(TDisplRow nodeRow) {
 const TCellGraphic* TGridModel::NodeOfRealRow(int real) {
   const TGridItem* item = q.HiddenRows()->FindIdx(TRealRow{real});
   if (item == nullptr) return q.NodeGraphicOf(TDisplRow{q.RealToDisplRow(real)});
-  const auto* props = item->CellCount() > 0 ? dynamic_cast<const TCellProperties*>(item->CellObject(TRealCol{0})) : nullptr;
-  const auto* node = dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
+  return NodeOfHiddenRow(*item);
+}
+
+TCellGraphic* TGridModel::NodeOfHiddenRow(const TGridItem& item) {
+  const auto* props = item.CellCount() > 0 ? dynamic_cast<const TCellProperties*>(item.CellObject(TRealCol{0})) : nullptr;
+  auto* node = dynamic_cast<TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
   return node != nullptr && node->CellType == ctNode ? node : nullptr;
 }
 

@@ -36,11 +36,9 @@ std::vector<std::pair<int, TCellGraphic*>> TGridModel::NodesWithSpans() {
   }
   // A node whose own row is hidden keeps its rows too.
   for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
-    TGridItem* item = q.HiddenRows()->Item(i);
-    if (item->CellCount() < 1) continue;
-    const auto* props = dynamic_cast<const TCellProperties*>(item->CellObject(TRealCol{0}));
-    auto* node = dynamic_cast<TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
-    if (node != nullptr && node->CellType == ctNode && node->CellIndex > 0) nodes.emplace_back(item->Idx(), node);
+    const TGridItem* item = q.HiddenRows()->Item(i);
+    TCellGraphic* node = NodeOfHiddenRow(*item);
+    if (node != nullptr && node->CellIndex > 0) nodes.emplace_back(item->Idx(), node);
   }
   return nodes;
 }
