@@ -61,10 +61,10 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
       }
       if (valid) origValue_ = q.GetRawCellText(col, row);
     }
-    const std::string original = origValue_;
+    const TEditOriginals kept = EditOriginals();
     q.SaveEditOriginal(q.Col(), q.Row());
     // A refused value (the handler's correction too) is no value of the cell's: the next one is checked again.
-    if (!valid) origValue_ = original;
+    if (!valid) RestoreEditOriginals(kept);
   }
   if (valid) q.HideFocusWindow();
   return valid;
@@ -101,19 +101,27 @@ bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
     }
     if (valid) origWideValue_ = q.GetCellWideText(col, row);
   }
-  const std::wstring original = origWideValue_;
-  const std::string originalRaw = origValue_;
+  const TEditOriginals kept = EditOriginals();
   q.SaveEditOriginal(q.Col(), q.Row());
-  if (!valid) {
-    origWideValue_ = original;
-    origValue_ = originalRaw;
-  }
+  if (!valid) RestoreEditOriginals(kept);
   return valid;
 }
 
 void TGridEditing::MarkEditRowModified(TDisplRow row) {
   // The modified flags follow the grid's rows, as the row indicator that shows them.
   q.SetRowModified(row.Index(), true);
+}
+
+TGridEditing::TEditOriginals TGridEditing::EditOriginals() const {
+  return TEditOriginals{origValue_, origWideValue_, valueBeforeEdit_, valueBeforeEditCol_, valueBeforeEditRow_};
+}
+
+void TGridEditing::RestoreEditOriginals(const TEditOriginals& kept) {
+  origValue_ = kept.value;
+  origWideValue_ = kept.wide;
+  valueBeforeEdit_ = kept.before;
+  valueBeforeEditCol_ = kept.beforeCol;
+  valueBeforeEditRow_ = kept.beforeRow;
 }
 
 void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue,
@@ -125,17 +133,10 @@ void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, c
   // The same edit goes on: the grid taking the focus back from the editor, the move back to the edited cell and
   // the opening read the cell, which holds the refused value; the texts from before the edit stay what Escape
   // puts back and what the next value is checked against.
-  const std::string original = origValue_;
-  const std::wstring originalWide = origWideValue_;
-  const fw::PairedScope keepBeforeEdit(
-      [this, original, originalWide, before = valueBeforeEdit_, beforeCol = valueBeforeEditCol_,
-       beforeRow = valueBeforeEditRow_] {
-        origValue_ = original;
-        origWideValue_ = originalWide;
-        valueBeforeEdit_ = before;
-        valueBeforeEditCol_ = beforeCol;
-        valueBeforeEditRow_ = beforeRow;
-      });
+  const TEditOriginals kept = EditOriginals();
+  const std::string& original = kept.value;
+  const std::wstring& originalWide = kept.wide;
+  const fw::PairedScope keepBeforeEdit([this, &kept] { RestoreEditOriginals(kept); });
   q.HideEditor();
   // The text editor opens again on the text from before the edit, the one its Escape goes back to; the
   // handler's correction comes into it afterwards as the edit's value.

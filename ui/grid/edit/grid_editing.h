@@ -115,6 +115,18 @@ class TGridEditing {
   std::string EditorValueText();
   // The painter's colour and font of a shown cell, left in the canvas's brush and font; the colour.
   fw::TColor ResolveEditorLook(TDisplCol col, TDisplRow row);
+  // The texts an edit is measured against: the cell's texts when the edit opened (what Escape puts back and
+  // what a new value is checked against) and the value before it with its cell. A refused value must not
+  // become one of them.
+  struct TEditOriginals {
+    std::string value;
+    std::wstring wide;
+    std::string before;
+    TRealCol beforeCol{-1};
+    TRealRow beforeRow{-1};
+  };
+  TEditOriginals EditOriginals() const;
+  void RestoreEditOriginals(const TEditOriginals& kept);
   // Reopens the editor on the edit cell with the value after a refused edit.
   void ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue, bool wide);
   // Puts the handler's correction of a refused value into the reopened text editor (into the cell when none
