@@ -3,6 +3,7 @@
 // exception reaches the application (or the program's call) once.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,44 @@ TEST_F(RaisingHandlerTest, ACalculatorCancelledWhileTheChangeHandlerRaisesEndsCl
   EXPECT_FALSE(calculator->DroppedDown());
   EXPECT_FALSE(calculator->DropDownForm()->Visible());
   EXPECT_EQ(calculator->Text(), opened);
+}
+
+// Characters typed while the change handler raises each land where they land without it: the time picker's
+// mask places each digit and the caret after it, the calculator takes each digit as an entry, and the text is
+// the user's (modified). Each change reaches the application once, after the character is in place.
+TEST_F(RaisingHandlerTest, CharactersTypedWhileTheChangeHandlerRaisesAllLand) {
+  struct Case {
+    const char* name;
+    std::function<TVxCustomDropDown*()> make;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"time picker", [this] { return MakeDropDown<TVxTimePickerDropDown>(); }, "1145"},
+      {"calculator", [this] { return MakeDropDown<TVxCalculatorDropdown>(); }, "1145"},
+  };
+  Form()->Show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TVxCustomDropDown* plain = c.make();
+    TVxCustomDropDown* raising = c.make();
+    int changes = 0;
+    raising->OnChange = [&changes](fw::TObject*) {
+      ++changes;
+      throw fw::Exception("refused");
+    };
+    reported.clear();
+    for (TVxCustomDropDown* edit : {plain, raising}) {
+      edit->SetFocus();
+      ProcessMessages();
+      SendMessageA(edit->Handle(), EM_SETSEL, 0, 0);
+      for (const char ch : std::string(c.typed)) SendMessageA(edit->Handle(), WM_CHAR, static_cast<unsigned char>(ch), 0);
+    }
+    EXPECT_EQ(raising->Text(), plain->Text());
+    EXPECT_EQ(raising->SelStart(), plain->SelStart());
+    EXPECT_EQ(raising->Modified(), plain->Modified());
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(reported.size(), static_cast<size_t>(changes));
+  }
 }
 
 }  // namespace

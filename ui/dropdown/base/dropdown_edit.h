@@ -38,6 +38,7 @@
 #include "ui/dropdown/base/dropdown_bar_appearance.h"
 #include "ui/dropdown/base/dropdown_button.h"
 #include "ui/dropdown/base/dropdown_button_appearance.h"
+#include "ui/foundation/message_held_exception.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/version_info.h"
 
@@ -332,6 +333,14 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   // Fires OnChange, or keeps it for the end of the action AsOneChange runs; then TextChanged, also when the
   // handler raises.
   void Change() override;
+  // Runs a program's handler that a change of the text calls. While the control handles a message (a typed
+  // character, a paste, a calculator key) an exception out of it is kept until that message is handled whole
+  // (the character placed with the caret after it, the text marked as the user's, the entry taken), then
+  // passed on; outside one it passes on at once. A raising handler so never mangles what the user types.
+  void RunChangeHandler(const std::function<void()>& Handler);
+  // Handles one message to the control (WndProc runs every message through it; a descendant's own handling
+  // around the inherited one runs inside it too), keeping a change handler's exception to its end.
+  void HandleWhole(const std::function<void()>& Handling);
   // What a descendant derives from a changed text (its value, the list's item, the completion), run after
   // OnChange and also when that handler raises, so the control never shows a text its value does not follow.
   virtual void TextChanged() {}
@@ -453,6 +462,9 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   // How deep AsOneChange calls are nested, and whether OnChange was kept for their end.
   int oneChangeDepth_ = 0;
   bool changeHeld_ = false;
+  // A change handler's exception, kept to the end of the message the control handles.
+  TMessageHeldException changeRaised_;
+  void HandleMessage(fw::TMessage& Message);
 
   // ---- the pop-up window ----
   // Sends a key the pop-up or its picker received on to the edit's window (lParam 0).

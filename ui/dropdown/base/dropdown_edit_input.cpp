@@ -49,6 +49,12 @@ void PostKeyTo(HWND window, WORD key) {
 // ---- keys ----
 
 void TVxCustomDropDown::WndProc(fw::TMessage& Message) {
+  HandleWhole([&] { HandleMessage(Message); });
+}
+
+void TVxCustomDropDown::HandleWhole(const std::function<void()>& Handling) { changeRaised_.Handle(Handling); }
+
+void TVxCustomDropDown::HandleMessage(fw::TMessage& Message) {
   switch (Message.Msg) {
     case WM_KEYDOWN:
       if (!Designing() && KeyDownSwallowed(Message)) return;

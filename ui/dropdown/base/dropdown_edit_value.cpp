@@ -212,8 +212,10 @@ void TVxCustomDropDown::Change() {
     TextChanged();
     return;
   }
-  dropdown::FireEvent(dropdown::Finished([this] { TextChanged(); }), OnChange, this);
+  RunChangeHandler([this] { dropdown::FireEvent(dropdown::Finished([this] { TextChanged(); }), OnChange, this); });
 }
+
+void TVxCustomDropDown::RunChangeHandler(const std::function<void()>& Handler) { changeRaised_.RunHandler(Handler); }
 
 void TVxCustomDropDown::AsOneChange(const std::function<void()>& Action) {
   const std::string before = Text();
@@ -226,7 +228,9 @@ void TVxCustomDropDown::AsOneChange(const std::function<void()>& Action) {
   }
   if (oneChangeDepth_ > 0) return;
   // The text the action wrote is complete: a raising handler has nothing left to put right.
-  if (std::exchange(changeHeld_, false) && Text() != before) dropdown::FireEvent(dropdown::Completed(), OnChange, this);
+  if (std::exchange(changeHeld_, false) && Text() != before) {
+    RunChangeHandler([this] { dropdown::FireEvent(dropdown::Completed(), OnChange, this); });
+  }
 }
 
 }  // namespace ui

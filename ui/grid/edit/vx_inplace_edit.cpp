@@ -242,6 +242,10 @@ void TVxInplaceEdit::AdvanceByEnter(fw::TShiftState shift) {
 }
 
 void TVxInplaceEdit::WndProc(fw::TMessage& Message) {
+  changeRaised_.Handle([&] { HandleMessage(Message); });
+}
+
+void TVxInplaceEdit::HandleMessage(fw::TMessage& Message) {
   if (grid_ == nullptr) {
     fw::TInplaceEdit::WndProc(Message);
     return;
@@ -576,7 +580,8 @@ void TVxInplaceEdit::WalkRight(WORD& Key) {
 
 void TVxInplaceEdit::Change() {
   fw::TInplaceEdit::Change();
-  if (grid_ != nullptr) grid_->ReportEditorChange(Text());
+  // The program's handler may raise: the typing that changed the text goes on whole first.
+  if (grid_ != nullptr) changeRaised_.RunHandler([this] { grid_->ReportEditorChange(Text()); });
 }
 
 }  // namespace ui

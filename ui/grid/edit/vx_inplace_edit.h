@@ -11,6 +11,7 @@
 
 #include "framework/controls/inplace_edit.h"
 #include "framework/graphics/geometry.h"
+#include "ui/foundation/message_held_exception.h"
 
 namespace ui {
 
@@ -67,6 +68,7 @@ class TVxInplaceEdit : public fw::TInplaceEdit {
   // The message handlers the window procedure runs. WMKeyDown: true when the key ends here; verticalMove
   // tells that Up or Down leaves the editor at its first or last line.
   bool WMKeyDown(fw::TMessage& Message, bool& verticalMove);
+  void HandleMessage(fw::TMessage& Message);
   void WMChar(fw::TMessage& Message);
   void WMSetFocus();
   void WMKillFocus(fw::TMessage& Message);
@@ -119,6 +121,8 @@ class TVxInplaceEdit : public fw::TInplaceEdit {
   bool windowPassword_ = false;
   // The window is being placed over the cell (its own bounds change follows).
   bool placing_ = false;
+  // A change handler's exception, kept to the end of the message the editor handles.
+  TMessageHeldException changeRaised_;
 };
 
 }  // namespace ui

@@ -13,7 +13,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/model/hidden_row_indices.h"
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "ui/grid/events/grid_file_events.h"
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 
 namespace ui {
 

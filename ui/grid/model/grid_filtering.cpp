@@ -17,10 +17,10 @@
 #include "ui/foundation/filter_match.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/text_utils.h"
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 
 namespace ui {
 

@@ -11,7 +11,7 @@
 
 #include "ui/grid/core/grid_item.h"
 #include "ui/grid/model/grid_row_col_map.h"
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/windows/search_panel.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ui/grid/model/grid_row_col_map.h"
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {

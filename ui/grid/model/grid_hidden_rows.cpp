@@ -11,7 +11,7 @@
 #include "framework/classes/updatescope.h"
 #include "framework/controls/control.h"
 #include "ui/grid/model/grid_row_col_map.h"
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 

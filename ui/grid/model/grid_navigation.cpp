@@ -5,7 +5,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 

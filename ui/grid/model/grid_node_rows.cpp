@@ -5,7 +5,7 @@
 
 #include "framework/controls/control.h"
 #include "ui/foundation/flag_scope.h"
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/hidden_row_indices.h"

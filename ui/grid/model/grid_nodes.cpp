@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
 

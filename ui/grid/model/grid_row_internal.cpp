@@ -9,7 +9,7 @@
 
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/hidden_row_indices.h"
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/model/row_list_entries.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/row_list_entries.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
 namespace ui {

@@ -50,6 +50,11 @@ bool TGridPickerEditor<TBase>::IsNavigationKey(WORD Key, fw::TShiftState Shift) 
 
 template <class TBase>
 void TGridPickerEditor<TBase>::WndProc(fw::TMessage& Message) {
+  this->HandleWhole([&] { HandleEditorMessage(Message); });
+}
+
+template <class TBase>
+void TGridPickerEditor<TBase>::HandleEditorMessage(fw::TMessage& Message) {
   // A drop-down whose edit takes no typing lets only Enter and Escape reach its key events; the other keys
   // that leave the cell are handed to the key-down here, before the drop-down drops them.
   if (Message.Msg == WM_KEYDOWN && grid_ != nullptr && !this->EditorEnabled() && this->Enabled()) {
@@ -114,7 +119,7 @@ template <class TBase>
 void TGridPickerEditor<TBase>::Change() {
   TBase::Change();
   if (grid_ == nullptr || !made_) return;
-  grid_->ReportEditorChange(this->Text());
+  this->RunChangeHandler([this] { grid_->ReportEditorChange(this->Text()); });
 }
 
 template <class TBase>

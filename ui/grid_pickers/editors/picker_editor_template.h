@@ -72,6 +72,8 @@ class TGridPickerEditor : public TBase {
   virtual void RestoreCellText(const std::string& Text) { this->SetTextDirect(Text); }
 
  private:
+  // One message: the navigation keys an editor-disabled drop-down would drop, then the drop-down's handling.
+  void HandleEditorMessage(fw::TMessage& Message);
   // The cell takes the edit's text and the text is validated; false when it was refused (the value the
   // validation left is in the edit then, all selected or with the caret at its end, and repainted).
   bool TakeAndValidate(bool SelectRefused);

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/edit/cell_editor_make.h"
 #include "ui/grid/edit/combo_editor_look.h"
 #include "ui/grid/edit/grid_combo.h"

@@ -9,7 +9,7 @@
 #include "framework/rtl/textutils.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/core/grid_unit.h"
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/edit/cell_editor_make.h"
 #include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/edit/grid_editing.h"

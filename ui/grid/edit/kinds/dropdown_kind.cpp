@@ -8,7 +8,7 @@
 #include <windows.h>
 
 #include "ui/dropdown/base/dropdown_edit.h"
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 

@@ -7,7 +7,7 @@
 
 #include "framework/rtl/textutils.h"
 #include "ui/controls/spin_buttons.h"
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/edit/cell_editor_make.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"

@@ -3,7 +3,7 @@
 // A value that ends in none of the units stays whole; its text with the unit is written back when changed.
 #include <memory>
 
-#include "ui/grid/core/held_exception.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/edit/unit_edit_with_button.h"
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/grid_editing.h"
