@@ -75,7 +75,8 @@ class TDateTimePicker : public TWinControl {
   // value the control itself spreads over windows).
   void StoreDateTime(TDateTime value);
   // Takes digits typed into a field and still held by the native control into the value, as the focus
-  // leaving would; nothing when none were typed since the field was last left.
+  // leaving would; nothing when the window lacks the focus or no character reached it since it last took
+  // the focus or the typing.
   void FinishTypedEntry();
 
  private:
