@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <cmath>
+#include <utility>
 
 #include "framework/rtl/arith.h"
 
@@ -76,25 +77,47 @@ void TDateTimePicker::SetDateMode(TDTDateMode value) {
 }
 
 void TDateTimePicker::SetDateTime(TDateTime value) {
+  if (WholeSeconds(value) != dateTime_) FinishTypedEntry();
+  StoreDateTime(value);
+}
+
+void TDateTimePicker::StoreDateTime(TDateTime value) {
   dateTime_ = WholeSeconds(value);
   WriteToWindow();
 }
 
+void TDateTimePicker::FinishTypedEntry() {
+  if (!std::exchange(typedEntry_, false) || !HandleAllocated() || GetFocus() != Handle()) return;
+  // The native control takes a field's typing when it loses the focus; it gets the focus straight back.
+  // Sent past the framework: the control is not left, and no OnExit or OnEnter fires.
+  CallWindowProcA(DefWndProc(), Handle(), WM_KILLFOCUS, 0, 0);
+  CallWindowProcA(DefWndProc(), Handle(), WM_SETFOCUS, 0, 0);
+}
+
 TDateTime TDateTimePicker::Date() const { return static_cast<TDateTime>(Trunc(dateTime_)); }
 
-void TDateTimePicker::SetDate(TDateTime value) { SetDateTime(Compose(static_cast<TDateTime>(Trunc(value)), Time())); }
+// Typing the date still holds is taken before the parts are put together: the part kept is the one the user sees.
+void TDateTimePicker::SetDate(TDateTime value) {
+  if (static_cast<TDateTime>(Trunc(value)) != Date()) FinishTypedEntry();
+  SetDateTime(Compose(static_cast<TDateTime>(Trunc(value)), Time()));
+}
 
 TDateTime TDateTimePicker::Time() const { return std::fabs(Frac(dateTime_)); }
 
-void TDateTimePicker::SetTime(TDateTime value) { SetDateTime(Compose(Date(), std::fabs(Frac(value)))); }
+void TDateTimePicker::SetTime(TDateTime value) {
+  if (WholeSeconds(std::fabs(Frac(value))) != WholeSeconds(Time())) FinishTypedEntry();
+  SetDateTime(Compose(Date(), std::fabs(Frac(value))));
+}
 
 void TDateTimePicker::SetFormat(const std::string& value) {
+  if (value != format_) FinishTypedEntry();
   format_ = value;
   SendShownFormat();
 }
 
 void TDateTimePicker::SetDefaultFormat(const std::string& value) {
   if (defaultFormat_ == value) return;
+  if (format_.empty()) FinishTypedEntry();
   defaultFormat_ = value;
   if (format_.empty()) SendShownFormat();
 }
@@ -112,6 +135,7 @@ void TDateTimePicker::SetShowCheckbox(bool value) {
 }
 
 void TDateTimePicker::SetChecked(bool value) {
+  if (value != checked_) FinishTypedEntry();
   checked_ = value;
   WriteToWindow();
 }
@@ -185,6 +209,8 @@ void TDateTimePicker::Dispatch(TMessage& Message) {
     HandleNotify(Message);
     return;
   }
+  if (Message.Msg == WM_CHAR) typedEntry_ = true;
+  if (Message.Msg == WM_KILLFOCUS) typedEntry_ = false;
   TWinControl::Dispatch(Message);
 }
 

@@ -6,7 +6,9 @@
 // Events come from the window's notifications (reflected as CN_NOTIFY): OnChange for every change of
 // the value or check box by the user, OnDropDown/OnCloseUp around the month calendar (whose window
 // CalendarHandle gives while dropped), OnUserInput for text typed into a control with ParseInput. Values
-// set by the program fire nothing.
+// set by the program fire nothing. The native control holds digits typed into a field until the field is
+// left; a write by the program that changes the value, the box or the format takes such typing first (with
+// its OnChange), as leaving the field would, so that it cannot land on the program's value later.
 #include <functional>
 #include <string>
 
@@ -69,6 +71,13 @@ class TDateTimePicker : public TWinControl {
   virtual void Change();
   // Writes the stored value and check box into the window; descendants follow up on each write.
   virtual void WriteToWindow();
+  // Stores and writes the value as it is, typing held in a field left where it is (for reading back a
+  // value the control itself spreads over windows).
+  void StoreDateTime(TDateTime value);
+  // Takes digits typed into a field and still held by the native control into the value, as the focus
+  // leaving would; nothing when the window lacks the focus or no character reached it since it last took
+  // the focus or the typing.
+  void FinishTypedEntry();
 
  private:
   void HandleNotify(TMessage& Message);
@@ -82,6 +91,7 @@ class TDateTimePicker : public TWinControl {
   bool showCheckbox_ = false;
   bool checked_ = true;
   bool parseInput_ = false;
+  bool typedEntry_ = false;  // characters reached the window since the focus last left it
 };
 
 }  // namespace fw

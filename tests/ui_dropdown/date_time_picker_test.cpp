@@ -323,6 +323,65 @@ TEST_F(DateTimePickerTest, KeysAndFocusChangesThatChangeNothingReportNoChange) {
   EXPECT_GT(std::abs(picker->DateTime() - value), kTol);
 }
 
+// A digit typed into a field (the date's month, the companion's hour) waits in the native control until the
+// field is left. The program writes meanwhile, then the focus goes elsewhere: what the write left stands, with
+// the typing taken before it; a write that changes nothing keeps the typing for the leaving.
+TEST_F(DateTimePickerTest, TypingHeldInAFieldNeverLandsOnTheProgramsLaterWrite) {
+  const fw::TDateTime start = EncodeDate(2026, 12, 15) + EncodeTime(8, 30, 0, 0);
+  const fw::TDateTime written = EncodeDate(2023, 6, 21) + EncodeTime(10, 33, 36, 0);
+  struct Case {
+    const char* name;
+    bool inTime;  // typed into the companion's hour, else into the date's month
+    bool checkBox;
+    void (*write)(TVxDateTimePicker*, fw::TDateTime written);
+    fw::TDateTime expected;
+    bool checked;
+  } cases[] = {
+      {"the value over the month", false, false, [](TVxDateTimePicker* p, fw::TDateTime w) { p->SetDateTime(w); },
+       written, true},
+      {"the date over the month", false, false, [](TVxDateTimePicker* p, fw::TDateTime w) { p->SetDate(w); },
+       EncodeDate(2023, 6, 21) + EncodeTime(8, 30, 0, 0), true},
+      {"a format whose first field is the year", false, false,
+       [](TVxDateTimePicker* p, fw::TDateTime) { p->SetFormat("yyyy/MM/dd"); },
+       EncodeDate(2026, 9, 15) + EncodeTime(8, 30, 0, 0), true},
+      {"the box cleared", false, true, [](TVxDateTimePicker* p, fw::TDateTime) { p->SetChecked(false); },
+       EncodeDate(2026, 9, 15) + EncodeTime(8, 30, 0, 0), false},
+      {"the time over the hour", true, false, [](TVxDateTimePicker* p, fw::TDateTime w) { p->SetTime(w); },
+       EncodeDate(2026, 12, 15) + EncodeTime(10, 33, 36, 0), true},
+      {"the same value", false, false, [](TVxDateTimePicker* p, fw::TDateTime) { p->SetDateTime(p->DateTime()); },
+       EncodeDate(2026, 9, 15) + EncodeTime(8, 30, 0, 0), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* picker = Make<TVxDateTimePicker>(fw::TRect(10, 10, 230, 33));
+    auto* other = Make<fw::TEdit>(fw::TRect(10, 60, 120, 81));
+    picker->SetShowCheckbox(c.checkBox);
+    picker->SetFormat("MM/dd/yyyy");
+    picker->SetTimeFormat("HH:mm:ss");
+    picker->SetDateTime(start);
+    Form()->Show();
+    ProcessMessages();
+    ASSERT_NE(picker->Companion(), nullptr);
+    fw::TWinControl* field = c.inTime ? static_cast<fw::TWinControl*>(picker->Companion()) : picker;
+    field->SetFocus();
+    ASSERT_TRUE(WaitForFocus(field->Handle()));
+    const HWND window = field->Handle();
+    PostMessageA(window, WM_KEYDOWN, VK_RIGHT, 1);  // the first field
+    PostMessageA(window, WM_KEYUP, VK_RIGHT, static_cast<LPARAM>(0xC0000001u));
+    PostMessageA(window, WM_CHAR, c.inTime ? '7' : '9', 1);
+    ProcessMessages();
+    c.write(picker, written);
+    ProcessMessages();
+    other->SetFocus();
+    ProcessMessages();
+    EXPECT_NEAR(picker->DateTime(), c.expected, kTol);
+    EXPECT_EQ(picker->Checked(), c.checked);
+    picker->Free();
+    other->Free();
+    ProcessMessages();
+  }
+}
+
 // The calendar opened by a click on the arrow, then the picker's form (or the panel it lies on) hidden, or the
 // focus given to another control: no calendar stays shown for a control that no longer shows or was left,
 // and the picker opens it again afterwards.

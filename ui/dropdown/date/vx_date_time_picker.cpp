@@ -54,7 +54,7 @@ void TVxDateTimePicker::Notification(fw::TComponent* AComponent, fw::TOperation 
 fw::TDateTime TVxDateTimePicker::DateTime() {
   if (companion_) {
     const fw::TDateTime own = fw::TDateTimePicker::DateTime();
-    fw::TDateTimePicker::SetDateTime(Compose(static_cast<fw::TDateTime>(fw::Trunc(own)), companion_->Time()));
+    StoreDateTime(Compose(static_cast<fw::TDateTime>(fw::Trunc(own)), companion_->Time()));
   }
   return fw::TDateTimePicker::DateTime();
 }
