@@ -75,9 +75,21 @@ std::vector<std::int32_t> TGridModel::RealRowEntries() const {
   return entries;
 }
 
+bool TGridModel::EmptyListInStep() const {
+  // An empty list matches a grid whose rows are all hidden by its count alone: it is in step only when every
+  // hidden row took its place along. Rows hidden before any sort filled the list carry none, and a list made of
+  // the new rows' places alone would pass for one in step, so that the next sort kept it and UnSort could not
+  // put the hidden rows back; left empty, the next sort fills it from the rows' order as it stands.
+  if (q.RowIndexes()->Count() > 0) return true;
+  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
+    if (q.HiddenRows()->Item(i)->RowIndex() == kNoRowEntry) return false;
+  }
+  return true;
+}
+
 void TGridModel::KeepRowIndexesOfNewRows(int countBefore, const std::vector<int>& added, TNewRowPlace place) {
   TIntList* list = q.RowIndexes();
-  if (added.empty() || list->Count() != countBefore) return;
+  if (added.empty() || list->Count() != countBefore || !EmptyListInStep()) return;
   // A place held for each new row; rows shown again fill theirs from their hidden-row entries.
   const std::vector<std::int32_t> old = list->Values();
   std::vector<std::int32_t> entries;
