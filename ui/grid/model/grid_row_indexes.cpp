@@ -4,7 +4,7 @@
 // after the row above it, or after every row but the footer rows when it comes below them all. So UnSort puts
 // every row back in the order it had before sorting, the hidden rows among them, whatever was hidden, shown,
 // inserted or removed since. A list the program filled with another count than the grid's rows is left alone,
-// as every sort refills it.
+// as every sort refills it; so is the empty list before the first sort, also once every row has left the grid.
 #include <algorithm>
 #include <cstdint>
 #include <map>
