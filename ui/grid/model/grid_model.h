@@ -117,6 +117,9 @@ class TGridModel {
   // the grid row that comes there, -1 for an entry's).
   enum class TNewRowPlace : std::uint8_t { ShownAgain, AfterRowAbove, AtEnd };
   void KeepRowIndexesOfNewRows(int countBefore, const std::vector<int>& added, TNewRowPlace place);
+  // Whether the row-index list is in step with the rows when it is empty (every row hidden): only when each
+  // hidden row carries its place.
+  bool EmptyListInStep() const;
   void KeepRowIndexesOfRemovedRows(int countBefore, const std::vector<int>& gone, bool rowsGone);
   void KeepRowIndexesOfRestoredRows(int countBefore, const std::vector<int>& order);
   // After a change of count that placed rows up to countPlaced: the row the grid keeps when every row left it,

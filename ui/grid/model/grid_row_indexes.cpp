@@ -4,7 +4,7 @@
 // after the row above it, or after every row but the footer rows when it comes below them all. So UnSort puts
 // every row back in the order it had before sorting, the hidden rows among them, whatever was hidden, shown,
 // inserted or removed since. A list the program filled with another count than the grid's rows is left alone,
-// as every sort refills it.
+// as every sort refills it; so is the empty list before the first sort, also once every row has left the grid.
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -75,9 +75,21 @@ std::vector<std::int32_t> TGridModel::RealRowEntries() const {
   return entries;
 }
 
+bool TGridModel::EmptyListInStep() const {
+  // An empty list matches a grid whose rows are all hidden by its count alone: it is in step only when every
+  // hidden row took its place along. Rows hidden before any sort filled the list carry none, and a list made of
+  // the new rows' places alone would pass for one in step, so that the next sort kept it and UnSort could not
+  // put the hidden rows back; left empty, the next sort fills it from the rows' order as it stands.
+  if (q.RowIndexes()->Count() > 0) return true;
+  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
+    if (q.HiddenRows()->Item(i)->RowIndex() == kNoRowEntry) return false;
+  }
+  return true;
+}
+
 void TGridModel::KeepRowIndexesOfNewRows(int countBefore, const std::vector<int>& added, TNewRowPlace place) {
   TIntList* list = q.RowIndexes();
-  if (added.empty() || list->Count() != countBefore) return;
+  if (added.empty() || list->Count() != countBefore || !EmptyListInStep()) return;
   // A place held for each new row; rows shown again fill theirs from their hidden-row entries.
   const std::vector<std::int32_t> old = list->Values();
   std::vector<std::int32_t> entries;
