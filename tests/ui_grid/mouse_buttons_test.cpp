@@ -15,6 +15,7 @@
 #include "framework/services/keystate.h"
 #include "framework/services/shellopen.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/windows/search_panel.h"
@@ -332,6 +333,100 @@ TEST_F(MouseButtonsTest, MergedCellPressReachesTheBaseCellOnlyWithoutOnMouseDown
   Click(MAKELPARAM(inner.Left + 20, inner.Top + 10));
   EXPECT_EQ(grid_->downPoints.back().X, inner.Left + 20);
   EXPECT_EQ(grid_->downPoints.back().Y, inner.Top + 10);
+}
+
+// A click (or double click) on the shown part of a merged area whose base cell is scrolled out of view enters
+// the area where it was pressed: the press is not carried to the base's empty rectangle, which would put it at
+// the grid's top left, on a header whose press moves a column or row or opens the header's editor. Last, a
+// header drag whose capture went away half-way leaves nothing for a later click to finish.
+TEST_F(MouseButtonsTest, PressOnAMergedAreaWhoseBaseIsScrolledOutStaysInTheArea) {
+  enum class Scrolled { Above, Left };
+  struct Case {
+    const char* name;
+    int fixedCols;
+    int fixedRows;
+    fw::TGridOption moving;
+    bool headerEdit;  // a press on a fixed cell opens its editor
+    Scrolled scrolled;
+    bool doubleClick;  // with range select and edit
+    bool headerDragLeftHalfway;
+  };
+  const Case cases[] = {
+      {"base above the top row, columns move", 0, 1, fw::goColMoving, false, Scrolled::Above, false, false},
+      {"base left of the left column, rows move", 1, 0, fw::goRowMoving, false, Scrolled::Left, false, false},
+      {"base above the top row, fixed cells edit", 1, 1, fw::goRangeSelect, true, Scrolled::Above, false, false},
+      {"double click, base above the top row", 1, 1, fw::goColMoving, true, Scrolled::Above, true, false},
+      {"a header drag left half-way", 0, 1, fw::goColMoving, false, Scrolled::Above, false, true},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    auto* grid = Make<PressProbeGrid>(fw::TRect{0, 0, 400, 240});
+    grid->SetColCount(12);
+    grid->SetRowCount(24);
+    grid->SetDefaultColWidth(60);
+    grid->SetDefaultRowHeight(24);
+    grid->SetFixedCols(tc.fixedCols);
+    grid->SetFixedRows(tc.fixedRows);
+    for (int col = 0; col < grid->ColCount(); ++col) {
+      for (int row = 0; row < grid->RowCount(); ++row) {
+        grid->SetCells(col, row, std::string(1, static_cast<char>('A' + col)) + std::to_string(row));
+      }
+    }
+    AddOption(grid, tc.moving);
+    int fixedEdits = 0;
+    grid->OnFixedEdit = [&fixedEdits](fw::TObject*, int, int, TGridFixedCellEditor&, fw::TStringList*) {
+      ++fixedEdits;
+    };
+    if (tc.headerEdit) {
+      grid->MouseActions()->SetFixedRowsEdit(fceLeftClick);
+      grid->MouseActions()->SetFixedColsEdit(fceLeftClick);
+    }
+    grid->MouseActions()->SetRangeSelectAndEdit(tc.doubleClick);
+    // Rows 5 to 8 of columns 2 and 3 (columns 2 to 4 of rows 2 and 3) are one area; the view starts inside it.
+    const bool above = tc.scrolled == Scrolled::Above;
+    if (above) {
+      grid->MergeCells(2, 5, 2, 4);
+      grid->SetTopRow(7);
+    } else {
+      grid->MergeCells(2, 2, 3, 2);
+      grid->SetLeftCol(3);
+    }
+    const TDisplCell base{TDisplCol{2}, TDisplRow{above ? 5 : 2}};
+    ASSERT_EQ(grid->CellRect(2, base.Row.Index()).Width(), 0) << "the base is out of view";
+    const auto cells = [grid] {
+      std::vector<std::string> texts;
+      for (int col = 0; col < grid->ColCount(); ++col) {
+        for (int row = 0; row < grid->RowCount(); ++row) texts.push_back(grid->Cells(col, row));
+      }
+      return texts;
+    };
+    const std::vector<std::string> before = cells();
+    if (tc.headerDragLeftHalfway) {
+      const fw::TPoint header = Mid(grid, 1, 0);
+      Press(grid, header.X, header.Y);
+      Move(grid, header.X + 30, header.Y, MK_LBUTTON);
+      ReleaseCapture();
+    }
+    const fw::TPoint pressed = Mid(grid, 3, above ? 7 : 3);
+    // The system may report the mouse where it stands while the button is down (the capture taken, a window
+    // moved): a move to the pressed point itself.
+    Press(grid, pressed.X, pressed.Y);
+    Move(grid, pressed.X, pressed.Y, MK_LBUTTON);
+    Release(grid, pressed.X, pressed.Y);
+    if (tc.doubleClick) {
+      SendMessageA(grid->Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pressed.X, pressed.Y));
+      Move(grid, pressed.X, pressed.Y, MK_LBUTTON);
+      Release(grid, pressed.X, pressed.Y);
+    }
+    EXPECT_TRUE(cells() == before) << "a column or row moved; header row now " << grid->Cells(0, 0) << " "
+                                   << grid->Cells(1, 0) << " " << grid->Cells(2, 0) << " " << grid->Cells(3, 0);
+    EXPECT_EQ(fixedEdits, 0) << "a fixed cell's editor opened";
+    EXPECT_EQ(grid->GridState(), fw::gsNormal);
+    EXPECT_EQ(grid->ShownBaseCellOf(TDisplCol{grid->Col()}, TDisplRow{grid->Row()}),
+              (fw::TPoint{base.Col.Index(), base.Row.Index()}))
+        << "the current cell " << grid->Col() << ", " << grid->Row() << " lies outside the area";
+    grid->Free();
+  }
 }
 
 TEST_F(MouseButtonsTest, ShiftPressWithDisjunctRowsSelectsBackToTheOldTopLeft) {

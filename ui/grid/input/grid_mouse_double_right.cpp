@@ -7,6 +7,7 @@
 #include "framework/controls/drag_drop.h"
 #include "framework/forms/screen.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/core/cell_press_point.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/string_grid.h"
@@ -126,8 +127,10 @@ void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
     options.Include(fw::goEditing);
     q.SetOptions(options);
     const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, TDisplRow{r});
-    const fw::TRect baseRect = q.CellRect(base.X, base.Y);
-    q.MouseDown(fw::mbLeft, fw::TShiftState{}, baseRect.Left + 4, baseRect.Top + 4);
+    // A base scrolled out of view keeps the press where it was, on the area's shown part.
+    fw::TPoint at{X, Y};
+    CellPressPoint(q.CellRect(base.X, base.Y), at, 4);
+    q.MouseDown(fw::mbLeft, fw::TShiftState{}, at.X, at.Y);
     if (!q.EditorMode()) q.ShowCellEdit();
   }
   simulated.Close();

@@ -9,6 +9,7 @@
 #include "framework/graphics/gdi_handles.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/core/cell_press_point.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
@@ -304,16 +305,16 @@ void TGridInput::PressFixedButton(TDisplCol c, TDisplRow r) {
 }
 
 // A press in a merged area is a press on its base cell: the point (and the message's) moves inside the base
-// cell, at the pressed column's place for a right-to-left grid.
+// cell, at the pressed column's place for a right-to-left grid. A base that does not show (scrolled out of view)
+// keeps the press where it was, on the area's shown part: the cell it enters is the area's base all the same.
 void TGridInput::PressAtAreaBase(fw::TMessage& Message, TDisplCol c, TDisplRow r, TDisplCol origCol, int& X, int& Y) {
-  const fw::TRect baseRect = q.CellRect(c.Index(), r.Index());
-  if (q.BiDiMode() == fw::bdLeftToRight) {
-    X = baseRect.Left + 2;
-  } else {
-    X = baseRect.Left + 2;
+  fw::TPoint at;
+  if (!CellPressPoint(q.CellRect(c.Index(), r.Index()), at)) return;
+  X = at.X;
+  Y = at.Y;
+  if (q.BiDiMode() != fw::bdLeftToRight) {
     for (int col = c.Index(); col < origCol.Index(); ++col) X += q.ColWidths(col);
   }
-  Y = baseRect.Top + 2;
   Message.LParam = MAKELPARAM(X, Y);
 }
 
