@@ -1,9 +1,10 @@
 // Every editor kind, walked from the grid's table of kinds: its stored name and ordinal through the cell
-// stream; its editor opened every way (F2, typing, a click, the program) and left every way (Enter, Tab,
-// Shift+Tab, a click, Escape, the focus leaving), unchanged, cancelled and changed by typing, after the kind's
-// earlier edits, beside a hidden column and in sorted rows, checked cell by cell and event by event. The ways
-// out are the kind's family's (the families' one table); the walk's own table gives a kind's texts, and a kind
-// without a row there is walked unchanged and cancelled with a text no kind takes as its value.
+// stream; its editor opened every way (F2, typing, a click, Tab from the cell before it, the program) and left
+// every way (Enter, Tab, Shift+Tab, a click, Escape, the focus leaving), unchanged (with each text its cell may
+// hold), cancelled and changed by typing, after the kind's earlier edits, beside a hidden column and in sorted
+// rows, checked cell by cell and event by event. The ways out are the kind's family's (the families' one table);
+// the walk's own table gives a kind's texts, and a kind without a row there is walked unchanged and cancelled
+// with a text no kind takes as its value.
 #include <gtest/gtest.h>
 #include <windows.h>
 
