@@ -149,6 +149,55 @@ TEST_F(DetailDropDownTest, EnterChoosesAnExactCaption) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "select"), 0);
 }
 
+// The user edits the caption of the entry that is the value and ends on that caption again: Enter has nothing to
+// pick, changes nothing and tells no change (what was typed was told as it was typed). Entered on another
+// entry's caption, Enter picks that entry and tells the change once.
+TEST_F(DetailDropDownTest, EnterOnTheValuesOwnCaptionRaisesNoChange) {
+  struct Case {
+    const char* name;
+    int start;
+    std::string keys;  // typed in the control: a letter as its key and character, or one of the keys below
+    int index;               // the value once Enter was pressed
+    int selects;             // OnSelect and OnChange told by the Enter
+    int changes;
+  };
+  const Case cases[] = {
+      {"the caption typed again over the whole text", 1, "B", 1, 0, 0},
+      {"its last letter taken off and typed again", 1, ">-a", 1, 0, 0},
+      {"the caption typed again after a pick in the open list", 0, "4vnB", 1, 0, 0},
+      {"another entry's caption left after taking letters off", 2, ">---", 1, 1, 1},
+  };
+  Detail* detail = MakeDetail({"Alpha", "Beta", "Betamax"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    detail->SetItemIndex(-1);
+    detail->SetItemIndex(c.start);
+    ASSERT_TRUE(Focus(detail));
+    detail->SelectAll();
+    // '-' Backspace, '>' End, '4' F4, 'v' Down, 'n' Enter.
+    for (const char key : c.keys) {
+      switch (key) {
+        case '-': Press(detail, VK_BACK, '\b'); break;
+        case '>': Press(detail, VK_END); break;
+        case '4': Press(detail, VK_F4); break;
+        case 'v': Press(detail, VK_DOWN); break;
+        case 'n': Press(detail, VK_RETURN, '\r'); break;
+        default: Type(detail, std::string(1, key)); break;
+      }
+      ProcessMessages();
+    }
+    ASSERT_FALSE(detail->DroppedDown());
+    ASSERT_EQ(detail->Text(), "Beta");
+    events.clear();
+    Press(detail, VK_RETURN, '\r');
+    ProcessMessages();
+    EXPECT_EQ(detail->Text(), "Beta");
+    EXPECT_EQ(detail->ItemIndex(), c.index);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "select"), c.selects);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "change"), c.changes);
+  }
+}
+
 TEST_F(DetailDropDownTest, ACancelledCloseRestoresTheItem) {
   Detail* detail = MakeDetail({"Alpha", "Beta", "Betamax"});
   detail->SetItemIndex(0);

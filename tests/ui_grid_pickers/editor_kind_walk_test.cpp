@@ -1,14 +1,16 @@
 // Every editor kind, walked from the grid's table of kinds: its stored name and ordinal through the cell
-// stream; its editor opened every way (F2, typing, a click, the program) and left every way (Enter, Tab,
-// Shift+Tab, a click, Escape, the focus leaving), unchanged, cancelled and changed by typing, after the kind's
-// earlier edits, beside a hidden column and in sorted rows, checked cell by cell and event by event. The ways
-// out are the kind's family's (the families' one table); the walk's own table gives a kind's texts, and a kind
-// without a row there is walked unchanged and cancelled with a text no kind takes as its value.
+// stream; its editor opened every way (F2, typing, a click, Tab from the cell before it, the program) and left
+// every way (Enter, Tab, Shift+Tab, a click, Escape, the focus leaving), unchanged (with each text its cell may
+// hold), cancelled and changed by typing, after the kind's earlier edits, beside a hidden column and in sorted
+// rows, checked cell by cell and event by event. The ways out are the kind's family's (the families' one table);
+// the walk's own table gives a kind's texts, and a kind without a row there is walked unchanged and cancelled
+// with a text no kind takes as its value.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/controls/edit.h"
@@ -93,13 +95,41 @@ KindWalk WalkOf(TEditorType kind) {
   return KindWalk{kind, "n/a", nullptr, nullptr, kNarrow};
 }
 
+// Other texts a kind's cell may hold when its edit is left unchanged or cancelled, beside the walk's own: every
+// kind's empty cell, and the texts a spin, date or time editor shows in its own form (a number it writes with
+// decimals, a time or date it writes out in full).
+struct OtherHeld {
+  TEditorType kind;
+  const char* text;
+};
+
+constexpr OtherHeld kOtherHeld[] = {
+    {edSpinEdit, "5"},          {edSpinEdit, "007"},         {edFloatSpinEdit, "2"},
+    {edFloatSpinEdit, "1,5"},   {edTimeSpinEdit, "10:30"},   {edTimeSpinEdit, "9:05:00"},
+    {edDateSpinEdit, "1/2/2024"}, {edDateSpinEdit, "2024-01-02"}, {edCalculatorDropDown, "2"},
+    {edTrackbarDropDown, "3"},  {edDetailDropDown, "Alpha"}, {edDetailDropDown, "Zebra"},
+};
+
+std::vector<std::string> HeldTexts(const KindWalk& walk) {
+  std::vector<std::string> texts{walk.held, ""};
+  for (const OtherHeld& other : kOtherHeld) {
+    if (other.kind == walk.kind) texts.emplace_back(other.text);
+  }
+  return texts;
+}
+
 // The ways into the kind's editor: "2" F2, "t" typing on the cell (its first character opens the editor), "c" a
-// click on the current cell, "p" the program's ShowCellEdit, "P" the program's ShowCellEdit twice in a row, "f"
-// F2 and then the program's ShowCellEdit on the open editor, "g" F2, the first character typed, then the
+// click on the current cell, "b" Tab from the open editor of the cell before it (for a kind whose Tab goes on
+// into the next cell's editor), "p" the program's ShowCellEdit, "P" the program's ShowCellEdit twice in a row,
+// "f" F2 and then the program's ShowCellEdit on the open editor, "g" F2, the first character typed, then the
 // program's ShowCellEdit on the open editor; none for a kind without an editor of its own.
 std::string WaysIn(const KindWalk& walk) {
   if (FamilyOf(walk.kind) == KindFamily::NoEditor) return "";
-  return walk.typed != nullptr ? "2tcpPfg" : "2cpPf";
+  const FamilyKeys* keys = KeysOf(walk.kind);
+  const std::vector<std::string> cells = SplitKeyCells(keys != nullptr ? keys->cells : nullptr);
+  // The program's own editor takes its Tab itself.
+  const bool tabbedInto = cells.size() > 1 && cells[1] == "r*" && FamilyOf(walk.kind) != KindFamily::EditLink;
+  return std::string(walk.typed != nullptr ? "2tcpPfg" : "2cpPf") + (tabbedInto ? "b" : "");
 }
 
 // The ways in that type the first character of the kind's text themselves.
@@ -248,6 +278,12 @@ class EditorKindWalkTest : public PickerEditorTest {
       case '2': Press(VK_F2); break;
       case 't': Type(firstTyped); break;
       case 'c': ClickCell(kEditCol, kEditRow); break;
+      case 'b':
+        grid_->MoveToCell(kEditCol - 1, kEditRow);
+        Settle();
+        Press(VK_F2);
+        Press(VK_TAB);
+        break;
       case 'p': grid_->ShowCellEdit(); Settle(); break;
       case 'P':
         grid_->ShowCellEdit();
@@ -333,6 +369,7 @@ const char* WalkWayInName(char way) {
     case '2': return "F2";
     case 't': return "typing on the cell";
     case 'c': return "a click on the cell";
+    case 'b': return "Tab from the open editor of the cell before it";
     case 'p': return "the program's ShowCellEdit";
     case 'P': return "the program's ShowCellEdit twice";
     case 'f': return "F2, then the program's ShowCellEdit on the open editor";
@@ -378,18 +415,23 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
     const bool rich = FamilyOf(walk.kind) == KindFamily::RichText;
     const std::string waysOut = WaysOut(walk);
     for (const char* out = waysOut.c_str(); *out != '\0'; ++out) {
-      // 'u' left unchanged (not after typing on the cell), 'x' cancelled by Escape, 's' stored.
-      std::string promises = *out == 'E' ? "x" : (TypesFirst(in) ? "" : "u");
-      if (*out != 'E' && walk.typed != nullptr) promises += 's';
-      for (const char promise : promises) {
+      // 'u' left unchanged (not after typing on the cell; by Escape too), with each text the kind's cell may
+      // hold; 'x' cancelled by Escape after typing; 's' stored.
+      std::vector<std::pair<char, std::string>> promises;
+      if (!TypesFirst(in)) {
+        for (const std::string& text : HeldTexts(walk)) promises.emplace_back('u', text);
+      }
+      if (*out == 'E' && (TypesFirst(in) || walk.typed != nullptr)) promises.emplace_back('x', walk.held);
+      if (*out != 'E' && walk.typed != nullptr) promises.emplace_back('s', "");
+      for (const auto& [promise, heldText] : promises) {
         const WalkEarlier earlier = kWalkEarlier[step++ % std::size(kWalkEarlier)];
         SCOPED_TRACE(std::string(EditorKind(walk.kind).storedName) + ", in by " + WalkWayInName(in) + ", out by " +
                      WalkWayOutName(*out) + (promise == 'u' ? ", unchanged" : promise == 'x' ? ", cancelled" : ", typed") +
-                     WalkEarlierName(earlier));
+                     WalkEarlierName(earlier) + ", the cell holding \"" + heldText + "\"");
         Prepare(walk, earlier);
         const int col = grid_->DisplToRealCol(kEditCol);
         const int row = kEditRow;
-        if (promise == 's') grid_->SetCells(col, row, "");
+        if (heldText != walk.held) grid_->SetCells(col, row, heldText);
         const std::vector<std::string> before = AllCells();
         const std::string was = grid_->Cells(col, row);
         heard_.clear();
@@ -397,7 +439,13 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
           ADD_FAILURE() << "no editor opened";
           continue;
         }
-        if (promise == 's' || (promise == 'x' && walk.typed != nullptr)) Type(TypesFirst(in) ? typed.substr(1) : typed);
+        if (in == 'b') {
+          // The cell before it was left unchanged by the Tab: at most its "done".
+          for (const WalkHeard& h : heard_) EXPECT_EQ(h.what, 'd') << "tabbing in:" << WalkTold(heard_);
+          heard_.clear();
+        }
+        if (promise == 's' || promise == 'x') Type(TypesFirst(in) ? typed.substr(1) : typed);
+        const std::size_t typing = heard_.size();
         WayOut(*out);
         const std::vector<WalkHeard> leaving = heard_;
         const fw::TPoint left{grid_->DisplToRealCol(grid_->Col()), grid_->Row()};
@@ -438,11 +486,14 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
         if (promise == 's') {
           EXPECT_TRUE(validated) << "a stored edit was not validated:" << WalkTold(leaving) << " |" << WalkTold(after);
         } else {
-          for (const std::vector<WalkHeard>* told : {&leaving, &after}) {
-            for (const WalkHeard& h : *told) {
-              EXPECT_TRUE(h.what == 'd' || (h.what == 'e' && promise == 'x'))
-                  << "an edit left unchanged or cancelled was reported:" << WalkTold(leaving) << " |" << WalkTold(after);
-            }
+          // What was typed before a cancel is told as it is typed; the cancel itself is no change.
+          for (std::size_t i = 0; i < leaving.size(); ++i) {
+            EXPECT_TRUE(leaving[i].what == 'd' || (leaving[i].what == 'e' && promise == 'x' && i < typing))
+                << "an edit left unchanged or cancelled was reported:" << WalkTold(leaving) << " |" << WalkTold(after);
+          }
+          for (const WalkHeard& h : after) {
+            EXPECT_EQ(h.what, 'd') << "an edit left unchanged or cancelled was reported:" << WalkTold(leaving) << " |"
+                                   << WalkTold(after);
           }
         }
       }
@@ -453,6 +504,7 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
 TEST_F(EditorKindWalkTest, EveryKindOpenedByF2KeepsItsPromisesEveryWayOut) { WalkEveryKindIn('2'); }
 TEST_F(EditorKindWalkTest, EveryKindOpenedByTypingKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('t'); }
 TEST_F(EditorKindWalkTest, EveryKindOpenedByAClickKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('c'); }
+TEST_F(EditorKindWalkTest, EveryKindTabbedIntoKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('b'); }
 TEST_F(EditorKindWalkTest, EveryKindOpenedByTheProgramKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('p'); }
 // The program opening an editor that is open already leaves it as it is: one edit, one write-back of what was typed.
 TEST_F(EditorKindWalkTest, EveryKindOpenedByTheProgramTwiceKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('P'); }

@@ -96,7 +96,8 @@ void TVxStringGrid::PostEditDone(int ACol, int ARow) {
 }
 
 void TVxStringGrid::ReportEditorChange(const std::string& text) {
-  if (edit_->LoadingEditor() || !OnEditChange) return;
+  // Neither filling the editor nor putting the cell's value back into it after Escape is the user's change.
+  if (edit_->LoadingEditor() || edit_->EditorValueCancelled() || !OnEditChange) return;
   // While an editor is open its edit belongs to the cell it was opened on, wherever the current cell is.
   const TDisplCell edited = Editing() && IsShownCell(edit_->EditedCell()) ? edit_->EditedCell() : CurrentDisplCell();
   FireEvent(Completed(), OnEditChange, this, RealOf(edited.Col).Index(), edited.Row.Index(), text);

@@ -36,6 +36,8 @@ bool TGridEditing::CanEditShow() {
     answer = false;
   } else if (answer && !NonTextEditing()) {
     loadingEditor_ = true;
+    // A new edit: an earlier one's cancel is over.
+    editorValueCancelled_ = false;
     // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.
     valueBeforeEdit_ = q.GetRawCellText(baseCol, baseRowIndex);
     valueBeforeEditCol_ = base.Col;

@@ -49,6 +49,8 @@ void TGridEditing::RestoreEditOriginal() {
     return valueBeforeEditCol_ == TRealCol{col} && valueBeforeEditRow_ == q.RealOf(TDisplRow{row});
   };
   if (!readFrom(realCol, q.Row()) && !readFrom(base.X, base.Y)) return;
+  // An editor still open shows the value put back: no change of the user's.
+  const FlagScope quiet = EditorLoadRun();
   q.SetCellEx(realCol, q.Row(), ValueBeforeEdit());
   q.SetCellEx(realCol, q.Row(), q.GetCellEx(realCol, q.Row()));
 }

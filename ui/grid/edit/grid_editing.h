@@ -51,6 +51,7 @@ class TGridEditing {
   // while it is, and its end once the editor shows.
   bool LoadingEditor() const { return loadingEditor_; }
   [[nodiscard]] FlagScope EditorLoadRun() { return FlagScope(loadingEditor_); }
+  [[nodiscard]] FlagScope EditorLoadRunIf(bool quiet) { return FlagScope(loadingEditor_, loadingEditor_ || quiet); }
   void EndEditorLoad() { loadingEditor_ = false; }
   // A validation runs (the editor's own end waits for it).
   [[nodiscard]] FlagScope ValidationRun() { return FlagScope(validating_); }
@@ -210,6 +211,8 @@ class TGridEditing {
   // What the other concerns change in it, through the grid's private steps.
   void MarkEditorShown();
   void CancelEditorValue();
+  // Escape cancelled the open edit: what the editor shows from then on is the cell's own value put back.
+  bool EditorValueCancelled() const { return editorValueCancelled_; }
   void DropClosedEditValidation();
   void ForgetValueBeforeEditRow();
   void ForgetEditControl(const fw::TComponent* component);

@@ -256,6 +256,9 @@ void TVxInplaceEdit::HandleMessage(fw::TMessage& Message) {
       if (Message.WParam == VK_BACK) altBackspace_ = Message.Msg == WM_SYSKEYDOWN;
       break;
     case WM_KEYDOWN: {
+      // Escape puts the cell's value back into the editor, here and in the framework's key handling: no change
+      // of the user's.
+      const FlagScope quiet = grid_->EditPart().EditorLoadRunIf(Message.WParam == VK_ESCAPE);
       bool verticalMove = false;
       if (WMKeyDown(Message, verticalMove)) return;
       fw::TInplaceEdit::WndProc(Message);
