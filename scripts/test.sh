@@ -63,8 +63,9 @@ set +m
 "$root/scripts/wine-run.sh" --prefix "$build/wineprefix" --prepare >"$build/wineprefix.prepare.log" 2>&1 &
 prefix=$!
 source "$root/scripts/compiler-cache.sh"
+# The processors named, so that on a few the long areas run in fewer shares (the top CMakeLists.txt).
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" \
-      "${compiler_cache_args[@]}" --no-warn-unused-cli >"$build/configure.log" 2>&1 ||
+      -DTRELVIK_TEST_PROCESSORS="$jobs" "${compiler_cache_args[@]}" --no-warn-unused-cli >"$build/configure.log" 2>&1 ||
   { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$jobs"
 # Should it have failed, the tests' own fixture makes it again and shows why.
