@@ -268,9 +268,12 @@ void TVxInplaceEdit::HandleMessage(fw::TMessage& Message) {
       }
       return;
     }
-    case WM_CHAR:
+    case WM_CHAR: {
+      // The Escape character that follows the key is no change of the user's either.
+      const FlagScope quiet = grid_->EditPart().EditorLoadRunIf(Message.WParam == VK_ESCAPE);
       WMChar(Message);
       return;
+    }
     case WM_SETFOCUS:
       fw::TInplaceEdit::WndProc(Message);
       WMSetFocus();
