@@ -108,8 +108,8 @@ TEST_F(RefusedValueTest, EscapePutsTheTextBeforeTheEditBackAndEveryOtherWayOutCh
     kind_ = kind;
     for (const Refusal& refusal : refusals) {
       for (const char attempt : std::string("TNC")) {
-        // A click is walked with the plain refusal only.
-        if (attempt == 'C' && refusal.corrected != nullptr) continue;
+        // A click refused with a correction is walked in the text editor only.
+        if (attempt == 'C' && refusal.corrected != nullptr && kind != edNormal) continue;
         for (const char out : std::string("ETNCF")) {
           SCOPED_TRACE(std::string(EditorKind(kind).storedName) + ", " + refusal.typed + ", by " + attempt + ", out " +
                        out);
@@ -191,6 +191,7 @@ TEST_F(RefusedValueTest, UnicodeKindsPutTheWideTextBackOnEscapeAndCheckEveryOthe
     kind_ = k.kind;
     for (const Refusal& refusal : refusals) {
       for (const char attempt : std::string(k.attempts)) {
+        // A click is walked with the plain refusal only.
         if (attempt == 'C' && refusal.corrected != nullptr) continue;
         for (const char out : std::string(k.outs)) {
           SCOPED_TRACE(std::string(EditorKind(k.kind).storedName) + ", " + (refusal.corrected ? "corrected" : "plain") +
