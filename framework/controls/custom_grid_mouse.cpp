@@ -102,7 +102,13 @@ void TCustomGrid::InvertTrackLine() {
 }
 
 void TCustomGrid::GridMouseDown(TShiftState shift, int x, int y) {
-  if (CanFocus() && !Focused()) SetFocus();
+  if (CanFocus() && !Focused()) {
+    SetFocus();
+    // A cell editor of the grid's own took the focus back as it was left (the value it held was refused and its
+    // edit goes on): the press ends here.
+    const HWND focused = GetFocus();
+    if (focused != nullptr && focused != Handle() && IsChild(Handle(), focused)) return;
+  }
   lastMouse_ = TPoint{x, y};
   TGridState state = gsNormal;
   int index = -1;
@@ -142,6 +148,8 @@ void TCustomGrid::GridMouseDown(TShiftState shift, int x, int y) {
     return;
   }
   HideEditor();
+  // The editor is open again: closing it was refused (its value did not pass), the current cell stays.
+  if (editorMode_) return;
   gridState_ = gsSelecting;
   SetMouseCapture(true);
   const bool extend = shift.Contains(ssShift) && options_.Contains(goRangeSelect);

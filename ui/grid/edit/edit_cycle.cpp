@@ -65,8 +65,7 @@ void TGridEditing::ShowCellEdit() {
   // An edit opened from code is of the current cell: its end writes there, never into the cell that was
   // clicked last. A refused value being reopened, or an edit of this cell still to be checked, keeps the
   // value from before its edit.
-  const bool thisCellPending = ValidatePending() && editCell_ == q.CurrentDisplCell();
-  if (!reopeningEditor_ && !thisCellPending) q.SaveEditOriginal(q.Col(), q.Row());
+  if (!reopeningEditor_ && !CurrentCellEditPending()) q.SaveEditOriginal(q.Col(), q.Row());
   q.ShowEditor();
 }
 

@@ -14,6 +14,7 @@ bool TGridEditing::Editing() const { return editing_; }
 bool TVxStringGrid::ValidatePending() const { return edit_->ValidatePending(); }
 
 bool TGridEditing::ValidatePending() const { return validatePending_; }
+bool TGridEditing::CurrentCellEditPending() const { return validatePending_ && editCell_ == q.CurrentDisplCell(); }
 bool TVxStringGrid::NonTextEditing() const { return edit_->NonTextEditing(); }
 
 bool TGridEditing::NonTextEditing() const { return nonTextEditing_; }

@@ -194,6 +194,9 @@ class TGridEditing {
   // The edit cycle's state as the grid's getters give it.
   bool Editing() const;
   bool ValidatePending() const;
+  // An edit of the current cell still waits for its check (a refused value goes on being edited): the texts
+  // from before it stay what Escape puts back and what the next value is checked against.
+  bool CurrentCellEditPending() const;
   bool NonTextEditing() const;
   bool TextEditAllowed() const;
   TEditorType CurrentEditor() const;

@@ -46,12 +46,17 @@ static void AfterUniEditMessage(Edit* edit, TVxStringGrid* grid, fw::TMessage& M
   }
 }
 
-// The exit of a wide editor: the text kept for the selection rules, written back, a blank left behind.
+// The editor was shown again while its exit wrote it back: the cell's check refused the value and the same edit
+// goes on in it, with the text the refusal gave it.
+static bool ReopenedOnExit(fw::TWinControl* edit) { return edit->Visible(); }
+
+// The exit of a wide editor: the text kept for the selection rules, written back, a blank left behind (none in
+// an editor the refusal of its value opened again).
 template <class Edit>
 static void ExitUniEdit(Edit* edit, TVxStringGrid* grid) {
   grid->WideEditText = edit->Text();
   grid->HideCellEditor();
-  edit->SetText(L" ");
+  if (!ReopenedOnExit(edit)) edit->SetText(L" ");
 }
 
 // A refused wide value: the editor shows the cell's text again, caret at the end.
@@ -248,7 +253,7 @@ void TGridUniCombo::DoExit() {
   if (grid_->LookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
   grid_->WideEditText = text;
   grid_->HideCellEditor();
-  if (Style() == fw::csDropDown) SetText(L" ");
+  if (Style() == fw::csDropDown && !TUniEditorSteps::ReopenedOnExit(this)) SetText(L" ");
   TASGUniComboBox::DoExit();
 }
 

@@ -233,11 +233,15 @@ void TVxInplaceEdit::SendEnterToGrid() {
   grid_->EditPart().GridKeyPress(enter);
 }
 
-void TVxInplaceEdit::AdvanceByEnter(fw::TShiftState shift) {
+void TVxInplaceEdit::DropQueuedEnter() {
   MSG typed{};
   if (PeekMessageA(&typed, Handle(), WM_CHAR, WM_CHAR, PM_NOREMOVE) != FALSE && typed.wParam == '\r') {
     PeekMessageA(&typed, Handle(), WM_CHAR, WM_CHAR, PM_REMOVE);
   }
+}
+
+void TVxInplaceEdit::AdvanceByEnter(fw::TShiftState shift) {
+  DropQueuedEnter();
   grid_->HandleEditorKey(VK_RETURN, shift);
 }
 
@@ -438,7 +442,11 @@ bool TVxInplaceEdit::WMKeyDown(fw::TMessage& Message, bool& verticalMove) {
     return false;
   }
   if (key == VK_RETURN && !Nav()->LineFeedOnEnter() && !ctrl) {
-    if (!ValidateText()) return true;
+    if (!ValidateText()) {
+      // The refusal answered the key: its character would ask the handler about the same value again.
+      DropQueuedEnter();
+      return true;
+    }
     if (Nav()->AdvanceOnEnter()) {
       AdvanceByEnter(shift);
       return true;

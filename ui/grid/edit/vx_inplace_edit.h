@@ -103,6 +103,8 @@ class TVxInplaceEdit : public fw::TInplaceEdit {
   // An accepted Enter with AdvanceOnEnter ends the edit and goes on to the next cell, as it does in every
   // other editor; the character the key made is dropped, or it would reach the editor opened there.
   void AdvanceByEnter(fw::TShiftState shift);
+  // The Enter character the key's translation queued for the editor, taken off the queue: the key was answered.
+  void DropQueuedEnter();
 
   TVxStringGrid* grid_;
   int keyDownCaret_ = 0;

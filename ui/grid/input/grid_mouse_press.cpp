@@ -403,7 +403,8 @@ void TGridInput::PressCell(fw::TMessage& Message, TDisplCol col, TDisplRow row, 
   const bool onBorder = fixedRowCell && q.Options().Contains(fw::goColSizing) &&
                         NearSideEdge(q.CellRect(col.Index(), row.Index()), X);
   if (!onBorder) FireEvent(Completed(), q.OnClickCell, &q, row.Index(), q.ReportedCol(col.Index()));
-  if (q.OnCellValidate) {
+  // A press that a refused value kept on its cell leaves that edit's texts alone.
+  if (q.OnCellValidate && !q.EditPart().CurrentCellEditPending()) {
     q.SaveEditOriginal(q.Col(), q.Row());
     q.EditPart().ForgetValidatedValue();
   }

@@ -335,7 +335,9 @@ void TVxStringGrid::DoEnter() {
     SaveEditOriginal(Col(), Row());
     throw;
   }
-  SaveEditOriginal(Col(), Row());
+  // The check of the edit the focus came back from refused its value: the edit goes on with its texts from
+  // before it (the cell may show the handler's correction, which is no value of the cell's yet).
+  if (!edit_->CurrentCellEditPending()) SaveEditOriginal(Col(), Row());
 }
 
 void TVxStringGrid::DoExit() {
