@@ -53,6 +53,9 @@ class TypedBackEntryTest : public TypedListTest {
       case Leave::Click: PostClick(OtherControl()); break;
     }
     ProcessMessages();
+    if (leave.way != Leave::Enter) {
+      EXPECT_NE(GetFocus(), edit) << "the control kept the focus";
+    }
     EXPECT_EQ(list.Held(), (Value{"Apple", 1}));
     EXPECT_EQ(changes, 0);
     control->OnChange = nullptr;

@@ -155,12 +155,11 @@ void TCustomVxGridDropDown::WndProc(fw::TMessage& Message) {
     // Enter and Esc close or confirm; they are no part of an entry. Nor is a character the key handlers
     // took (a grid editor takes the Tab that left the last cell, which would otherwise find the first entry).
     if (!std::exchange(charReached_, false)) return;
-    if (key == '\b' && EditorEnabled() && style_ == dsDropDown) {
-      // The edit took the Backspace itself: the entry is what stays typed before the caret, and the text is
-      // left as the user sees it (an entry started after a chosen row's text is no prefix of that text).
+    if (key == '\b' && lookupMethod_ == lmLookup && EditorEnabled() && style_ == dsDropDown) {
+      // The edit took the Backspace itself: the prefix looked up is what stays typed before the caret, and the
+      // text is left as the user sees it (letters typed after a chosen row's text are no prefix of that text).
       const std::string text = Text();
       lookupEntry_ = text.substr(0, static_cast<size_t>(std::clamp(SelStart(), 0, static_cast<int>(text.size()))));
-      Lookup('\t', false);
     } else if (key != 0 && key != '\r' && key != kEscape) {
       // With the completion switched off (Backspace, Esc, Delete) typing proposes no entry; an edit that takes no
       // typing of its own (a list-only style) chooses by its look-up alone.
