@@ -67,6 +67,8 @@ class TVxDetailDropDown : public TVxItemPickerDropDown {
   void SelectPreviousItem() override;
 
   void WndProc(fw::TMessage& Message) override;
+  // A text the program writes is no longer one the user typed away from an item.
+  void SetText(const std::string& Value) override;
 
  protected:
   void Change() override;
@@ -106,6 +108,8 @@ class TVxDetailDropDown : public TVxItemPickerDropDown {
   int completedPrefix_ = 0;
   // Set while the control writes the completed text (its own change completes nothing).
   bool completing_ = false;
+  // The item the user's typing took the text away from: typed back to its caption, the text names it again.
+  int typedAwayIndex_ = -1;
 };
 
 }  // namespace ui

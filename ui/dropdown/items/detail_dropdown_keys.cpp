@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/services/keystate.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/dropdown/items/detail_dropdown.h"
@@ -165,9 +166,24 @@ void TVxDetailDropDown::TextChanged() {
     CompleteText();
   }
   // A text typed over the chosen item's caption (and not completed to another) names no item: the item goes
-  // with it, so the value is never an item beside another item's or no item's text.
-  if (completing_ || itemIndex_ < 0 || itemIndex_ >= items_->Count()) return;
-  if (Upper(Text()) != Upper(items_->Items(itemIndex_)->Caption())) itemIndex_ = -1;
+  // with it, so the value is never an item beside another item's or no item's text. Typed back to that
+  // caption (a letter and Backspace), the text names the item again and the value follows it.
+  if (completing_) return;
+  const auto names = [this](int Index) {
+    return Index >= 0 && Index < items_->Count() && Upper(Text()) == Upper(items_->Items(Index)->Caption());
+  };
+  if (itemIndex_ >= 0 && itemIndex_ < items_->Count()) {
+    if (names(itemIndex_)) return;
+    typedAwayIndex_ = itemIndex_;
+    itemIndex_ = -1;
+  } else if (names(typedAwayIndex_)) {
+    itemIndex_ = std::exchange(typedAwayIndex_, -1);
+  }
+}
+
+void TVxDetailDropDown::SetText(const std::string& Value) {
+  const fw::PairedScope written([this] { typedAwayIndex_ = -1; });
+  TVxItemPickerDropDown::SetText(Value);
 }
 
 void TVxDetailDropDown::CompleteText() {

@@ -3,6 +3,8 @@
 // edited) and the keys the open list keeps.
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "framework/rtl/textutils.h"
@@ -153,9 +155,16 @@ void TCustomVxGridDropDown::WndProc(fw::TMessage& Message) {
     // Enter and Esc close or confirm; they are no part of an entry. Nor is a character the key handlers
     // took (a grid editor takes the Tab that left the last cell, which would otherwise find the first entry).
     if (!std::exchange(charReached_, false)) return;
-    // With the completion switched off (Backspace, Esc, Delete) typing proposes no entry; an edit that takes no
-    // typing of its own (a list-only style) chooses by its look-up alone.
-    if (key != 0 && key != '\r' && key != kEscape) Lookup(key, !EditorEnabled() || completion_.Enabled());
+    if (key == '\b' && lookupMethod_ == lmLookup && EditorEnabled() && style_ == dsDropDown) {
+      // The edit took the Backspace itself: the prefix looked up is what stays typed before the caret, and the
+      // text is left as the user sees it (letters typed after a chosen row's text are no prefix of that text).
+      const std::string text = Text();
+      lookupEntry_ = text.substr(0, static_cast<size_t>(std::clamp(SelStart(), 0, static_cast<int>(text.size()))));
+    } else if (key != 0 && key != '\r' && key != kEscape) {
+      // With the completion switched off (Backspace, Esc, Delete) typing proposes no entry; an edit that takes no
+      // typing of its own (a list-only style) chooses by its look-up alone.
+      Lookup(key, !EditorEnabled() || completion_.Enabled());
+    }
     if (autoShowDropDown_ && !DroppedDown()) DropDown();
     return;
   }
