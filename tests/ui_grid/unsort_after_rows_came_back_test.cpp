@@ -17,25 +17,25 @@ namespace {
 
 // Rows r1 .. r6 at rows 0 .. 5 of a grid without header rows. Column 2 holds y for r2, r4 and r6, x for the
 // others; column 3 sorts the rows backwards; column 4 groups r1 .. r3 under "a" and r4 .. r6 under "b".
-constexpr int kRows = 6;
-constexpr int kKeyCol = 3;
-constexpr int kGroupCol = 4;
+constexpr int kUnsortRows = 6;
+constexpr int kUnsortKeyCol = 3;
+constexpr int kUnsortGroupCol = 4;
 
 class UnSortAfterRowsCameBackTest : public GridUnitTest {
  protected:
   TVxStringGrid* MakeGrid(bool node) {
     auto* grid = Make<TVxStringGrid>();
     grid->SetColCount(5);
-    grid->SetRowCount(kRows);
+    grid->SetRowCount(kUnsortRows);
     grid->SetFixedRows(0);
-    for (int r = 1; r <= kRows; ++r) {
+    for (int r = 1; r <= kUnsortRows; ++r) {
       grid->SetCells(1, r - 1, "r" + std::to_string(r));
       grid->SetCells(2, r - 1, r % 2 == 0 ? "y" : "x");
-      grid->SetCells(kKeyCol, r - 1, std::to_string(100 - r));
-      grid->SetCells(kGroupCol, r - 1, r <= 3 ? "a" : "b");
+      grid->SetCells(kUnsortKeyCol, r - 1, std::to_string(100 - r));
+      grid->SetCells(kUnsortGroupCol, r - 1, r <= 3 ? "a" : "b");
     }
     // r1 holds the others: the sort of a grid with nodes orders a node's rows.
-    if (node) grid->AddNode(0, kRows);
+    if (node) grid->AddNode(0, kUnsortRows);
     return grid;
   }
 
@@ -71,7 +71,7 @@ TEST_F(UnSortAfterRowsCameBackTest, EveryWayOfHidingAndShowingAtEveryStepOfASort
     grid->SetFilterActive(true);
   };
   const auto filterOff = [](Grid grid) { grid->SetFilterActive(false); };
-  const auto unhideAll = [](Grid grid) { grid->UnhideRows(0, kRows + 4); };
+  const auto unhideAll = [](Grid grid) { grid->UnhideRows(0, kUnsortRows + 4); };
   const struct {
     const char* name;
     bool node;  // the grid has a node over every row
@@ -83,7 +83,7 @@ TEST_F(UnSortAfterRowsCameBackTest, EveryWayOfHidingAndShowingAtEveryStepOfASort
       {"the filter", false, false, [&](Grid g) { filterOn(g, "y*"); }, filterOff, nullptr},
       {"the filter hiding every row", false, true, [&](Grid g) { filterOn(g, "z*"); }, filterOff, nullptr},
       {"the program's hide", false, false, [](Grid g) { g->HideRows(1, 2); }, unhideAll, nullptr},
-      {"the program hiding every row", false, true, [](Grid g) { g->HideRows(0, kRows - 1); }, unhideAll, nullptr},
+      {"the program hiding every row", false, true, [](Grid g) { g->HideRows(0, kUnsortRows - 1); }, unhideAll, nullptr},
       // The program hides the three rows the filter leaves one by one: every row is gone, by two ways.
       {"the program hiding the rows the filter leaves", false, true,
        [&](Grid g) {
@@ -104,7 +104,7 @@ TEST_F(UnSortAfterRowsCameBackTest, EveryWayOfHidingAndShowingAtEveryStepOfASort
        nullptr},
       {"every node contracted", true, false, [](Grid g) { g->ContractAllNodes(); },
        [](Grid g) { g->ExpandAllNodes(); }, nullptr},
-      {"a grouping", false, false, [](Grid g) { g->Group(kGroupCol); }, [](Grid g) { g->UnGroup(); }, nullptr},
+      {"a grouping", false, false, [](Grid g) { g->Group(kUnsortGroupCol); }, [](Grid g) { g->UnGroup(); }, nullptr},
   };
   // When the rows leave and come back, against the sort (S) and UnSort (U): L leave, B back, R the rest back.
   const char* orders[] = {"LBRSU", "LSBRU", "SLBRU", "SLUBR", "LBSUR", "SLBUR"};
@@ -120,7 +120,7 @@ TEST_F(UnSortAfterRowsCameBackTest, EveryWayOfHidingAndShowingAtEveryStepOfASort
             if (way.backLast) way.backLast(grid);
             break;
           case 'S':
-            grid->SortSettings()->Column = kKeyCol;
+            grid->SortSettings()->Column = kUnsortKeyCol;
             if (way.node) {
               grid->QSortGroup();
             } else {

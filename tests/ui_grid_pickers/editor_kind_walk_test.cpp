@@ -110,7 +110,7 @@ constexpr OtherHeld kOtherHeld[] = {
     {edTrackbarDropDown, "3"},  {edDetailDropDown, "Alpha"}, {edDetailDropDown, "Zebra"},
 };
 
-std::vector<std::string> HeldTexts(const KindWalk& walk) {
+std::vector<std::string> WalkCellTexts(const KindWalk& walk) {
   std::vector<std::string> texts{walk.held, ""};
   for (const OtherHeld& other : kOtherHeld) {
     if (other.kind == walk.kind) texts.emplace_back(other.text);
@@ -419,7 +419,7 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
       // hold; 'x' cancelled by Escape after typing; 's' stored.
       std::vector<std::pair<char, std::string>> promises;
       if (!TypesFirst(in)) {
-        for (const std::string& text : HeldTexts(walk)) promises.emplace_back('u', text);
+        for (const std::string& text : WalkCellTexts(walk)) promises.emplace_back('u', text);
       }
       if (*out == 'E' && (TypesFirst(in) || walk.typed != nullptr)) promises.emplace_back('x', walk.held);
       if (*out != 'E' && walk.typed != nullptr) promises.emplace_back('s', "");
