@@ -108,7 +108,7 @@ TEST_F(RefusedValueTest, EscapePutsTheTextBeforeTheEditBackAndEveryOtherWayOutCh
     kind_ = kind;
     for (const Refusal& refusal : refusals) {
       for (const char attempt : std::string("TNCF")) {
-        // The text editor gives the value up when the focus leaves the grid: the focus is walked in the controls.
+        // The text editor does not open again once the focus went to another control: walked in the controls.
         if (attempt == 'F' && kind == edNormal) continue;
         for (const char out : std::string("ETNCF")) {
           SCOPED_TRACE(std::string(EditorKind(kind).storedName) + ", " + refusal.typed + ", by " + attempt + ", out " +
