@@ -107,9 +107,9 @@ TEST_F(RefusedValueTest, EscapePutsTheTextBeforeTheEditBackAndEveryOtherWayOutCh
   for (const TEditorType kind : {edNormal, edComboEdit, edSpinEdit, edEditBtn}) {
     kind_ = kind;
     for (const Refusal& refusal : refusals) {
-      for (const char attempt : std::string("TNC")) {
-        // A click refused with a correction is walked in the text editor only.
-        if (attempt == 'C' && refusal.corrected != nullptr && kind != edNormal) continue;
+      for (const char attempt : std::string("TNCF")) {
+        // The text editor does not open again once the focus went to another control: walked in the controls.
+        if (attempt == 'F' && kind == edNormal) continue;
         for (const char out : std::string("ETNCF")) {
           SCOPED_TRACE(std::string(EditorKind(kind).storedName) + ", " + refusal.typed + ", by " + attempt + ", out " +
                        out);
@@ -183,16 +183,14 @@ TEST_F(RefusedValueTest, UnicodeKindsPutTheWideTextBackOnEscapeAndCheckEveryOthe
     const char* outs;      // the ways out after the refusal
   };
   // The memo keeps Enter as a new line.
-  const Kind kinds[] = {{edUniEdit, "TNC", "ETNCF"},
-                        {edUniEditBtn, "TNC", "ETNCF"},
-                        {edUniMemo, "TC", "ETCF"},
-                        {edUniComboEdit, "TNC", "ETNCF"}};
+  const Kind kinds[] = {{edUniEdit, "TNCF", "ETNCF"},
+                        {edUniEditBtn, "TNCF", "ETNCF"},
+                        {edUniMemo, "TCF", "ETCF"},
+                        {edUniComboEdit, "TNCF", "ETNCF"}};
   for (const Kind& k : kinds) {
     kind_ = k.kind;
     for (const Refusal& refusal : refusals) {
       for (const char attempt : std::string(k.attempts)) {
-        // A click is walked with the plain refusal only.
-        if (attempt == 'C' && refusal.corrected != nullptr) continue;
         for (const char out : std::string(k.outs)) {
           SCOPED_TRACE(std::string(EditorKind(k.kind).storedName) + ", " + (refusal.corrected ? "corrected" : "plain") +
                        ", by " + attempt + ", out " + out);

@@ -13,6 +13,7 @@
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
@@ -140,7 +141,8 @@ void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, c
   q.HideEditor();
   // The text editor opens again on the text from before the edit, the one its Escape goes back to; the
   // handler's correction comes into it afterwards as the edit's value.
-  const bool correctedInEditor = withValue && !wide && !(nonTextEditing_ && editing_);
+  const bool controlShown = nonTextEditing_ && editing_;
+  const bool correctedInEditor = withValue && !wide && !controlShown && IsTextEditorKind(CurrentEditor());
   if (wide) {
     q.SetCellWideText(col, row, withValue ? wideValue : originalWide);
     q.InvalidateCellArea(col, row);
@@ -151,7 +153,7 @@ void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, c
   validatePending_ = true;
   // A non-text editor that is still shown stays the cell's editor (it takes the value itself): showing
   // the text editor over it would end its edit with the refused value written back.
-  if (nonTextEditing_ && editing_) {
+  if (controlShown) {
     correctionInCell_ = correctionInCell_ || withValue;
     return;
   }
@@ -162,6 +164,12 @@ void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, c
     q.ShowCellEdit();
   }
   if (correctedInEditor) ShowCorrectionInEditor(col, row, value);
+  // An editor control opened again on the correction in the cell holds a value that is none of the cell's
+  // yet: it counts as changed, so leaving it checks the correction, and a cancel puts the text back.
+  if (withValue && !correctedInEditor) {
+    correctionInCell_ = true;
+    valueAtShowIsCorrection_ = true;
+  }
   if (!withValue && otherColumn && q.InplaceEditor() != nullptr) q.InplaceEditor()->Invalidate();
 }
 

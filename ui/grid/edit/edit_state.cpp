@@ -97,7 +97,7 @@ bool TVxStringGrid::EditorValueChanged(const std::string& ValueText) const {
 }
 
 bool TGridEditing::EditorValueChanged(const std::string& ValueText) const {
-  return !editorValueCancelled_ && ValueText != editorValueAtShow_;
+  return !editorValueCancelled_ && (valueAtShowIsCorrection_ || ValueText != editorValueAtShow_);
 }
 
 void TVxStringGrid::DropClosedEditValidation() { edit_->DropClosedEditValidation(); }

@@ -38,6 +38,7 @@ bool TGridEditing::CanEditShow() {
     loadingEditor_ = true;
     // A new edit: an earlier one's cancel is over.
     editorValueCancelled_ = false;
+    valueAtShowIsCorrection_ = false;
     // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.
     valueBeforeEdit_ = q.GetRawCellText(baseCol, baseRowIndex);
     valueBeforeEditCol_ = base.Col;

@@ -12,6 +12,7 @@ std::string TGridEditing::EditorValueText() { return kinds_->Of(currentEditor_).
 void TGridEditing::EditorValueOpened(const std::string& ValueText) {
   editorValueAtShow_ = ValueText;
   editorValueCancelled_ = false;
+  valueAtShowIsCorrection_ = false;
 }
 
 bool TVxStringGrid::EditorValueChanged() { return EditorValueChanged(edit_->EditorValueText()); }

@@ -21,6 +21,7 @@ void TGridEditing::StoreCellEditorValue(int ACol, int ARow) {
   const fw::PairedScope endOfWriteBack([this] {
     storingEditorValue_ = false;
     donePending_ = false;
+    valueAtShowIsCorrection_ = false;
   });
   const TRealCol cellCol = q.RealOf(TDisplCol{ACol});
   const TDisplRow cellRow{ARow};

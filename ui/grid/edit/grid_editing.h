@@ -281,14 +281,17 @@ class TGridEditing {
   // the cell while it was open (the spin and edit-button editors' changes go into the cell at once).
   std::string cellAtShow_;
   bool storedWhileOpen_ = false;
-  // A refusal put the handler's correction into the cell under an editor control that stays open: a cancel
-  // puts the cell's text from before the edit back.
+  // A refusal put the handler's correction into the cell under an editor control (one that stays open, or one
+  // opened again on it): a cancel puts the cell's text from before the edit back.
   bool correctionInCell_ = false;
   // The date-time editor's opening value, and an editor's value text as it opened and whether its edit was
   // cancelled.
   fw::TDateTime dateTimeBeforeEdit_ = 0;
   std::string editorValueAtShow_;
   bool editorValueCancelled_ = false;
+  // The editor control opened again on a refusal's correction: its value differs from the cell's own however
+  // it opened, until the next opening.
+  bool valueAtShowIsCorrection_ = false;
   // The cycle's inner marks: a validation under way, the edit's done notice pending, the editor being
   // filled, the editor active, the values it opened with, a refused edit's editor opening again with the restored value (no change of the user's), an
   // Enter to ignore, and the Tab walk's changing events asked.
