@@ -1,8 +1,8 @@
 #include "sim/run/message_boxes.h"
 
 #include <algorithm>
-
-#include "sim/run/program_windows.h"
+#include <string>
+#include <vector>
 
 namespace trelvikrun {
 
@@ -38,6 +38,21 @@ std::string BoxMessage(HWND box) {
     if (!text.empty()) message += (message.empty() ? "" : " ") + text;
   }
   return message;
+}
+
+// The process's message boxes (top-level windows of the system's dialog class), in window order. The class is
+// looked up by the window manager in one request; asking each top-level window for its class and process every
+// 10 ms cost the watch far more than the program it watches.
+std::vector<HWND> DialogBoxes(DWORD processId) {
+  std::vector<HWND> boxes;
+  constexpr const char* kDialogClass = "#32770";
+  for (HWND window = FindWindowExA(nullptr, nullptr, kDialogClass, nullptr); window != nullptr;
+       window = FindWindowExA(nullptr, window, kDialogClass, nullptr)) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == processId) boxes.push_back(window);
+  }
+  return boxes;
 }
 
 // Whether the keyboard or the mouse was used within the last kUserActionMs.
@@ -85,13 +100,7 @@ std::vector<std::string> MessageBoxWatch::Seen() const {
 }
 
 void MessageBoxWatch::Look() {
-  std::vector<HWND> boxes;
-  for (HWND window : TopLevelWindows(processId_)) {
-    char name[16] = {};
-    GetClassNameA(window, name, sizeof name);
-    if (std::string(name) == "#32770") boxes.push_back(window);
-  }
-  for (HWND box : boxes) {
+  for (HWND box : DialogBoxes(processId_)) {
     auto known = std::find_if(known_.begin(), known_.end(), [box](const Known& k) { return k.box == box; });
     if (known != known_.end() && known->read) continue;
     const bool afterUserInput = known == known_.end() && UserJustActed();
