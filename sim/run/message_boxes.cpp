@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/run/program_windows.h"
+
 namespace trelvikrun {
 
 namespace {
@@ -38,21 +40,6 @@ std::string BoxMessage(HWND box) {
     if (!text.empty()) message += (message.empty() ? "" : " ") + text;
   }
   return message;
-}
-
-// The process's message boxes (top-level windows of the system's dialog class), in window order. The class is
-// looked up by the window manager in one request; asking each top-level window for its class and process every
-// 10 ms cost the watch far more than the program it watches.
-std::vector<HWND> DialogBoxes(DWORD processId) {
-  std::vector<HWND> boxes;
-  constexpr const char* kDialogClass = "#32770";
-  for (HWND window = FindWindowExA(nullptr, nullptr, kDialogClass, nullptr); window != nullptr;
-       window = FindWindowExA(nullptr, window, kDialogClass, nullptr)) {
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == processId) boxes.push_back(window);
-  }
-  return boxes;
 }
 
 // Whether the keyboard or the mouse was used within the last kUserActionMs.
@@ -100,7 +87,7 @@ std::vector<std::string> MessageBoxWatch::Seen() const {
 }
 
 void MessageBoxWatch::Look() {
-  for (HWND box : DialogBoxes(processId_)) {
+  for (HWND box : MessageBoxes(processId_)) {
     auto known = std::find_if(known_.begin(), known_.end(), [box](const Known& k) { return k.box == box; });
     if (known != known_.end() && known->read) continue;
     const bool afterUserInput = known == known_.end() && UserJustActed();
