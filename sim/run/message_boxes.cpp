@@ -1,6 +1,8 @@
 #include "sim/run/message_boxes.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "sim/run/program_windows.h"
 
@@ -85,13 +87,7 @@ std::vector<std::string> MessageBoxWatch::Seen() const {
 }
 
 void MessageBoxWatch::Look() {
-  std::vector<HWND> boxes;
-  for (HWND window : TopLevelWindows(processId_)) {
-    char name[16] = {};
-    GetClassNameA(window, name, sizeof name);
-    if (std::string(name) == "#32770") boxes.push_back(window);
-  }
-  for (HWND box : boxes) {
+  for (HWND box : MessageBoxes(processId_)) {
     auto known = std::find_if(known_.begin(), known_.end(), [box](const Known& k) { return k.box == box; });
     if (known != known_.end() && known->read) continue;
     const bool afterUserInput = known == known_.end() && UserJustActed();

@@ -25,6 +25,18 @@ std::vector<HWND> TopLevelWindows(DWORD processId) {
   return search.found;
 }
 
+std::vector<HWND> MessageBoxes(DWORD processId) {
+  std::vector<HWND> boxes;
+  constexpr const char* kDialogClass = "#32770";
+  for (HWND window = FindWindowExA(nullptr, nullptr, kDialogClass, nullptr); window != nullptr;
+       window = FindWindowExA(nullptr, window, kDialogClass, nullptr)) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == processId) boxes.push_back(window);
+  }
+  return boxes;
+}
+
 HWND FindMainWindow(DWORD processId) {
   for (HWND window : TopLevelWindows(processId)) {
     char caption[128] = {};

@@ -12,6 +12,10 @@ namespace trelvikrun {
 // The process's top-level windows, in window order.
 std::vector<HWND> TopLevelWindows(DWORD processId);
 
+// The process's message boxes (top-level windows of the system's dialog class), in window order. The window
+// manager looks the class up itself: cheap enough to ask every few milliseconds.
+std::vector<HWND> MessageBoxes(DWORD processId);
+
 // The process's top-level window with the main form's caption, or null.
 HWND FindMainWindow(DWORD processId);
 

@@ -201,12 +201,9 @@ TEST(FlightRunInteractive, OnlyTheBoxesTheUserDidNotAskForAreFailures) {
     HWND shown = nullptr;
     until(
         [&] {
-          for (HWND window : trelvikrun::TopLevelWindows(program)) {
-            char name[16] = {};
+          for (HWND window : trelvikrun::MessageBoxes(program)) {
             char text[64] = {};
             DWORD_PTR copied = 0;
-            GetClassNameA(window, name, sizeof name);
-            if (std::string(name) != "#32770") continue;
             SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
                                 1000, &copied);
             if (caption == text) shown = window;
