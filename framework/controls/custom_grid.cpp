@@ -431,6 +431,7 @@ void TCustomGrid::CreateParams(TCreateParams& Params) {
 }
 
 void TCustomGrid::CreateWnd() {
+  ForgetScrollBars();  // a new window's bars
   TCustomControl::CreateWnd();
   UpdateScrollRange();
 }

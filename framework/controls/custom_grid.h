@@ -224,6 +224,9 @@ class TCustomGrid : public TCustomControl {
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
   void BoundsChanged() override;
+  // For a subclass that changes the bars in a way their values and the window's style do not show (their
+  // enabled state): the grid no longer trusts what it left on them and looks at the bars again.
+  void ForgetScrollBars();
 
   TGridState gridState_ = gsNormal;
 
@@ -276,6 +279,7 @@ class TCustomGrid : public TCustomControl {
   int ScrollSteps(const TGridAxis& axis) const;
   int ThumbOf(const TGridAxis& axis) const;
   int FirstOfThumb(const TGridAxis& axis, int thumb) const;
+  void SetScrollBar(int bar, const SCROLLINFO& wanted);
 
   TGridAxis cols_;
   TGridAxis rows_;
@@ -288,6 +292,17 @@ class TCustomGrid : public TCustomControl {
   TScrollStyle scrollBars_ = ssBoth;
   TFormBorderStyle borderStyle_ = bsSingle;
   bool updatingScrollBars_ = false;
+  // What UpdateScrollRange left on each bar (horizontal, vertical): the range and position it wanted, the
+  // bar's values and whether it showed right after. While the bar still holds exactly that, setting the same
+  // again would change nothing, and the bar is not asked about its state.
+  struct ScrollBarLeft {
+    bool known = false;
+    SCROLLINFO wanted{};
+    SCROLLINFO held{};
+    bool shown = false;
+  };
+  ScrollBarLeft barsLeft_[2];
+  int barsForgotten_ = 0;  // counts ForgetScrollBars, so a bar changed while it is being set is not trusted
   // HoldGrowthLayout: the open scopes, and whether a count grew meanwhile.
   int growthHeld_ = 0;
   bool growthPending_ = false;

@@ -11,15 +11,32 @@ namespace fw {
 
 namespace {
 
-// Whether setting this range and position would leave the bar as it is: shown exactly when its range is not
-// empty, enabled while shown, and with the same values. The window system redraws the bar's frame on every
-// SetScrollInfo, changed or not, which a grid growing in steps would pay at every step.
-bool BarAlreadySet(HWND window, int bar, const SCROLLINFO& wanted) {
-  SCROLLINFO current{};
-  current.cbSize = sizeof(current);
-  current.fMask = SIF_ALL;
-  if (!GetScrollInfo(window, bar, &current)) return false;
-  if (current.nMin != wanted.nMin || current.nMax != wanted.nMax || current.nPos != wanted.nPos) return false;
+bool ReadBar(HWND window, int bar, SCROLLINFO& info) {
+  info = SCROLLINFO{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_ALL;
+  return GetScrollInfo(window, bar, &info) != FALSE;
+}
+
+bool SameValues(const SCROLLINFO& a, const SCROLLINFO& b) {
+  return a.nMin == b.nMin && a.nMax == b.nMax && a.nPage == b.nPage && a.nPos == b.nPos;
+}
+
+bool SameRangeAndPosition(const SCROLLINFO& a, const SCROLLINFO& b) {
+  return a.nMin == b.nMin && a.nMax == b.nMax && a.nPos == b.nPos;
+}
+
+// The window system shows a bar exactly while the window has its style bit.
+bool BarShown(HWND window, int bar) {
+  return (GetWindowLongPtrA(window, GWL_STYLE) & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) != 0;
+}
+
+// Whether setting this range and position would leave the bar as it is (current: its values now): shown
+// exactly when its range is not empty, enabled while shown, and with the same values. The window system
+// redraws the bar's frame on every SetScrollInfo, changed or not, which a grid growing in steps would pay at
+// every step.
+bool BarAlreadySet(HWND window, int bar, const SCROLLINFO& wanted, const SCROLLINFO& current) {
+  if (!SameRangeAndPosition(current, wanted)) return false;
   SCROLLBARINFO state{};
   state.cbSize = sizeof(state);
   if (!GetScrollBarInfo(window, bar == SB_HORZ ? OBJID_HSCROLL : OBJID_VSCROLL, &state)) return false;
@@ -31,6 +48,33 @@ bool BarAlreadySet(HWND window, int bar, const SCROLLINFO& wanted) {
 }
 
 }  // namespace
+
+void TCustomGrid::ForgetScrollBars() {
+  for (ScrollBarLeft& left : barsLeft_) left = ScrollBarLeft{};
+  ++barsForgotten_;
+}
+
+// A bar that still holds what the grid left on it, wanted again, costs no question to the window system
+// (GetScrollBarInfo reads the thread's input state, a server round trip under Wine; the values and the style
+// are the process's own).
+void TCustomGrid::SetScrollBar(int bar, const SCROLLINFO& wanted) {
+  ScrollBarLeft& left = barsLeft_[bar == SB_HORZ ? 0 : 1];
+  SCROLLINFO current{};
+  const bool read = ReadBar(Handle(), bar, current);
+  if (read && left.known && SameRangeAndPosition(left.wanted, wanted) && SameValues(left.held, current) &&
+      left.shown == BarShown(Handle(), bar)) {
+    return;
+  }
+  left.known = false;
+  const int forgotten = barsForgotten_;
+  if (!read || !BarAlreadySet(Handle(), bar, wanted, current)) {
+    SetScrollInfo(Handle(), bar, &wanted, TRUE);
+    if (!ReadBar(Handle(), bar, current)) return;
+  }
+  // A handler that changed the bars during SetScrollInfo leaves nothing to trust.
+  if (forgotten != barsForgotten_) return;
+  left = ScrollBarLeft{true, wanted, current, BarShown(Handle(), bar)};
+}
 
 int TCustomGrid::ScrollSteps(const TGridAxis& axis) const {
   return axis.MaxFirst(gridLineWidth_, ClientExtent(axis)) - axis.FixedCount();
@@ -63,8 +107,7 @@ void TCustomGrid::UpdateScrollRange() {
       info.nMin = 0;
       info.nMax = shown ? std::min(steps, kThumbMax) : 0;
       info.nPos = shown ? ThumbOf(*axis) : 0;
-      const int bar = horizontal ? SB_HORZ : SB_VERT;
-      if (!BarAlreadySet(Handle(), bar, info)) SetScrollInfo(Handle(), bar, &info, TRUE);
+      SetScrollBar(horizontal ? SB_HORZ : SB_VERT, info);
     }
   }
   updatingScrollBars_ = false;

@@ -16,10 +16,11 @@ TShiftState MouseKeysToShiftState(WPARAM keys) {
 }
 
 TShiftState KeyboardShiftState() {
+  const ModifierKeys keys = ModifierKeysDown();
   TShiftState shift;
-  if (IsKeyDown(VK_SHIFT)) shift.Include(ssShift);
-  if (IsKeyDown(VK_CONTROL)) shift.Include(ssCtrl);
-  if (IsKeyDown(VK_MENU)) shift.Include(ssAlt);
+  if (keys.shift) shift.Include(ssShift);
+  if (keys.ctrl) shift.Include(ssCtrl);
+  if (keys.alt) shift.Include(ssAlt);
   return shift;
 }
 

@@ -16,4 +16,14 @@ extern Service<SHORT(int virtualKey)> AsyncKeyState;
 // The key is down (bit 15 of KeyState).
 inline bool IsKeyDown(int virtualKey) { return (KeyState(virtualKey) & 0x8000) != 0; }
 
+struct ModifierKeys {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+};
+
+// Shift, Ctrl and Alt as of the message being handled, read together: the keyboard's state in one read, or
+// KeyState's answers while a test replaces it.
+ModifierKeys ModifierKeysDown();
+
 }  // namespace fw

@@ -35,6 +35,9 @@ class Service<Result(Args...)> {
     return production_(std::forward<Args>(args)...);
   }
 
+  // A test's double answers in place of the production function.
+  bool Replaced() const noexcept { return replacement_.load(std::memory_order_acquire) != nullptr; }
+
  private:
   friend class ServiceDouble<Result(Args...)>;
   Production production_;

@@ -21,9 +21,11 @@ class HookedCombo : public TComboBox {
   using TComboBox::TComboBox;
   std::string typed;
   std::vector<UINT> listMessages;
+  std::string* log = nullptr;  // every character a child gets, kept past the combo box's life
 
  protected:
   void ComboWndProc(TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) override {
+    if (log != nullptr && Message.Msg == WM_CHAR) *log += static_cast<char>(Message.WParam);
     if (ChildWindow == EditHandle() && Message.Msg == WM_CHAR) {
       typed += static_cast<char>(Message.WParam);
       if (Message.WParam == '#') return;
@@ -65,6 +67,44 @@ TEST_F(StdControlTest, ComboHookSeesTheEditChildsCharactersAndMaxLengthLimitsTyp
   ProcessMessages();
   EXPECT_EQ(combo->typed, "NDB#12345");
   EXPECT_EQ(combo->Text(), "NDB12345");
+}
+
+std::string WindowText(HWND window) {
+  char text[64]{};
+  GetWindowTextA(window, text, sizeof(text));
+  return text;
+}
+
+// A child that dies before its combo box is let go at its last message while the other child stays hooked;
+// one that outlives its combo box gets its own procedure back and no longer calls into the object.
+TEST_F(StdControlTest, ComboChildDyingFirstOrOutlivingItsComboIsUnhooked) {
+  std::string log;
+  auto* combo = Make<HookedCombo>(Rect(10, 10, 160, 31));
+  combo->log = &log;
+  Form()->Show();
+  const HWND list = combo->ListHandle();
+  ASSERT_TRUE(DestroyWindow(combo->EditHandle()));
+  EXPECT_EQ(combo->EditHandle(), nullptr);
+  EXPECT_EQ(combo->ListHandle(), list);
+  SendMessageA(list, WM_CHAR, 'l', 1);
+  EXPECT_EQ(log, "l");
+  combo->Free();
+
+  log.clear();
+  combo = Make<HookedCombo>(Rect(10, 10, 160, 31));
+  combo->log = &log;
+  const HWND edit = combo->EditHandle();
+  const LONG_PTR hooked = GetWindowLongPtrA(edit, GWLP_WNDPROC);
+  SendMessageA(edit, WM_CHAR, 'a', 1);
+  EXPECT_EQ(log, "a");
+  SetParent(edit, Form()->Handle());
+  combo->Free();
+  ASSERT_TRUE(IsWindow(edit));
+  EXPECT_NE(GetWindowLongPtrA(edit, GWLP_WNDPROC), hooked);
+  SendMessageA(edit, WM_CHAR, 'b', 1);
+  EXPECT_EQ(log, "a");
+  EXPECT_EQ(WindowText(edit), "ab");  // the edit's own procedure took it
+  DestroyWindow(edit);
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/cursors.h"
+#include "framework/controls/edit.h"
 #include "framework/controls/find_vcl_window.h"
 #include "framework/controls/hint_window.h"
 #include "framework/controls/panel.h"
@@ -69,6 +73,46 @@ TEST_F(StdControlTest, ServiceDoublesChangeWhatTheFrameworkReads) {
   Form()->Show();
   const ServiceDouble<HWND(POINT)> under(WindowAtPoint, [&](POINT) { return panel->Handle(); });
   EXPECT_EQ(FindVCLWindow(TPoint{-500, -500}), panel);
+}
+
+// With no double the modifiers are the thread's keyboard state as of the message, the state GetKeyState
+// reads: every combination of Shift, Ctrl and Alt reaches a control's key event.
+TEST_F(StdControlTest, ShiftStateOfAKeyIsTheThreadsKeyboardState) {
+  BYTE original[256]{};
+  ASSERT_TRUE(GetKeyboardState(original));
+  const PairedScope restore([&] { SetKeyboardState(original); });
+  auto* edit = Make<TEdit>(Rect(10, 10, 100, 31));
+  Form()->Show();
+  TShiftState seen;
+  edit->OnKeyDown = [&](TObject*, WORD&, TShiftState shift) { seen = shift; };
+
+  struct Held {
+    int key;
+    TShiftStateItem flag;
+  };
+  constexpr Held kModifiers[] = {{VK_SHIFT, ssShift}, {VK_CONTROL, ssCtrl}, {VK_MENU, ssAlt}};
+  for (int combination = 0; combination < 8; ++combination) {
+    BYTE keys[256]{};
+    std::copy(std::begin(original), std::end(original), std::begin(keys));
+    TShiftState pressed;
+    for (int i = 0; i < 3; ++i) {
+      const bool down = (combination & (1 << i)) != 0;
+      keys[kModifiers[i].key] = down ? 0x80 : 0;
+      if (down) pressed.Include(kModifiers[i].flag);
+    }
+    ASSERT_TRUE(SetKeyboardState(keys));
+    TShiftState asked;
+    for (const Held& held : kModifiers) {
+      if (GetKeyState(held.key) < 0) asked.Include(held.flag);
+    }
+    SCOPED_TRACE(combination);
+    ASSERT_EQ(asked, pressed);
+    EXPECT_EQ(KeyboardShiftState(), pressed);
+    seen = TShiftState{ssDouble};
+    SendMessageA(edit->Handle(), WM_KEYDOWN, 'Q', 1);
+    EXPECT_EQ(seen, pressed);
+    EXPECT_EQ(MouseKeysToShiftState(0).Contains(ssAlt), pressed.Contains(ssAlt));
+  }
 }
 
 // A hint window class of a test: remembers the data its size was asked with.

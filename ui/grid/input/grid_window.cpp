@@ -158,6 +158,7 @@ void TVxStringGrid::UpdateScrollBarsAlways(bool force) {
     } else {
       EnableScrollBar(Handle(), SB_HORZ, ESB_ENABLE_BOTH);
     }
+    ForgetScrollBars();  // enabled or disabled behind the grid's back
     return;
   }
   if (!force) return;
