@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/graphics/dib.h"
+#include "framework/graphics/screen_depth.h"
 
 namespace fw {
 
@@ -19,9 +20,13 @@ std::uint32_t PixelOf(COLORREF color) {
 }  // namespace
 
 TransparentMatch TransparentMatchOf(HDC dc) {
-  if (GetObjectType(dc) != OBJ_MEMDC) {
-    return GetDeviceCaps(dc, BITSPIXEL) == 32 ? TransparentMatch::Rgb : TransparentMatch::Other;
+  const DWORD type = GetObjectType(dc);
+  if (type == OBJ_DC) {
+    // A window's or the screen's DC (a printer's is left to the platform).
+    if (GetDeviceCaps(dc, TECHNOLOGY) != DT_RASDISPLAY) return TransparentMatch::Other;
+    return ScreenBitsPerPixel() == 32 ? TransparentMatch::Rgb : TransparentMatch::Other;
   }
+  if (type != OBJ_MEMDC) return TransparentMatch::Other;
   DIBSECTION dib{};
   const int size = GetObjectA(GetCurrentObject(dc, OBJ_BITMAP), sizeof(dib), &dib);
   if (size == static_cast<int>(sizeof(BITMAP))) {

@@ -16,9 +16,9 @@
 namespace fw {
 
 // How a destination DC's pixels are compared with the transparent colour when drawing on it: by red,
-// green and blue (window DCs and 24- or 32-bit device bitmaps of a 32-bit screen, 24-bit DIB
-// sections), by the whole pixel alpha included (32-bit DIB sections), or some other way (other depths,
-// where colours are first reduced to the destination's) that a mask does not reproduce.
+// green and blue (window DCs of a 32-bit screen, 32-bit device bitmaps, 24-bit DIB sections), by the
+// whole pixel alpha included (32-bit DIB sections), or some other way a mask does not reproduce (other
+// depths, where colours are first reduced to the destination's; printers and metafiles).
 enum class TransparentMatch { Rgb, RgbAndAlpha, Other };
 TransparentMatch TransparentMatchOf(HDC dc);
 
