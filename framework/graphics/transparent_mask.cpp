@@ -32,14 +32,17 @@ TransparentMatch TransparentMatchOf(HDC dc) {
   if (size == static_cast<int>(sizeof(BITMAP))) {
     return dib.dsBm.bmBitsPixel == 32 ? TransparentMatch::Rgb : TransparentMatch::Other;
   }
-  if (size != static_cast<int>(sizeof(DIBSECTION)) || dib.dsBmih.biCompression != BI_RGB) return TransparentMatch::Other;
+  if (size != static_cast<int>(sizeof(DIBSECTION)) || dib.dsBmih.biCompression != BI_RGB) {
+    return TransparentMatch::Other;
+  }
   if (dib.dsBm.bmBitsPixel == 32) return TransparentMatch::RgbAndAlpha;
   return dib.dsBm.bmBitsPixel == 24 ? TransparentMatch::Rgb : TransparentMatch::Other;
 }
 
 bool TransparentMask::MadeFrom(const void* bits, size_t size, COLORREF color, TransparentMatch match, int width,
                                int height) const {
-  return mask_ && color == color_ && match == match_ && width == width_ && height == height_ && size == madeFrom_.size() && std::memcmp(bits, madeFrom_.data(), size) == 0;
+  return mask_ && color == color_ && match == match_ && width == width_ && height == height_ &&
+         size == madeFrom_.size() && std::memcmp(bits, madeFrom_.data(), size) == 0;
 }
 
 void TransparentMask::Reset() {

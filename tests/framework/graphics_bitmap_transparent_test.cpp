@@ -29,7 +29,7 @@ struct Case {
   TRect rect;
   Presence presence;
   bool window;
-  int targetBits;  // of a memory target
+  int targetBits;  // of a memory target; 0: a device bitmap
   std::string Describe() const {
     return "format " + std::to_string(format) + " size " + std::to_string(width) + "x" + std::to_string(height) +
            " rect " + std::to_string(rect.Left) + "," + std::to_string(rect.Top) + " " + std::to_string(rect.Width()) +
@@ -38,13 +38,18 @@ struct Case {
   }
 };
 
-// A DIB section the draws land on, seen through a memory DC or copied to and from a window's DC.
+// A DIB section the draws land on, seen through a memory DC or copied to and from a window's DC or a
+// device bitmap like the screen's.
 class Target {
  public:
-  Target(HWND window, int bitCount) : window_(window) {
+  Target(HWND window, int bitCount, bool deviceBitmap = false) : window_(window) {
     bitmap_ = CreateDib(kTargetSize, kTargetSize, bitCount, {}, &bits_);
     size_ = static_cast<size_t>(DibStride(kTargetSize, bitCount)) * kTargetSize;
     selected_.emplace(memory_.Get(), bitmap_.Get());
+    if (deviceBitmap) {
+      device_ = GdiObject<HBITMAP>(CreateCompatibleBitmap(WindowDC(nullptr).Get(), kTargetSize, kTargetSize));
+      deviceSelected_.emplace(deviceDC_.Get(), device_.Get());
+    }
   }
   size_t Size() const { return size_; }
   std::uint8_t* Pixels() {
@@ -55,7 +60,11 @@ class Target {
   template <typename DrawFn>
   std::vector<std::uint8_t> Draw(const std::vector<std::uint8_t>& background, DrawFn draw) {
     std::copy(background.begin(), background.end(), Pixels());
-    if (window_ == nullptr) {
+    if (device_) {
+      BitBlt(deviceDC_.Get(), 0, 0, kTargetSize, kTargetSize, memory_.Get(), 0, 0, SRCCOPY);
+      draw(deviceDC_.Get());
+      BitBlt(memory_.Get(), 0, 0, kTargetSize, kTargetSize, deviceDC_.Get(), 0, 0, SRCCOPY);
+    } else if (window_ == nullptr) {
       draw(memory_.Get());
     } else {
       WindowDC dc(window_);
@@ -74,6 +83,9 @@ class Target {
   GdiObject<HBITMAP> bitmap_;
   MemoryDC memory_;
   std::optional<SelectedObject> selected_;
+  GdiObject<HBITMAP> device_;
+  MemoryDC deviceDC_;
+  std::optional<SelectedObject> deviceSelected_;
 };
 
 class TransparentDrawing : public ::testing::Test {
@@ -127,8 +139,8 @@ class TransparentDrawing : public ::testing::Test {
     c.rect = TRect{left, top, left + w, top + h};
     c.presence = static_cast<Presence>(random_() % 3);
     c.window = random_() % 2 == 0;
-    const int depths[] = {32, 32, 24, 16};  // other depths are drawn by the platform itself
-    c.targetBits = depths[random_() % 4];
+    const int depths[] = {32, 32, 24, 16, 0};  // 16 bits are drawn by the platform itself
+    c.targetBits = depths[random_() % 5];
     return c;
   }
 
@@ -181,6 +193,7 @@ TEST_F(TransparentDrawing, DrawsTheSamePixelsAsThePlatformAndFollowsChangedPixel
   Target memory32(nullptr, 32);
   Target memory24(nullptr, 24);
   Target memory16(nullptr, 16);
+  Target device(nullptr, 32, true);
   Target onWindow(window_, 32);
   for (int i = 0; i < 300; ++i) {
     const Case c = RandomCase();
@@ -196,7 +209,11 @@ TEST_F(TransparentDrawing, DrawsTheSamePixelsAsThePlatformAndFollowsChangedPixel
       // tmAuto: the bottom-left pixel's colour
       bitmap.Canvas()->SetPixels(0, c.height - 1, transparent);
     }
-    Target& target = c.window ? onWindow : c.targetBits == 32 ? memory32 : c.targetBits == 24 ? memory24 : memory16;
+    Target& target = c.window                ? onWindow
+                     : c.targetBits == 32    ? memory32
+                     : c.targetBits == 24    ? memory24
+                     : c.targetBits == 16    ? memory16
+                                             : device;
     std::vector<std::uint8_t> background(target.Size());
     for (std::uint8_t& byte : background) byte = static_cast<std::uint8_t>(random_());
     ExpectSamePixels(bitmap, c, target, background);
