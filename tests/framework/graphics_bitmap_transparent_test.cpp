@@ -22,7 +22,7 @@ constexpr int kTargetSize = 64;
 
 enum class Presence { Present, Absent, Everywhere };
 
-struct Case {
+struct DrawCase {
   TPixelFormat format;
   int width;
   int height;
@@ -100,7 +100,7 @@ class TransparentDrawing : public ::testing::Test {
   TColor RandomColor() { return static_cast<TColor>(random_() & 0xFFFFFFu); }
 
   // Fills the bitmap from a few colours so the transparent one can be present, absent or everywhere.
-  void Fill(TBitmap& bitmap, const Case& c, TColor transparent) {
+  void Fill(TBitmap& bitmap, const DrawCase& c, TColor transparent) {
     // A colour next to the transparent one: equal to it once reduced to fewer bits.
     std::vector<TColor> colors{RandomColor(), RandomColor(), transparent ^ 0x010101};
     if (c.presence == Presence::Present) colors.push_back(transparent);
@@ -125,9 +125,9 @@ class TransparentDrawing : public ::testing::Test {
     }
   }
 
-  Case RandomCase() {
+  DrawCase RandomCase() {
     const TPixelFormat formats[] = {pfDevice, pf1bit, pf24bit, pf32bit};
-    Case c{};
+    DrawCase c{};
     c.format = formats[random_() % 4];
     c.width = 1 + static_cast<int>(random_() % 40);
     c.height = 1 + static_cast<int>(random_() % 40);
@@ -146,7 +146,8 @@ class TransparentDrawing : public ::testing::Test {
 
   // Our drawing and the platform's on the same background; the DC's colours and mode are random and
   // must be left as they were.
-  void ExpectSamePixels(TBitmap& bitmap, const Case& c, Target& target, const std::vector<std::uint8_t>& background) {
+  void ExpectSamePixels(TBitmap& bitmap, const DrawCase& c, Target& target,
+                        const std::vector<std::uint8_t>& background) {
     const auto text = static_cast<COLORREF>(RandomColor());
     const auto back = static_cast<COLORREF>(RandomColor());
     const int modes[] = {BLACKONWHITE, COLORONCOLOR, HALFTONE};
@@ -196,7 +197,7 @@ TEST_F(TransparentDrawing, DrawsTheSamePixelsAsThePlatformAndFollowsChangedPixel
   Target device(nullptr, 32, true);
   Target onWindow(window_, 32);
   for (int i = 0; i < 300; ++i) {
-    const Case c = RandomCase();
+    const DrawCase c = RandomCase();
     TBitmap bitmap;
     bitmap.SetPixelFormat(c.format);
     bitmap.SetSize(c.width, c.height);
