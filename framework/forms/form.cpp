@@ -5,6 +5,7 @@
 #include "framework/controls/child_windows.h"
 #include "framework/forms/application.h"
 #include "framework/forms/screen.h"
+#include "framework/graphics/screen_depth.h"
 #include "framework/menus/menu.h"
 #include "framework/menus/menu_commands.h"
 #include "framework/messaging/exception_boundary.h"
@@ -494,6 +495,10 @@ void TCustomForm::Dispatch(TMessage& Message) {
       return;
     }
     case WM_SIZE: HandleSize(Message); return;
+    case WM_DISPLAYCHANGE:
+      SetScreenBitsPerPixel(static_cast<int>(Message.WParam));
+      TWinControl::Dispatch(Message);
+      return;
     case WM_SYSCOLORCHANGE:
       // Only top-level windows hear of it; the standard controls keep the colours they paint with until their
       // top-level window hands it on.

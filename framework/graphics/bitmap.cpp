@@ -101,6 +101,7 @@ int TBitmap::BitCount() const { return BitCountOf(pixelFormat_); }
 
 void TBitmap::Replace(GdiObject<HBITMAP> dib, void* bits, int width, int height, TPixelFormat format) {
   ReleaseCanvasDC();
+  transparentMask_.Reset();
   bitmap_ = std::move(dib);
   bits_ = bits;
   width_ = width;
@@ -324,18 +325,38 @@ bool TBitmap::CarriesAlpha() {
   return std::any_of(pixels, pixels + count, [](std::uint32_t p) { return (p & 0xFF000000u) != 0; });
 }
 
+// The pixels drawn are compared with those the mask was made of, so drawing on the canvas or through
+// ScanLine between two draws is seen; the mask is made again too when the drawn size or the kind of
+// destination changes. Destinations of other depths are left to the platform.
+void TBitmap::DrawTransparent(HDC dc, const TRect& rect, COLORREF color) {
+  const TransparentMatch match = TransparentMatchOf(dc);
+  if (match == TransparentMatch::Other) {
+    MemoryDC source;
+    SelectedObject selected(source.Get(), bitmap_.Get());
+    TransparentBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), source.Get(), 0, 0, width_, height_, color);
+    return;
+  }
+  GdiFlush();
+  const size_t size = static_cast<size_t>(DibStride(width_, BitCount())) * static_cast<size_t>(height_);
+  if (!transparentMask_.MadeFrom(bits_, size, color, match, rect.Width(), rect.Height())) {
+    transparentMask_.Make(bitmap_.Get(), width_, height_, rect.Width(), rect.Height(), bits_, size, color, match);
+  }
+  transparentMask_.Draw(dc, rect.Left, rect.Top);
+}
+
 void TBitmap::Draw(TCanvas* ACanvas, const TRect& Rect) { Draw(ACanvas->Handle(), Rect); }
 
 void TBitmap::Draw(HDC dc, const TRect& rect) {
   if (Empty() || rect.IsEmpty()) return;
   const TColor transparent = Transparent() ? TransparentColor() : clNone;
   ReleaseCanvasDC();
+  if (Transparent()) {
+    DrawTransparent(dc, rect, ColorToRGB(transparent));
+    return;
+  }
   MemoryDC source;
   SelectedObject selected(source.Get(), bitmap_.Get());
-  if (Transparent()) {
-    TransparentBlt(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), source.Get(), 0, 0, width_, height_,
-                   ColorToRGB(transparent));
-  } else if (CarriesAlpha()) {
+  if (CarriesAlpha()) {
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     AlphaBlend(dc, rect.Left, rect.Top, rect.Width(), rect.Height(), source.Get(), 0, 0, width_, height_, blend);
   } else {

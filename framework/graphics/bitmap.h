@@ -18,6 +18,7 @@
 #include "framework/graphics/dib.h"
 #include "framework/graphics/gdi_handles.h"
 #include "framework/graphics/graphic.h"
+#include "framework/graphics/transparent_mask.h"
 
 namespace fw {
 
@@ -76,6 +77,7 @@ class TBitmap : public TGraphic {
   void LoadPackedDib(const std::uint8_t* data, size_t size, const std::uint8_t* pixels, size_t pixelBytes);
   int BitCount() const;
   bool CarriesAlpha();
+  void DrawTransparent(HDC dc, const TRect& rect, COLORREF color);
 
   int width_ = 0;
   int height_ = 0;
@@ -85,6 +87,8 @@ class TBitmap : public TGraphic {
   std::unique_ptr<BitmapCanvas> canvas_;
   TTransparentMode transparentMode_ = tmAuto;
   TColor transparentColor_ = clDefault;
+  // Made again when the pixels or the colour differ from those it was made of.
+  TransparentMask transparentMask_;
 };
 
 }  // namespace fw

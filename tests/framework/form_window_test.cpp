@@ -9,6 +9,7 @@
 #include "framework/controls/edit.h"
 #include "framework/controls/label.h"
 #include "framework/controls/panel.h"
+#include "framework/graphics/screen_depth.h"
 #include "stdctrl_test_support.h"
 
 namespace fw {
@@ -38,6 +39,17 @@ TEST_F(StdControlTest, AlphaBlendMakesTheFormLayeredWithItsAlpha) {
   Form()->RecreateWnd();
   EXPECT_NE(GetWindowLongPtrA(Form()->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
   EXPECT_EQ(alpha(), 40);
+}
+
+// Drawing keeps the screen's depth instead of asking each time; a display change told to any form
+// brings it up to date.
+TEST_F(StdControlTest, AFormHearingOfADisplayChangeUpdatesTheScreenDepth) {
+  const int depth = ScreenBitsPerPixel();
+  EXPECT_EQ(depth, GetDeviceCaps(WindowDC(nullptr).Get(), BITSPIXEL));
+  SendMessageA(Form()->Handle(), WM_DISPLAYCHANGE, 16, MAKELPARAM(800, 600));
+  EXPECT_EQ(ScreenBitsPerPixel(), 16);
+  SendMessageA(Form()->Handle(), WM_DISPLAYCHANGE, static_cast<WPARAM>(depth), MAKELPARAM(800, 600));
+  EXPECT_EQ(ScreenBitsPerPixel(), depth);
 }
 
 TEST_F(StdControlTest, AFormShownWithoutActivationLeavesTheActiveWindowAndFocus) {
