@@ -94,9 +94,8 @@ void TApplication::Terminate() { PostQuitMessage(0); }
 bool TApplication::ProcessMessage(MSG& msg) {
   // A Unicode window's messages are taken and dispatched in their Unicode form, so that typed characters
   // the system's code page lacks reach it whole.
-  if (!PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) return false;
-  const bool unicode = msg.hwnd != nullptr && IsWindowUnicode(msg.hwnd) != FALSE;
-  if (!(unicode ? PeekMessageW : PeekMessageA)(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
+  bool unicode = false;
+  if (!queue_.Take(msg, unicode)) return false;
   if (msg.message == WM_QUIT) {
     terminated_ = true;
     return true;

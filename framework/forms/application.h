@@ -18,6 +18,7 @@
 #include "framework/classes/component.h"
 #include "framework/forms/form.h"
 #include "framework/messaging/exception_boundary.h"
+#include "framework/messaging/message_queue.h"
 #include "framework/messaging/utility_window.h"
 
 namespace fw {
@@ -113,6 +114,7 @@ class TApplication : public TComponent {
   bool showMainForm_ = true;
   bool terminated_ = false;
   TCustomForm* mainForm_ = nullptr;
+  TMessageQueue queue_;
   std::unique_ptr<TUtilityWindow> window_;
   TExceptionBoundaryHandler previousHandler_;
 };
