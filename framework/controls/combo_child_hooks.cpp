@@ -1,49 +1,21 @@
 // The combo box's hooks on its edit and list children: each child's procedure is replaced by one that
 // hands the message to the combo box's ComboWndProc, which calls the child's own procedure.
-#include <unordered_map>
-
 #include "framework/controls/combo_box.h"
+#include "framework/controls/window_table.h"
 #include "framework/messaging/exception_boundary.h"
 
 namespace fw {
 
 namespace {
 
-// The hooked children of the process and their combo boxes. Every message of a child looks its combo box up
-// here: the process's own table, where a window property would cost a call to the window manager (a server
-// round trip under Wine). An entry lives from Hook to Unhook, which the child's last message (WM_NCDESTROY)
-// calls too. Under a reader-writer lock, made on first use and never freed, so children ending during the
-// process's exit still find it.
-SRWLOCK hookedLock = SRWLOCK_INIT;
-
-std::unordered_map<HWND, TCustomComboBox*>& HookedChildren() {
-  static auto* const children = new std::unordered_map<HWND, TCustomComboBox*>();
-  return *children;
-}
-
-TCustomComboBox* HookingCombo(HWND child) {
-  AcquireSRWLockShared(&hookedLock);
-  const auto& children = HookedChildren();
-  const auto found = children.find(child);
-  TCustomComboBox* const combo = found == children.end() ? nullptr : found->second;
-  ReleaseSRWLockShared(&hookedLock);
-  return combo;
-}
-
-void SetHookingCombo(HWND child, TCustomComboBox* combo) {
-  AcquireSRWLockExclusive(&hookedLock);
-  if (combo != nullptr) {
-    HookedChildren().insert_or_assign(child, combo);
-  } else {
-    HookedChildren().erase(child);
-  }
-  ReleaseSRWLockExclusive(&hookedLock);
-}
+// The hooked children of the process and their combo boxes: every message of a child looks its combo box up
+// here. An entry lives from Hook to Unhook, which the child's last message (WM_NCDESTROY) calls too.
+WindowTable<TCustomComboBox>& HookedChildren() { return WindowTable<TCustomComboBox>::NeverFreed(); }
 
 }  // namespace
 
 LRESULT CALLBACK ComboChildProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto* combo = HookingCombo(window);
+  auto* combo = HookedChildren().Find(window);
   if (combo == nullptr) return DefWindowProcA(window, msg, wParam, lParam);
   TCustomComboBox::ChildHook& hook = combo->editHook_.window == window ? combo->editHook_ : combo->listHook_;
   const WNDPROC original = hook.original;
@@ -64,7 +36,7 @@ LRESULT CALLBACK ComboChildProc(HWND window, UINT msg, WPARAM wParam, LPARAM lPa
 void TCustomComboBox::Hook(ChildHook& hook, HWND window, TCustomComboBox* combo) {
   if (window == nullptr || hook.window == window) return;
   hook.window = window;
-  SetHookingCombo(window, combo);
+  HookedChildren().Set(window, combo);
   hook.original = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ComboChildProc)));
 }
@@ -72,7 +44,7 @@ void TCustomComboBox::Hook(ChildHook& hook, HWND window, TCustomComboBox* combo)
 void TCustomComboBox::Unhook(ChildHook& hook) {
   if (hook.window == nullptr) return;
   if (IsWindow(hook.window)) SetWindowLongPtrA(hook.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hook.original));
-  SetHookingCombo(hook.window, nullptr);
+  HookedChildren().Remove(hook.window);
   hook = ChildHook{};
 }
 

@@ -6,10 +6,10 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <unordered_map>
 #include <utility>
 
 #include "framework/controls/win_control.h"
+#include "framework/controls/window_table.h"
 #include "framework/messaging/exception_boundary.h"
 #include "framework/rtl/exceptions.h"
 
@@ -17,15 +17,8 @@ namespace fw {
 
 namespace {
 
-// The framework windows of the process and their controls, under a reader-writer lock: windows are made
-// and destroyed on their own threads, and any thread may look one up. Made on first use and never freed,
-// so windows ending during the process's exit still find it.
-SRWLOCK controlsLock = SRWLOCK_INIT;
-
-std::unordered_map<HWND, TWinControl*>& FrameworkWindows() {
-  static auto* const controls = new std::unordered_map<HWND, TWinControl*>();
-  return *controls;
-}
+// The framework windows of the process and their controls.
+WindowTable<TWinControl>& FrameworkWindows() { return WindowTable<TWinControl>::NeverFreed(); }
 
 // The control whose window CreateWindowEx is making on this thread right now.
 thread_local TWinControl* creatingControl = nullptr;
@@ -84,12 +77,7 @@ HMENU NextChildId() {
 }  // namespace
 
 TWinControl* FindControl(HWND window) {
-  if (window == nullptr) return nullptr;
-  AcquireSRWLockShared(&controlsLock);
-  const auto found = FrameworkWindows().find(window);
-  TWinControl* control = found != FrameworkWindows().end() ? found->second : nullptr;
-  ReleaseSRWLockShared(&controlsLock);
-  return control;
+  return window != nullptr ? FrameworkWindows().Find(window) : nullptr;
 }
 
 LRESULT CALLBACK StandardWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -109,17 +97,12 @@ LRESULT CALLBACK StandardWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lP
 
 void TWinControl::AttachHandle(HWND window) {
   handle_ = window;
-  AcquireSRWLockExclusive(&controlsLock);
-  FrameworkWindows()[window] = this;
-  ReleaseSRWLockExclusive(&controlsLock);
+  FrameworkWindows().Set(window, this);
 }
 
 void TWinControl::DetachHandle() {
   if (handle_ == nullptr) return;
-  AcquireSRWLockExclusive(&controlsLock);
-  const auto found = FrameworkWindows().find(handle_);
-  if (found != FrameworkWindows().end() && found->second == this) FrameworkWindows().erase(found);
-  ReleaseSRWLockExclusive(&controlsLock);
+  FrameworkWindows().Remove(handle_, this);
   handle_ = nullptr;
   mouseTracking_ = false;
   mouseControl_ = nullptr;

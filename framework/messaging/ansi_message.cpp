@@ -52,6 +52,7 @@ bool CarriesCharacter(UINT message) {
 }
 
 std::optional<MSG> ToAnsiMessage(MSG& msg, UINT codePage) {
+  if (!CarriesCharacter(msg.message)) return std::nullopt;
   switch (msg.message) {
     case WM_CHAR: {
       if (HIWORD(msg.wParam) == 0) {
@@ -67,10 +68,6 @@ std::optional<MSG> ToAnsiMessage(MSG& msg, UINT codePage) {
       msg.wParam = TwoUnitsInAnsi(codePage, msg.wParam);
       return std::nullopt;
     }
-    case WM_DEADCHAR: case WM_SYSCHAR: case WM_SYSDEADCHAR:
-    case WM_CHARTOITEM: case WM_MENUCHAR: case EM_SETPASSWORDCHAR:
-      msg.wParam = TwoUnitsInAnsi(codePage, msg.wParam);
-      return std::nullopt;
     case WM_IME_CHAR: {
       const wchar_t unit = static_cast<wchar_t>(LOWORD(msg.wParam));
       const AnsiBytes bytes = ToBytes(codePage, &unit, 1);
@@ -78,7 +75,8 @@ std::optional<MSG> ToAnsiMessage(MSG& msg, UINT codePage) {
       msg.wParam = MAKEWPARAM(character, HIWORD(msg.wParam));
       return std::nullopt;
     }
-    default:
+    default:  // the other messages that carry a character: one in each word
+      msg.wParam = TwoUnitsInAnsi(codePage, msg.wParam);
       return std::nullopt;
   }
 }
