@@ -476,7 +476,7 @@ TEST_F(DateEditorTest, PickersShowAndStoreTheProgramsFormats) {
       {"month-first", "mm/dd/yyyy", '/', "h:nn:ss AMPM", "h:nn AMPM"},
       {"year-first", "yyyy-mm-dd", '-', "hh:nn:ss", "hh:nn"},
   };
-  // The value held, and the value with the first field of the kind's format stepped up by the Up key.
+  // The value held; Right and Up step the second field of the kind's format.
   const fw::TDateTime held = EncodeDate(2021, 4, 3) + EncodeTime(14, 5, 33, 0);
   enum class Exit { Enter, Tab, Click, Escape, Stored };
   struct ExitCase {
@@ -490,23 +490,23 @@ TEST_F(DateEditorTest, PickersShowAndStoreTheProgramsFormats) {
     fw::FormatSettings.DateSeparator = f.dateSeparator;
     fw::FormatSettings.LongTimeFormat = f.longTime;
     fw::FormatSettings.ShortTimeFormat = f.shortTime;
-    const std::string yearUp = fw::FormatDateTime("ddddd", EncodeDate(2022, 4, 3));
-    const std::string firstUp = std::string(f.name) == "day-first"     ? "04/04/2021"
-                                : std::string(f.name) == "month-first" ? "05/03/2021"
-                                                                       : yearUp;
+    // Right moves from the first field to the second, which Up steps: the month, the day or the month.
+    const std::string secondUp = std::string(f.name) == "day-first"     ? "03/05/2021"
+                                 : std::string(f.name) == "month-first" ? "04/04/2021"
+                                                                        : "2021-05-03";
     struct Kind {
       TEditorType kind;
       std::string cell;    // what the cell holds, in the kind's form
       std::string shown;   // what the picker shows
-      std::string stored;  // after Up on the first field
+      std::string stored;  // after Right and Up: the second field stepped
     };
     const std::string date = fw::FormatDateTime("ddddd", held);
     const Kind kinds[] = {
-        {edDateEdit, date, date, firstUp},
-        {edDateEditUpDown, date, date, firstUp},
+        {edDateEdit, date, date, secondUp},
+        {edDateEditUpDown, date, date, secondUp},
         {edTimeEdit, fw::FormatDateTime("tt", held), fw::FormatDateTime("tt", held),
-         fw::FormatDateTime("tt", held + EncodeTime(1, 0, 0, 0))},
-        {edDateTimeEdit, date + " " + fw::FormatDateTime("t", held), date, firstUp + " " + fw::FormatDateTime("t", held)},
+         fw::FormatDateTime("tt", held + EncodeTime(0, 1, 0, 0))},
+        {edDateTimeEdit, date + " " + fw::FormatDateTime("t", held), date, secondUp + " " + fw::FormatDateTime("t", held)},
     };
     for (const Kind& k : kinds) {
       for (const ExitCase& e : exits) {
