@@ -167,6 +167,32 @@ TEST_F(EncoderEditsTest, TheArrowsAndSaveTakeWhatTheEditShowsOrSaveSavesNothing)
   FreeForm(form);
 }
 
+// Closing with an edit that shows what it cannot hold asks "Save Before Closing ?": Yes finds nothing to save
+// (the user is told) and the window stays open; No closes.
+TEST_F(EncoderEditsTest, TheCloseQuestionsYesKeepsTheWindowOpenWhenAnEditCannotBeSaved) {
+  TZedArave* form = ShownForm("[SETTINGS]\r\n");
+  const std::string before = folder_.Read("CONFIG.INI");
+  TypeOver(form->encoder_controls[5].edit, "1");  // HDG count, 2 to 50
+  answer_ = IDYES;
+  SendMessageA(form->Handle(), WM_CLOSE, 0, 0);
+  Pump();
+  EXPECT_EQ(Told(), (std::vector<std::string>{"Save Before Closing ?",
+                                              "HDG count takes a whole number from 2 to 50: it stays 8. Nothing was saved."}));
+  EXPECT_FALSE(App().Terminated());
+  EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  EXPECT_EQ(folder_.Read("CONFIG.INI"), before);
+
+  asked_.clear();
+  TypeOver(form->encoder_controls[5].edit, "1");
+  answer_ = IDNO;
+  SendMessageA(form->Handle(), WM_CLOSE, 0, 0);
+  Pump();
+  EXPECT_EQ(Told(), std::vector<std::string>{"Save Before Closing ?"});
+  EXPECT_TRUE(App().Terminated());
+  EXPECT_EQ(folder_.Read("CONFIG.INI"), before);
+  FreeForm(form);
+}
+
 // Ctrl+A in an encoder's edit selects its whole text and types nothing.
 TEST_F(EncoderEditsTest, CtrlASelectsTheWholeText) {
   TZedArave* form = ShownForm("[SETTINGS]\r\nMCP_CRS_DELAY=250\r\n");
