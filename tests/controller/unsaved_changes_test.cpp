@@ -45,52 +45,18 @@ class UnsavedChangesTest : public MainFormTest {
     Pump();
     return form;
   }
-  // A new run of the program after the last one closed (its application ended).
-  void Restart(TZedArave*& form) {
-    FreeForm(form);
-    app_.reset();
-    Drain();
-    app_ = std::make_unique<fw::TApplication>();
-    asked_.clear();
+  // The first run of the program, or a new one after the last one closed (its application ended).
+  void NextRun(TZedArave*& form) {
+    if (form != nullptr) {
+      FreeForm(form);
+      app_.reset();
+      Drain();
+      app_ = std::make_unique<fw::TApplication>();
+      asked_.clear();
+    }
     form = Started();
   }
   void Pump() { App().ProcessMessages(); }
-  // The deepest window under a point of the form's client area that the system would give the mouse.
-  static HWND WindowAt(HWND window, POINT client) {
-    for (;;) {
-      const HWND child =
-          ChildWindowFromPointEx(window, client, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT);
-      if (child == nullptr || child == window) return window;
-      MapWindowPoints(window, child, &client, 1);
-      window = child;
-    }
-  }
-  // A left click at the centre of the control, to whatever window lies there.
-  void Click(TZedArave* form, fw::TControl* control) {
-    POINT at{control->Width() / 2, control->Height() / 2};
-    if (auto* windowed = dynamic_cast<fw::TWinControl*>(control); windowed != nullptr && windowed->HandleAllocated()) {
-      MapWindowPoints(windowed->Handle(), form->Handle(), &at, 1);
-    } else {
-      MapWindowPoints(control->Parent()->Handle(), form->Handle(), &at, 1);
-      at.x += control->Left();
-      at.y += control->Top();
-    }
-    const HWND target = WindowAt(form->Handle(), at);
-    MapWindowPoints(form->Handle(), target, &at, 1);
-    const LPARAM point = MAKELPARAM(at.x, at.y);
-    PostMessageA(target, WM_MOUSEMOVE, 0, point);
-    PostMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, point);
-    PostMessageA(target, WM_LBUTTONUP, 0, point);
-    Pump();
-  }
-  // A key pressed in the focused window.
-  void Press(WORD key) {
-    const HWND to = GetFocus();
-    const UINT scan = MapVirtualKeyA(key, 0);
-    PostMessageA(to, WM_KEYDOWN, key, static_cast<LPARAM>(1 | (scan << 16)));
-    PostMessageA(to, WM_KEYUP, key, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
-    Pump();
-  }
   // The user clicks into an encoder's edit, selects its text and types over it; the edit keeps the focus.
   void TypeInto(TZedArave* form, int upDown, const std::string& text) {
     fw::TEdit* edit = form->encoder_controls[static_cast<std::size_t>(upDown)].edit;
@@ -179,11 +145,7 @@ TEST_F(UnsavedChangesTest, EverySettingTheWindowShowsIsAskedAboutUntilSavedOrCha
   };
   for (const auto& s : settings) {
     SCOPED_TRACE(s.setting);
-    if (form == nullptr) {
-      form = Started();
-    } else {
-      Restart(form);
-    }
+    NextRun(form);
     const std::string files = Files();
     ASSERT_FALSE(form->save_marked());
 
@@ -237,11 +199,7 @@ TEST_F(UnsavedChangesTest, ChangesMetByAnAircraftSwitchAreKeptUntilTheCloseQuest
   } answers[] = {{"Yes", IDYES, true, true}, {"No", IDNO, true, false}, {"Cancel", IDCANCEL, false, false}};
   for (const auto& a : answers) {
     SCOPED_TRACE(a.name);
-    if (form == nullptr) {
-      form = Started();
-    } else {
-      Restart(form);
-    }
+    NextRun(form);
     const std::string files = Files();
     ASSERT_EQ(form->Label9->Caption(), kCaptainCdu);
 
