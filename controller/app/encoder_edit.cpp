@@ -41,15 +41,12 @@ void TEncoderEdit::KeyPress(char& Key) {
 
 void TEncoderEdit::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
-    case WM_KILLFOCUS:
-      PostMessageA(Handle(), kEncoderEditLeftMessage, 0, 0);
-      break;
+    case WM_KILLFOCUS: PostMessageA(Handle(), kEncoderEditLeftMessage, 0, 0); break;
     case kEncoderEditLeftMessage:
       if (OnLeft) OnLeft();
       Message.Result = 0;
       return;
-    default:
-      break;
+    default: break;
   }
   fw::TEdit::Dispatch(Message);
 }

@@ -198,8 +198,8 @@ void TZedArave::Reload_Assignment_Options() {
   for (int i = 0; i < kCduRoles; ++i) {
     if (!unsaved_.cdu_roles_changed[static_cast<std::size_t>(i)]) continue;
     const Role& role = kRoles[i];
-    kept[static_cast<std::size_t>(i)] = KeptRole{this->*role.board,
-                                                 role_labels[static_cast<std::size_t>(role.label)]->Caption()};
+    kept[static_cast<std::size_t>(i)] =
+        KeptRole{this->*role.board, role_labels[static_cast<std::size_t>(role.label)]->Caption()};
   }
   pagecontrol1->SetActivePage(VxSmoothTabPager11);
   Label5->SetCaption("Initializing..");

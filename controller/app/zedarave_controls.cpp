@@ -388,8 +388,8 @@ void TZedArave::BuildStatusPage(ui::TVxSmoothTabPage* page) {
       upDown->SetMax(cell.max);
       upDown->SetIncrement(cell.step);
       upDown->SetAssociate(edit);
-      encoder_controls[static_cast<std::size_t>(cell.upDown)] = {edit, upDown,
-                                                                 std::string(knob.caption) + " " + kEncoderColumnNames[column]};
+      encoder_controls[static_cast<std::size_t>(cell.upDown)] = {
+          edit, upDown, std::string(knob.caption) + " " + kEncoderColumnNames[column]};
     }
     top += kEncoderPitch;
   }

@@ -91,15 +91,15 @@ TEST_F(EncoderEditsTest, TheEditTakesOnlyDigitsWithinTheRangeAndTellsWhatItCanno
   ASSERT_EQ(count.edit->Text(), "8");
   const std::string told = "CRS count takes a whole number from 2 to 50: it stays ";
   const struct {
-    const char* typed;  // keys, or what Ctrl+V pastes after a '^'
+    const char* typed;   // keys, or what Ctrl+V pastes after a '^'
     const char* typing;  // what the edit shows before it is left
     int beeps;
     const char* shown;  // once it is left
     std::string message;
   } steps[] = {
-      {"abc9", "9", 3, "9", ""},       {"9998", "9", 3, "9", ""},         {"30", "30", 0, "30", ""},
-      {"1", "1", 0, "30", told + "30."}, {"", "", 0, "30", told + "30."}, {"-5", "5", 1, "5", ""},
-      {"040", "040", 0, "40", ""},     {"0", "0", 0, "40", told + "40."}, {"^12a", "12a", 0, "40", told + "40."},
+      {"abc9", "9", 3, "9", ""},         {"9998", "9", 3, "9", ""},         {"30", "30", 0, "30", ""},
+      {"1", "1", 0, "30", told + "30."}, {"", "", 0, "30", told + "30."},   {"-5", "5", 1, "5", ""},
+      {"040", "040", 0, "40", ""},       {"0", "0", 0, "40", told + "40."}, {"^12a", "12a", 0, "40", told + "40."},
       {"^ 12 ", " 12 ", 0, "12", ""},
   };
   for (const auto& step : steps) {
@@ -148,7 +148,8 @@ TEST_F(EncoderEditsTest, TheArrowsAndSaveTakeWhatTheEditShowsOrSaveSavesNothing)
   TypeOver(gate.edit, "250");
   TypeOver(count.edit, "1");
   Save(form);
-  EXPECT_EQ(Told(), std::vector<std::string>{"CRS count takes a whole number from 2 to 50: it stays 21. Nothing was saved."});
+  EXPECT_EQ(Told(),
+            std::vector<std::string>{"CRS count takes a whole number from 2 to 50: it stays 21. Nothing was saved."});
   EXPECT_FALSE(SavedBannerShown(form));
   EXPECT_EQ(folder_.Read("CONFIG.INI"), before);
   EXPECT_EQ(count.edit->Text(), "21");
@@ -176,8 +177,9 @@ TEST_F(EncoderEditsTest, TheCloseQuestionsYesKeepsTheWindowOpenWhenAnEditCannotB
   answer_ = IDYES;
   SendMessageA(form->Handle(), WM_CLOSE, 0, 0);
   Pump();
-  EXPECT_EQ(Told(), (std::vector<std::string>{"Save Before Closing ?",
-                                              "HDG count takes a whole number from 2 to 50: it stays 8. Nothing was saved."}));
+  EXPECT_EQ(Told(),
+            (std::vector<std::string>{"Save Before Closing ?",
+                                      "HDG count takes a whole number from 2 to 50: it stays 8. Nothing was saved."}));
   EXPECT_FALSE(App().Terminated());
   EXPECT_TRUE(IsWindowVisible(form->Handle()));
   EXPECT_EQ(folder_.Read("CONFIG.INI"), before);
