@@ -119,10 +119,12 @@ class UnsavedChangesTest : public MainFormTest {
   }
 };
 
-// Each setting the window shows, changed by the user and changed back, then changed again and saved:
+// Each setting the window shows, changed by the user and changed back, then changed again and saved, with nothing
+// else unsaved and after the captain's CDU role was cleared:
 //  - the change turns the Save button red, and closing asks; Cancel keeps the window, the change and the files;
-//  - changed back, the button is white again and nothing is left to ask about;
-//  - Save writes the change to CONFIG.INI and turns the button white; closing then asks nothing.
+//  - changed back, the button is as it was before (white, or red for the role) and only the role is asked about;
+//  - Save writes the change to CONFIG.INI (and the role to the assignments file) and turns the button white;
+//    closing then asks nothing.
 TEST_F(UnsavedChangesTest, EverySettingTheWindowShowsIsAskedAboutUntilSavedOrChangedBack) {
   TZedArave* form = nullptr;
   const struct {
@@ -143,32 +145,41 @@ TEST_F(UnsavedChangesTest, EverySettingTheWindowShowsIsAskedAboutUntilSavedOrCha
       {"CRS delay, typed and not left", [&](TZedArave* f) { TypeInto(f, 2, "250"); },
        [&](TZedArave* f) { TypeInto(f, 2, "180"); }, "MCP_CRS_DELAY", "250"},
   };
-  for (const auto& s : settings) {
-    SCOPED_TRACE(s.setting);
-    NextRun(form);
-    const std::string files = Files();
-    ASSERT_FALSE(form->save_marked());
+  for (const bool roleCleared : {false, true}) {
+    for (const auto& s : settings) {
+      SCOPED_TRACE(std::string(s.setting) + (roleCleared ? ", the captain's CDU cleared first" : ""));
+      NextRun(form);
+      const std::string files = Files();
+      ASSERT_FALSE(form->save_marked());
+      if (roleCleared) {
+        form->pagecontrol1->SelectPage(kCduPage);
+        Click(form, form->speed_buttons[5]);
+        ASSERT_TRUE(form->save_marked());
+        form->pagecontrol1->SelectPage(0);  // back to the settings
+      }
 
-    s.change(form);
-    EXPECT_TRUE(form->save_marked());
-    EXPECT_FALSE(CloseAnswering(form, IDCANCEL));
-    EXPECT_EQ(CloseQuestions(), 1);
-    EXPECT_TRUE(form->save_marked());
-    EXPECT_EQ(Files(), files);
+      s.change(form);
+      EXPECT_TRUE(form->save_marked());
+      EXPECT_FALSE(CloseAnswering(form, IDCANCEL));
+      EXPECT_EQ(CloseQuestions(), 1);
+      EXPECT_TRUE(form->save_marked());
+      EXPECT_EQ(Files(), files);
 
-    s.changeBack(form);
-    EXPECT_FALSE(form->save_marked());
-    EXPECT_FALSE(form->AssignmentsChanged());
-    EXPECT_EQ(Files(), files);
+      s.changeBack(form);
+      EXPECT_EQ(form->save_marked(), roleCleared);
+      EXPECT_EQ(form->AssignmentsChanged(), roleCleared);
+      EXPECT_EQ(Files(), files);
 
-    s.change(form);
-    EXPECT_TRUE(form->save_marked());
-    Click(form, form->VxGlowButton3);
-    EXPECT_EQ(form->status_text(1), "Assignments Saved");
-    EXPECT_FALSE(form->save_marked());
-    EXPECT_EQ(Key("CONFIG.INI", "SETTINGS", s.key), s.saved);
-    EXPECT_TRUE(CloseAnswering(form, IDCANCEL));
-    EXPECT_EQ(CloseQuestions(), 1);  // the first one only
+      s.change(form);
+      EXPECT_TRUE(form->save_marked());
+      Click(form, form->VxGlowButton3);
+      EXPECT_EQ(form->status_text(1), "Assignments Saved");
+      EXPECT_FALSE(form->save_marked());
+      EXPECT_EQ(Key("CONFIG.INI", "SETTINGS", s.key), s.saved);
+      EXPECT_EQ(Key("ASSIGNMENTS.INI", "CDU_ASSIGNMENTS", "CPT"), roleCleared ? "" : kCaptainCdu);
+      EXPECT_TRUE(CloseAnswering(form, IDCANCEL));
+      EXPECT_EQ(CloseQuestions(), 1);  // the first one only
+    }
   }
   FreeForm(form);
 }
