@@ -12,9 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "framework/rtl/formatsettings.h"
-#include "tests/ui_grid/cell_editor_fixture.h"
-#include "ui/dropdown/date/date_time_picker_module.h"
+#include "tests/ui_grid/date_editor_fixture.h"
 #include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/string_grid.h"
 
@@ -69,31 +67,12 @@ const char* WayOutName(FieldWayOut out) {
   return "?";
 }
 
-class DateEditorKeyboardTest : public ShownCellEditorTest {
+class DateEditorKeyboardTest : public DayFirstDateEditorTest {
  protected:
-  static void SetUpTestSuite() {
-    CellEditorTest::SetUpTestSuite();
-    pickerModuleHere_ = DateTimePickerShiftFocusMessage() == 0;
-    if (pickerModuleHere_) StartDateTimePickerModule();
-  }
-  static void TearDownTestSuite() {
-    if (pickerModuleHere_) StopDateTimePickerModule();
-    CellEditorTest::TearDownTestSuite();
-  }
   void SetUp() override {
-    saved_ = fw::FormatSettings;
-    fw::FormatSettings.ShortDateFormat = "dd/mm/yyyy";
-    fw::FormatSettings.DateSeparator = '/';
-    fw::FormatSettings.TimeSeparator = ':';
-    fw::FormatSettings.ShortTimeFormat = "hh:nn";
-    fw::FormatSettings.LongTimeFormat = "hh:nn:ss";
-    ShownCellEditorTest::SetUp();
+    DayFirstDateEditorTest::SetUp();
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
     SetForegroundWindow(Form()->Handle());
-  }
-  void TearDown() override {
-    ShownCellEditorTest::TearDown();
-    fw::FormatSettings = saved_;
   }
 
   // Runs the loop until the keys sent are taken and what they posted is handled (bounded).
@@ -138,10 +117,6 @@ class DateEditorKeyboardTest : public ShownCellEditorTest {
     ASSERT_TRUE(grid_->Editing());
     ASSERT_TRUE(IsChild(grid_->Handle(), GetFocus()));
   }
-
- private:
-  fw::TFormatSettings saved_;
-  static inline bool pickerModuleHere_ = false;
 };
 
 class DateEditorFieldKeysTest : public DateEditorKeyboardTest,

@@ -17,7 +17,7 @@
 #include "framework/rtl/clock.h"
 #include "framework/services/service.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "tests/ui_grid/cell_editor_fixture.h"
+#include "tests/ui_grid/date_editor_fixture.h"
 #include "ui/controls/spin_buttons.h"
 #include "ui/dropdown/date/date_time_picker_module.h"
 #include "ui/dropdown/unicode/edit_button.h"
@@ -85,23 +85,10 @@ TEST(ReadUnderLongTimeFormat, ReadsUnderTheFormatAndPutsItBackAlsoWhenTheReadFai
 }
 
 // A grid whose cells take the date kinds, with day-first dates and 24-hour times for the test.
-class DateEditorTest : public ShownCellEditorTest {
+class DateEditorTest : public DayFirstDateEditorTest {
  protected:
-  static void SetUpTestSuite() {
-    startedHere_ = DateTimePickerShiftFocusMessage() == 0;
-    if (startedHere_) StartDateTimePickerModule();
-  }
-  static void TearDownTestSuite() {
-    if (startedHere_) StopDateTimePickerModule();
-  }
   void SetUp() override {
-    saved_ = fw::FormatSettings;
-    fw::FormatSettings.ShortDateFormat = "dd/mm/yyyy";
-    fw::FormatSettings.DateSeparator = '/';
-    fw::FormatSettings.TimeSeparator = ':';
-    fw::FormatSettings.ShortTimeFormat = "hh:nn";
-    fw::FormatSettings.LongTimeFormat = "hh:nn:ss";
-    ShownCellEditorTest::SetUp();
+    DayFirstDateEditorTest::SetUp();
     ASSERT_TRUE(ComCtrlOK());
     grid_->OnGetEditorProp = [this](fw::TObject*, int, int, TEditLink*&) {
       if (kind_ == edDateTimeEdit) {
@@ -112,10 +99,6 @@ class DateEditorTest : public ShownCellEditorTest {
       picker->SetFormat(format_);
       picker->SetShowCheckbox(showCheckbox_);
     };
-  }
-  void TearDown() override {
-    CellEditorTest::TearDown();
-    fw::FormatSettings = saved_;
   }
   TGridDatePicker* OpenDate(TEditorType kind, int col, int row, const std::string& text) {
     kind_ = kind;
@@ -145,10 +128,6 @@ class DateEditorTest : public ShownCellEditorTest {
 
   std::string format_ = "dd/MM/yyyy";
   bool showCheckbox_ = false;
-
- private:
-  fw::TFormatSettings saved_;
-  static inline bool startedHere_ = false;
 };
 
 TEST_F(DateEditorTest, GettersMakeOneHiddenDisabledEditorEachOwnedByTheGrid) {
