@@ -185,7 +185,8 @@ TEST_F(CellLinkHitTest, ALinkAfterManyWordsStartsWhereTheyEnd) {
   std::string seventeen = ten;
   for (int i = 0; i < 7; ++i) seventeen += "fill ";
   const std::string link = "<a href=\"go\">omega</a>";
-  const std::string texts[] = {ten + link, seventeen + link, "<b>" + ten + "</b>" + link, "Go first or second now " + link};
+  const std::string texts[] = {ten + link, seventeen + link, "<b>" + ten + "</b>" + link,
+                               "Go first or second now " + link};
   fw::testing::MemoryBitmap scratch(8, 8);
   fw::TCanvas measure;
   measure.SetHandle(scratch.DC());
@@ -219,7 +220,8 @@ TEST_F(CellLinkHitTest, ALinkAfterManyWordsStartsWhereTheyEnd) {
       if (wordsEnd < 0) {
         EXPECT_LE(ink.Left - cell.Left, 4) << "a link alone on its line starts it";
       } else {
-        EXPECT_LE(ink.Left - wordsEnd, blank + 2) << "the words end at " << wordsEnd << ", the link starts at " << ink.Left;
+        EXPECT_LE(ink.Left - wordsEnd, blank + 2)
+            << "the words end at " << wordsEnd << ", the link starts at " << ink.Left;
       }
       EXPECT_TRUE(HandAt(grid, {ink.Left, (ink.Top + ink.Bottom) / 2}));
       EXPECT_TRUE(HandAt(grid, {(ink.Left + ink.Right) / 2, (ink.Top + ink.Bottom) / 2}));

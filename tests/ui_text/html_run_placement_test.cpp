@@ -83,7 +83,8 @@ class TRunWatchingSurface : public THTMLCanvasSurface {
       if (after[i] == before[i]) continue;
       const int x = static_cast<int>(i % kPlacementWidth);
       const int y = top + static_cast<int>(i / kPlacementWidth);
-      ink = fw::Rect(std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1), std::max(ink.Bottom, y + 1));
+      ink = fw::Rect(std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1),
+                     std::max(ink.Bottom, y + 1));
     }
     if (ink.Left < ink.Right) run.ink = ink;
     runs.push_back(run);
