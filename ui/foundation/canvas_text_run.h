@@ -4,11 +4,13 @@
 // is drawn where the measure put it (ExtTextOut with the measured advances): the run's ink ends where the
 // next run starts, and what is hit-tested is what is painted.
 //
-// The DrawTextEx flags a single-line run is drawn with are understood: prefix characters ("&x" shows x
-// underlined, "&&" one ampersand, a last lone "&" nothing) unless DT_NOPREFIX, DT_EXPANDTABS (stops every
-// eight average character widths from the run's start), DT_END_ELLIPSIS, DT_CENTER and DT_RIGHT, DT_VCENTER
-// and DT_BOTTOM, DT_EXTERNALLEADING and DT_RTLREADING. Drawing is clipped to the area; an empty area shows
-// nothing. The DC's font, colours and background mode are used as they are; 8-bit ANSI text.
+// The DrawTextEx flags a single-line run is drawn with are understood. What the run shows is fixed when it
+// is measured: prefix characters ("&x" shows x underlined, "&&" one ampersand, a last lone "&" nothing)
+// unless DT_NOPREFIX, and DT_EXPANDTABS (stops every eight average character widths from the run's start).
+// Where it goes is told when it is drawn: DT_END_ELLIPSIS (the characters that fit before "..." when the run
+// is wider than its area), DT_CENTER and DT_RIGHT, DT_VCENTER and DT_BOTTOM, DT_EXTERNALLEADING and
+// DT_RTLREADING. Drawing is clipped to the area, an empty area shows nothing. The DC's font (selected when
+// measuring and again when drawing), colours and background mode are used as they are; 8-bit ANSI text.
 #pragma once
 
 #include <windows.h>
