@@ -113,18 +113,29 @@ void ScaleListColumns(fw::TStringGrid& Grid, TDropDownColumns* Columns, int Avai
   const double factor = static_cast<double>(Available) / total;
   // Each column is rounded; the rounding error runs on, and a column takes one pixel more whenever it
   // passes a whole pixel.
+  std::vector<int> scaled;
   double error = 0.0;
   for (const auto& [place, width] : shown) {
     const double exact = factor * width;
     const int rounded = static_cast<int>(fw::Round(exact));
     error += exact - rounded;
     if (error > 1.0) {
-      Grid.SetColWidths(place, rounded + 1);
+      scaled.push_back(rounded + 1);
       error -= 1.0;
     } else {
-      Grid.SetColWidths(place, rounded);
+      scaled.push_back(rounded);
     }
   }
+  // Halves rounded up may add up to more than there is: the last columns give the pixels back, so the table
+  // never reaches beyond the grid's client area (the grid would scroll its first column out of view).
+  int excess = -Available;
+  for (const int width : scaled) excess += width;
+  for (size_t i = scaled.size(); i-- > 0 && excess > 0;) {
+    const int taken = std::min(excess, scaled[i]);
+    scaled[i] -= taken;
+    excess -= taken;
+  }
+  for (size_t i = 0; i < shown.size(); ++i) Grid.SetColWidths(shown[i].first, scaled[i]);
 }
 
 std::optional<int> ListStepTarget(TListStep Step, int ItemIndex, int Count) {
