@@ -94,12 +94,14 @@ bool TCustomVxGridDropDown::LookupBackspace() {
 }
 
 TDisplRow TCustomVxGridDropDown::Lookup(char Key, bool Proposes) {
-  if (lookupMethod_ == lmNone) return TDisplRow{-1};
+  // Tab is no typed character: it looks nothing up (the entry as it stands would find a row the user left, an
+  // empty one the first row).
+  if (lookupMethod_ == lmNone || Key == '\t') return TDisplRow{-1};
   if (Key == '\b') {
     // A shorter entry widens the narrowing; a look-up by prefix searches nothing, and neither does the
     // removal of the found text's selected rest, which narrowing again by the same entry would write back.
     if (LookupBackspace() || lookupMethod_ == lmLookup) return TDisplRow{-1};
-  } else if (Key != '\t') {
+  } else {
     lookupEntry_ += Key;
   }
   const std::string typed = fw::Trim(lookupEntry_);
@@ -266,7 +268,7 @@ void TCustomVxGridDropDown::DropDownControlKeyPress(char& Key) {
   const bool closing = (Key == '\r' || Key == kEscape) && !fw::IsKeyDown(VK_MENU);
   if (closing || (grid_ != nullptr && grid_->Options().Contains(fw::goEditing))) {
     lookupEntry_.clear();
-  } else if (grid_ != nullptr) {
+  } else if (grid_ != nullptr && Key != '\t') {
     const TDisplRow row = Lookup(Key, true);
     TVxColGrid& grid = *grid_;
     if (row.Index() >= grid.FixedRows() && row.Index() < grid.RowCount()) {
