@@ -44,9 +44,10 @@ TEST_F(MultiColumnListTest, TypingInTheOpenListSearchesTheLookupTexts) {
   EXPECT_EQ(list->LookupEntry(), "a");
   EXPECT_EQ(State(list), (EditState{"Apple", 1, 4, 0}));
   EXPECT_EQ(grid->Row(), 1);
-  // Backspace removes the selected rest and searches nothing; the entry starts again.
+  // Backspace removes the selected rest and searches nothing; the entry starts again. The value follows the
+  // text to no row; the row stays highlighted for a pick.
   Char(window, '\b');
-  EXPECT_EQ(State(list), (EditState{"A", 1, 0, 0}));
+  EXPECT_EQ(State(list), (EditState{"A", 1, 0, -1}));
   EXPECT_EQ(list->LookupEntry(), "");
   EXPECT_EQ(grid->Row(), 1);
   EXPECT_TRUE(list->DroppedDown());

@@ -4,12 +4,14 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "framework/rtl/textutils.h"
 #include "framework/services/keystate.h"
 #include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -149,6 +151,7 @@ TDisplRow TCustomVxGridDropDown::Lookup(char Key, bool Proposes) {
 // ---- the edit ----
 
 void TCustomVxGridDropDown::WndProc(fw::TMessage& Message) {
+  const FlagScope editing(userEditing_, userEditing_ || IsUserEditMessage(Message.Msg));
   if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_RETURN && grid_ != nullptr) grid_->SetConfirmFlag(true);
   if (Message.Msg == WM_CHAR) charReached_ = false;
   TVxCustomDropDown::WndProc(Message);
@@ -233,7 +236,22 @@ void TCustomVxGridDropDown::KeyPress(char& Key) {
 
 void TCustomVxGridDropDown::Change() {
   completion_.BeginChange();
+  FollowText();
   TVxCustomDropDown::Change();
+}
+
+void TCustomVxGridDropDown::FollowText() {
+  // Without a look-up typing chooses nothing; the program's rows are known only through the grid.
+  if (!userEditing_ || lookupMethod_ == lmNone || (!useItems_ && grid_ == nullptr)) return;
+  if (ComponentState().Contains(fw::csDesigning)) return;
+  const int column = lookupColumn_.Index();
+  itemIndex_ = EntryNamedBy(Text(), itemIndex_, EntryCount(), [this, column](int Entry) -> std::optional<std::string> {
+    if (column < 0) return std::nullopt;
+    if (!useItems_) return EntryText(Entry);
+    const TDropDownItem* item = items_->Items(Entry);
+    if (!item->HasLine(column)) return std::nullopt;
+    return item->Line(column);
+  });
 }
 
 void TCustomVxGridDropDown::TextChanged() {
@@ -265,6 +283,7 @@ void TCustomVxGridDropDown::DropDownControlKeyUp(WORD& Key, fw::TShiftState Shif
 }
 
 void TCustomVxGridDropDown::DropDownControlKeyPress(char& Key) {
+  const FlagScope editing(userEditing_);
   const bool closing = (Key == '\r' || Key == kEscape) && !fw::IsKeyDown(VK_MENU);
   if (closing || (grid_ != nullptr && grid_->Options().Contains(fw::goEditing))) {
     lookupEntry_.clear();
