@@ -79,8 +79,9 @@ class MultiColumnOpenViewTest : public MultiColumnTest {
     ASSERT_TRUE(UserPress(VK_F4));
     ASSERT_TRUE(list->DroppedDown());
     TMultiColumnGrid* grid = list->ListGrid();
-    if (before.before == Before::Nothing) {
-      const std::wstring name = L"multi-column-opened-" + std::to_wstring(rowCount) + L"-rows";
+    if (before.before == Before::Nothing || before.before == Before::FewerRows) {
+      const std::wstring name = L"multi-column-opened-" + std::to_wstring(rowCount) + L"-rows" +
+                                (before.before == Before::FewerRows ? L"-after-3" : L"");
       EXPECT_FALSE(testsupport::SavePicture(list->DropDownForm()->Handle(), name).empty());
     }
     EXPECT_EQ(grid->LeftCol(), 0) << "the list opened scrolled sideways";

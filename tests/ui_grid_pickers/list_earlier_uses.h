@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "framework/controls/edit.h"
 #include "tests/ui_dropdown/user_key_input.h"
 #include "tests/ui_grid_pickers/typed_list_kinds.h"
 
@@ -34,8 +35,29 @@ inline constexpr EarlierUseCase kEarlierUses[] = {
     {EarlierUse::FormHiddenAndShown, "opened, Down, then the form hidden and shown"},
 };
 
+// A control of a kind between an edit before it and the fixture's other control after it in the tab order.
+struct PlacedList {
+  TypedList list;
+  fw::TEdit* before = nullptr;
+  void Free() const {
+    list.Control->Free();
+    before->Free();
+  }
+};
+
 class ListUseTest : public TypedListTest {
  public:
+  PlacedList Place(TypedKind kind) {
+    PlacedList placed;
+    placed.before = Make<fw::TEdit>(fw::TRect{20, 60, 170, 84});
+    placed.list = MakeTyped(kind);
+    OtherControl();
+    return placed;
+  }
+  // Tab from the edit before the control; false when the focus did not land in the control.
+  bool TabInto(const PlacedList& placed) {
+    return Focus(placed.before) && UserPress(VK_TAB) && GetFocus() == placed.list.Control->Handle();
+  }
   bool UserPress(WORD key, bool shift = false) {
     return UserKeyInput::Press([this] { ProcessMessages(); }, key, shift);
   }

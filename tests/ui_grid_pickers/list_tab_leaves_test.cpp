@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "framework/classes/paired_scope.h"
-#include "framework/controls/edit.h"
 #include "tests/ui_grid_pickers/list_earlier_uses.h"
 
 namespace ui::testing {
@@ -43,21 +42,17 @@ class ListTabLeavesTest : public ListUseTest {
   }
 
   void TabOut(TypedKind kind, const EarlierUseCase& earlier, const ChoiceCase& choice, bool backwards) {
-    auto* before = Make<fw::TEdit>(fw::TRect{20, 60, 170, 84});
-    const TypedList list = MakeTyped(kind);
+    const PlacedList placed = Place(kind);
+    const fw::PairedScope freed([&placed] { placed.Free(); });
+    const TypedList& list = placed.list;
+    fw::TEdit* before = placed.before;
     fw::TEdit* after = OtherControl();
-    const fw::PairedScope freed([&] {
-      list.Control->Free();
-      before->Free();
-    });
     TVxCustomDropDown* control = list.Control;
     UseEarlier(list, earlier.use);
+    if (HasFatalFailure()) return;
     const Value held = list.Held();
     ASSERT_EQ(held, EntryValue(held.ItemIndex)) << "the earlier use left a text beside another row";
-
-    ASSERT_TRUE(Focus(before));
-    ASSERT_TRUE(UserPress(VK_TAB));
-    ASSERT_EQ(GetFocus(), control->Handle()) << "Tab from the control before";
+    ASSERT_TRUE(TabInto(placed)) << "Tab from the control before";
     if (choice.choice != Choice::ClosedDown) {
       UserPress(VK_F4);
       ASSERT_TRUE(control->DroppedDown());

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "framework/classes/paired_scope.h"
-#include "framework/controls/edit.h"
 #include "tests/ui_grid_pickers/list_earlier_uses.h"
 
 namespace ui::testing {
@@ -32,21 +31,17 @@ constexpr TypingCase kTypings[] = {
 class ListTextValueTest : public ListUseTest {
  protected:
   void TypeInto(TypedKind kind, const EarlierUseCase& earlier, const TypingCase& typing) {
-    auto* before = Make<fw::TEdit>(fw::TRect{20, 60, 170, 84});
-    const TypedList list = MakeTyped(kind);
-    const fw::PairedScope freed([&] {
-      list.Control->Free();
-      before->Free();
-    });
+    const PlacedList placed = Place(kind);
+    const fw::PairedScope freed([&placed] { placed.Free(); });
+    const TypedList& list = placed.list;
     TVxCustomDropDown* control = list.Control;
     UseEarlier(list, earlier.use);
+    if (HasFatalFailure()) return;
     const Value held = list.Held();
 
     std::vector<Value> reported;
     control->OnChange = [&](fw::TObject*) { reported.push_back(list.Held()); };
-    ASSERT_TRUE(Focus(before));
-    ASSERT_TRUE(UserPress(VK_TAB));
-    ASSERT_EQ(GetFocus(), control->Handle());
+    ASSERT_TRUE(TabInto(placed));
     switch (typing.typing) {
       case Typing::NoRowsText: UserType("xq"); break;
       case Typing::BackOverProposal:
