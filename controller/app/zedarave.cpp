@@ -17,6 +17,7 @@
 #include "components/input/jstick.h"
 #include "components/input/mswheel.h"
 #include "components/net/net_socket.h"
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/check_box.h"
 #include "framework/controls/child_windows.h"
 #include "framework/controls/edit.h"
@@ -47,14 +48,6 @@
 namespace trelvik {
 
 TZedArave* ZedArave = nullptr;
-
-namespace {
-
-constexpr fw::TColor kUnsavedColor = 255;
-constexpr fw::TColor kUnsavedColorTo = 0xFFFF;
-constexpr fw::TColor kSavedColor = 0xFFFFFF;
-
-}  // namespace
 
 TZedArave::TZedArave(fw::TComponent* AOwner)
     : fw::TForm(AOwner),
@@ -203,6 +196,8 @@ void TZedArave::ApplySettings() {
   p_elec_config->SetItemIndex(s.elec_config_wiring);
   complete_cold_and_dark->SetChecked(s.complete_cold_and_dark_777);
   ShowEncoderValues();
+  unsaved_.saved_settings = s;  // what the file holds is saved
+  ShowSaveState();
 }
 
 void TZedArave::Timer1Timer() {
@@ -249,7 +244,7 @@ void TZedArave::FormCloseQuery(bool& CanClose) {
   request.Flags = MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3;
   switch (fw::ShowMessageBox(request)) {
     case IDYES:
-      SaveConfiguration1Click();
+      CanClose = SaveConfiguration1Click();  // a Save that saved nothing keeps the program running
       break;
     case IDNO:
       break;
@@ -420,24 +415,6 @@ int TZedArave::aircraft_type_index() const { return aircraft_type->ItemIndex(); 
 
 bool TZedArave::hide_on_startup_checked() const { return hide_on_startup->Checked(); }
 
-bool TZedArave::save_marked() const { return VxGlowButton3->Appearance()->Color() == kUnsavedColor; }
-
-void TZedArave::mark_unsaved() {
-  ui::TGlowButtonAppearance* a = VxGlowButton3->Appearance();
-  a->SetColor(kUnsavedColor);
-  a->SetColorTo(kUnsavedColorTo);
-  a->SetColorMirror(kUnsavedColor);
-  a->SetColorMirrorTo(kUnsavedColorTo);
-}
-
-void TZedArave::mark_saved() {
-  ui::TGlowButtonAppearance* a = VxGlowButton3->Appearance();
-  a->SetColor(kSavedColor);
-  a->SetColorTo(kSavedColor);
-  a->SetColorMirror(kSavedColor);
-  a->SetColorMirrorTo(kSavedColor);
-}
-
 // ---- Timers of the window ------------------------------------------------------------------------
 
 void TZedArave::save_TimerTimer() {
@@ -461,10 +438,8 @@ void TZedArave::process_switch(std::uint32_t id, std::int32_t number, std::int32
   // What an outer event (a rescan replays switches from inside one) still holds is shown first; this event's own
   // entry steps are shown at the latest when it ends, however it ends.
   switch_host_->ShowEntrySteps();
-  struct ShowAtEnd {
-    FormSwitchHost& host;
-    ~ShowAtEnd() { host.ShowEntrySteps(); }
-  } showAtEnd{*switch_host_};
+  FormSwitchHost& host = *switch_host_;
+  const fw::PairedScope showAtEnd([&host] { host.ShowEntrySteps(); });
   if (switch_processing) switch_processing(id, number, state);
 }
 
