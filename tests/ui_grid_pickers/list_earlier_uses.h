@@ -1,6 +1,7 @@
-// The list drop-downs of typed_list_kinds.h used as a user uses them, with keys pressed through the system's
-// input (user_key_input.h), and first used and left in each of the ways a user leaves them: the state a test
-// then starts from includes what that earlier use left.
+// The list drop-downs of typed_list_kinds.h (the look-up, narrowing, list-only, program-rows and multi-column
+// set-ups) used as a user uses them, with keys pressed through the system's input (user_key_input.h), and
+// first used and left in each of the ways a user leaves them: the state a test then starts from includes what
+// that earlier use left.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,11 +13,6 @@
 #include "tests/ui_grid_pickers/typed_list_kinds.h"
 
 namespace ui::testing {
-
-// The list set-ups a user types into and tabs through: look-up, narrowing, list-only, program rows and the
-// multi-column list.
-inline constexpr TypedKind kUsedListKinds[] = {TypedKind::GridItems, TypedKind::GridNarrowing,
-                                               TypedKind::GridListOnly, TypedKind::GridRows, TypedKind::MultiColumn};
 
 // How the control was used and left before a test's own keys.
 enum class EarlierUse { None, Enter, Escape, Pick, ClickAway, FormHiddenAndShown };

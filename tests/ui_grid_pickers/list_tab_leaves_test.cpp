@@ -41,6 +41,7 @@ class ListTabLeavesTest : public ListUseTest {
     return std::min(held + 1, last);
   }
 
+  void EveryUseAndChoice(TypedKind kind);
   void TabOut(TypedKind kind, const EarlierUseCase& earlier, const ChoiceCase& choice, bool backwards) {
     const PlacedList placed = Place(kind);
     const fw::PairedScope freed([&placed] { placed.Free(); });
@@ -83,21 +84,34 @@ class ListTabLeavesTest : public ListUseTest {
   }
 };
 
-TEST_F(ListTabLeavesTest, TabMovesOnKeepingTheRowTheUserChose) {
-  for (const TypedKind kind : kUsedListKinds) {
-    for (const EarlierUseCase& earlier : kEarlierUses) {
-      for (const ChoiceCase& choice : kChoices) {
-        // Shift+Tab takes the same way back: once, with a row moved to in the open list.
-        for (const bool backwards : {false, true}) {
-          if (backwards && choice.choice != Choice::OpenDown) continue;
-          SCOPED_TRACE(std::string(TypedKindName(kind)) + ", " + earlier.name + ", " + choice.name + ", " +
-                       (backwards ? "Shift+Tab" : "Tab"));
-          TabOut(kind, earlier, choice, backwards);
-          if (HasFatalFailure()) return;
-        }
+void ListTabLeavesTest::EveryUseAndChoice(TypedKind kind) {
+  for (const EarlierUseCase& earlier : kEarlierUses) {
+    for (const ChoiceCase& choice : kChoices) {
+      // Shift+Tab takes the same way back: once, with a row moved to in the open list.
+      for (const bool backwards : {false, true}) {
+        if (backwards && choice.choice != Choice::OpenDown) continue;
+        SCOPED_TRACE(std::string(TypedKindName(kind)) + ", " + earlier.name + ", " + choice.name + ", " +
+                     (backwards ? "Shift+Tab" : "Tab"));
+        TabOut(kind, earlier, choice, backwards);
+        if (HasFatalFailure()) return;
       }
     }
   }
+}
+
+// One test per set-up, so that the shards of the area share them.
+TEST_F(ListTabLeavesTest, TabMovesOnKeepingTheRowTheUserChoseInTheLookUp) { EveryUseAndChoice(TypedKind::GridItems); }
+TEST_F(ListTabLeavesTest, TabMovesOnKeepingTheRowTheUserChoseInTheNarrowing) {
+  EveryUseAndChoice(TypedKind::GridNarrowing);
+}
+TEST_F(ListTabLeavesTest, TabMovesOnKeepingTheRowTheUserChoseInTheListOnly) {
+  EveryUseAndChoice(TypedKind::GridListOnly);
+}
+TEST_F(ListTabLeavesTest, TabMovesOnKeepingTheRowTheUserChoseInTheProgramsRows) {
+  EveryUseAndChoice(TypedKind::GridRows);
+}
+TEST_F(ListTabLeavesTest, TabMovesOnKeepingTheRowTheUserChoseInTheMultiColumnList) {
+  EveryUseAndChoice(TypedKind::MultiColumn);
 }
 
 }  // namespace

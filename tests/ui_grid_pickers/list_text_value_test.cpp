@@ -30,6 +30,7 @@ constexpr TypingCase kTypings[] = {
 
 class ListTextValueTest : public ListUseTest {
  protected:
+  void EveryUseAndTyping(TypedKind kind);
   void TypeInto(TypedKind kind, const EarlierUseCase& earlier, const TypingCase& typing) {
     const PlacedList placed = Place(kind);
     const fw::PairedScope freed([&placed] { placed.Free(); });
@@ -82,16 +83,29 @@ class ListTextValueTest : public ListUseTest {
   }
 };
 
-TEST_F(ListTextValueTest, TheValueIsTheRowTheTypedTextNames) {
-  for (const TypedKind kind : kUsedListKinds) {
-    for (const EarlierUseCase& earlier : kEarlierUses) {
-      for (const TypingCase& typing : kTypings) {
-        SCOPED_TRACE(std::string(TypedKindName(kind)) + ", " + earlier.name + ", " + typing.name);
-        TypeInto(kind, earlier, typing);
-        if (HasFatalFailure()) return;
-      }
+void ListTextValueTest::EveryUseAndTyping(TypedKind kind) {
+  for (const EarlierUseCase& earlier : kEarlierUses) {
+    for (const TypingCase& typing : kTypings) {
+      SCOPED_TRACE(std::string(TypedKindName(kind)) + ", " + earlier.name + ", " + typing.name);
+      TypeInto(kind, earlier, typing);
+      if (HasFatalFailure()) return;
     }
   }
+}
+
+// One test per set-up, so that the shards of the area share them.
+TEST_F(ListTextValueTest, TheValueIsTheRowTheTypedTextNamesInTheLookUp) { EveryUseAndTyping(TypedKind::GridItems); }
+TEST_F(ListTextValueTest, TheValueIsTheRowTheTypedTextNamesInTheNarrowing) {
+  EveryUseAndTyping(TypedKind::GridNarrowing);
+}
+TEST_F(ListTextValueTest, TheValueIsTheRowTheTypedTextNamesInTheListOnly) {
+  EveryUseAndTyping(TypedKind::GridListOnly);
+}
+TEST_F(ListTextValueTest, TheValueIsTheRowTheTypedTextNamesInTheProgramsRows) {
+  EveryUseAndTyping(TypedKind::GridRows);
+}
+TEST_F(ListTextValueTest, TheValueIsTheRowTheTypedTextNamesInTheMultiColumnList) {
+  EveryUseAndTyping(TypedKind::MultiColumn);
 }
 
 }  // namespace
