@@ -132,9 +132,10 @@ class StoredColumnWidthsTest : public fw::testing::StdControlTest {
     RegCloseKey(key);
   }
 
-  // Three columns 10, 20 and 40 wide, headed c0 .. c2, reading from the store of the kind.
-  TWidthWatchingGrid* MakeGrid(TStoreKind kind) {
-    auto* grid = Make<TWidthWatchingGrid>(fw::TRect{0, 0, 400, 150});
+  // Three columns 10, 20 and 40 wide, headed c0 .. c2, reading from the store of the kind; without a parent
+  // (and so without a window) when not placed.
+  TWidthWatchingGrid* MakeGrid(TStoreKind kind, bool placed = true) {
+    TWidthWatchingGrid* grid = placed ? Make<TWidthWatchingGrid>(fw::TRect{0, 0, 400, 150}) : new TWidthWatchingGrid(Form());
     grid->ColumnSize()->Location = kind == TStoreKind::IniFile ? clIniFile : clRegistry;
     grid->ColumnSize()->Key = kind == TStoreKind::IniFile ? IniPath() : kWidthsKey;
     grid->ColumnSize()->Section = kWidthsSection;
@@ -194,9 +195,9 @@ TEST_F(StoredColumnWidthsTest, ARefusedWidthIsReplacedInTheStoreByTheColumnsOwn)
   for (const TStoreKind kind : {TStoreKind::IniFile, TStoreKind::Registry}) {
     SCOPED_TRACE(kind == TStoreKind::IniFile ? "INI file" : "registry");
     WriteStore(kind, "-1");
-    TWidthWatchingGrid* grid = MakeGrid(kind);
+    TWidthWatchingGrid* grid = MakeGrid(kind, false);
     grid->ColumnSize()->Save = true;
-    ASSERT_FALSE(grid->HandleAllocated());
+    grid->SetParent(Form());
     grid->HandleNeeded();
     EXPECT_EQ(grid->ColWidths(0), 64);
     EXPECT_EQ(grid->ColWidths(1), 20);
@@ -205,9 +206,10 @@ TEST_F(StoredColumnWidthsTest, ARefusedWidthIsReplacedInTheStoreByTheColumnsOwn)
     EXPECT_EQ(grid->ColWidths(1), 20);
     grid->Free();
 
-    TWidthWatchingGrid* next = MakeGrid(kind);
+    TWidthWatchingGrid* next = MakeGrid(kind, false);
     next->ColumnSize()->Save = true;
     next->SetColWidths(1, 33);
+    next->SetParent(Form());
     next->HandleNeeded();
     EXPECT_EQ(next->ColWidths(1), 20);
     next->Free();

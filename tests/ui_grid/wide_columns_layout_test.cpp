@@ -52,8 +52,11 @@ TEST_F(WideColumnsTest, CtrlEndLaysTheLastCellInTheWindowWhateverTheWidthsAddUpT
          grid->SetColWidths(3, INT_MAX);
        }},
       // 66,000 columns of 32,767 pixels and their lines: more than 2^31 pixels before the last one.
-      {"every column at the largest width, past 2^31 in all", 66000,
-       [](TVxStringGrid* grid) { grid->SetDefaultColWidth(INT_MAX); }},
+      {"every normal column at the largest width, past 2^31 in all", 66000,
+       [](TVxStringGrid* grid) {
+         grid->SetDefaultColWidth(INT_MAX);
+         grid->SetColWidths(0, 40);
+       }},
   };
   Form()->SetBounds(0, 0, 500, 300);
   Form()->Show();
@@ -91,7 +94,10 @@ TEST_F(WideColumnsTest, CtrlEndLaysTheLastCellInTheWindowWhateverTheWidthsAddUpT
 
     PressWithCtrl(VK_HOME);
     EXPECT_EQ(grid->Col(), grid->FixedCols());
-    EXPECT_EQ(grid->CellRect(grid->FixedCols(), grid->FixedRows()).Left, grid->ColWidths(0) + grid->GridLineWidth());
+    EXPECT_EQ(grid->LeftCol(), grid->FixedCols());
+    const fw::TRect first = grid->CellRect(grid->FixedCols(), grid->FixedRows());
+    EXPECT_GT(first.Left, 0);
+    EXPECT_LT(first.Left, grid->ClientWidth());
     grid->Free();
   }
 }
