@@ -8,9 +8,9 @@
 #include <string>
 
 #include "framework/controls/custom_grid.h"
-#include "framework/services/keystate.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/support/picture_file.h"
+#include "tests/ui_grid/grid_unit_test_support.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -21,22 +21,7 @@ class WideColumnsTest : public fw::testing::StdControlTest {
   void Settle() {
     for (int i = 0; i < 4; ++i) ProcessMessages();
   }
-  // The key as a user presses it on the focused window, Ctrl held meanwhile as Windows keeps it.
-  void PressWithCtrl(WORD key) {
-    BYTE state[256] = {};
-    GetKeyboardState(state);
-    state[VK_CONTROL] = state[VK_LCONTROL] = 0x80;
-    SetKeyboardState(state);
-    fw::ServiceDouble<SHORT(int)> held(fw::KeyState,
-                                       [](int k) -> SHORT { return k == VK_CONTROL ? static_cast<SHORT>(0x8000) : 0; });
-    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, 0)) << 16;
-    PostMessageA(GetFocus(), WM_KEYDOWN, key, scan | 1);
-    Settle();
-    PostMessageA(GetFocus(), WM_KEYUP, key, scan | static_cast<LPARAM>(0xC0000001u));
-    Settle();
-    state[VK_CONTROL] = state[VK_LCONTROL] = 0;
-    SetKeyboardState(state);
-  }
+  void PressWithCtrl(WORD key) { PressOnFocused(App(), key, false, true); }
 };
 
 TEST_F(WideColumnsTest, CtrlEndLaysTheLastCellInTheWindowWhateverTheWidthsAddUpTo) {
