@@ -131,7 +131,8 @@ int TGridAxis::FirstEndingAt(int last, int lineWidth, int clientExtent) const {
   const long long room = static_cast<long long>(clientExtent) - FixedExtent(lineWidth);
   int first = last;
   long long used = Extent64(first, lineWidth);
-  while (first - 1 >= fixedCount_ && used + Extent64(first - 1, lineWidth) <= room) used += Extent64(--first, lineWidth);
+  while (first - 1 >= fixedCount_ && used + Extent64(first - 1, lineWidth) <= room)
+    used += Extent64(--first, lineWidth);
   return std::max(first, fixedCount_);
 }
 

@@ -4,8 +4,9 @@
 // and into the same one, CopyFromGrid and Assign, the binary cell stream into a fresh grid and into the same
 // one, the clipboard's cell format and plain text through Ctrl+C, Ctrl+X and Ctrl+V into another grid and
 // into the same one, and a CSV file as a spreadsheet saves it (with and without a UTF-8 byte-order mark and a
-// header line the load skips) through LoadCSVFile, also a file of the header rows alone. A table that fails is shrunk to the smallest table that still fails, which the failure
-// shows. scripts/soak.sh runs it as the source "grid-round-trips" (tests/support/soak_run.h).
+// header line the load skips) through LoadCSVFile, also a file of the header rows alone. A table that
+// fails is shrunk to the smallest table that still fails, which the failure shows. scripts/soak.sh runs it
+// as the source "grid-round-trips" (tests/support/soak_run.h).
 #include <windows.h>
 
 #include <algorithm>
@@ -467,7 +468,8 @@ std::string RoundTripPropertyTest::CsvFileTrip(const TTable& table) {
       load(grid, start + CsvLines(table, firstRow, table.Rows()), header);
       std::string why = Compare(grid, table, table.saveFixedCells);
       if (why.empty()) why = fixedKept(grid);
-      if (why.empty() && grid->RowCount() != table.Rows()) why = "the grid has " + std::to_string(grid->RowCount()) + " rows";
+      if (why.empty() && grid->RowCount() != table.Rows())
+        why = "the grid has " + std::to_string(grid->RowCount()) + " rows";
       grid->Free();
       if (!why.empty()) return variant + why;
 
@@ -494,9 +496,11 @@ std::string RoundTripPropertyTest::CsvFileTrip(const TTable& table) {
 TEST_F(RoundTripPropertyTest, EveryFormatGivesBackEveryCell) {
   const std::vector<TFormat> formats{
       {"text stream", TCharacters::Any, true, false, [this](const TTable& t) { return TextStreamTrip(t); }},
-      {"CopyFromGrid and Assign", TCharacters::Any, false, false, [this](const TTable& t) { return CopyFromGridTrip(t); }},
+      {"CopyFromGrid and Assign", TCharacters::Any, false, false,
+       [this](const TTable& t) { return CopyFromGridTrip(t); }},
       {"binary cell stream", TCharacters::Any, true, true, [this](const TTable& t) { return CellStreamTrip(t); }},
-      {"cell-format clipboard", TCharacters::Any, false, true, [this](const TTable& t) { return ClipboardTrip(t, true); }},
+      {"cell-format clipboard", TCharacters::Any, false, true,
+       [this](const TTable& t) { return ClipboardTrip(t, true); }},
       {"plain-text clipboard", TCharacters::PlainText, false, true,
        [this](const TTable& t) { return ClipboardTrip(t, false); }},
       {"CSV file", TCharacters::CsvText, true, false, [this](const TTable& t) { return CsvFileTrip(t); }},

@@ -78,7 +78,8 @@ const TColumnState kColumnStates[] = {
     {"another column hidden", {10, 20, 40}, [](TVxStringGrid* grid) { grid->HideColumn(2); }},
     {"the first column moved last", {20, 40, 10}, [](TVxStringGrid* grid) { grid->MoveColumn(0, 2); }},
     {"fewer columns than stored", {10, 20}, [](TVxStringGrid* grid) { grid->SetColCount(2); }},
-    {"more columns than stored", {10, 20, 40, 50},
+    {"more columns than stored",
+     {10, 20, 40, 50},
      [](TVxStringGrid* grid) {
        grid->SetColCount(4);
        grid->SetColWidths(3, 50);
@@ -135,7 +136,8 @@ class StoredColumnWidthsTest : public fw::testing::StdControlTest {
   // Three columns 10, 20 and 40 wide, headed c0 .. c2, reading from the store of the kind; without a parent
   // (and so without a window) when not placed.
   TWidthWatchingGrid* MakeGrid(TStoreKind kind, bool placed = true) {
-    TWidthWatchingGrid* grid = placed ? Make<TWidthWatchingGrid>(fw::TRect{0, 0, 400, 150}) : new TWidthWatchingGrid(Form());
+    TWidthWatchingGrid* grid =
+        placed ? Make<TWidthWatchingGrid>(fw::TRect{0, 0, 400, 150}) : new TWidthWatchingGrid(Form());
     grid->ColumnSize()->Location = kind == TStoreKind::IniFile ? clIniFile : clRegistry;
     grid->ColumnSize()->Key = kind == TStoreKind::IniFile ? IniPath() : kWidthsKey;
     grid->ColumnSize()->Section = kWidthsSection;

@@ -1,10 +1,11 @@
 // TGridRowColMap: the string grid's maps between real and display indices, without a window.
 // Columns: a visibility table over the first 512 real columns; a hidden column keeps its cells at its real
 // index and its width (16 signed bits, which hold every width a column takes: -1 for a column the program
-// sized to nothing, up to the grid's largest width) until it is shown again, and a column from 512 on maps to itself. Rows: a
-// hidden row leaves the cell store for the hidden-row store, so the store's rows are display rows and a real
-// row counts the hidden ones too; the row maps work over the hidden rows' distinct indices in ascending order
-// (a row two entries name counts once), so that each undoes the other. The grid owns one.
+// sized to nothing, up to the grid's largest width) until it is shown again, and a column from 512 on maps
+// to itself. Rows: a hidden row leaves the cell store for the hidden-row store, so the store's rows are
+// display rows and a real row counts the hidden ones too; the row maps work over the hidden rows' distinct
+// indices in ascending order (a row two entries name counts once), so that each undoes the other. The grid
+// owns one.
 #pragma once
 
 #include <array>
