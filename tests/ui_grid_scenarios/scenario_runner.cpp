@@ -982,12 +982,14 @@ class Run {
   }
 
   // An action that leaves every row of a grouped grid under its group header, with the header's text: the
-  // column operations, node operations, program settings and the edit cycles' moves of the current cell.
+  // column operations, node operations, program settings, a cell block read back in its place and the edit
+  // cycles' moves of the current cell.
   static bool KeepsGroupRows(const Action& action) {
     switch (action.kind) {
       case Act::Contract: case Act::Expand: case Act::ContractAll: case Act::ExpandAll: case Act::NodeClick:
       case Act::Option: case Act::Raise: case Act::ScrollBars: case Act::BorderStyle: case Act::Select:
       case Act::Wheel: case Act::UnGroup: case Act::Group: case Act::EditAt: case Act::EditOpen: case Act::EditLeave:
+      case Act::BinStream:
         return true;
       default:
         return IsColumnOperation(action);
@@ -3164,20 +3166,30 @@ class Run {
     });
   }
 
-  // A block of cells written and read back in its place. Not the whole grid: a whole-grid block replaces the
-  // content of a grid that hides nothing, its nodes too, which is what it is for and what the model does not
-  // follow.
+  // A block of cells written and read back in its place: the grid shows what it showed, and what it hides (a
+  // grouped column's values, hidden rows) stays for the views undone later. The whole shown grid too, read back
+  // at (0, 0): while the grid hides nothing but the key column, the program shows that column for the while,
+  // so that the block is the whole grid's and replaces it, nodes and all, with what it held.
   void DoBinStream(const Action& action) {
     const int cols = grid_->ColCount(), rows = grid_->RowCount();
     const int c1 = Pick(action.a, cols), r1 = Pick(action.b, rows);
-    const int c2 = c1 + Pick(action.c, cols - c1), r2 = r1 + Pick(action.d, rows - r1);
-    if (c1 == 0 && r1 == 0 && c2 == cols - 1 && r2 == rows - 1) return;
+    int c2 = c1 + Pick(action.c, cols - c1);
+    const int r2 = r1 + Pick(action.d, rows - r1);
+    const bool wholeGrid = c1 == 0 && r1 == 0 && c2 == cols - 1 && r2 == rows - 1 && grid_->NumHiddenRows() == 0 &&
+                           grid_->NumHiddenColumns() == 1 && grid_->IsHiddenColumn(model_.keyCol);
+    if (wholeGrid) {
+      Caller([&] { grid_->UnHideColumn(model_.keyCol); });
+      c2 = grid_->ColCount() - 1;
+      reached_.insert(std::string("whole grid read back from its cell block") +
+                      (grid_->GroupColumn() >= 0 ? " while grouped" : ""));
+    }
     Caller([&] {
       fw::TMemoryStream stream;
       grid_->WriteCellBlock(TGridRect{c1, r1, c2, r2}, &stream);
       stream.SetPosition(0);
       grid_->LoadCellsFromBinStream(fw::TPoint{c1, r1}, &stream);
     });
+    if (wholeGrid) Caller([&] { grid_->HideColumn(model_.keyCol); });
   }
 
   // ---- Checking -------------------------------------------------------------------------------------------
