@@ -169,6 +169,7 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
       run.Count("edits-cancelled", outcome.editsCancelled);
       run.Count("editor-keys", outcome.editorKeysChecked);
       run.Count("check-boxes-typed-on", outcome.checkBoxesTypedOn);
+      run.Count("intents-checked", outcome.intentsChecked);
       if (!outcome.failed) continue;
       Scenario shortest = ShrinkScenario(App(), scenario, ShrinkRuns(), {}, &run.Watch());
       const Outcome again = RunScenario(App(), shortest);

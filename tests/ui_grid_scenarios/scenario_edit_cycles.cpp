@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "framework/rtl/datetime.h"
 #include "ui/foundation/text_utils.h"
 
 namespace ui::scenarios {
@@ -66,6 +67,15 @@ std::string WordsCapitalised(const std::string& text) {
 }
 
 }  // namespace
+
+std::string CycleSampleText(TEditorType kind, int which) {
+  if (kind == edDateEdit || kind == edDateEditUpDown || kind == edDateSpinEdit)
+    return fw::FormatDateTime("ddddd", which == 6 ? fw::EncodeDate(2024, 12, 31) : fw::EncodeDate(2024, 3, 14));
+  const TypedForm form = TypedFormOf(kind);
+  if (form.typed != nullptr && std::isdigit(static_cast<unsigned char>(form.typed[0])) != 0)
+    return which == 6 ? "905" : "2024";
+  return which == 6 ? "Ab" : "ab cd";
+}
 
 TypedForm TypedFormOf(TEditorType kind) {
   for (const TypedFormRow& row : kTypedForms) {
