@@ -1209,6 +1209,8 @@ class Run {
     // A way out that stores leaves the cell holding what the user meant, where the keys tell it.
     if (way != WayOut::Escape && cycle.intent.Known()) {
       ++intentsChecked_;
+      reached_.insert(std::string("what the keys meant stored by the editor ") + EditorKind(cycle.kind).storedName +
+                      (cycle.intent.Changed() ? ", changed" : ", unchanged"));
       if (!cycle.intent.Holds(cycle.before, *now)) {
         throw CheckFailed{what + ", " + how + ": the cell went from \"" + cycle.before + "\" to \"" + *now +
                           "\" where the keys meant \"" + cycle.intent.Stored(cycle.before) + "\""};

@@ -157,7 +157,13 @@ void AddEditCycles(Draw& draw, Scenario& scenario) {
   for (int n = draw.Chance(70) ? draw.Between(1, 2) : 0; n > 0; --n) {
     const int col = draw.Share(), row = draw.Share();
     // The column's kind, drawn alike among every kind, so that each kind's editor meets every way out.
-    const int kind = 1 + draw.Between(0, EditorKindCount() - 1);
+    int kind = 1 + draw.Between(0, EditorKindCount() - 1);
+    // A share of the cycles on the kinds whose value the keys tell (scenario_intent.h): the date pickers most.
+    if (draw.Chance(30)) {
+      static constexpr TEditorType kTold[] = {edDateEdit, edDateEditUpDown, edDateEdit, edNormal, edUpperCase, edNumeric,
+                                              edEditBtn, edUniEdit};
+      kind = 1 + EditorKindOf(kTold[draw.Between(0, static_cast<int>(std::size(kTold)) - 1)]);
+    }
     std::vector<int> ways;
     for (int way = 0; way < static_cast<int>(WayOut::Count); ++way) ways.push_back(way);
     for (size_t i = ways.size() - 1; i > 0; --i) std::swap(ways[i], ways[static_cast<size_t>(draw.Between(0, static_cast<int>(i)))]);
@@ -172,10 +178,12 @@ void AddEditCycles(Draw& draw, Scenario& scenario) {
       episode.push_back(EpisodeAction(Act::EditAt, col, row, cell, kind));
       episode.push_back(EpisodeAction(Act::EditOpen, in, typing ? 1 : 0));
       if (draw.Chance(60)) {
+        // A date picker's keys are mostly the fields' moves and steps.
+        const TEditorType edited = ScenarioEditorAt(kind - 1).kind;
+        const bool picker = edited == edDateEdit || edited == edDateEditUpDown;
+        const int tokens = picker ? 4 : static_cast<int>(std::size(kEditKeyTokens)) - 1;
         std::string keys;
-        for (int k = draw.Between(1, 4); k > 0; --k) {
-          keys += kEditKeyTokens[static_cast<size_t>(draw.Between(0, static_cast<int>(std::size(kEditKeyTokens)) - 2))];
-        }
+        for (int k = draw.Between(1, 4); k > 0; --k) keys += kEditKeyTokens[static_cast<size_t>(draw.Between(0, tokens - 1))];
         episode.push_back(EpisodeAction(Act::EditKeys, 0, 0, 0, 0, keys));
       }
       episode.push_back(EpisodeAction(Act::EditLeave, way, draw.Share(), draw.Share()));
