@@ -53,6 +53,12 @@ int WrappedStep(int value, int delta, int lo, int hi) {
 
 }  // namespace
 
+std::string NarrowForMessage(const std::wstring& text) {
+  std::string narrow;
+  for (wchar_t ch : text) narrow += ch < 128 ? static_cast<char>(ch) : '?';
+  return narrow;
+}
+
 EditIntent::Model EditIntent::ModelOf(TEditorType kind) {
   if (kind == edDateEdit || kind == edDateEditUpDown) return Model::Date;
   return IntentTextKindOf(kind) != nullptr ? Model::Text : Model::None;
@@ -202,9 +208,7 @@ bool EditIntent::Changed() const {
 std::string EditIntent::Stored(const std::string& before) const {
   if (!Changed()) return before;
   if (model_ == Model::Date) return fw::FormatDateTime("ddddd", DateDays());
-  std::string narrow;
-  for (wchar_t ch : text_) narrow += ch < 128 ? static_cast<char>(ch) : '?';
-  return narrow;
+  return NarrowForMessage(text_);
 }
 
 bool EditIntent::Holds(const std::string& before, const std::string& cell) const {

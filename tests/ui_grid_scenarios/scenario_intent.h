@@ -24,6 +24,9 @@
 
 namespace ui::scenarios {
 
+// A 16-bit text as the messages show it: a character beyond ASCII a '?'.
+std::string NarrowForMessage(const std::wstring& text);
+
 class EditIntent {
  public:
   enum class Model { None, Text, Date };

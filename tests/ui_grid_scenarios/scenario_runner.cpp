@@ -1091,13 +1091,8 @@ class Run {
     std::wstring shown(static_cast<size_t>(std::max(0, length)) + 1, L'\0');
     shown.resize(static_cast<size_t>(GetWindowTextW(editor, shown.data(), length + 1)));
     if (shown != cycle.intent.Text()) {
-      const auto narrow = [](const std::wstring& w) {
-        std::string n;
-        for (wchar_t ch : w) n += ch < 128 ? static_cast<char>(ch) : '?';
-        return n;
-      };
-      throw CheckFailed{what + ": the editor shows \"" + narrow(shown) + "\" where the keys meant \"" +
-                        narrow(cycle.intent.Text()) + "\""};
+      throw CheckFailed{what + ": the editor shows \"" + NarrowForMessage(shown) + "\" where the keys meant \"" +
+                        NarrowForMessage(cycle.intent.Text()) + "\""};
     }
   }
 
