@@ -255,6 +255,8 @@ TEST(GridScenarioIntent, KeysInAnEditorTellTheValueAUserMeant) {
   const fw::TFormatSettings saved = fw::FormatSettings;
   fw::FormatSettings.ShortDateFormat = "dd/MM/yyyy";
   fw::FormatSettings.DateSeparator = '/';
+  fw::FormatSettings.LongTimeFormat = "hh:nn:ss";
+  fw::FormatSettings.TimeSeparator = ':';
   struct Case {
     TEditorType kind;
     const char* cell;
@@ -272,6 +274,9 @@ TEST(GridScenarioIntent, KeysInAnEditorTellTheValueAUserMeant) {
       {edDateEdit, "14/03/2024", "<", nullptr},        // past the first field
       {edDateEdit, "14/03/2024", "7", nullptr},        // typed digits
       {edDateEdit, "apple", "^", nullptr},             // no date of the program's form: the picker's own
+      {edTimeEdit, "14:05:33", ">^", "14:06:33"},
+      {edTimeEdit, "23:59:59", "^>^>^", "00:00:00"},  // each field wraps alone
+      {edTimeEdit, "14:05:33", "_>>_", "13:05:32"},
       {edNormal, "ab cd", "[~x", "xb cd"},
       {edNormal, "ab cd", "<<~]7", "ab d7"},
       {edUpperCase, "", "a7", "A7"},
@@ -280,9 +285,10 @@ TEST(GridScenarioIntent, KeysInAnEditorTellTheValueAUserMeant) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(EditorKind(c.kind).storedName) + " on \"" + c.cell + "\", keys " + c.keys);
-    EditIntent intent = EditIntent::ModelOf(c.kind) == EditIntent::Model::Date
-                            ? EditIntent::OfDate(c.cell)
-                            : EditIntent::OfText(c.kind, std::wstring(c.cell, c.cell + std::strlen(c.cell)),
+    const EditIntent::Model model = EditIntent::ModelOf(c.kind);
+    EditIntent intent = model == EditIntent::Model::Date   ? EditIntent::OfDate(c.cell)
+                        : model == EditIntent::Model::Time ? EditIntent::OfTime(c.cell)
+                                                           : EditIntent::OfText(c.kind, std::wstring(c.cell, c.cell + std::strlen(c.cell)),
                                                  std::strlen(c.cell), std::strlen(c.cell));
     for (const char* k = c.keys; *k != 0; ++k) {
       if (const WORD key = EditKeyOfToken(*k); key != 0) {

@@ -40,7 +40,7 @@ inline constexpr WORD EditKeyOfToken(char token) {
 }
 
 // The sample text the program writes into the cycle's cell before the opening (EditAt's c: 2 or 6), in the
-// kind's own form: a date, a number, words.
+// kind's own form: a date, a time, a number, words.
 std::string CycleSampleText(TEditorType kind, int which);
 
 // What a kind stores for characters typed into its editor opened on an empty cell:

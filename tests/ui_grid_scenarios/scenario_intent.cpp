@@ -45,6 +45,20 @@ std::string DateFieldsOf(const std::string& format) {
   return whole ? fields : std::string();
 }
 
+// The fields of the program's long time format in their order: 'h', 'n', 's' once each; empty for a 12-hour
+// clock or a format with another field or without one.
+std::string TimeFieldsOf(const std::string& format) {
+  std::string fields;
+  for (char ch : format) {
+    char field = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (field == 'a') return std::string();
+    if (field == 'm') field = 'n';
+    if (field != 'h' && field != 'n' && field != 's') continue;
+    if (fields.empty() || fields.back() != field) fields += field;
+  }
+  return fields == "hns" ? fields : std::string();
+}
+
 // The step of a field within its range lo .. hi, wrapping at both ends.
 int WrappedStep(int value, int delta, int lo, int hi) {
   const int span = hi - lo + 1;
@@ -61,6 +75,7 @@ std::string NarrowForMessage(const std::wstring& text) {
 
 EditIntent::Model EditIntent::ModelOf(TEditorType kind) {
   if (kind == edDateEdit || kind == edDateEditUpDown) return Model::Date;
+  if (kind == edTimeEdit) return Model::Time;
   return IntentTextKindOf(kind) != nullptr ? Model::Text : Model::None;
 }
 
@@ -91,6 +106,23 @@ EditIntent EditIntent::OfDate(const std::string& cellText) {
   intent.year_ = intent.openedYear_ = year;
   intent.month_ = intent.openedMonth_ = month;
   intent.day_ = intent.openedDay_ = day;
+  intent.known_ = true;
+  return intent;
+}
+
+EditIntent EditIntent::OfTime(const std::string& cellText) {
+  EditIntent intent;
+  intent.kind_ = edTimeEdit;
+  intent.model_ = Model::Time;
+  intent.fields_ = TimeFieldsOf(fw::FormatSettings.LongTimeFormat);
+  fw::TDateTime time = 0;
+  if (intent.fields_.empty() || !fw::TryStrToTime(cellText, time) || fw::FormatDateTime("tt", time) != cellText)
+    return intent;
+  std::uint16_t hour = 0, minute = 0, second = 0, millisecond = 0;
+  fw::DecodeTime(time, hour, minute, second, millisecond);
+  intent.day_ = intent.openedDay_ = hour;
+  intent.month_ = intent.openedMonth_ = minute;
+  intent.year_ = intent.openedYear_ = second;
   intent.known_ = true;
   return intent;
 }
@@ -130,7 +162,7 @@ void EditIntent::Key(WORD key) {
                                                            : std::to_string(key);
   keys_ += (keys_.empty() ? "" : ", ") + name;
   if (!known_) return;
-  if (model_ == Model::Date) {
+  if (model_ == Model::Date || model_ == Model::Time) {
     switch (key) {
       case VK_RIGHT:
         if (field_ + 1 >= static_cast<int>(fields_.size())) return Unknown();
@@ -180,6 +212,15 @@ void EditIntent::Key(WORD key) {
 
 void EditIntent::StepDateField(int delta) {
   switch (fields_[static_cast<std::size_t>(field_)]) {
+    case 'h':
+      day_ = WrappedStep(day_, delta, 0, 23);
+      return;
+    case 'n':
+      month_ = WrappedStep(month_, delta, 0, 59);
+      return;
+    case 's':
+      year_ = WrappedStep(year_, delta, 0, 59);
+      return;
     case 'd':
       day_ = WrappedStep(day_, delta, 1, fw::DaysInAMonth(year_, month_));
       return;
@@ -201,13 +242,14 @@ int EditIntent::DateDays() const {
 }
 
 bool EditIntent::Changed() const {
-  if (model_ == Model::Date) return year_ != openedYear_ || month_ != openedMonth_ || day_ != openedDay_;
+  if (model_ == Model::Date || model_ == Model::Time) return year_ != openedYear_ || month_ != openedMonth_ || day_ != openedDay_;
   return text_ != opened_;
 }
 
 std::string EditIntent::Stored(const std::string& before) const {
   if (!Changed()) return before;
   if (model_ == Model::Date) return fw::FormatDateTime("ddddd", DateDays());
+  if (model_ == Model::Time) return fw::FormatDateTime("tt", fw::EncodeTime(Hour(), Minute(), Second(), 0));
   return NarrowForMessage(text_);
 }
 

@@ -8,7 +8,8 @@
 //   takes the selection or the character after the caret;
 // - the date pickers: the keys move between the fields of the program's short date format (the first one
 //   chosen as the picker opens), Right to the next, Left to the one before; Up and Down step the field the keys
-//   moved to, a day within its month, a month within the year.
+//   moved to, a day within its month, a month within the year; the time picker alike over the fields of the
+//   program's long time format, each within its clock's range.
 // A step the model cannot tell for sure (a caret key with text selected, a day the month change would have to
 // cut, a character typed into a date, a field moved past the ends) makes the intent unknown from there on: no
 // prediction is better than a guess.
@@ -29,7 +30,7 @@ std::string NarrowForMessage(const std::wstring& text);
 
 class EditIntent {
  public:
-  enum class Model { None, Text, Date };
+  enum class Model { None, Text, Date, Time };
   // How the kind's value follows the keys; None for a kind the model does not follow.
   static Model ModelOf(TEditorType kind);
   // Whether the kind keeps a cell's text as 16-bit text (its editor shows the cell's text decoded).
@@ -40,6 +41,9 @@ class EditIntent {
   // A date picker opened on a cell holding `cellText`: unknown when the text is not a date written in the
   // program's short date format (the picker then shows a date of its own choosing).
   static EditIntent OfDate(const std::string& cellText);
+  // A time picker opened on a cell holding `cellText`: unknown when the text is not a time written in the
+  // program's long time format (a 24-hour one).
+  static EditIntent OfTime(const std::string& cellText);
 
   void Type(char ch);
   // A key the editor kept.
@@ -51,6 +55,10 @@ class EditIntent {
   const std::wstring& Text() const { return text_; }
   // The date the picker must show (date model), as whole days.
   int DateDays() const;
+  // The time the picker must show (time model): hour, minute, second.
+  int Hour() const { return day_; }
+  int Minute() const { return month_; }
+  int Second() const { return year_; }
   // Whether the keys changed the value the editor opened with.
   bool Changed() const;
   // The cell's text once the edit is left a way that stores: `before` (what the cell held) when nothing changed,
@@ -72,7 +80,8 @@ class EditIntent {
   std::wstring opened_;
   std::wstring text_;
   std::size_t selStart_ = 0, selEnd_ = 0;
-  // Date model: the fields in the order of the program's short date format ('d', 'm', 'y').
+  // Date and time models: the fields in the order of the program's format ('d', 'm', 'y'; 'h', 'n', 's'); a
+  // time's hour, minute and second are kept in day_, month_ and year_.
   std::string fields_;
   int field_ = 0;
   int year_ = 0, month_ = 0, day_ = 0;

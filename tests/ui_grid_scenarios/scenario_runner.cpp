@@ -1025,14 +1025,16 @@ class Run {
   }
 
   // ---- What the user meant --------------------------------------------------------------------------------
-  // The intent of an editor just opened: a date picker shows the cell's date with its first field chosen; a
+  // The intent of an editor just opened: a date or time picker shows the cell's value with its first field chosen; a
   // text editor shows the cell's text with what the user sees selected, or, opened by a character typed on the
   // cell, that character in place of the text (the grid's own text editor; the others' typed opening is not
   // told).
   EditIntent OpeningIntent(TEditorType kind, WayIn in, const std::string& cellText, char typedChar, bool charKept) {
     switch (EditIntent::ModelOf(kind)) {
-      case EditIntent::Model::Date: {
-        EditIntent intent = EditIntent::OfDate(cellText);
+      case EditIntent::Model::Date:
+      case EditIntent::Model::Time: {
+        EditIntent intent = EditIntent::ModelOf(kind) == EditIntent::Model::Date ? EditIntent::OfDate(cellText)
+                                                                                : EditIntent::OfTime(cellText);
         if (in == WayIn::TypedChar && charKept) intent.Type(typedChar);
         return intent;
       }
@@ -1084,6 +1086,17 @@ class Run {
       if (static_cast<int>(date) != cycle.intent.DateDays()) {
         throw CheckFailed{what + ": the picker shows " + fw::FormatDateTime("ddddd", date) + " where the keys meant " +
                           fw::FormatDateTime("ddddd", cycle.intent.DateDays())};
+      }
+      return;
+    }
+    if (cycle.intent.ModelKind() == EditIntent::Model::Time) {
+      SYSTEMTIME shown{};
+      if (SendMessageW(editor, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)) != GDT_VALID) return;
+      if (shown.wHour != cycle.intent.Hour() || shown.wMinute != cycle.intent.Minute() ||
+          shown.wSecond != cycle.intent.Second()) {
+        throw CheckFailed{what + ": the picker shows " +
+                          fw::FormatDateTime("tt", fw::EncodeTime(shown.wHour, shown.wMinute, shown.wSecond, 0)) +
+                          " where the keys meant " + cycle.intent.Stored(std::string())};
       }
       return;
     }

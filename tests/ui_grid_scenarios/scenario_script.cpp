@@ -160,8 +160,8 @@ void AddEditCycles(Draw& draw, Scenario& scenario) {
     int kind = 1 + draw.Between(0, EditorKindCount() - 1);
     // A share of the cycles on the kinds whose value the keys tell (scenario_intent.h): the date pickers most.
     if (draw.Chance(30)) {
-      static constexpr TEditorType kTold[] = {edDateEdit, edDateEditUpDown, edDateEdit, edNormal, edUpperCase, edNumeric,
-                                              edEditBtn, edUniEdit};
+      static constexpr TEditorType kTold[] = {edDateEdit, edDateEditUpDown, edDateEdit, edTimeEdit, edNormal,
+                                              edUpperCase, edNumeric, edEditBtn, edUniEdit};
       kind = 1 + EditorKindOf(kTold[draw.Between(0, static_cast<int>(std::size(kTold)) - 1)]);
     }
     std::vector<int> ways;
@@ -178,9 +178,9 @@ void AddEditCycles(Draw& draw, Scenario& scenario) {
       episode.push_back(EpisodeAction(Act::EditAt, col, row, cell, kind));
       episode.push_back(EpisodeAction(Act::EditOpen, in, typing ? 1 : 0));
       if (draw.Chance(60)) {
-        // A date picker's keys are mostly the fields' moves and steps.
+        // A date or time picker's keys are mostly the fields' moves and steps.
         const TEditorType edited = ScenarioEditorAt(kind - 1).kind;
-        const bool picker = edited == edDateEdit || edited == edDateEditUpDown;
+        const bool picker = edited == edDateEdit || edited == edDateEditUpDown || edited == edTimeEdit;
         const int tokens = picker ? 4 : static_cast<int>(std::size(kEditKeyTokens)) - 1;
         std::string keys;
         for (int k = draw.Between(1, 4); k > 0; --k) keys += kEditKeyTokens[static_cast<size_t>(draw.Between(0, tokens - 1))];
