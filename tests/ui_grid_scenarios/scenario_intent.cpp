@@ -1,6 +1,7 @@
 #include "tests/ui_grid_scenarios/scenario_intent.h"
 
 #include <cctype>
+#include <utility>
 
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/formatsettings.h"
@@ -93,38 +94,33 @@ EditIntent EditIntent::OfText(TEditorType kind, std::wstring shown, std::size_t 
   return intent;
 }
 
-EditIntent EditIntent::OfDate(const std::string& cellText) {
+EditIntent EditIntent::OfPicker(Model model, std::string fields, bool read, int first, int second, int third) {
   EditIntent intent;
-  intent.kind_ = edDateEdit;
-  intent.model_ = Model::Date;
-  intent.fields_ = DateFieldsOf(fw::FormatSettings.ShortDateFormat);
-  fw::TDateTime date = 0;
-  if (intent.fields_.empty() || !fw::TryStrToDate(cellText, date) || fw::FormatDateTime("ddddd", date) != cellText)
-    return intent;
-  std::uint16_t year = 0, month = 0, day = 0;
-  fw::DecodeDate(date, year, month, day);
-  intent.year_ = intent.openedYear_ = year;
-  intent.month_ = intent.openedMonth_ = month;
-  intent.day_ = intent.openedDay_ = day;
+  intent.kind_ = model == Model::Date ? edDateEdit : edTimeEdit;
+  intent.model_ = model;
+  intent.fields_ = std::move(fields);
+  if (intent.fields_.empty() || !read) return intent;
+  intent.day_ = intent.openedDay_ = first;
+  intent.month_ = intent.openedMonth_ = second;
+  intent.year_ = intent.openedYear_ = third;
   intent.known_ = true;
   return intent;
 }
 
+EditIntent EditIntent::OfDate(const std::string& cellText) {
+  fw::TDateTime date = 0;
+  const bool read = fw::TryStrToDate(cellText, date) && fw::FormatDateTime("ddddd", date) == cellText;
+  std::uint16_t year = 0, month = 0, day = 0;
+  if (read) fw::DecodeDate(date, year, month, day);
+  return OfPicker(Model::Date, DateFieldsOf(fw::FormatSettings.ShortDateFormat), read, day, month, year);
+}
+
 EditIntent EditIntent::OfTime(const std::string& cellText) {
-  EditIntent intent;
-  intent.kind_ = edTimeEdit;
-  intent.model_ = Model::Time;
-  intent.fields_ = TimeFieldsOf(fw::FormatSettings.LongTimeFormat);
   fw::TDateTime time = 0;
-  if (intent.fields_.empty() || !fw::TryStrToTime(cellText, time) || fw::FormatDateTime("tt", time) != cellText)
-    return intent;
+  const bool read = fw::TryStrToTime(cellText, time) && fw::FormatDateTime("tt", time) == cellText;
   std::uint16_t hour = 0, minute = 0, second = 0, millisecond = 0;
-  fw::DecodeTime(time, hour, minute, second, millisecond);
-  intent.day_ = intent.openedDay_ = hour;
-  intent.month_ = intent.openedMonth_ = minute;
-  intent.year_ = intent.openedYear_ = second;
-  intent.known_ = true;
-  return intent;
+  if (read) fw::DecodeTime(time, hour, minute, second, millisecond);
+  return OfPicker(Model::Time, TimeFieldsOf(fw::FormatSettings.LongTimeFormat), read, hour, minute, second);
 }
 
 void EditIntent::Type(char ch) {

@@ -69,6 +69,9 @@ class EditIntent {
   const std::string& Keys() const { return keys_; }
 
  private:
+  // A picker of the model over the fields given, opened on the three parts read from the cell (a date's day,
+  // month and year, a time's hour, minute and second); unknown when the cell held none.
+  static EditIntent OfPicker(Model model, std::string fields, bool read, int first, int second, int third);
   void Unknown() { known_ = false; }
   void StepDateField(int delta);
 
