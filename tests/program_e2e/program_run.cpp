@@ -26,7 +26,39 @@ ProgramRun::ProgramRun(const std::string& name, const std::string& boards)
 ProgramRun::~ProgramRun() {
   boxes_.Stop();
   process_.reset();
-  for (const std::string& box : boxes_.Seen()) ADD_FAILURE() << name_ << ": the program showed a message box: " << box;
+  const std::vector<std::string> seen = boxes_.Seen();
+  for (std::size_t i = answered_.size(); i < seen.size(); ++i) {
+    ADD_FAILURE() << name_ << ": the program showed a message box: " << seen[i];
+  }
+}
+
+void ProgramRun::AddVariable(const std::string& name, const std::string& value) { variables_.push_back({name, value}); }
+
+bool ProgramRun::WaitForEnd(DWORD timeoutMs) { return process_ != nullptr && process_->Wait(timeoutMs); }
+
+DWORD ProgramRun::ExitCode() const { return process_ != nullptr ? process_->ExitCode() : 0xFFFFFFFF; }
+
+std::string ProgramRun::AnswerMessageBox(DWORD timeoutMs) {
+  const DWORD pid = process_ != nullptr ? process_->ProcessId() : 0;
+  HWND box = nullptr;
+  std::string text;
+  WaitUntil([&] {
+    for (HWND shown : trelvikrun::MessageBoxes(pid)) {
+      if (std::find(answered_.begin(), answered_.end(), shown) == answered_.end()) box = shown;
+    }
+    // The watch has read it once its caption and message both came ("caption: message").
+    const std::vector<std::string> seen = boxes_.Seen();
+    if (box == nullptr || seen.size() <= answered_.size()) return false;
+    const std::string& candidate = seen[answered_.size()];
+    const bool whole = candidate.rfind(": ", 0) != 0 && candidate.size() > 2 &&
+                       candidate.compare(candidate.size() - 2, 2, ": ") != 0;
+    if (whole) text = candidate;
+    return whole;
+  }, timeoutMs);
+  if (text.empty()) return "";
+  answered_.push_back(box);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  return text;
 }
 
 std::string ProgramRun::ReadFile(const std::string& name) const {
