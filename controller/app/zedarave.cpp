@@ -133,7 +133,8 @@ void TZedArave::FormCreate() {
   try {
     CreateSteps(step);
   } catch (...) {
-    fw::WithCurrentException([this, step](fw::Exception& e) { start_incomplete_ = StartIncompleteText(step, e.Message()); });
+    fw::WithCurrentException(
+        [this, step](fw::Exception& e) { start_incomplete_ = StartIncompleteText(step, e.Message()); });
     LogStartProblem(log_, start_incomplete_);
   }
 }

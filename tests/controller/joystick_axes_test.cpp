@@ -204,7 +204,8 @@ TEST_F(JoystickAxesTest, MissingControllersAreLookedForAfterADeviceChangeOrOneEv
   Assign(37, 1, 1);  // and one on a controller that is there
   directInput_.controllers[0].state.lX = Position(4321);
   const auto looksSince = [this](std::size_t mark) {
-    return std::count(directInput_.log.begin() + static_cast<std::ptrdiff_t>(mark), directInput_.log.end(), "EnumDevices");
+    const auto from = directInput_.log.begin() + static_cast<std::ptrdiff_t>(mark);
+    return std::count(from, directInput_.log.end(), "EnumDevices");
   };
 
   std::size_t mark = directInput_.log.size();

@@ -46,8 +46,8 @@ TEST_F(MainFormTest, ALogThatCannotBeOpenedEndsTheCreationThereAndIsToldAsAnInco
   CreateDirectoryA((folder_.Path() + "VavOzorovoduz.log").c_str(), nullptr);  // a folder where the log goes
   TZedArave* form = MakeForm();
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(form->start_incomplete().rfind("The start is incomplete: opening the program log failed (Cannot create file ", 0),
-            0u) << form->start_incomplete();
+  const std::string told = form->start_incomplete();
+  EXPECT_EQ(told.rfind("The start is incomplete: opening the program log failed (Cannot create file ", 0), 0u) << told;
   EXPECT_NE(form->start_incomplete().find("no board will be used"), std::string::npos);
   EXPECT_FALSE(form->Timer1->Enabled()) << "no start-up tick, so no discovery";
   EXPECT_FALSE(form->program_log().IsOpen());

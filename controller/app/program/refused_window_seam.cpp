@@ -18,7 +18,8 @@ LRESULT CALLBACK RefuseNthWindow(int code, WPARAM wParam, LPARAM lParam) {
     char name[128] = "?";
     if (created != nullptr && created->lpcs != nullptr && created->lpcs->lpszClass != nullptr) {
       if (IS_INTRESOURCE(created->lpcs->lpszClass)) {
-        std::snprintf(name, sizeof name, "#%u", static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(created->lpcs->lpszClass)));
+        const auto atom = static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(created->lpcs->lpszClass));
+        std::snprintf(name, sizeof name, "#%u", atom);
       } else {
         std::snprintf(name, sizeof name, "%s", created->lpcs->lpszClass);
       }
