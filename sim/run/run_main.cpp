@@ -544,8 +544,8 @@ class Run {
     NoMessageBoxes();
     if (!program_.Running()) {
       return Fail(kCrashed, what + (Crashed(output) ? ": the program crashed (see " + output + ")"
-                                                     : ": the program ended by itself with exit code " +
-                                                           std::to_string(program_.ExitCode())));
+                                                    : ": the program ended by itself with exit code " +
+                                                          std::to_string(program_.ExitCode())));
     }
     program_.RequestClose();
     if (!program_.WaitForEnd(kCloseMs)) {

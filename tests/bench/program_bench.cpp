@@ -82,11 +82,11 @@ using Figures = std::map<std::string, double>;
 
 // The assignments file's key stems of the axis functions, dimmers first, then the flight controls.
 constexpr const char* kAxisStems[] = {
-    "CPT_OUTBD",   "CPT_INBD",    "CPT_TERR",    "LOWER",       "LOWER_TERR",  "UPPER",
-    "FO_OUTBD",    "FO_INBD",     "FO_TERR",     "WXR_TILT",    "ATC_CHATTER", "WXR_GAIN",
-    "ELEVATOR_1",  "ELEVATOR_2",  "ELEVATOR_3",  "AILERON_1",   "AILERON_2",   "AILERON_3",
-    "RUDDER_1",    "RUDDER_2",    "STEERING_TILLER_1", "STEERING_TILLER_2", "BRAKES_L_1", "BRAKES_L_2",
-    "BRAKES_R_1",  "BRAKES_R_2",  "THROTTLE_L",  "THROTTLE_R",  "SPEEDBRAKE",  "FLAPS"};
+    "CPT_OUTBD",         "CPT_INBD",   "CPT_TERR",   "LOWER",       "LOWER_TERR", "UPPER",      "FO_OUTBD",
+    "FO_INBD",           "FO_TERR",    "WXR_TILT",   "ATC_CHATTER", "WXR_GAIN",   "ELEVATOR_1", "ELEVATOR_2",
+    "ELEVATOR_3",        "AILERON_1",  "AILERON_2",  "AILERON_3",   "RUDDER_1",   "RUDDER_2",   "STEERING_TILLER_1",
+    "STEERING_TILLER_2", "BRAKES_L_1", "BRAKES_L_2", "BRAKES_R_1",  "BRAKES_R_2", "THROTTLE_L", "THROTTLE_R",
+    "SPEEDBRAKE",        "FLAPS"};
 
 // The assignments file's axis section: `count` functions on controllers 1 to 8 in turn, axes 1 to 8 in turn.
 std::string AxisSection(int count) {
@@ -108,15 +108,20 @@ std::string ReadAll(const std::string& path) {
 class BenchRun {
  public:
   BenchRun(int index, int presses, int changes, int idleSeconds, int absentAxes)
-      : presses_(presses), changes_(changes), idleSeconds_(idleSeconds), absentAxes_(absentAxes),
+      : presses_(presses),
+        changes_(changes),
+        idleSeconds_(idleSeconds),
+        absentAxes_(absentAxes),
         tag_(std::to_string(GetCurrentProcessId()) + "-" + std::to_string(index)),
-        boards_("bench-boards-" + tag_), simulatorPipe_("bench-simulator-" + tag_),
-        folder_(trelvikrun::ToolFolder() + "bench_run\\"), traceName_("bench-trace-" + tag_),
-        traceMapping_(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                         sizeof(fw::TimingTraceBlock), traceName_.c_str())),
-        trace_(traceMapping_ != nullptr ? static_cast<const fw::TimingTraceBlock*>(
-                                              MapViewOfFile(traceMapping_, FILE_MAP_READ, 0, 0, 0))
-                                        : nullptr) {}
+        boards_("bench-boards-" + tag_),
+        simulatorPipe_("bench-simulator-" + tag_),
+        folder_(trelvikrun::ToolFolder() + "bench_run\\"),
+        traceName_("bench-trace-" + tag_),
+        traceMapping_(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(fw::TimingTraceBlock),
+                                         traceName_.c_str())),
+        trace_(traceMapping_ != nullptr
+                   ? static_cast<const fw::TimingTraceBlock*>(MapViewOfFile(traceMapping_, FILE_MAP_READ, 0, 0, 0))
+                   : nullptr) {}
 
   ~BenchRun() {
     if (trace_ != nullptr) UnmapViewOfFile(trace_);
@@ -689,7 +694,8 @@ const Row kRows[] = {
     {"                                          p99", "latency_per_switch_send_p99_ms", "ms", ""},
     {"  event sent -> painting done             p50", "latency_per_switch_paint_p50_ms", "ms", ""},
     {"                                          p99", "latency_per_switch_paint_p99_ms", "ms", ""},
-    {"  longest report write while queued      p99", "latency_per_switch_longest_write_p99_ms", "ms", "target: one write"},
+    {"  longest report write while queued      p99", "latency_per_switch_longest_write_p99_ms", "ms",
+     "target: one write"},
     {"  slowest 5 %, reading -> event (mean)", "latency_per_switch_slow_total_ms", "ms", "see the stalls below"},
     {"switch -> add-on event, whole-state board p50", "latency_whole_state_p50_ms", "ms", "USB interval 1 ms"},
     {"                                          p99", "latency_whole_state_p99_ms", "ms", "target: poll + 2 ms"},
@@ -706,7 +712,8 @@ const Row kRows[] = {
     {"                                          p99", "latency_whole_state_send_p99_ms", "ms", ""},
     {"  event sent -> painting done             p50", "latency_whole_state_paint_p50_ms", "ms", ""},
     {"                                          p99", "latency_whole_state_paint_p99_ms", "ms", ""},
-    {"  longest report write while queued      p99", "latency_whole_state_longest_write_p99_ms", "ms", "target: one write"},
+    {"  longest report write while queued      p99", "latency_whole_state_longest_write_p99_ms", "ms",
+     "target: one write"},
     {"  slowest 5 %, reading -> event (mean)", "latency_whole_state_slow_total_ms", "ms", "see the stalls below"},
     {"data change -> reports per change", "reports_per_change", "", ""},
     {"  fewest reports that show it", "minimum_reports_per_change", "", "target: equal"},
@@ -762,10 +769,12 @@ int main(int argc, char** argv) {
     else if (option == "--presses") presses = value;
     else if (option == "--changes") changes = value;
     else if (option == "--idle-seconds") idleSeconds = value;
-    else if (option == "--absent-axes") absentAxes = std::atoi(argv[i + 1]);
+    else if (option == "--absent-axes")
+      absentAxes = std::atoi(argv[i + 1]);
     else {
-      std::fprintf(stderr, "usage: program_bench [--runs N] [--presses N] [--changes N] [--idle-seconds N] "
-                           "[--absent-axes N]\n");
+      std::fprintf(stderr,
+                   "usage: program_bench [--runs N] [--presses N] [--changes N] [--idle-seconds N] "
+                   "[--absent-axes N]\n");
       return 2;
     }
   }
@@ -784,8 +793,10 @@ int main(int argc, char** argv) {
     (*figures)["empty_pass_cpu_percent"] = EmptyPassCpuPercent(5);
     results.push_back(*figures);
   }
-  std::printf("Trelvik.exe over simulated boards (737 MCP, EFIS, CDU) and the SimConnect stand-in, %d axis functions "
-              "on missing game controllers: median of %d runs [min .. max]\n", absentAxes, runs);
+  std::printf(
+      "Trelvik.exe over simulated boards (737 MCP, EFIS, CDU) and the SimConnect stand-in, %d axis functions "
+      "on missing game controllers: median of %d runs [min .. max]\n",
+      absentAxes, runs);
   std::printf("%-46s %10s %-22s %s\n", "figure", "median", "[spread]", "limit / target");
   for (const Row& row : kRows) {
     std::vector<double> values;

@@ -42,19 +42,21 @@ std::string ProgramRun::AnswerMessageBox(DWORD timeoutMs) {
   const DWORD pid = process_ != nullptr ? process_->ProcessId() : 0;
   HWND box = nullptr;
   std::string text;
-  WaitUntil([&] {
-    for (HWND shown : trelvikrun::MessageBoxes(pid)) {
-      if (std::find(answered_.begin(), answered_.end(), shown) == answered_.end()) box = shown;
-    }
-    // The watch has read it once its caption and message both came ("caption: message").
-    const std::vector<std::string> seen = boxes_.Seen();
-    if (box == nullptr || seen.size() <= answered_.size()) return false;
-    const std::string& candidate = seen[answered_.size()];
-    const bool whole = candidate.rfind(": ", 0) != 0 && candidate.size() > 2 &&
-                       candidate.compare(candidate.size() - 2, 2, ": ") != 0;
-    if (whole) text = candidate;
-    return whole;
-  }, timeoutMs);
+  WaitUntil(
+      [&] {
+        for (HWND shown : trelvikrun::MessageBoxes(pid)) {
+          if (std::find(answered_.begin(), answered_.end(), shown) == answered_.end()) box = shown;
+        }
+        // The watch has read it once its caption and message both came ("caption: message").
+        const std::vector<std::string> seen = boxes_.Seen();
+        if (box == nullptr || seen.size() <= answered_.size()) return false;
+        const std::string& candidate = seen[answered_.size()];
+        const bool whole = candidate.rfind(": ", 0) != 0 && candidate.size() > 2 &&
+                           candidate.compare(candidate.size() - 2, 2, ": ") != 0;
+        if (whole) text = candidate;
+        return whole;
+      },
+      timeoutMs);
   if (text.empty()) return "";
   answered_.push_back(box);
   PostMessageA(box, WM_COMMAND, IDOK, 0);

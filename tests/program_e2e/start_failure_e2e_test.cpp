@@ -24,8 +24,8 @@ enum class Outcome {
 };
 
 struct RefusedWindow {
-  int number;              // the N-th window the window thread asks for
-  const char* window;      // which one that is (the seam prints its class)
+  int number;          // the N-th window the window thread asks for
+  const char* window;  // which one that is (the seam prints its class)
   Outcome outcome;
   const char* failedStep;  // what the box names
 };
@@ -60,33 +60,30 @@ TEST_P(ProgramStartRefusedWindow, IsToldLoggedAndNeverACrash) {
     ASSERT_NE(run.WaitForMainWindow(30000), nullptr) << Refused(run.Output());
     EXPECT_TRUE(e2e::WaitUntil(boardUsed, 30000)) << "no discovery; " << Refused(run.Output());
     EXPECT_TRUE(run.Close(30000));
-    EXPECT_EQ(run.ExitCode(), 0u);
-    EXPECT_NE(run.Output().find("refused window " + std::to_string(refused.number) + ": " + refused.window),
-              std::string::npos) << run.Output();
-    return;  // no box: the run fails for any it saw
-  }
-
-  const std::string box = run.AnswerMessageBox(30000);
-  ASSERT_FALSE(box.empty()) << "no box; " << Refused(run.Output());
-  const std::string message = Message(box);
-  EXPECT_NE(message.find(std::string(": ") + refused.failedStep + " failed ("), std::string::npos) << message;
-  if (refused.outcome == Outcome::kEnds) {
-    EXPECT_EQ(message.rfind("Trelvik could not start: ", 0), 0u) << message;
-    ASSERT_TRUE(run.WaitForEnd(30000)) << "still running after the box; " << Refused(run.Output());
-    EXPECT_EQ(run.ExitCode(), static_cast<DWORD>(trelvik::kExitStartFailed)) << Refused(run.Output());
+    EXPECT_EQ(run.ExitCode(), 0u);  // and no box: the run fails for any it saw
   } else {
-    EXPECT_EQ(message.rfind("The start is incomplete: ", 0), 0u) << message;
-    EXPECT_NE(message.find("no board will be used"), std::string::npos) << message;
-    ASSERT_NE(run.WaitForMainWindow(10000), nullptr) << Refused(run.Output());
-    // The start-up tick would have opened the board a second after the loop began.
-    EXPECT_FALSE(e2e::WaitUntil(boardUsed, 3000)) << "a board was used";
-    EXPECT_TRUE(run.Close(30000));
-    EXPECT_EQ(run.ExitCode(), 0u);
+    const std::string box = run.AnswerMessageBox(30000);
+    ASSERT_FALSE(box.empty()) << "no box; " << Refused(run.Output());
+    const std::string message = Message(box);
+    EXPECT_NE(message.find(std::string(": ") + refused.failedStep + " failed ("), std::string::npos) << message;
+    if (refused.outcome == Outcome::kEnds) {
+      EXPECT_EQ(message.rfind("Trelvik could not start: ", 0), 0u) << message;
+      ASSERT_TRUE(run.WaitForEnd(30000)) << "still running after the box; " << Refused(run.Output());
+      EXPECT_EQ(run.ExitCode(), static_cast<DWORD>(trelvik::kExitStartFailed)) << Refused(run.Output());
+    } else {
+      EXPECT_EQ(message.rfind("The start is incomplete: ", 0), 0u) << message;
+      EXPECT_NE(message.find("no board will be used"), std::string::npos) << message;
+      ASSERT_NE(run.WaitForMainWindow(10000), nullptr) << Refused(run.Output());
+      // The start-up tick would have opened the board a second after the loop began.
+      EXPECT_FALSE(e2e::WaitUntil(boardUsed, 3000)) << "a board was used";
+      EXPECT_TRUE(run.Close(30000));
+      EXPECT_EQ(run.ExitCode(), 0u);
+    }
+    const std::string log = run.ReadFile("VavOzorovoduz.log");
+    EXPECT_NE(log.find(" : " + message + "\r\n"), std::string::npos) << log;
   }
-  EXPECT_NE(run.Output().find("refused window " + std::to_string(refused.number) + ": " + refused.window),
-            std::string::npos) << run.Output();
-  const std::string log = run.ReadFile("VavOzorovoduz.log");
-  EXPECT_NE(log.find(" : " + message + "\r\n"), std::string::npos) << log;
+  const std::string refusedLine = "refused window " + std::to_string(refused.number) + ": " + refused.window;
+  EXPECT_NE(run.Output().find(refusedLine), std::string::npos) << run.Output();
 }
 
 // The window thread's first windows in the order the program asks for them.
