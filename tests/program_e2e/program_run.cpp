@@ -26,9 +26,13 @@ ProgramRun::ProgramRun(const std::string& name, const std::string& boards)
 ProgramRun::~ProgramRun() {
   boxes_.Stop();
   process_.reset();
-  const std::vector<std::string> seen = boxes_.Seen();
-  for (std::size_t i = answered_.size(); i < seen.size(); ++i) {
-    ADD_FAILURE() << name_ << ": the program showed a message box: " << seen[i];
+  std::vector<std::string> answered = answered_;
+  for (const std::string& box : boxes_.Seen()) {
+    if (const auto expected = std::find(answered.begin(), answered.end(), box); expected != answered.end()) {
+      answered.erase(expected);
+      continue;
+    }
+    ADD_FAILURE() << name_ << ": the program showed a message box: " << box;
   }
 }
 
@@ -38,29 +42,31 @@ bool ProgramRun::WaitForEnd(DWORD timeoutMs) { return process_ != nullptr && pro
 
 DWORD ProgramRun::ExitCode() const { return process_ != nullptr ? process_->ExitCode() : 0xFFFFFFFF; }
 
-std::string ProgramRun::AnswerMessageBox(DWORD timeoutMs) {
-  const DWORD pid = process_ != nullptr ? process_->ProcessId() : 0;
-  HWND box = nullptr;
-  std::string text;
-  WaitUntil(
-      [&] {
-        for (HWND shown : trelvikrun::MessageBoxes(pid)) {
-          if (std::find(answered_.begin(), answered_.end(), shown) == answered_.end()) box = shown;
-        }
-        // The watch has read it once its caption and message both came ("caption: message").
-        const std::vector<std::string> seen = boxes_.Seen();
-        if (box == nullptr || seen.size() <= answered_.size()) return false;
-        const std::string& candidate = seen[answered_.size()];
-        const bool whole = candidate.rfind(": ", 0) != 0 && candidate.size() > 2 &&
-                           candidate.compare(candidate.size() - 2, 2, ": ") != 0;
-        if (whole) text = candidate;
-        return whole;
-      },
-      timeoutMs);
-  if (text.empty()) return "";
-  answered_.push_back(box);
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
-  return text;
+std::string ProgramRun::AnswerBox(const std::string& caption, int button, DWORD timeoutMs) {
+  const std::string prefix = caption + ": ";
+  const auto unanswered = [&]() -> std::string {
+    std::vector<std::string> answered = answered_;
+    for (const std::string& box : boxes_.Seen()) {
+      if (const auto known = std::find(answered.begin(), answered.end(), box); known != answered.end()) {
+        answered.erase(known);
+      } else if (box.starts_with(prefix) && box.size() > prefix.size()) {  // its message read as well
+        return box;
+      }
+    }
+    return {};
+  };
+  std::string seen;
+  if (!WaitUntil([&] { return !(seen = unanswered()).empty(); }, timeoutMs)) return {};
+  for (HWND box : trelvikrun::MessageBoxes(process_ ? process_->ProcessId() : 0)) {
+    char text[128] = {};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(box, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1000, &copied);
+    if (caption != text) continue;
+    PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
+    answered_.push_back(seen);
+    return seen;
+  }
+  return {};
 }
 
 std::string ProgramRun::ReadFile(const std::string& name) const {

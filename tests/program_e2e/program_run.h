@@ -80,11 +80,12 @@ class ProgramRun {
   // Waits for the process to end by itself; true when it ended in time.
   bool WaitForEnd(DWORD timeoutMs);
   DWORD ExitCode() const;
-  // Waits (bounded) for a message box of the program, answers it with its OK button and returns what it said
-  // ("caption: text"); empty when none showed. An answered box is expected: the run does not fail for it.
-  std::string AnswerMessageBox(DWORD timeoutMs);
   // The message boxes shown so far ("caption: text").
   std::vector<std::string> MessageBoxes() const { return boxes_.Seen(); }
+  // Waits (bounded) for a message box of the program with the caption, as the watch noted it, and answers it with
+  // the button (IDYES, IDNO, ...): a box the test expects, which is no failure. Its "caption: text", empty when no
+  // such box came.
+  std::string AnswerBox(const std::string& caption, int button, DWORD timeoutMs);
 
  private:
   std::string name_;
@@ -96,7 +97,7 @@ class ProgramRun {
   std::string simulatorPipe_;
   std::unique_ptr<testsupport::ChildProcess> process_;
   trelvikrun::MessageBoxWatch boxes_;
-  std::vector<HWND> answered_;
+  std::vector<std::string> answered_;  // the boxes AnswerBox answered, as the watch noted them
   HWND window_ = nullptr;
 };
 

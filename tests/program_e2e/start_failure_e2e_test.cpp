@@ -15,7 +15,7 @@
 namespace {
 
 constexpr char kBoard[] = "1FD1:03E8:E2E00101::330A";
-constexpr char kBoxCaption[] = "VDK-Trelvik: ";
+constexpr char kBoxCaption[] = "VDK-Trelvik";  // the program's title
 
 enum class Outcome {
   kRuns,                // the platform does without the window: the program starts as always
@@ -35,11 +35,6 @@ void PrintTo(const RefusedWindow& refused, std::ostream* out) { *out << refused.
 std::string Refused(const std::string& output) {
   const std::size_t at = output.find("refused window ");
   return at == std::string::npos ? "<none refused>" : output.substr(at, output.find('\n', at) - at);
-}
-
-// The message of a box as the watch read it, without its caption.
-std::string Message(const std::string& box) {
-  return box.rfind(kBoxCaption, 0) == 0 ? box.substr(sizeof kBoxCaption - 1) : "<caption not the program's> " + box;
 }
 
 class ProgramStartRefusedWindow : public ::testing::TestWithParam<RefusedWindow> {};
@@ -62,9 +57,9 @@ TEST_P(ProgramStartRefusedWindow, IsToldLoggedAndNeverACrash) {
     EXPECT_TRUE(run.Close(30000));
     EXPECT_EQ(run.ExitCode(), 0u);  // and no box: the run fails for any it saw
   } else {
-    const std::string box = run.AnswerMessageBox(30000);
-    ASSERT_FALSE(box.empty()) << "no box; " << Refused(run.Output());
-    const std::string message = Message(box);
+    const std::string box = run.AnswerBox(kBoxCaption, IDOK, 30000);  // "caption: message"
+    ASSERT_FALSE(box.empty()) << "no box of the program's; " << Refused(run.Output());
+    const std::string message = box.substr(sizeof kBoxCaption + 1);
     EXPECT_NE(message.find(std::string(": ") + refused.failedStep + " failed ("), std::string::npos) << message;
     if (refused.outcome == Outcome::kEnds) {
       EXPECT_EQ(message.rfind("Trelvik could not start: ", 0), 0u) << message;
