@@ -11,6 +11,7 @@
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/intconv.h"
 #include "framework/streams/memory_stream.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/foundation/local_file.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/io/progress_reports.h"
@@ -523,6 +524,7 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   const int nodesElsewhere = NodesAmongHiddenRows();
   // A node keeps the role of the node it lands on (NodeRoleAt), also where the block clears the grid first.
   std::vector<TCellVariant> nodeRolesBefore;
+  THeldException clearing;
 
   if (header.FullGrid) {
     // The block's first cell lands at (0, 0), or, for a block of the normal cells alone, at this grid's first
@@ -531,11 +533,15 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     if (NumHiddenColumns() == 0 && NumHiddenRows() == 0) {
       nodeRolesBefore = NodeRolesBeforeClearing(*this, block);
       if (undo != nullptr) RecordShownCellsCleared(*undo, fw::TGridRect{at.X, at.Y, ColCount() - 1, RowCount() - 1});
-      if (at.X == 0 && at.Y == 0) {
-        ClearAll();
-      } else if (RowCount() > at.Y && ColCount() > at.X) {
-        ClearRect(at.X, at.Y, ColCount() - 1, RowCount() - 1);
-      }
+      // A cells-changed handler that raises while the grid is cleared stops no reading: the block lands
+      // whole, then the exception goes on.
+      clearing.Run([&] {
+        if (at.X == 0 && at.Y == 0) {
+          ClearAll();
+        } else if (RowCount() > at.Y && ColCount() > at.X) {
+          ClearRect(at.X, at.Y, ColCount() - 1, RowCount() - 1);
+        }
+      });
       SetRowCount(at.Y + header.RowCount);
       SetColCount(at.X + header.ColCount);
     } else {
@@ -660,6 +666,7 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   stream->SetPosition(block.end);
   RecountNodesAfterBlock(nodesElsewhere);
   sequence.Close();
+  clearing.PassOn();
   if (!refusedFiles.empty()) throw EVxGridError(NotOrdinaryLocalFileMessage("Pasted pictures", refusedFiles));
   progressReports.PassOnRaised();
 }
