@@ -30,6 +30,17 @@ class RealKeyboard {
     Send(keys);
   }
 
+  // The keys pressed one after the other in one burst, as fast as a keyboard sends them: the first is not
+  // handled before the last is in the queue.
+  void Burst(const std::vector<WORD>& pressed) {
+    std::vector<INPUT> keys;
+    for (const WORD key : pressed) {
+      Add(keys, key, false);
+      Add(keys, key, true);
+    }
+    Send(keys);
+  }
+
   // Each character as the key (with Shift when the layout asks for it) that types it.
   void Type(const std::string& text) {
     for (const char c : text) {

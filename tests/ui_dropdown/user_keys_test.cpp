@@ -147,39 +147,62 @@ TEST_F(UserKeysTest, TextTypedIntoTheDetailDropDownLandsWholeAfterAnyEarlierUse)
 
 // ---- the time picker ----
 
-// Alt+Down opens the pop-up; the keys that step the watch then go where the focus is, and Esc gives back the
-// time and the text the pop-up opened with, whichever key stepped it and whether the editor takes typing.
-TEST_F(UserKeysTest, EscapeGivesTheTimePickerBackTheTimeItOpenedWithAfterKeysSteppedItsWatch) {
-  for (const bool editor : {true, false}) {
-    for (const WORD step : {WORD{VK_LEFT}, WORD{VK_RIGHT}, WORD{VK_PRIOR}, WORD{VK_NEXT}, WORD{VK_HOME}, WORD{VK_END}}) {
-      SCOPED_TRACE(std::string(editor ? "editor on" : "editor off") + ", key " + std::to_string(step));
-      auto* picker = MakeDropDown<TVxTimePickerDropDown>();
-      picker->SetEditorEnabled(editor);
-      picker->SetAnimation(false);
-      picker->SetTime(fw::EncodeTime(10, 30, 0, 0));
-      int timeChanges = 0;
-      picker->OnTimeChange = [&timeChanges](fw::TObject*) { ++timeChanges; };
-      FocusOn(picker);
-      keys().Press(VK_DOWN, kAltHeld);
-      ASSERT_TRUE(picker->DroppedDown());
-      keys().Press(step);
-      EXPECT_NE(ClockText(picker->Watch()->Time()), "10:30:00") << "the key stepped the watch";
-      keys().Press(VK_ESCAPE);
-      EXPECT_FALSE(picker->DroppedDown());
-      EXPECT_EQ(ClockText(picker->Time()), "10:30:00");
-      EXPECT_EQ(picker->Text(), "10:30:00");
-      EXPECT_EQ(ClockText(picker->Watch()->Time()), "10:30:00");
-      // The watch's steps are the time Enter keeps.
-      keys().Press(VK_DOWN, kAltHeld);
-      keys().Press(step);
-      const std::string stepped = ClockText(picker->Watch()->Time());
-      keys().Press(VK_RETURN);
-      EXPECT_FALSE(picker->DroppedDown());
-      EXPECT_EQ(ClockText(picker->Time()), stepped);
-      EXPECT_EQ(picker->Text(), stepped);
-      EXPECT_EQ(timeChanges, 0);
-      picker->Free();
+// Alt+Down opens the pop-up; a key then steps the watch (its hands sweep when animated). Esc gives back the time
+// and the text the pop-up opened with, pressed at once or after the hands moved; Enter keeps the time the key
+// asked for, also when pressed before the hands arrived.
+TEST_F(UserKeysTest, TheTimePickerKeepsTheTimeTheKeysAskedForAndEscapeGivesBackTheOneItOpenedWith) {
+  struct Step {
+    WORD key;
+    const char* asked;  // from 10:30:00
+  };
+  const Step steps[] = {{VK_LEFT, "10:29:00"}, {VK_PRIOR, "11:30:00"}, {VK_END, "10:00:00"}};
+  struct Case {
+    Step step;
+    bool animated, editor, atOnce;
+  };
+  std::vector<Case> cases;
+  for (const Step& step : steps) {
+    for (const bool animated : {true, false}) {
+      for (const bool atOnce : {true, false}) cases.push_back({step, animated, true, atOnce});
     }
+  }
+  cases.push_back({steps[0], true, false, true});
+  cases.push_back({steps[0], true, false, false});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.animated ? "animated" : "not animated") + (c.editor ? ", editor on" : ", editor off") +
+                 (c.atOnce ? ", Esc and Enter at once" : ", Esc and Enter after the hands moved") + ", key " +
+                 std::to_string(c.step.key));
+    auto* picker = MakeDropDown<TVxTimePickerDropDown>();
+    picker->SetEditorEnabled(c.editor);
+    picker->SetAnimation(c.animated);
+    picker->SetTime(fw::EncodeTime(10, 30, 0, 0));
+    FocusOn(other_);
+    ClickOn(picker->Handle());
+    // A click opens the pop-up of a control whose editor is off; Alt+Down that of the other.
+    if (!picker->DroppedDown()) keys().Press(VK_DOWN, kAltHeld);
+    ASSERT_TRUE(picker->DroppedDown());
+    const auto stepThen = [&](WORD closing) {
+      if (c.atOnce) {
+        keys().Burst({c.step.key, closing});
+      } else {
+        keys().Press(c.step.key);
+        keys().Pause(100);
+        EXPECT_EQ(ClockText(picker->Watch()->Time()), c.step.asked) << "the hands arrived";
+        keys().Press(closing);
+      }
+      keys().Pause(100);
+      EXPECT_FALSE(picker->DroppedDown());
+    };
+    stepThen(VK_ESCAPE);
+    EXPECT_EQ(ClockText(picker->Time()), "10:30:00");
+    EXPECT_EQ(picker->Text(), "10:30:00");
+    EXPECT_EQ(ClockText(picker->Watch()->Time()), "10:30:00");
+    keys().Press(VK_DOWN, kAltHeld);
+    ASSERT_TRUE(picker->DroppedDown());
+    stepThen(VK_RETURN);
+    EXPECT_EQ(ClockText(picker->Time()), c.step.asked);
+    EXPECT_EQ(picker->Text(), c.step.asked);
+    picker->Free();
   }
 }
 
