@@ -232,7 +232,8 @@ void TVxWatch::SetMinute(std::uint8_t Minute) {
 }
 
 void TVxWatch::AnimationTick() {
-  if (Loading()) return;
+  // A tick left in the queue after the sweep ended (finished, dropped) moves nothing.
+  if (Loading() || !animationTimer_->Enabled()) return;
   if (settings_->Auto()) {
     // The clock took over: the hands show the time of day now, there is nothing to sweep towards.
     animationTimer_->SetEnabled(false);
