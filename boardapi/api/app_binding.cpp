@@ -1,3 +1,4 @@
+// CventrixAPIApp's binding of a board to a session and its release (declared in app.h).
 #include <algorithm>
 #include <string>
 

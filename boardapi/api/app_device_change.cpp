@@ -1,3 +1,4 @@
+// CventrixAPIApp's device-change notification: the detector's events handed to the program's callback.
 #include <windows.h>
 
 #include <dbt.h>

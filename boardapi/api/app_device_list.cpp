@@ -1,3 +1,4 @@
+// CventrixAPIApp's device list: the names of the open boards, filtered by model, in the caller's buffer.
 #include <algorithm>
 #include <cstring>
 #include <map>

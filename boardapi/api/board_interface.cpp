@@ -1,3 +1,4 @@
+// Which HID device path is a board's interface: the detector's test of a path's vendor, product and interface.
 #include <algorithm>
 #include <cctype>
 #include <string>

@@ -1,3 +1,4 @@
+// CventrixController's request and reply protocol: reports sent on a pipe, replies filed by id and awaited.
 #include <algorithm>
 #include <cstring>
 #include <iterator>

@@ -1,3 +1,4 @@
+// The export that turns the device-change callback on and off.
 #include "boardapi/api/app.h"
 #include "boardapi/exports/export_frame.h"
 

@@ -1,3 +1,4 @@
+// The export that turns the API log on and off.
 #include "boardapi/exports/export_frame.h"
 #include "boardapi/log/api_logging.h"
 

@@ -17,6 +17,7 @@
 #include "components/input/jstick.h"
 #include "components/input/mswheel.h"
 #include "components/net/net_socket.h"
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/check_box.h"
 #include "framework/controls/child_windows.h"
 #include "framework/controls/edit.h"
@@ -461,10 +462,8 @@ void TZedArave::process_switch(std::uint32_t id, std::int32_t number, std::int32
   // What an outer event (a rescan replays switches from inside one) still holds is shown first; this event's own
   // entry steps are shown at the latest when it ends, however it ends.
   switch_host_->ShowEntrySteps();
-  struct ShowAtEnd {
-    FormSwitchHost& host;
-    ~ShowAtEnd() { host.ShowEntrySteps(); }
-  } showAtEnd{*switch_host_};
+  FormSwitchHost& host = *switch_host_;
+  const fw::PairedScope showAtEnd([&host] { host.ShowEntrySteps(); });
   if (switch_processing) switch_processing(id, number, state);
 }
 

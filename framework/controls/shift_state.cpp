@@ -1,3 +1,4 @@
+// The shift state of a mouse message's key flags and of the keyboard now (declared in control_types.h).
 #include "framework/controls/control_types.h"
 
 #include "framework/services/keystate.h"

@@ -1,3 +1,4 @@
+// A simulated board's special-interface reports routed to their handlers by report id.
 #include "sim/board/report_handlers.h"
 
 namespace hidsim {

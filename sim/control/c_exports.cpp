@@ -1,3 +1,4 @@
+// The simulator's C interface (hidsim_c.h): boards added, unplugged and driven by a test or another process.
 #include <algorithm>
 #include <cstdio>
 #include <string>

@@ -1,3 +1,4 @@
+// The simulator's C interface for the IIC devices (hidsim_iic_c.h): memory images, servos, converters.
 #include <algorithm>
 
 #include "sim/hidsim_iic.h"

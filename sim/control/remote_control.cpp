@@ -1,3 +1,4 @@
+// Remote control of the simulated bank (bank/remote_control.h): commands from another process, the mirror.
 #include "sim/bank/remote_control.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// The simulator's table of the HID platform calls: what the board library calls in place of hid.dll and setupapi.dll.
 #include "boardapi/hid/hid_platform.h"
 #include "sim/hidsim.h"
 #include "sim/platform/sim_platform.h"

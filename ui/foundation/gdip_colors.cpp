@@ -1,3 +1,4 @@
+// GDI+ colours from the framework's colours, and the GDI+ drawing options (declared in gdip_values.h).
 #include "ui/foundation/gdip_values.h"
 
 namespace ui {

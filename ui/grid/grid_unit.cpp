@@ -1,3 +1,4 @@
+// The grid unit's start and stop (core/grid_unit.h): class registrations, clipboard format, registered messages.
 #include "ui/grid/core/grid_unit.h"
 
 #include <ole2.h>

@@ -1,3 +1,4 @@
+// TAutomationValue (automation.h): the values the spreadsheet import reads from the automation server.
 #include <utility>
 
 #include "framework/rtl/exceptions.h"

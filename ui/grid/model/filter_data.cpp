@@ -1,3 +1,4 @@
+// TFilterData and its collection (settings/filter_data.h): one filter condition of a column.
 #include "ui/grid/settings/filter_data.h"
 
 #include "ui/grid/string_grid.h"

@@ -1,3 +1,4 @@
+// TSortSettings (settings/sort_settings.h): the grid's sort options and their writers.
 #include "ui/grid/settings/sort_settings.h"
 
 #include "framework/rtl/exceptions.h"
