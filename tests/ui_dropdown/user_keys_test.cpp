@@ -16,6 +16,7 @@
 #include "framework/rtl/formatsettings.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/ui_dropdown/popup_test_support.h"
+#include "tests/ui_dropdown/watch_test_support.h"
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/items/detail_dropdown.h"
 #include "ui/dropdown/watch/time_picker_dropdown.h"
@@ -26,13 +27,6 @@ namespace {
 using trelvik::testing::kAltHeld;
 using trelvik::testing::kShiftHeld;
 
-std::string ClockText(fw::TDateTime t) {
-  std::uint16_t h = 0, m = 0, s = 0, ms = 0;
-  fw::DecodeTime(t, h, m, s, ms);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02u:%02u:%02u", unsigned{h}, unsigned{m}, unsigned{s});
-  return text;
-}
 
 class UserKeysTest : public testing::PopupTest {
  public:
@@ -187,20 +181,20 @@ TEST_F(UserKeysTest, TheTimePickerKeepsTheTimeTheKeysAskedForAndEscapeGivesBackT
       } else {
         keys().Press(c.step.key);
         keys().Pause(100);
-        EXPECT_EQ(ClockText(picker->Watch()->Time()), c.step.asked) << "the hands arrived";
+        EXPECT_EQ(testing::Hms(picker->Watch()->Time()), c.step.asked) << "the hands arrived";
         keys().Press(closing);
       }
       keys().Pause(100);
       EXPECT_FALSE(picker->DroppedDown());
     };
     stepThen(VK_ESCAPE);
-    EXPECT_EQ(ClockText(picker->Time()), "10:30:00");
+    EXPECT_EQ(testing::Hms(picker->Time()), "10:30:00");
     EXPECT_EQ(picker->Text(), "10:30:00");
-    EXPECT_EQ(ClockText(picker->Watch()->Time()), "10:30:00");
+    EXPECT_EQ(testing::Hms(picker->Watch()->Time()), "10:30:00");
     keys().Press(VK_DOWN, kAltHeld);
     ASSERT_TRUE(picker->DroppedDown());
     stepThen(VK_RETURN);
-    EXPECT_EQ(ClockText(picker->Time()), c.step.asked);
+    EXPECT_EQ(testing::Hms(picker->Time()), c.step.asked);
     EXPECT_EQ(picker->Text(), c.step.asked);
     picker->Free();
   }
