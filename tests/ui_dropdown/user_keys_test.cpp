@@ -111,8 +111,6 @@ TEST_F(UserKeysTest, TextTypedIntoTheDetailDropDownLandsWholeAfterAnyEarlierUse)
       earlier.use(*this, detail);
       ASSERT_FALSE(detail->DroppedDown());
       ASSERT_EQ(GetFocus(), detail->Handle());
-      // A user's pause: the list's search of the letters typed so far is over.
-      keys().Pause(550);
       changes = 0;
       if (inOpenList) {
         keys().Press(VK_F4);
@@ -120,6 +118,8 @@ TEST_F(UserKeysTest, TextTypedIntoTheDetailDropDownLandsWholeAfterAnyEarlierUse)
       } else {
         keys().Press(VK_END);
         keys().Press(VK_HOME, kShiftHeld);
+        // A user's pause: any search of the keys pressed so far is over.
+        keys().Pause(550);
       }
       keys().Type(typed);
       EXPECT_EQ(detail->Text(), typed + "ma") << "completed from what was typed";
