@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <tuple>
+
 namespace trelvik {
 
 const std::vector<std::string>& ConfigTemplateLines() {
@@ -133,6 +135,20 @@ ProgramSettings ReadSettings(fw::TIniFile& ini, std::int32_t defaultLeft, const 
   r.device_load_delay = readInt("DEVICE_LOAD_DELAY", 100);
   r.device_load_delay2 = readInt("DEVICE_LOAD_DELAY2", 180);
   return r;
+}
+
+namespace {
+
+// The record's values that WriteSettings writes, in its order.
+auto SavedSettingValues(const ProgramSettings& s) {
+  return std::tie(s.hide_on_startup, s.use_3_digit_mach, s.crs, s.ias, s.hdg, s.alt, s.aircraft_type,
+                  s.complete_cold_and_dark_777);
+}
+
+}  // namespace
+
+bool SameSavedSettings(const ProgramSettings& a, const ProgramSettings& b) {
+  return SavedSettingValues(a) == SavedSettingValues(b);
 }
 
 void WriteSettings(fw::TCustomIniFile& ini, const ProgramSettings& settings, std::int32_t left, std::int32_t top) {

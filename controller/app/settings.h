@@ -84,6 +84,10 @@ ProgramSettings ReadSettings(fw::TIniFile& ini, std::int32_t defaultLeft,
 // left and top are the main window's present position.
 void WriteSettings(fw::TCustomIniFile& ini, const ProgramSettings& settings, std::int32_t left, std::int32_t top);
 
+// Whether the two records hold the same value in every key WriteSettings writes from the record, that is all but
+// LEFT and TOP (the window's place, which Save takes from the window).
+bool SameSavedSettings(const ProgramSettings& a, const ProgramSettings& b);
+
 // The assignments file's name from CONFIGURATION_FILE, read anew on every load of the assignments.
 std::string ReadAssignmentsFileName(fw::TIniFile& ini);
 

@@ -49,14 +49,6 @@ namespace trelvik {
 
 TZedArave* ZedArave = nullptr;
 
-namespace {
-
-constexpr fw::TColor kUnsavedColor = 255;
-constexpr fw::TColor kUnsavedColorTo = 0xFFFF;
-constexpr fw::TColor kSavedColor = 0xFFFFFF;
-
-}  // namespace
-
 TZedArave::TZedArave(fw::TComponent* AOwner)
     : fw::TForm(AOwner),
       error_reports_([this](const std::string& text) { log_.force_log(text); },
@@ -204,6 +196,8 @@ void TZedArave::ApplySettings() {
   p_elec_config->SetItemIndex(s.elec_config_wiring);
   complete_cold_and_dark->SetChecked(s.complete_cold_and_dark_777);
   ShowEncoderValues();
+  unsaved_.saved_settings = s;  // what the file holds is saved
+  ShowSaveState();
 }
 
 void TZedArave::Timer1Timer() {
@@ -250,7 +244,7 @@ void TZedArave::FormCloseQuery(bool& CanClose) {
   request.Flags = MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3;
   switch (fw::ShowMessageBox(request)) {
     case IDYES:
-      SaveConfiguration1Click();
+      CanClose = SaveConfiguration1Click();  // a Save that saved nothing keeps the program running
       break;
     case IDNO:
       break;
@@ -420,24 +414,6 @@ std::string TZedArave::status_text(int index) { return StatusBar1->Panels()->Ite
 int TZedArave::aircraft_type_index() const { return aircraft_type->ItemIndex(); }
 
 bool TZedArave::hide_on_startup_checked() const { return hide_on_startup->Checked(); }
-
-bool TZedArave::save_marked() const { return VxGlowButton3->Appearance()->Color() == kUnsavedColor; }
-
-void TZedArave::mark_unsaved() {
-  ui::TGlowButtonAppearance* a = VxGlowButton3->Appearance();
-  a->SetColor(kUnsavedColor);
-  a->SetColorTo(kUnsavedColorTo);
-  a->SetColorMirror(kUnsavedColor);
-  a->SetColorMirrorTo(kUnsavedColorTo);
-}
-
-void TZedArave::mark_saved() {
-  ui::TGlowButtonAppearance* a = VxGlowButton3->Appearance();
-  a->SetColor(kSavedColor);
-  a->SetColorTo(kSavedColor);
-  a->SetColorMirror(kSavedColor);
-  a->SetColorMirrorTo(kSavedColor);
-}
 
 // ---- Timers of the window ------------------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "controller/app/assignment_rows.h"
 #include "controller/app/board_catalogue.h"
 #include "controller/app/board_table.h"
+#include "controller/app/encoder_edit.h"
 #include "controller/app/encoder_up_down.h"
 #include "controller/app/error_reports.h"
 #include "controller/app/joystick_axes.h"
@@ -32,6 +34,7 @@
 #include "controller/app/program_log.h"
 #include "controller/app/settings.h"
 #include "controller/app/tcp_records.h"
+#include "controller/app/unsaved_changes.h"
 #include "controller/aircraft/aircraft_host.h"
 #include "controller/aircraft/family_host.h"
 #include "controller/aircraft/switch_host.h"
@@ -91,8 +94,9 @@ class FormSwitchHost;
 enum class ExportKind;
 
 struct EncoderControls {
-  fw::TEdit* edit = nullptr;
+  TEncoderEdit* edit = nullptr;
   TEncoderUpDown* upDown = nullptr;
+  std::string name;  // as the user is told of it: the knob and the column ("CRS delay")
 };
 
 class TZedArave : public fw::TForm, public aircraft::AircraftHost {
@@ -113,16 +117,18 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   // ---- Assignments file ----------------------------------------------------------------------------
   // Loads an assignments file; an empty name means the one CONFIG.INI names.
   void Load_Input_Assignments(const std::string& file);
-  // The Save command: CONFIG.INI's keys and the CDU roles of the assignments file.
-  void SaveConfiguration1Click();
+  // The Save command: CONFIG.INI's keys and the CDU roles of the assignments file. Whether it saved: an encoder
+  // edit showing a text it cannot hold is told to the user and nothing is saved.
+  bool SaveConfiguration1Click();
   // The hidden File commands: clear every per-function record (after a question), load another assignments
   // file, save to a file the user names.
   void NewConfiguration1Click();
   void LoadConfiguration1Click();
   void SaveAs1Click();
   void Check_for_Change();
-  // Unsaved changes: a per-function record differs from its saved copy, or the Save button is red.
-  bool AssignmentsChanged() const;
+  // Unsaved changes: a change marked on the Save button, a setting the window shows that differs from the one
+  // last read or saved, or a per-function record that differs from its saved copy.
+  bool AssignmentsChanged();
   // Board discovery: mode 2 start-up or arrival, 1 removal.
   void refresh_devices(std::uint8_t flag, std::int32_t mode);
   void Add_Card_Name_To_List();
@@ -202,13 +208,24 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   // The encoders' edits and up-downs, 1 to 12 (zedarave_encoders.cpp). UpDown1Click ... UpDown12Click: the
   // up-down's position becomes its tuning value.
   void UpDownClick(int upDown);
-  // What the user typed into an encoder's edit becomes its tuning value: digits clamped to the up-down's
-  // range, anything else refused; the edit then shows the value in force. When the edit is left, before its
-  // up-down steps, and for all twelve before Save writes them.
-  void TakeEncoderText(int upDown);
-  void TakeEncoderTexts();
+  // The value an encoder's edit stands for: the value in force while the edit shows it, else digits within the
+  // up-down's range; nothing for a text the edit cannot hold.
+  std::optional<std::int32_t> EncoderShown(int upDown);
+  // What an encoder's edit stands for becomes its tuning value, and the edit shows it; false (nothing taken)
+  // for a text the edit cannot hold. When the edit is left and before its up-down steps.
+  bool TakeEncoderText(int upDown);
+  // Shows the value in force again in place of a text the edit cannot hold, and tells the user so (`more`
+  // ends the message).
+  void RefuseEncoderText(int upDown, const std::string& more);
+  // Once the focus has left an encoder's edit: a text it cannot hold is refused.
+  void EncoderLeft(int upDown);
+  // All twelve before Save writes them; the first text an edit cannot hold is refused, and false.
+  bool TakeEncoderTexts();
   // The values in force in the edits, and at the up-downs (each within its range).
+  void ShowEncoderValue(int upDown);
   void ShowEncoderValues();
+  // The values the edits stand for, into `shown`; false when an edit shows a text it cannot hold.
+  bool ShownEncoderValues(ProgramSettings& shown);
   std::int32_t& EncoderValue(int upDown);
   void ConnectEncoders();
   void pagecontrol1Changing(int toPage, bool& AllowChange);
@@ -357,10 +374,21 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   void set_status_text(int index, const std::string& text);
   std::string status_text(int index);
   bool startup_done() const { return startup_done_; }
-  // Whether unsaved role assignments are marked on the Save button.
+  // The Save button's colour (zedarave_save_state.cpp): red for unsaved changes (unsaved_changes.h).
   bool save_marked() const;
+  // A change only Save undoes: a role, an axis function, a changed per-function record.
   void mark_unsaved();
+  // Everything the window holds counts as saved: after Save.
   void mark_saved();
+  // A CDU role (0 the captain ... 4 the third observer) changed by the user: marked, and kept over a reload.
+  void mark_cdu_role_changed(int role);
+  // The settings Save writes as the window shows them (the boxes, the aircraft type, the encoder edits); nothing
+  // while an encoder edit shows a text it cannot hold.
+  std::optional<ProgramSettings> ShownSettings();
+  // Whether the settings the window shows differ from those last read or saved.
+  bool SettingsChanged();
+  // Paints the Save button for what is unsaved now; after every change of a setting the window shows.
+  void ShowSaveState();
 
   // ---- Run-time state ------------------------------------------------------------------------------
   BoardSlotArray board_table{};
@@ -683,6 +711,7 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   // The scroll box of the input or output assignment page while that page is shown, else null.
   fw::TScrollBox* ActiveRowBox() const;
   int aircraft_type_index() const;
+  void PaintSaveButton(bool unsaved);
   void save_TimerTimer();
   void progress_clearTimer();
   void reconnectTimer();
@@ -696,6 +725,7 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   void ExportAssignments(ExportKind kind);
 
   ProgramSettings settings_;
+  UnsavedChanges unsaved_;
   ProgramLog log_;
   ErrorReports error_reports_;
   bool reporting_errors_ = false;  // the application's exception handler is this form's

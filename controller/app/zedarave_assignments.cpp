@@ -101,12 +101,8 @@ void TZedArave::Check_for_Change() {
   if (RecordsChanged(input_assignments, saved_inputs, output_assignments, saved_outputs)) mark_unsaved();
 }
 
-bool TZedArave::AssignmentsChanged() const {
-  return save_marked() || RecordsChanged(input_assignments, saved_inputs, output_assignments, saved_outputs);
-}
-
-void TZedArave::SaveConfiguration1Click() {
-  TakeEncoderTexts();  // what the encoder edits show is what is written
+bool TZedArave::SaveConfiguration1Click() {
+  if (!TakeEncoderTexts()) return false;  // what the encoder edits show is what is written, or nothing is
   // Each file is written once, as a whole: a file another program holds costs one wait, not one per key.
   // A refused file ends Save with nothing marked saved, told to the user every time (asked_failure.h).
   RunAsked([this] {
@@ -141,6 +137,7 @@ void TZedArave::SaveConfiguration1Click() {
   save_label->SetVisible(true);
   set_status_text(1, "Assignments Saved");
   save_Timer->SetEnabled(true);
+  return true;
 }
 
 void TZedArave::NewConfiguration1Click() {

@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "controller/aircraft/sim_session.h"
@@ -82,6 +84,13 @@ constexpr Role kRoles[] = {
     {25, 36, "Press a Key on the OBS2 MULTICOM first", 43, &TZedArave::obs2_multicom_board,
      &TZedArave::obs2_multicom_session, false},
 };
+// The CDU roles come first, in the order of their changes' marks (unsaved_changes.h).
+static_assert([] {
+  for (int i = 0; i < kCduRoles; ++i) {
+    if (!kRoles[i].cdu) return false;
+  }
+  return !kRoles[kCduRoles].cdu;
+}());
 
 // The modifier keys of a key press (mouse buttons left out).
 fw::TShiftState Modifiers(fw::TShiftState shift) {
@@ -110,7 +119,7 @@ void TZedArave::AssignRoleClick(int assignButton) {
     this->*role.session = session;
     this->*role.board = name;
     role_labels[static_cast<std::size_t>(role.label)]->SetCaption(name);
-    if (role.cdu) mark_unsaved();
+    if (role.cdu) mark_cdu_role_changed(static_cast<int>(&role - kRoles));
     return;
   }
 }
@@ -121,7 +130,7 @@ void TZedArave::ClearRoleClick(int clearButton) {
     this->*role.session = 0;
     (this->*role.board).clear();
     role_labels[static_cast<std::size_t>(role.label)]->SetCaption("Not Assigned");
-    if (role.cdu) mark_unsaved();
+    if (role.cdu) mark_cdu_role_changed(static_cast<int>(&role - kRoles));
     return;
   }
 }
@@ -164,6 +173,7 @@ void TZedArave::ProgramMode1Click() {
 
 void TZedArave::aircraft_typeClick() {
   settings_.aircraft_type = aircraft_type->ItemIndex() == 1 ? 1 : 0;  // what Save writes
+  ShowSaveState();
   if (!startup_done_) return;
   if (aircraft::SimLibraryLoaded()) aircraft::CloseSim();
   Clear_Log_Details();
@@ -177,7 +187,20 @@ void TZedArave::aircraft_typeClick() {
   }
 }
 
+// A CDU role the user changed since the last Save stays as the user set it: the file's role would silently undo
+// a change the window shows, which the next Save would then write back.
 void TZedArave::Reload_Assignment_Options() {
+  struct KeptRole {
+    std::string board;
+    std::string label;
+  };
+  std::array<std::optional<KeptRole>, kCduRoles> kept;
+  for (int i = 0; i < kCduRoles; ++i) {
+    if (!unsaved_.cdu_roles_changed[static_cast<std::size_t>(i)]) continue;
+    const Role& role = kRoles[i];
+    kept[static_cast<std::size_t>(i)] =
+        KeptRole{this->*role.board, role_labels[static_cast<std::size_t>(role.label)]->Caption()};
+  }
   pagecontrol1->SetActivePage(VxSmoothTabPager11);
   Label5->SetCaption("Initializing..");
   Label5->SetVisible(true);
@@ -188,6 +211,12 @@ void TZedArave::Reload_Assignment_Options() {
   build_combo_inputs(false);
   build_combo_outputs(false);
   LoadAssignmentsTwice();
+  for (int i = 0; i < kCduRoles; ++i) {
+    const std::optional<KeptRole>& role = kept[static_cast<std::size_t>(i)];
+    if (!role) continue;
+    this->*kRoles[i].board = role->board;
+    role_labels[static_cast<std::size_t>(kRoles[i].label)]->SetCaption(role->label);
+  }
   Label5->SetVisible(false);
   ProgressBar->SetVisible(false);
 }
@@ -376,6 +405,9 @@ void TZedArave::ConnectCommands() {
   speed_buttons[2]->OnClick = [this](fw::TObject*) { Button37Click(); };
   p_elec_config->OnClick = [this](fw::TObject*) { p_elec_configClick(); };
   W7SpeedButton133->OnClick = [this](fw::TObject*) { W7SpeedButton133Click(); };
+  for (fw::TCheckBox* box : {hide_on_startup, p_3digit_mach, complete_cold_and_dark}) {
+    box->OnClick = [this](fw::TObject*) { ShowSaveState(); };
+  }
   ConnectEncoders();
   pagecontrol1->OnChanging = [this](fw::TObject*, int, int toPage, bool& AllowChange) {
     pagecontrol1Changing(toPage, AllowChange);

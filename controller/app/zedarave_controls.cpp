@@ -78,8 +78,10 @@ constexpr EncoderKnob kEncoderKnobs[] = {
     {"encoder_hdg_label", "HDG", {{5, "p_hdg_count", 2, 50, 1}, {6, "p_hdg_gate", 50, 400, 10}, {10, "p_hdg_gain", 1, 500, 1}}},
     {"encoder_alt_label", "ALT", {{7, "p_alt_count", 2, 50, 1}, {8, "p_alt_gate", 50, 400, 10}, {9, "p_alt_gain", 1, 500, 1}}},
 };
-// Left edges of the three value columns inside the group, and the row pitch below the heads.
+// Left edges of the three value columns inside the group, their names as the user is told of a value, and the
+// row pitch below the heads.
 constexpr int kEncoderColumns[] = {56, 128, 200};
+constexpr const char* kEncoderColumnNames[] = {"count", "delay", "gain"};
 constexpr int kEncoderTop = 38;
 constexpr int kEncoderPitch = 24;
 
@@ -165,7 +167,7 @@ void TZedArave::BuildHeader() {
   button35 = Make<ui::TW7SpeedButton>(this, header_panel, "button35", kHeaderColumn, 28, 156, 25);
   button35->SetCaption("Enable Program Mode");
   button35->SetEnabled(false);
-  mark_saved();
+  PaintSaveButton(false);
 }
 
 void TZedArave::BuildPages() {
@@ -378,14 +380,16 @@ void TZedArave::BuildStatusPage(ui::TVxSmoothTabPage* page) {
     label->SetCaption(knob.caption);
     for (int column = 0; column < 3; ++column) {
       const EncoderCell& cell = knob.cells[column];
-      auto* edit = Make<fw::TEdit>(this, encoders_group, cell.edit, kEncoderColumns[column], top, 44, 21);
+      auto* edit = Make<TEncoderEdit>(this, encoders_group, cell.edit, kEncoderColumns[column], top, 44, 21);
+      edit->SetLargest(cell.max);
       auto* upDown = Make<TEncoderUpDown>(this, encoders_group, "UpDown" + std::to_string(cell.upDown),
                                        kEncoderColumns[column] + 44, top, 16, 21);
       upDown->SetMin(cell.min);
       upDown->SetMax(cell.max);
       upDown->SetIncrement(cell.step);
       upDown->SetAssociate(edit);
-      encoder_controls[static_cast<std::size_t>(cell.upDown)] = {edit, upDown};
+      encoder_controls[static_cast<std::size_t>(cell.upDown)] = {
+          edit, upDown, std::string(knob.caption) + " " + kEncoderColumnNames[column]};
     }
     top += kEncoderPitch;
   }

@@ -1,8 +1,11 @@
 // The "Encoders" group as the user meets it: what an edit shows is the value in force, the one the switch
-// handling uses and Save writes. Typed digits are taken within the up-down's range when the edit is left,
-// before its arrow steps and before Save; any other text is refused; Ctrl+A selects the text.
+// handling uses and Save writes. An edit takes only digits within its up-down's range: a character that is no
+// digit, or a digit past the range's top, is refused as it is typed; a number below the range, an empty text or
+// pasted letters are told to the user when the edit is left, or when Save runs (which then saves nothing), and
+// the value in force is shown again. Ctrl+A selects the text.
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "framework/controls/edit.h"
 #include "framework/controls/up_down.h"
 #include "framework/ini/inifile.h"
+#include "framework/services/beep.h"
 #include "main_form_fixture.h"
 #include "ui/controls/glow_button.h"
 #include "ui/controls/smooth_label.h"
@@ -36,12 +40,13 @@ class EncoderEditsTest : public MainFormTest {
     state[VK_CONTROL] = state[VK_LCONTROL] = 0;
     SetKeyboardState(state);
   }
-  // The user clicks into the edit, selects its text with Ctrl+A and types over it.
+  // The user clicks into the edit, selects its text with Ctrl+A and types over it (or deletes it).
   void TypeOver(fw::TEdit* edit, const std::string& text) {
     edit->SetFocus();
     Pump();
     SendMessageA(edit->Handle(), EM_SETSEL, 0, 0);
     Press('A', true);
+    if (text.empty()) Press(VK_BACK);
     for (const char c : text) Press(static_cast<WORD>(VkKeyScanA(c) & 0xFF));
   }
   std::string Written(const char* key) {
@@ -57,57 +62,136 @@ class EncoderEditsTest : public MainFormTest {
   static bool SavedBannerShown(TZedArave* form) {
     return form->save_label->Visible() && form->status_text(1) == "Assignments Saved";
   }
+  // Ctrl+V in the focused edit, the clipboard holding the text.
+  void Paste(const std::string& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_TEXT, memory);
+    CloseClipboard();
+    Press('V', true);
+  }
+  std::vector<std::string> Told() const {
+    std::vector<std::string> texts;
+    for (const fw::MessageBoxRequest& request : asked_) texts.push_back(request.Text);
+    return texts;
+  }
+  int beeps_ = 0;
+  fw::ServiceDouble<void(std::uint32_t)> beep_{fw::DefaultBeep, [this](std::uint32_t) { ++beeps_; }};
 };
 
-// The course count (2 to 50, in force 8) typed over and left with Tab, one text after the other: the edit
-// then shows the value in force, and the up-down stands at it.
-TEST_F(EncoderEditsTest, TypedDigitsAreTakenWithinTheRangeWhenTheEditIsLeftAndOtherTextIsRefused) {
+// The course count (2 to 50, in force 8) typed over and left with Tab, one text after the other: what typing
+// lets through, what the edit then shows, and what the user is told; the edit shows the value in force at the
+// end, and the up-down stands at it.
+TEST_F(EncoderEditsTest, TheEditTakesOnlyDigitsWithinTheRangeAndTellsWhatItCannotHoldWhenLeft) {
   TZedArave* form = ShownForm("[SETTINGS]\r\n");
   const EncoderControls& count = form->encoder_controls[1];
   ASSERT_EQ(count.edit->Text(), "8");
+  const std::string told = "CRS count takes a whole number from 2 to 50: it stays ";
   const struct {
-    const char* typed;
-    const char* shown;
-  } steps[] = {{"abc9", "8"}, {"9998", "50"}, {"30", "30"}, {"1", "2"},   {"", "2"},
-               {"-5", "2"},   {" 12 ", "12"}, {"99999999999", "50"}, {"040", "40"}};
+    const char* typed;   // keys, or what Ctrl+V pastes after a '^'
+    const char* typing;  // what the edit shows before it is left
+    int beeps;
+    const char* shown;  // once it is left
+    std::string message;
+  } steps[] = {
+      {"abc9", "9", 3, "9", ""},         {"9998", "9", 3, "9", ""},         {"30", "30", 0, "30", ""},
+      {"1", "1", 0, "30", told + "30."}, {"", "", 0, "30", told + "30."},   {"-5", "5", 1, "5", ""},
+      {"040", "040", 0, "40", ""},       {"0", "0", 0, "40", told + "40."}, {"^12a", "12a", 0, "40", told + "40."},
+      {"^ 12 ", " 12 ", 0, "12", ""},
+  };
   for (const auto& step : steps) {
     SCOPED_TRACE(std::string("typed \"") + step.typed + "\"");
-    TypeOver(count.edit, step.typed);
+    asked_.clear();
+    beeps_ = 0;
+    if (step.typed[0] == '^') {
+      TypeOver(count.edit, "");
+      Paste(step.typed + 1);
+    } else {
+      TypeOver(count.edit, step.typed);
+    }
+    EXPECT_EQ(count.edit->Text(), step.typing);
+    EXPECT_EQ(beeps_, step.beeps);
     Press(VK_TAB);
     EXPECT_NE(GetFocus(), count.edit->Handle());
     EXPECT_EQ(count.edit->Text(), step.shown);
     EXPECT_EQ(std::to_string(form->settings().crs.count), step.shown);
     EXPECT_EQ(std::to_string(count.upDown->Position()), step.shown);
+    EXPECT_EQ(Told(), step.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{step.message});
   }
   FreeForm(form);
 }
 
-// Without leaving the edit: the arrow key steps from the value in force, the typed digits taken first; Save
-// takes what every edit shows and writes it, so "Assignments Saved" never stands for a value left unwritten.
-TEST_F(EncoderEditsTest, TheArrowsAndSaveTakeWhatTheEditShows) {
+// Without leaving the edit: the arrow key steps from the value the edit shows (from a number below the range,
+// from the range's end). Save takes what every edit shows and writes it; an edit showing what it cannot hold
+// is told, shown with the value in force, and nothing is saved, so "Assignments Saved" never stands for a value
+// left unwritten; the next Save saves.
+TEST_F(EncoderEditsTest, TheArrowsAndSaveTakeWhatTheEditShowsOrSaveSavesNothing) {
   TZedArave* form = ShownForm("[SETTINGS]\r\n");
   const EncoderControls& count = form->encoder_controls[1];
   const EncoderControls& gate = form->encoder_controls[2];  // 50 to 400 in steps of 10, in force 180
-  TypeOver(count.edit, "abc9");
+  TypeOver(count.edit, "9");
   Press(VK_UP);
-  EXPECT_EQ(count.edit->Text(), "9");
-  TypeOver(count.edit, "9998");
-  Press(VK_DOWN);
-  EXPECT_EQ(count.edit->Text(), "49");
+  EXPECT_EQ(count.edit->Text(), "10");
+  TypeOver(count.edit, "1");
+  Press(VK_UP);
+  EXPECT_EQ(count.edit->Text(), "3");
   TypeOver(count.edit, "20");
   Press(VK_UP);
   EXPECT_EQ(count.edit->Text(), "21");
   EXPECT_EQ(form->settings().crs.count, 21);
+  EXPECT_TRUE(asked_.empty());
 
-  TypeOver(gate.edit, "9998");
+  const std::string before = folder_.Read("CONFIG.INI");
+  TypeOver(gate.edit, "250");
+  TypeOver(count.edit, "1");
+  Save(form);
+  EXPECT_EQ(Told(),
+            std::vector<std::string>{"CRS count takes a whole number from 2 to 50: it stays 21. Nothing was saved."});
+  EXPECT_FALSE(SavedBannerShown(form));
+  EXPECT_EQ(folder_.Read("CONFIG.INI"), before);
+  EXPECT_EQ(count.edit->Text(), "21");
+  EXPECT_EQ(gate.edit->Text(), "250");
+  EXPECT_TRUE(form->save_marked());
+
+  asked_.clear();
   TypeOver(count.edit, "33");
   Save(form);
   EXPECT_TRUE(SavedBannerShown(form));
   EXPECT_EQ(count.edit->Text(), "33");
-  EXPECT_EQ(gate.edit->Text(), "400");
   EXPECT_EQ(Written("MCP_CRS_COUNT"), "33");
-  EXPECT_EQ(Written("MCP_CRS_DELAY"), "400");
+  EXPECT_EQ(Written("MCP_CRS_DELAY"), "250");
+  EXPECT_FALSE(form->save_marked());
   EXPECT_TRUE(asked_.empty());
+  FreeForm(form);
+}
+
+// Closing with an edit that shows what it cannot hold asks "Save Before Closing ?": Yes finds nothing to save
+// (the user is told) and the window stays open; No closes.
+TEST_F(EncoderEditsTest, TheCloseQuestionsYesKeepsTheWindowOpenWhenAnEditCannotBeSaved) {
+  TZedArave* form = ShownForm("[SETTINGS]\r\n");
+  const std::string before = folder_.Read("CONFIG.INI");
+  TypeOver(form->encoder_controls[5].edit, "1");  // HDG count, 2 to 50
+  answer_ = IDYES;
+  SendMessageA(form->Handle(), WM_CLOSE, 0, 0);
+  Pump();
+  EXPECT_EQ(Told(),
+            (std::vector<std::string>{"Save Before Closing ?",
+                                      "HDG count takes a whole number from 2 to 50: it stays 8. Nothing was saved."}));
+  EXPECT_FALSE(App().Terminated());
+  EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  EXPECT_EQ(folder_.Read("CONFIG.INI"), before);
+
+  asked_.clear();
+  TypeOver(form->encoder_controls[5].edit, "1");
+  answer_ = IDNO;
+  SendMessageA(form->Handle(), WM_CLOSE, 0, 0);
+  Pump();
+  EXPECT_EQ(Told(), std::vector<std::string>{"Save Before Closing ?"});
+  EXPECT_TRUE(App().Terminated());
+  EXPECT_EQ(folder_.Read("CONFIG.INI"), before);
   FreeForm(form);
 }
 

@@ -1,5 +1,5 @@
 // The main form in process: its own application, a scratch program folder, the board library stand-in,
-// no real sleeping, and message boxes answered by the test.
+// no real sleeping, message boxes answered by the test, and the user's mouse and keys through the queue.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 
 #include "controller/app/zedarave.h"
 #include "framework/classes/strings.h"
+#include "framework/controls/win_control.h"
 #include "fake_board_api.h"
 #include "framework/forms/application.h"
 #include "framework/messaging/timer.h"
@@ -78,6 +79,48 @@ class MainFormTest : public ::testing::Test {
   void FreeForm(TZedArave* form) {
     if (form != nullptr) form->Free();
   }
+  // The user's mouse and keys, through the message queue.
+  // The deepest window under the point of the window's client area that the system would give the mouse.
+  static HWND WindowAt(HWND window, POINT client) {
+    for (;;) {
+      const HWND child =
+          ChildWindowFromPointEx(window, client, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT);
+      if (child == nullptr || child == window) return window;
+      MapWindowPoints(window, child, &client, 1);
+      window = child;
+    }
+  }
+  // A left click at the centre of the control (a point of the form's client area for the window-less ones), to
+  // whatever window lies there.
+  void Click(TZedArave* form, fw::TControl* control, POINT at = {-1, -1}) {
+    if (at.x < 0) at = POINT{control->Width() / 2, control->Height() / 2};
+    if (auto* windowed = dynamic_cast<fw::TWinControl*>(control); windowed != nullptr && windowed->HandleAllocated()) {
+      MapWindowPoints(windowed->Handle(), form->Handle(), &at, 1);
+    } else {
+      MapWindowPoints(control->Parent()->Handle(), form->Handle(), &at, 1);
+      at.x += control->Left();
+      at.y += control->Top();
+    }
+    ClickAt(form, at);
+  }
+  void ClickAt(TZedArave* form, POINT client) {
+    const HWND target = WindowAt(form->Handle(), client);
+    MapWindowPoints(form->Handle(), target, &client, 1);
+    const LPARAM at = MAKELPARAM(client.x, client.y);
+    PostMessageA(target, WM_MOUSEMOVE, 0, at);
+    PostMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(target, WM_LBUTTONUP, 0, at);
+    app_->ProcessMessages();
+  }
+  // A key pressed in the focused window.
+  void Press(WORD key) {
+    const HWND to = GetFocus();
+    const UINT scan = MapVirtualKeyA(key, 0);
+    PostMessageA(to, WM_KEYDOWN, key, static_cast<LPARAM>(1 | (scan << 16)));
+    PostMessageA(to, WM_KEYUP, key, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
+    app_->ProcessMessages();
+  }
+
   FakeBoardLibrary& Boards() { return api_.library(); }
   fw::TApplication& App() { return *app_; }
 

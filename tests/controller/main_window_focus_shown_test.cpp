@@ -152,46 +152,6 @@ class MainWindowFocusShownTest : public MainFormTest {
     if (control == nullptr) return "nothing";
     return control->Name().empty() ? std::string("a ") + typeid(*control).name() : control->Name();
   }
-  // The deepest window under the point of the window's client area that the system would give the mouse.
-  static HWND WindowAt(HWND window, POINT client) {
-    for (;;) {
-      const HWND child =
-          ChildWindowFromPointEx(window, client, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT);
-      if (child == nullptr || child == window) return window;
-      MapWindowPoints(window, child, &client, 1);
-      window = child;
-    }
-  }
-  // A left click at the centre of the control (a point of the form's client area for the window-less ones), to
-  // whatever window lies there.
-  void Click(TZedArave* form, fw::TControl* control, POINT at = {-1, -1}) {
-    if (at.x < 0) at = POINT{control->Width() / 2, control->Height() / 2};
-    if (auto* windowed = dynamic_cast<fw::TWinControl*>(control); windowed != nullptr && windowed->HandleAllocated()) {
-      MapWindowPoints(windowed->Handle(), form->Handle(), &at, 1);
-    } else {
-      MapWindowPoints(control->Parent()->Handle(), form->Handle(), &at, 1);
-      at.x += control->Left();
-      at.y += control->Top();
-    }
-    ClickAt(form, at);
-  }
-  void ClickAt(TZedArave* form, POINT client) {
-    const HWND target = WindowAt(form->Handle(), client);
-    MapWindowPoints(form->Handle(), target, &client, 1);
-    const LPARAM at = MAKELPARAM(client.x, client.y);
-    PostMessageA(target, WM_MOUSEMOVE, 0, at);
-    PostMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageA(target, WM_LBUTTONUP, 0, at);
-    Pump();
-  }
-  void Press(WORD key) {
-    const HWND to = GetFocus();
-    const UINT scan = MapVirtualKeyA(key, 0);
-    PostMessageA(to, WM_KEYDOWN, key, static_cast<LPARAM>(1 | (scan << 16)));
-    PostMessageA(to, WM_KEYUP, key, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
-    Pump();
-  }
-
   // The focused control shows its focus: it holds the caret, or its painting differs from its painting without
   // the focus (its frame); a control that paints itself and has just taken the focus has painted the frame on
   // screen since.

@@ -26,7 +26,41 @@ ProgramRun::ProgramRun(const std::string& name, const std::string& boards)
 ProgramRun::~ProgramRun() {
   boxes_.Stop();
   process_.reset();
-  for (const std::string& box : boxes_.Seen()) ADD_FAILURE() << name_ << ": the program showed a message box: " << box;
+  std::vector<std::string> answered = answered_;
+  for (const std::string& box : boxes_.Seen()) {
+    if (const auto expected = std::find(answered.begin(), answered.end(), box); expected != answered.end()) {
+      answered.erase(expected);
+      continue;
+    }
+    ADD_FAILURE() << name_ << ": the program showed a message box: " << box;
+  }
+}
+
+std::string ProgramRun::AnswerBox(const std::string& caption, int button, DWORD timeoutMs) {
+  const std::string prefix = caption + ": ";
+  const auto unanswered = [&]() -> std::string {
+    std::vector<std::string> answered = answered_;
+    for (const std::string& box : boxes_.Seen()) {
+      if (const auto known = std::find(answered.begin(), answered.end(), box); known != answered.end()) {
+        answered.erase(known);
+      } else if (box.starts_with(prefix) && box.size() > prefix.size()) {  // its message read as well
+        return box;
+      }
+    }
+    return {};
+  };
+  std::string seen;
+  if (!WaitUntil([&] { return !(seen = unanswered()).empty(); }, timeoutMs)) return {};
+  for (HWND box : trelvikrun::MessageBoxes(process_ ? process_->ProcessId() : 0)) {
+    char text[128] = {};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(box, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1000, &copied);
+    if (caption != text) continue;
+    PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
+    answered_.push_back(seen);
+    return seen;
+  }
+  return {};
 }
 
 std::string ProgramRun::ReadFile(const std::string& name) const {

@@ -77,6 +77,10 @@ class ProgramRun {
   bool Close(DWORD timeoutMs);
   // The message boxes shown so far ("caption: text").
   std::vector<std::string> MessageBoxes() const { return boxes_.Seen(); }
+  // Waits (bounded) for a message box of the program with the caption, as the watch noted it, and answers it with
+  // the button (IDYES, IDNO, ...): a box the test expects, which is no failure. Its "caption: text", empty when no
+  // such box came.
+  std::string AnswerBox(const std::string& caption, int button, DWORD timeoutMs);
 
  private:
   std::string name_;
@@ -88,6 +92,7 @@ class ProgramRun {
   std::string simulatorPipe_;
   std::unique_ptr<testsupport::ChildProcess> process_;
   trelvikrun::MessageBoxWatch boxes_;
+  std::vector<std::string> answered_;  // the boxes AnswerBox answered, as the watch noted them
   HWND window_ = nullptr;
 };
 

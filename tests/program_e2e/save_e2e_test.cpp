@@ -43,6 +43,58 @@ POINT MiddleOf(HWND main, HWND child) {
   return middle;
 }
 
+// "Enable Program Mode", clicked as a user does until it answers (it is enabled once the start-up is done).
+bool EnterProgramMode(HWND main) {
+  const auto height = [main] {
+    RECT r{};
+    GetWindowRect(main, &r);
+    return r.bottom - r.top;
+  };
+  const LONG basic = height();
+  return e2e::WaitUntil(
+      [&] {
+        trelvikrun::ClickAt(main, POINT{710, 40});
+        return e2e::WaitUntil([&] { return height() != basic; }, 1000);
+      },
+      60000);
+}
+
+// A key pressed in a window of the program, as the keyboard gives it.
+void PressKey(HWND window, WORD key) {
+  const UINT scan = MapVirtualKeyA(key, 0);
+  PostMessageA(window, WM_KEYDOWN, key, static_cast<LPARAM>(1 | (scan << 16)));
+  PostMessageA(window, WM_KEYUP, key, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
+}
+
+// The window that has the focus in the thread of the window.
+HWND FocusOf(HWND window) {
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ? thread.hwndFocus : nullptr;
+}
+
+// The edit at the top left of the "Encoders" group: the course encoder's count.
+HWND CourseCountEdit(HWND main) {
+  const HWND group = ChildWithText(main, "Encoders");
+  HWND found = nullptr;
+  RECT foundAt{};
+  for (HWND child = group != nullptr ? GetWindow(group, GW_CHILD) : nullptr; child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    char name[32] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (std::string(name).find("Edit") == std::string::npos && std::string(name).find("EDIT") == std::string::npos) {
+      continue;
+    }
+    RECT at{};
+    GetWindowRect(child, &at);
+    if (found == nullptr || at.top < foundAt.top || (at.top == foundAt.top && at.left < foundAt.left)) {
+      found = child;
+      foundAt = at;
+    }
+  }
+  return found;
+}
+
 // The program's settings as the user set them: a reader (as a scanner or a backup tool, letting the file be
 // written) holds CONFIG.INI at the moment of Save, which still writes it and says "Assignments Saved" with no
 // message; the next start shows the box ticked.
@@ -53,19 +105,7 @@ TEST(ProgramSave, ABoxSavedWhileAnotherProgramReadsTheSettingsComesBackTicked) {
     ASSERT_TRUE(run.Start());
     const HWND main = run.WaitForMainWindow(30000);
     ASSERT_NE(main, nullptr);
-    // "Enable Program Mode", clicked as a user does until it answers (it is enabled once the start-up is done).
-    const auto height = [main] {
-      RECT r{};
-      GetWindowRect(main, &r);
-      return r.bottom - r.top;
-    };
-    const LONG basic = height();
-    ASSERT_TRUE(e2e::WaitUntil(
-        [&] {
-          trelvikrun::ClickAt(main, POINT{710, 40});
-          return e2e::WaitUntil([&] { return height() != basic; }, 1000);
-        },
-        60000));
+    ASSERT_TRUE(EnterProgramMode(main));
     ASSERT_TRUE(e2e::WaitUntil([&] { return ChildWithText(main, kColdAndDark) != nullptr; }, 10000));
     const HWND box = ChildWithText(main, kColdAndDark);
     ASSERT_TRUE(e2e::WaitUntil([&] { return IsWindowVisible(box) != FALSE; }, 10000));
@@ -90,6 +130,67 @@ TEST(ProgramSave, ABoxSavedWhileAnotherProgramReadsTheSettingsComesBackTicked) {
   ASSERT_TRUE(e2e::WaitUntil([&] { return ChildWithText(main, kColdAndDark) != nullptr; }, 10000));
   EXPECT_EQ(SendMessageA(ChildWithText(main, kColdAndDark), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_TRUE(again.Close(30000));
+}
+
+// The user types a new course count (the template's 6) into its edit and switches the aircraft to the 737 (the
+// template's is the 777), then closes the window: the program asks "Save Before Closing ?". Yes saves both and
+// ends; No ends with CONFIG.INI as it was; Cancel keeps the program running with both changes, which Save then
+// writes, and closing after Save asks nothing.
+TEST(ProgramSave, SettingsChangedInTheWindowAreAskedAboutAtClose) {
+  const struct {
+    const char* name;
+    int answer;
+  } answers[] = {{"yes", IDYES}, {"no", IDNO}, {"cancel", IDCANCEL}};
+  for (const auto& a : answers) {
+    SCOPED_TRACE(a.name);
+    e2e::ProgramRun run(std::string("save_question_") + a.name, "");
+    ASSERT_TRUE(run.Start());
+    const HWND main = run.WaitForMainWindow(30000);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(EnterProgramMode(main));
+    const std::string written = run.ReadFile("CONFIG.INI");  // from the template at the start
+    ASSERT_NE(written.find("\r\nMCP_CRS_COUNT=6\r\n"), std::string::npos) << written;
+
+    ASSERT_TRUE(e2e::WaitUntil([&] { return CourseCountEdit(main) != nullptr; }, 10000));
+    const HWND count = CourseCountEdit(main);
+    ASSERT_TRUE(trelvikrun::ClickAt(main, MiddleOf(main, count)));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return FocusOf(main) == count; }, 5000));
+    SendMessageA(count, EM_SETSEL, 0, -1);
+    PressKey(count, '2');
+    PressKey(count, '5');
+    const auto shown = [&] {
+      char text[16] = {};
+      DWORD_PTR copied = 0;
+      SendMessageTimeoutA(count, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1000,
+                          &copied);
+      return std::string(text);
+    };
+    ASSERT_TRUE(e2e::WaitUntil([&] { return shown() == "25"; }, 5000)) << shown();
+    const HWND b737 = ChildWithText(main, "ORVA 737QTX");
+    ASSERT_NE(b737, nullptr);
+    ASSERT_TRUE(trelvikrun::ClickAt(main, MiddleOf(main, b737)));
+
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(run.AnswerBox("Changes Detected", a.answer, 10000), "Changes Detected: Save Before Closing ?");
+    if (a.answer == IDCANCEL) {
+      Sleep(1000);
+      EXPECT_TRUE(IsWindow(main));
+      EXPECT_EQ(run.ReadFile("CONFIG.INI"), written);
+      ASSERT_TRUE(trelvikrun::ClickAt(main, POINT{190, 28}));  // the header's Save button
+      run.WaitForFileText("CONFIG.INI", "MCP_CRS_COUNT=25", 20000);
+    } else {
+      // The answer ends the program by itself (a second close meanwhile would ask again).
+      EXPECT_TRUE(e2e::WaitUntil([&] { return IsWindow(main) == FALSE; }, 30000));
+    }
+    EXPECT_TRUE(run.Close(30000));
+    const std::string after = run.ReadFile("CONFIG.INI");
+    if (a.answer == IDNO) {
+      EXPECT_EQ(after, written);
+    } else {
+      EXPECT_NE(after.find("\r\nMCP_CRS_COUNT=25\r\n"), std::string::npos) << after;
+      EXPECT_NE(after.find("\r\nAIRCRAFT_TYPE=B737\r\n"), std::string::npos) << after;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+// The Save button's colour and the close question's "changes": what the main window holds that Save has not
+// written (unsaved_changes.h).
+#include "controller/app/assignment_records.h"
+#include "controller/app/zedarave.h"
+#include "framework/controls/check_box.h"
+#include "ui/controls/glow_button.h"
+#include "ui/controls/office_radio_group.h"
+
+namespace trelvik {
+
+namespace {
+
+constexpr fw::TColor kUnsavedColor = 255;
+constexpr fw::TColor kUnsavedColorTo = 0xFFFF;
+constexpr fw::TColor kSavedColor = 0xFFFFFF;
+
+}  // namespace
+
+bool TZedArave::save_marked() const { return VxGlowButton3->Appearance()->Color() == kUnsavedColor; }
+
+void TZedArave::PaintSaveButton(bool unsaved) {
+  ui::TGlowButtonAppearance* a = VxGlowButton3->Appearance();
+  a->SetColor(unsaved ? kUnsavedColor : kSavedColor);
+  a->SetColorTo(unsaved ? kUnsavedColorTo : kSavedColor);
+  a->SetColorMirror(unsaved ? kUnsavedColor : kSavedColor);
+  a->SetColorMirrorTo(unsaved ? kUnsavedColorTo : kSavedColor);
+}
+
+void TZedArave::mark_unsaved() {
+  unsaved_.marked = true;
+  PaintSaveButton(true);
+}
+
+void TZedArave::mark_cdu_role_changed(int role) {
+  if (role >= 0 && role < kCduRoles) unsaved_.cdu_roles_changed[static_cast<std::size_t>(role)] = true;
+  mark_unsaved();
+}
+
+void TZedArave::mark_saved() {
+  unsaved_.marked = false;
+  unsaved_.cdu_roles_changed.fill(false);
+  if (const std::optional<ProgramSettings> shown = ShownSettings()) unsaved_.saved_settings = *shown;
+  ShowSaveState();
+}
+
+std::optional<ProgramSettings> TZedArave::ShownSettings() {
+  ProgramSettings shown = settings_;
+  shown.hide_on_startup = hide_on_startup->Checked();
+  shown.use_3_digit_mach = p_3digit_mach->Checked();
+  shown.complete_cold_and_dark_777 = complete_cold_and_dark->Checked();
+  shown.aircraft_type = aircraft_type->ItemIndex() == 1 ? 1 : 0;
+  if (!ShownEncoderValues(shown)) return std::nullopt;
+  return shown;
+}
+
+bool TZedArave::SettingsChanged() {
+  const std::optional<ProgramSettings> shown = ShownSettings();
+  return !shown || !SameSavedSettings(*shown, unsaved_.saved_settings);
+}
+
+void TZedArave::ShowSaveState() { PaintSaveButton(unsaved_.marked || SettingsChanged()); }
+
+bool TZedArave::AssignmentsChanged() {
+  return unsaved_.marked || SettingsChanged() ||
+         RecordsChanged(input_assignments, saved_inputs, output_assignments, saved_outputs);
+}
+
+}  // namespace trelvik
