@@ -81,12 +81,17 @@ class RealKeyboard {
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     // The arrows and the editing block are extended keys (the numeric pad's twins are not).
     switch (key) {
-      case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: case VK_HOME: case VK_END:
-      case VK_PRIOR: case VK_NEXT: case VK_INSERT: case VK_DELETE:
-        input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
-        break;
-      default:
-        break;
+      case VK_UP:
+      case VK_DOWN:
+      case VK_LEFT:
+      case VK_RIGHT:
+      case VK_HOME:
+      case VK_END:
+      case VK_PRIOR:
+      case VK_NEXT:
+      case VK_INSERT:
+      case VK_DELETE: input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY; break;
+      default: break;
     }
     keys.push_back(input);
   }

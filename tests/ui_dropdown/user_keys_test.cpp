@@ -27,7 +27,6 @@ namespace {
 using trelvik::testing::kAltHeld;
 using trelvik::testing::kShiftHeld;
 
-
 class UserKeysTest : public testing::PopupTest {
  public:
   void SetUp() override {
@@ -77,8 +76,16 @@ TEST_F(UserKeysTest, TextTypedIntoTheDetailDropDownLandsWholeAfterAnyEarlierUse)
   detail->OnChange = [&changes](fw::TObject*) { ++changes; };
   const EarlierUse uses[] = {
       {"none", [](UserKeysTest&, TVxDetailDropDown*) {}},
-      {"F4 then Enter", [](UserKeysTest& t, TVxDetailDropDown*) { t.keys().Press(VK_F4); t.keys().Press(VK_RETURN); }},
-      {"F4 then Esc", [](UserKeysTest& t, TVxDetailDropDown*) { t.keys().Press(VK_F4); t.keys().Press(VK_ESCAPE); }},
+      {"F4 then Enter",
+       [](UserKeysTest& t, TVxDetailDropDown*) {
+         t.keys().Press(VK_F4);
+         t.keys().Press(VK_RETURN);
+       }},
+      {"F4 then Esc",
+       [](UserKeysTest& t, TVxDetailDropDown*) {
+         t.keys().Press(VK_F4);
+         t.keys().Press(VK_ESCAPE);
+       }},
       {"a pick with Down and Enter",
        [](UserKeysTest& t, TVxDetailDropDown*) {
          t.keys().Press(VK_DOWN, kAltHeld);
@@ -104,7 +111,8 @@ TEST_F(UserKeysTest, TextTypedIntoTheDetailDropDownLandsWholeAfterAnyEarlierUse)
   for (const bool inOpenList : {false, true}) {
     const std::string typed = inOpenList ? "Gam" : "gam";
     for (const EarlierUse& earlier : uses) {
-      SCOPED_TRACE(typed + " after " + earlier.name + (inOpenList ? ", typed into the open list" : ", typed while closed"));
+      SCOPED_TRACE(typed + " after " + earlier.name +
+                   (inOpenList ? ", typed into the open list" : ", typed while closed"));
       detail->SetItemIndex(-1);
       detail->SetText("");
       FocusOn(detail);

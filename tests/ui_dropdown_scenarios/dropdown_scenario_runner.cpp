@@ -303,11 +303,11 @@ class Run {
     // Enter in the open memo is a line break.
     const bool enter = key == VK_RETURN || (a.kind == Act::Close && Pick(a.a, 5) == 0);
     // Tab closes the open pop-up keeping its value (but in the memo, which may take it as a character).
-    const bool closingKey = ((key == VK_RETURN || key == VK_TAB) && s_.kind != Kind::Memo) || key == VK_ESCAPE ||
-                            key == VK_F4;
-    const bool mayChange = !(a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus ||
-                             a.kind == Act::Leave || closingKey) ||
-                           (enter && s_.kind == Kind::Memo);
+    const bool closingKey =
+        ((key == VK_RETURN || key == VK_TAB) && s_.kind != Kind::Memo) || key == VK_ESCAPE || key == VK_F4;
+    const bool mayChange =
+        !(a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus || a.kind == Act::Leave || closingKey) ||
+        (enter && s_.kind == Kind::Memo);
     // Enter is the calculator's "=": with an operation pending (a "-" typed into the closed calculator is its
     // subtraction) it finishes it, a change the user asked for, in the open pop-up and on the closed control.
     const bool finishesCalculation = enter && CalculationPending();
@@ -326,9 +326,8 @@ class Run {
     const bool movingKey = key == VK_LEFT || key == VK_RIGHT || key == VK_TAB || key == VK_UP || key == VK_DOWN ||
                            key == VK_HOME || key == VK_END || key == VK_PRIOR || key == VK_NEXT;
     const bool leavesField = (a.kind == Act::Focus && Pick(a.a, 3) != 1) || (a.kind == Act::Key && movingKey) ||
-                             a.kind == Act::Leave ||
-                             a.kind == Act::Pick || a.kind == Act::Wheel || a.kind == Act::SetText ||
-                             a.kind == Act::Recreate || a.kind == Act::HideForm;
+                             a.kind == Act::Leave || a.kind == Act::Pick || a.kind == Act::Wheel ||
+                             a.kind == Act::SetText || a.kind == Act::Recreate || a.kind == Act::HideForm;
     const bool keepsField = !leavesField;
     const bool entryOpen = std::exchange(
         fieldEntryOpen_,
@@ -353,9 +352,8 @@ class Run {
     // An opening, a closing or a leaving that changes neither the text nor the value raises no change event.
     // (Not one that completes an entry typed into a field of the date-time picker, which is the user's change.)
     unchangedUse_ = !entryOpen && (a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus ||
-                                   a.kind == Act::Leave ||
-                                   a.kind == Act::HideForm || key == VK_ESCAPE || key == VK_F4 || key == VK_TAB ||
-                                   (key == VK_RETURN && s_.kind != Kind::Memo));
+                                   a.kind == Act::Leave || a.kind == Act::HideForm || key == VK_ESCAPE ||
+                                   key == VK_F4 || key == VK_TAB || (key == VK_RETURN && s_.kind != Kind::Memo));
     sortKeptBefore_ = ValueASortKeeps(made_);
     // A text the program writes into the open control is no longer the one it opened with; nor is the control
     // the one it opened with once its window was made again.
@@ -513,8 +511,8 @@ class Run {
     typedBefore_ = window_->Text();
     typingChecked_ = false;
     if (control_ == nullptr || !control_->EditorEnabled() || text.empty()) return;
-    const bool plainText = s_.kind == Kind::Plain || s_.kind == Kind::Detail || s_.kind == Kind::MultiColumn ||
-                           s_.kind == Kind::Grid;
+    const bool plainText =
+        s_.kind == Kind::Plain || s_.kind == Kind::Detail || s_.kind == Kind::MultiColumn || s_.kind == Kind::Grid;
     const bool intoEdit = GetFocus() == control_->Handle() || (s_.kind == Kind::Detail && PopupShown());
     if (!plainText || !intoEdit) return;
     typingChecked_ = true;
@@ -532,7 +530,8 @@ class Run {
       return;
     int h = 0, m = 0, sec = 0;
     const std::string text = picker->Text();
-    if (text.size() != 8 || !TVxTimePickerDropDown::ReadTimeText(text, h, m, sec) || picker->FormatTime(h, m, sec) != text)
+    if (text.size() != 8 || !TVxTimePickerDropDown::ReadTimeText(text, h, m, sec) ||
+        picker->FormatTime(h, m, sec) != text)
       return;
     std::uint16_t th = 0, tm = 0, ts = 0, tms = 0;
     fw::DecodeTime(picker->Time(), th, tm, ts, tms);
@@ -552,8 +551,8 @@ class Run {
       buttonUsed_ = true;
       return;
     }
-    const bool leaves = (a.kind == Act::Focus && Pick(a.a, 3) != 1) || a.kind == Act::HideForm || a.kind == Act::Leave ||
-                        a.kind == Act::Pick || (a.kind == Act::Close && Pick(a.a, 5) != 3) ||
+    const bool leaves = (a.kind == Act::Focus && Pick(a.a, 3) != 1) || a.kind == Act::HideForm ||
+                        a.kind == Act::Leave || a.kind == Act::Pick || (a.kind == Act::Close && Pick(a.a, 5) != 3) ||
                         (a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB));
     if (buttonUsed_ && leaves) {
       closedBy_ = ClosingWay(a, key);
@@ -646,7 +645,8 @@ class Run {
     if (std::exchange(typed_, false) && problem.str().empty()) CheckTypedText(made_, textBefore_, typedText_, problem);
     if (std::exchange(calculationAsked_, false) && problem.str().empty()) CalculationFinished(problem);
     if (std::exchange(typingChecked_, false) && problem.str().empty() && thrown_ == thrownBefore_) TypedLanded(problem);
-    if (std::exchange(stepChecked_, false) && problem.str().empty() && thrown_ == thrownBefore_) StepTookTheField(problem);
+    if (std::exchange(stepChecked_, false) && problem.str().empty() && thrown_ == thrownBefore_)
+      StepTookTheField(problem);
     if (problem.str().empty() && !ListOpen()) ValueNamesTheText(problem);
     if (problem.str().empty()) TextAgrees(problem);
     if (problem.str().empty()) FocusSensible(problem);
@@ -679,7 +679,8 @@ class Run {
     const std::string text = control_->Text();
     const int field = stepCaret_ <= 2 ? 0 : stepCaret_ <= 5 ? 1 : 2;
     for (int part = 0; part < 3; ++part) {
-      const bool changed = text.substr(static_cast<size_t>(3 * part), 2) != stepBefore_.substr(static_cast<size_t>(3 * part), 2);
+      const bool changed =
+          text.substr(static_cast<size_t>(3 * part), 2) != stepBefore_.substr(static_cast<size_t>(3 * part), 2);
       if (changed != (part == field)) {
         problem << "Up or Down with the caret at " << stepCaret_ << " of \"" << stepBefore_ << "\" left \"" << text
                 << "\": the part under the caret is the one they step";
@@ -695,9 +696,10 @@ class Run {
     if (entries.empty()) return;
     const int chosen = ChosenItem(made_);
     const std::string text = window_->Text();
-    if (chosen >= 0 && chosen < static_cast<int>(entries.size()) && Upper(entries[static_cast<size_t>(chosen)]) != Upper(text)) {
-      problem << "the value " << chosen << " names \"" << entries[static_cast<size_t>(chosen)] << "\" while the text is \""
-              << text << "\"";
+    if (chosen >= 0 && chosen < static_cast<int>(entries.size()) &&
+        Upper(entries[static_cast<size_t>(chosen)]) != Upper(text)) {
+      problem << "the value " << chosen << " names \"" << entries[static_cast<size_t>(chosen)]
+              << "\" while the text is \"" << text << "\"";
       return;
     }
     if (!std::exchange(typedClosed_, false) || thrown_ != thrownBefore_) return;
@@ -706,8 +708,7 @@ class Run {
       if (Upper(entries[i]) == Upper(text)) named = static_cast<int>(i);
     }
     if (chosen != named)
-      problem << "the user's typing left the text \"" << text << "\" with the value " << chosen << ", not "
-              << named;
+      problem << "the user's typing left the text \"" << text << "\" with the value " << chosen << ", not " << named;
   }
 
   static std::string Upper(std::string text) {

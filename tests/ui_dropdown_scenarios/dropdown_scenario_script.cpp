@@ -7,9 +7,8 @@
 namespace ui::dropdown_scenarios {
 namespace {
 
-constexpr const char* kActNames[] = {"open",    "close",   "type",      "key",      "pick",
-                                     "bar",     "focus",   "recreate",  "set-text", "wheel",
-                                     "columns", "hide-form", "type-over", "leave"};
+constexpr const char* kActNames[] = {"open",     "close",    "type",  "key",     "pick",      "bar",       "focus",
+                                     "recreate", "set-text", "wheel", "columns", "hide-form", "type-over", "leave"};
 constexpr const char* kKindNames[] = {"plain",  "calculator", "colour",    "track-bar", "memo",
                                       "time",   "multi-column", "detail", "image",     "grid",
                                       "grid-rows", "date-time", "uni-edit-button", "uni-combo"};
@@ -32,8 +31,8 @@ bool FromName(const std::string& name, const char* const (&names)[N], E& value) 
 
 // Texts of the kinds the controls read: numbers, words, signs, and an empty one.
 std::string TypedText(std::mt19937& random) {
-  static const char* const texts[] = {"1",  "42", "-7", "3.5", "1e3", "abc", "+",   "*",   "=",  "0",
-                                      "9999999", "x y", "", "12:30", "23:59:59", "ap", "Ba", "che", "Apr", "dat"};
+  static const char* const texts[] = {"1",       "42",  "-7", "3.5",   "1e3",      "abc", "+",  "*",   "=",   "0",
+                                      "9999999", "x y", "",   "12:30", "23:59:59", "ap",  "Ba", "che", "Apr", "dat"};
   return texts[std::uniform_int_distribution<size_t>(0, std::size(texts) - 1)(random)];
 }
 
