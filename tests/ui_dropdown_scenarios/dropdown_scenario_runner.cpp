@@ -495,6 +495,12 @@ class Run {
       NoteButtonUse(a, key, buttonUses_ > buttonUsesBefore);
       return;
     }
+    // A text the program wrote keeps the value the program set beside it until the user changes the text.
+    if (a.kind == Act::SetText) {
+      programText_ = true;
+    } else if (window_->Text() != textBefore_) {
+      programText_ = false;
+    }
     typedClosed_ = (a.kind == Act::Type || a.kind == Act::TypeOver) && !listBefore && !listAfter &&
                    control_ != nullptr && control_->EditorEnabled() && GetFocus() == control_->Handle();
     if (!listBefore && listAfter && !closedBy_.empty())
@@ -689,11 +695,12 @@ class Run {
     }
   }
 
-  // The chosen entry of a closed list drop-down is the one its text names; after the user's typing the value
-  // follows the text: the entry the text names, none when it names none.
+  // The chosen entry of a closed list drop-down is the one its text names (but beside a text the program wrote,
+  // which leaves the value as the program set it); after the user's typing the value follows the text: the
+  // entry the text names, none when it names none.
   void ValueNamesTheText(std::ostringstream& problem) {
     const std::vector<std::string> entries = EntryTexts(made_);
-    if (entries.empty()) return;
+    if (entries.empty() || programText_) return;
     const int chosen = ChosenItem(made_);
     const std::string text = window_->Text();
     if (chosen >= 0 && chosen < static_cast<int>(entries.size()) &&
@@ -996,6 +1003,7 @@ class Run {
   int typedSelLength_ = 0;
   bool typingChecked_ = false;
   bool typedClosed_ = false;
+  bool programText_ = false;  // the text is one the program wrote, unchanged by the user since
   int thrownBefore_ = 0;
   // Up or Down pressed in the closed time picker: the caret and the text before it (StepTookTheField).
   bool stepChecked_ = false;
