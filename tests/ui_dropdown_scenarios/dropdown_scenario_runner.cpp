@@ -495,12 +495,8 @@ class Run {
       NoteButtonUse(a, key, buttonUses_ > buttonUsesBefore);
       return;
     }
-    // A text the program wrote keeps the value the program set beside it until the user changes the text.
-    if (a.kind == Act::SetText) {
-      programText_ = true;
-    } else if (window_->Text() != textBefore_) {
-      programText_ = false;
-    }
+    // A text the program wrote keeps the value the program set beside it, also when a cancel gives it back.
+    if (a.kind == Act::SetText) programTexts_.insert(window_->Text());
     typedClosed_ = (a.kind == Act::Type || a.kind == Act::TypeOver) && !listBefore && !listAfter &&
                    control_ != nullptr && control_->EditorEnabled() && GetFocus() == control_->Handle();
     if (!listBefore && listAfter && !closedBy_.empty())
@@ -700,7 +696,7 @@ class Run {
   // entry the text names, none when it names none.
   void ValueNamesTheText(std::ostringstream& problem) {
     const std::vector<std::string> entries = EntryTexts(made_);
-    if (entries.empty() || programText_) return;
+    if (entries.empty() || programTexts_.count(window_->Text()) > 0) return;
     const int chosen = ChosenItem(made_);
     const std::string text = window_->Text();
     if (chosen >= 0 && chosen < static_cast<int>(entries.size()) &&
@@ -1003,7 +999,7 @@ class Run {
   int typedSelLength_ = 0;
   bool typingChecked_ = false;
   bool typedClosed_ = false;
-  bool programText_ = false;  // the text is one the program wrote, unchanged by the user since
+  std::set<std::string> programTexts_;  // the texts the program wrote
   int thrownBefore_ = 0;
   // Up or Down pressed in the closed time picker: the caret and the text before it (StepTookTheField).
   bool stepChecked_ = false;
