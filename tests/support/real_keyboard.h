@@ -1,7 +1,8 @@
 // Keys as a user's keyboard gives them: SendInput puts them in the system's input queue, the system sends
-// each to the window with the focus and keeps the key state (GetKeyState of Shift, Ctrl and Alt reads what
-// is held), the message loop's TranslateMessage makes the characters. Each call waits (bounded) until the
-// keys it sent have been handled. The window to type into must be in the foreground.
+// each to the window with the focus when it is read and keeps the key state (GetKeyState of Shift, Ctrl and
+// Alt reads what is held), the message loop's TranslateMessage makes the characters. Each call runs the loop
+// (bounded) until the last release it sent has been read and what it posted handled. The window to type
+// into must be in the foreground.
 #pragma once
 
 #include <windows.h>
@@ -20,25 +21,26 @@ class RealKeyboard {
  public:
   explicit RealKeyboard(fw::TApplication& app) : app_(app) {}
 
-  // The key pressed and released with the modifiers held around it.
-  void Press(WORD key, unsigned held = kNoKeyHeld) {
+  // The key pressed and released with the modifiers held around it; false when its release was not read
+  // within five seconds.
+  bool Press(WORD key, unsigned held = kNoKeyHeld) {
     std::vector<INPUT> keys;
     Modifiers(keys, held, false);
     Add(keys, key, false);
     Add(keys, key, true);
     Modifiers(keys, held, true);
-    Send(keys);
+    return Send(keys);
   }
 
   // The keys pressed one after the other in one burst, as fast as a keyboard sends them: the first is not
   // handled before the last is in the queue.
-  void Burst(const std::vector<WORD>& pressed) {
+  bool Burst(const std::vector<WORD>& pressed) {
     std::vector<INPUT> keys;
     for (const WORD key : pressed) {
       Add(keys, key, false);
       Add(keys, key, true);
     }
-    Send(keys);
+    return Send(keys);
   }
 
   // Each character as the key (with Shift when the layout asks for it) that types it.
@@ -112,10 +114,32 @@ class RealKeyboard {
     }
   }
 
-  void Send(std::vector<INPUT>& keys) {
-    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+  bool Send(std::vector<INPUT>& keys) {
+    const HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, &WatchRelease, nullptr, GetCurrentThreadId());
+    releasesRead_ = 0;
+    watched_ = keys.back().ki.wVk;
+    const UINT sent = SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    while (sent == keys.size() && releasesRead_ == 0 && GetTickCount64() < deadline) {
+      app_.ProcessMessages();
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+    if (hook != nullptr) UnhookWindowsHookEx(hook);
+    // What the keys posted.
     Settle();
+    return sent == keys.size() && releasesRead_ > 0;
   }
+
+  static LRESULT CALLBACK WatchRelease(int code, WPARAM removing, LPARAM message) {
+    const auto* msg = reinterpret_cast<const MSG*>(message);
+    if (code == HC_ACTION && removing == PM_REMOVE && (msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP) &&
+        msg->wParam == watched_)
+      ++releasesRead_;
+    return CallNextHookEx(nullptr, code, removing, message);
+  }
+
+  static inline int releasesRead_ = 0;
+  static inline WORD watched_ = 0;
 
   fw::TApplication& app_;
 };
