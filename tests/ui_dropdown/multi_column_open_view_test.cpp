@@ -32,9 +32,7 @@ constexpr BeforeCase kBefores[] = {
 
 class MultiColumnOpenViewTest : public MultiColumnTest {
  protected:
-  bool UserPress(WORD key) {
-    return trelvik::testing::RealKeyboard(App()).Press(key);
-  }
+  bool UserPress(WORD key) { return trelvik::testing::RealKeyboard(App()).Press(key); }
   static Rows Fruit(int count) {
     Rows rows;
     for (int i = 0; i < count; ++i) rows.push_back({"fruit " + std::to_string(i), "colour " + std::to_string(i)});

@@ -55,8 +55,8 @@ class ListUseTest : public TypedListTest {
     return Focus(placed.before) && UserPress(VK_TAB) && GetFocus() == placed.list.Control->Handle();
   }
   bool UserPress(WORD key, bool shift = false) {
-    return trelvik::testing::RealKeyboard(App()).Press(key, shift ? trelvik::testing::kShiftHeld
-                                                                  : trelvik::testing::kNoKeyHeld);
+    return trelvik::testing::RealKeyboard(App()).Press(
+        key, shift ? trelvik::testing::kShiftHeld : trelvik::testing::kNoKeyHeld);
   }
   // The characters' keys pressed one after the other (letters without Shift type small letters).
   void UserType(const std::string& text) {
