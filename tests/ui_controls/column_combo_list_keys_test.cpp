@@ -1,4 +1,4 @@
-// The multi-column combo box's open list under the keyboard, against the platform's own drop-down list combo
+// The multi-column combo box's open list under the keyboard, beside the platform's own drop-down list combo
 // (CBS_DROPDOWNLIST) given the same keys from SendInput: the row each way out leaves chosen, and the change
 // events on the way.
 #include <windows.h>
@@ -140,6 +140,9 @@ class ColumnComboAgainstPlatformTest : public testing::StyledControlTest,
       case EarlierUse::LetterTypedOpen: Press(VK_F4); Press('G'); Press(VK_ESCAPE); break;
       case EarlierUse::AltArrows: Press(VK_DOWN, true); Press(VK_UP, true); break;
     }
+    // The keys under test start from the same row in both combos, whatever the earlier use left.
+    setRow(1);
+    Settle();
     const std::size_t changesBefore = changeLog.size();
     Press(VK_F4);
     ASSERT_NE(SendMessageA(window, CB_GETDROPPEDSTATE, 0, 0), 0);
@@ -156,19 +159,25 @@ class ColumnComboAgainstPlatformTest : public testing::StyledControlTest,
   }
 };
 
-// The keys leave the same row chosen in both combos and fire as many change events as the platform's
-// selection-change notifications: the arrows each report their row, and the way out none (Wine's list keeps
-// the row the arrows chose, on Escape too).
-TEST_P(ColumnComboAgainstPlatformTest, TheKeysChooseWhatThePlatformsComboChooses) {
+// The arrows each report their row, as the platform's combo reports its selection changes. Enter and Alt+Up
+// keep the row the arrows chose, as the platform's combo does; Escape gives back the row the list opened with
+// and tells that change too (Windows' own drop-down list goes back on Escape; Wine's keeps the arrowed row).
+TEST_P(ColumnComboAgainstPlatformTest, TheKeysChooseWhatTheUserMeant) {
   int platformRow = -2, platformChanges = -1, row = -2, changes = -1;
   Run(
       platform_, [this](int value) { SendMessageA(platform_, CB_SETCURSEL, static_cast<WPARAM>(value), 0); },
       platformLog_, platformRow, platformChanges);
   Run(combo_->Handle(), [this](int value) { combo_->SetItemIndex(value); }, log_, row, changes);
-  EXPECT_EQ(row, platformRow);
-  EXPECT_EQ(combo_->GetItemIndex(), platformRow);
-  EXPECT_EQ(changes, platformChanges);
   EXPECT_EQ(platformChanges, 2);
+  if (std::get<1>(GetParam()) == ListWayOut::Escape) {
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(combo_->GetItemIndex(), 1);
+    EXPECT_EQ(changes, platformChanges + 1);
+  } else {
+    EXPECT_EQ(row, platformRow);
+    EXPECT_EQ(combo_->GetItemIndex(), platformRow);
+    EXPECT_EQ(changes, platformChanges);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

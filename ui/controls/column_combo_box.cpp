@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/hint_window.h"
 #include "framework/controls/messages.h"
 #include "framework/forms/form.h"
@@ -151,6 +153,7 @@ void TColumnComboBox::SetItemIndex(int value) {
   }
   const bool dropped = HandleAllocated() && SendMessageA(Handle(), CB_GETDROPPEDSTATE, 0, 0) != 0;
   if (dropped) rememberedSelection_ = value;
+  if (dropped && !userMoving_) openedRow_ = value;
   settingIndex_ = true;
   editRow_ = rememberedSelection_;
   TVxCustomCombo::SetItemIndex(value);
@@ -426,6 +429,7 @@ void TColumnComboBox::DrawItem(int Index, const fw::TRect& Rect, fw::TOwnerDrawS
 
 void TColumnComboBox::Lookup(char Character) {
   if (Character == '\r') return;
+  const fw::ValueScope<bool> userMove(userMoving_, true);
   const int rows = comboItems_.Count();
   const auto textOf = [&](int row) { return RowField(row, lookupColumn_ + 1); };
   lookup_ = lookupIncr_ ? lookup_ + Character : std::string(1, Character);
@@ -476,6 +480,7 @@ void TColumnComboBox::Lookup(char Character) {
 }
 
 void TColumnComboBox::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (Key == VK_ESCAPE && DroppedDown()) escapeInOpenList_ = true;
   TVxCustomCombo::KeyDown(Key, Shift);
   if (Key == VK_ESCAPE || (Key >= VK_PRIOR && Key <= VK_DOWN)) {
     if (syntheticKeys_ > 0) {
@@ -487,6 +492,17 @@ void TColumnComboBox::KeyDown(WORD& Key, fw::TShiftState Shift) {
     lookup_.pop_back();
     if (showLookup_) Invalidate();
   }
+}
+
+// Escape in the open list: the arrows and typed letters moved the row (each move told), the row the list opened
+// with comes back, and its return is told as a change too.
+void TColumnComboBox::GiveBackOpenedRow() {
+  if (openedRow_ == GetItemIndex()) return;
+  rememberedSelection_ = openedRow_;
+  SetItemIndex(openedRow_);
+  Click();
+  if (OnChange) OnChange(this);
+  Invalidate();
 }
 
 void TColumnComboBox::Dispatch(fw::TMessage& Message) {
@@ -511,6 +527,11 @@ void TColumnComboBox::Dispatch(fw::TMessage& Message) {
         Message.Result = 0;
         return;
       }
+      if (code == CBN_DROPDOWN) {
+        openedRow_ = GetItemIndex();
+        escapeInOpenList_ = false;
+      }
+      if (code == CBN_CLOSEUP && std::exchange(escapeInOpenList_, false)) GiveBackOpenedRow();
       if (code == CBN_DROPDOWN && EditHeight() != 16) {
         if (OnDropDown) OnDropDown(this);
         MoveWindow(Handle(), Left(), Top(), Width(), EditHeight() + dropHeight_, TRUE);

@@ -190,6 +190,7 @@ class TColumnComboBox : public TVxCustomCombo {
   std::string DisplayRecord(int Index);
   void RowStringsChanged();
   void Lookup(char Character);
+  void GiveBackOpenedRow();
 
   fw::TCustomImageList* images_ = nullptr;
   int dropHeight_ = 200;
@@ -211,6 +212,11 @@ class TColumnComboBox : public TVxCustomCombo {
   bool settingIndex_ = false;
   bool showLookup_ = false;
   int syntheticKeys_ = 0;
+  // The row the list opened with, which Escape in the open list gives back; a program's write while the list is
+  // open becomes it (the user's own moves, by keys or typed letters, do not).
+  int openedRow_ = -1;
+  bool escapeInOpenList_ = false;
+  bool userMoving_ = false;
   bool indexStored_ = false;  // ItemIndex given while loading, applied once the rows exist
   int storedIndex_ = -1;
   TAttachedLabel label_;
