@@ -29,6 +29,7 @@ TCustomGrid::TCustomGrid(TComponent* AOwner)
     : TCustomControl(AOwner),
       cols_(kDefaultCount, 1, kDefaultColWidth),
       rows_(kDefaultCount, 1, kDefaultRowHeight) {
+  cols_.SetLargestSize(kLargestColWidth);
   controlStyle_.Include(csCaptureMouse).Include(csOpaque).Include(csDoubleClicks);
   SetBoundsFields(0, 0, 320, 120);
   SetColor(clWindow);

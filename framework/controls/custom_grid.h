@@ -33,14 +33,19 @@ class TCustomGrid : public TCustomControl {
   void SetFixedCols(int value);
   int FixedRows() const { return rows_.FixedCount(); }
   void SetFixedRows(int value);
+  // The widest a column gets: a user's drag of its border ends at a mouse position, which a mouse message
+  // carries in 16 signed bits, so no width a user sets is beyond it. A wider width given is kept at it.
+  static constexpr int kLargestColWidth = 32767;
   int DefaultColWidth() const { return cols_.DefaultSize(); }
-  // Every column takes the new width (0 for a negative one).
+  // Every column takes the new width (0 for a negative one, kLargestColWidth at the most).
   void SetDefaultColWidth(int value);
   int DefaultRowHeight() const { return rows_.DefaultSize(); }
   // Every row takes the new height (0 for a negative one).
   void SetDefaultRowHeight(int value);
   // Raise EInvalidGridOperation for an index outside the grid. A negative value hides the cell (read back as
-  // -1); a drag of the cell's border in the fixed cells gives 0 at the least.
+  // -1); a drag of the cell's border in the fixed cells gives 0 at the least. A width is kLargestColWidth at
+  // the most (so is one that zooming scales up), and however many wide columns there are, no cell's place
+  // wraps: it is TGridAxis::kFarOut at the farthest.
   int ColWidths(int index) const { return cols_.Size(index); }
   void SetColWidths(int index, int value);
   int RowHeights(int index) const { return rows_.Size(index); }

@@ -16,8 +16,16 @@ TGridAxis::TGridAxis(int count, int fixedCount, int defaultSize)
 
 void TGridAxis::SetCount(int value) { sizes_.resize(static_cast<size_t>(value), defaultSize_); }
 
+int TGridAxis::Bounded(int size) const { return std::clamp(size, kHidden, largest_); }
+
+void TGridAxis::SetLargestSize(int value) {
+  largest_ = std::max(value, 0);
+  defaultSize_ = std::min(defaultSize_, largest_);
+  for (int& size : sizes_) size = Bounded(size);
+}
+
 void TGridAxis::ResetSizes(int defaultSize) {
-  defaultSize_ = std::max(defaultSize, 0);
+  defaultSize_ = std::clamp(defaultSize, 0, largest_);
   std::fill(sizes_.begin(), sizes_.end(), defaultSize_);
 }
 
@@ -32,12 +40,12 @@ int TGridAxis::Size(int index) const {
 
 void TGridAxis::SetSize(int index, int value) {
   Check(index);
-  sizes_[static_cast<size_t>(index)] = std::max(value, kHidden);
+  sizes_[static_cast<size_t>(index)] = Bounded(value);
 }
 
 void TGridAxis::SetSizes(const std::vector<int>& sizes) {
   std::transform(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(std::min(sizes.size(), sizes_.size())),
-                 sizes_.begin(), [](int size) { return std::max(size, kHidden); });
+                 sizes_.begin(), [this](int size) { return Bounded(size); });
 }
 
 void TGridAxis::Rotate(int first, int middle, int end) {
@@ -66,55 +74,65 @@ void TGridAxis::Delete(int index, int count) {
 }
 
 void TGridAxis::Scale(int m, int d) {
-  defaultSize_ = MulDiv(defaultSize_, m, d);
-  for (int& size : sizes_) size = size < 0 ? kHidden : MulDiv(size, m, d);
+  // MulDiv gives -1 for a result beyond an int: such a size is at the bound, not hidden.
+  const auto scaled = [this, m, d](int size) {
+    const int result = MulDiv(size, m, d);
+    return result < 0 ? largest_ : std::min(result, largest_);
+  };
+  defaultSize_ = scaled(defaultSize_);
+  for (int& size : sizes_) size = size < 0 ? kHidden : scaled(size);
 }
 
-int TGridAxis::Extent(int index, int lineWidth) const {
+long long TGridAxis::Extent64(int index, int lineWidth) const {
   const int size = sizes_[static_cast<size_t>(index)];
-  return size < 0 ? 0 : size + lineWidth;
+  return size < 0 ? 0 : static_cast<long long>(size) + lineWidth;
 }
+
+int TGridAxis::Position(long long position) { return static_cast<int>(std::min<long long>(position, kFarOut)); }
+
+int TGridAxis::Extent(int index, int lineWidth) const { return Position(Extent64(index, lineWidth)); }
 
 int TGridAxis::FixedExtent(int lineWidth) const {
-  int extent = 0;
-  for (int i = 0; i < fixedCount_; ++i) extent += Extent(i, lineWidth);
-  return extent;
+  long long extent = 0;
+  for (int i = 0; i < fixedCount_; ++i) extent += Extent64(i, lineWidth);
+  return Position(extent);
 }
 
 int TGridAxis::Start(int index, int lineWidth) const {
   if (index < fixedCount_) {
-    int start = 0;
-    for (int i = 0; i < index; ++i) start += Extent(i, lineWidth);
-    return start;
+    long long start = 0;
+    for (int i = 0; i < index; ++i) start += Extent64(i, lineWidth);
+    return Position(start);
   }
   if (index < first_) return kNotInView;
-  int start = FixedExtent(lineWidth);
-  for (int i = first_; i < index; ++i) start += Extent(i, lineWidth);
-  return start;
+  long long start = FixedExtent(lineWidth);
+  for (int i = first_; i < index; ++i) start += Extent64(i, lineWidth);
+  return Position(start);
 }
 
 int TGridAxis::LastInView(int lineWidth, int clientExtent) const {
-  int position = FixedExtent(lineWidth);
+  long long position = FixedExtent(lineWidth);
   int index = first_;
-  while (index < Count() && position < clientExtent) position += Extent(index++, lineWidth);
+  while (index < Count() && position < clientExtent) position += Extent64(index++, lineWidth);
   return index - 1;
 }
 
 int TGridAxis::FullyVisibleCount(int lineWidth, int clientExtent) const {
-  int position = FixedExtent(lineWidth);
+  long long position = FixedExtent(lineWidth);
   int count = 0;
-  for (int i = first_; i < Count() && position + Extent(i, lineWidth) <= clientExtent; ++i) {
-    position += Extent(i, lineWidth);
+  for (int i = first_; i < Count() && position + Extent64(i, lineWidth) <= clientExtent; ++i) {
+    position += Extent64(i, lineWidth);
     ++count;
   }
   return count == 0 && first_ < Count() ? 1 : count;
 }
 
 int TGridAxis::FirstEndingAt(int last, int lineWidth, int clientExtent) const {
-  const int room = clientExtent - FixedExtent(lineWidth);
+  const long long room = static_cast<long long>(clientExtent) - FixedExtent(lineWidth);
   int first = last;
-  int used = Extent(first, lineWidth);
-  while (first - 1 >= fixedCount_ && used + Extent(first - 1, lineWidth) <= room) used += Extent(--first, lineWidth);
+  long long used = Extent64(first, lineWidth);
+  while (first - 1 >= fixedCount_ && used + Extent64(first - 1, lineWidth) <= room)
+    used += Extent64(--first, lineWidth);
   return std::max(first, fixedCount_);
 }
 
@@ -146,13 +164,13 @@ bool TGridAxis::AnyInView(int first, int last, int lineWidth, int clientExtent) 
 
 int TGridAxis::CellAt(int position, int lineWidth, int clientExtent) const {
   if (position < 0 || position >= clientExtent) return -1;
-  int start = 0;
+  long long start = 0;
   for (int i = 0; i < fixedCount_; ++i) {
-    start += Extent(i, lineWidth);
+    start += Extent64(i, lineWidth);
     if (position < start) return i;
   }
   for (int i = first_; i < Count(); ++i) {
-    start += Extent(i, lineWidth);
+    start += Extent64(i, lineWidth);
     if (position < start) return i;
   }
   return -1;

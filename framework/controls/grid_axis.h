@@ -3,7 +3,9 @@
 // size, the first scrollable cell in view (LeftCol or TopRow), and where each cell lies for a given grid
 // line width and client extent. Every cell is followed by one grid line; a hidden cell (size kHidden) takes
 // no room, not even its line. Sizes are never below zero otherwise: a negative size given is kept as
-// kHidden, a negative default as 0.
+// kHidden, a negative default as 0; nor above the axis's largest size, when it has one. Positions add up in
+// 64 bits and end at kFarOut: however many cells of whatever size lie before a cell, its start never wraps.
+#include <climits>
 #include <vector>
 
 namespace fw {
@@ -13,6 +15,13 @@ class TGridAxis {
   TGridAxis(int count, int fixedCount, int defaultSize);
 
   static constexpr int kHidden = -1;
+  // Where a cell lies that starts beyond every client area: far enough out that its size added stays an int.
+  static constexpr int kFarOut = 0x3FFFFFFF;
+
+  // Sizes (and the default) given above it are kept at it; INT_MAX, no bound, until set. Sizes already
+  // above a new bound come down to it.
+  int LargestSize() const { return largest_; }
+  void SetLargestSize(int value);
 
   int Count() const { return static_cast<int>(sizes_.size()); }
   // New cells get the default size; cells that go lose their sizes.
@@ -66,11 +75,15 @@ class TGridAxis {
 
  private:
   void Check(int index) const;
+  int Bounded(int size) const;
+  long long Extent64(int index, int lineWidth) const;
+  static int Position(long long position);
 
   std::vector<int> sizes_;
   int fixedCount_;
   int defaultSize_;
   int first_;
+  int largest_ = INT_MAX;
 };
 
 }  // namespace fw

@@ -177,12 +177,13 @@ TEST_F(MultiColumnDropDownTest, TypingCompletesFromTheLookupTextsAndKeyUpTakesTh
   KeyUp(edit, 'B');
   EXPECT_EQ(State(list), (EditState{"Banana", 1, 5, 1}));
 
-  // x replaces the selection; nothing starts with "bx": the typed text stays, the caret at its end.
+  // x replaces the selection; nothing starts with "bx": the typed text stays, the caret at its end, and the
+  // value follows it to no row.
   KeyDown(edit, 'X');
   Char(edit, 'x');
-  EXPECT_EQ(State(list), (EditState{"Bx", 2, 0, 1}));
+  EXPECT_EQ(State(list), (EditState{"Bx", 2, 0, -1}));
   KeyUp(edit, 'X');
-  EXPECT_EQ(State(list), (EditState{"Bx", 2, 0, 1}));
+  EXPECT_EQ(State(list), (EditState{"Bx", 2, 0, -1}));
 }
 
 TEST_F(MultiColumnDropDownTest, BackspaceDeleteAndEscapeCompleteNothing) {
@@ -194,17 +195,19 @@ TEST_F(MultiColumnDropDownTest, BackspaceDeleteAndEscapeCompleteNothing) {
   Stroke(edit, 'N', 'n');
   ASSERT_EQ(State(list), (EditState{"Banana", 3, 3, 1}));
 
-  // Backspace removes the completed part; the change that follows completes nothing.
+  // Backspace removes the completed part; the change that follows completes nothing, and the value follows
+  // the text to no row.
   Stroke(edit, VK_BACK, '\b');
-  EXPECT_EQ(State(list), (EditState{"Ban", 3, 0, 1}));
+  EXPECT_EQ(State(list), (EditState{"Ban", 3, 0, -1}));
   // Delete likewise (the caret before the last character).
   list->SetSelStart(2);
   Stroke(edit, VK_DELETE);
-  EXPECT_EQ(State(list), (EditState{"Ba", 2, 0, 1}));
+  EXPECT_EQ(State(list), (EditState{"Ba", 2, 0, -1}));
   // Esc on the closed control changes neither the row nor the text, also a text that names another row.
   Stroke(edit, VK_ESCAPE);
-  EXPECT_EQ(State(list).ItemIndex, 1);
+  EXPECT_EQ(State(list).ItemIndex, -1);
   EXPECT_EQ(list->Text(), "Ba");
+  list->SetItemIndex(1);
   list->SetText("bandana");
   Stroke(edit, VK_ESCAPE);
   EXPECT_EQ(list->ItemIndex(), 1);
@@ -235,12 +238,12 @@ TEST_F(MultiColumnDropDownTest, EnterTakesTheRowWhoseLookupTextTheUserEdited) {
   EXPECT_EQ(list->Text(), "Bandana");
   EXPECT_EQ(changes, 1);
 
-  // No row holds the edited text: nothing changes.
+  // No row holds the edited text: the value followed it to none, and Enter changes nothing.
   list->SelectAll();
   Stroke(edit, VK_DELETE);
   for (const char c : std::string("band")) Char(edit, c);
   Stroke(edit, VK_RETURN);
-  EXPECT_EQ(list->ItemIndex(), 2);
+  EXPECT_EQ(list->ItemIndex(), -1);
   EXPECT_EQ(list->Text(), "band");
 }
 

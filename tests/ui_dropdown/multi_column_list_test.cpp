@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,12 +21,6 @@ using MultiColumnListTest = MultiColumnTest;
 LPARAM RowPoint(TMultiColumnGrid* grid, int row) {
   const fw::TRect cell = grid->CellRect(0, row);
   return MAKELPARAM(cell.Left + 5, (cell.Top + cell.Bottom) / 2);
-}
-
-std::vector<int> ColWidths(TMultiColumnGrid* grid) {
-  std::vector<int> widths;
-  for (int c = 0; c < grid->ColCount(); ++c) widths.push_back(grid->ColWidths(c));
-  return widths;
 }
 
 TEST_F(MultiColumnListTest, TypingInTheOpenListSearchesTheLookupTexts) {
@@ -49,9 +44,10 @@ TEST_F(MultiColumnListTest, TypingInTheOpenListSearchesTheLookupTexts) {
   EXPECT_EQ(list->LookupEntry(), "a");
   EXPECT_EQ(State(list), (EditState{"Apple", 1, 4, 0}));
   EXPECT_EQ(grid->Row(), 1);
-  // Backspace removes the selected rest and searches nothing; the entry starts again.
+  // Backspace removes the selected rest and searches nothing; the entry starts again. The value follows the
+  // text to no row; the row stays highlighted for a pick.
   Char(window, '\b');
-  EXPECT_EQ(State(list), (EditState{"A", 1, 0, 0}));
+  EXPECT_EQ(State(list), (EditState{"A", 1, 0, -1}));
   EXPECT_EQ(list->LookupEntry(), "");
   EXPECT_EQ(grid->Row(), 1);
   EXPECT_TRUE(list->DroppedDown());
@@ -181,9 +177,13 @@ TEST_F(MultiColumnListTest, ColumnWidthsAreKeptWhenTheyFitAndScaledWithTheErrorS
   const std::vector<Case> cases{
       {"the table's own width", {100, 100, 100}, 0, {100, 100, 100}},
       {"the table's own width with a scroll bar", {100, 100, 100}, 0, {100, 100, 100}, 30},
-      {"a pop-up one pixel wider than the columns", {100, 100, 100}, 301, {100, 100, 100}},
-      {"the third column takes the pixel the errors add up to", {39, 39, 39, 39}, 102, {25, 25, 26, 25}},
-      {"a half rounds to the even neighbour", {49, 50}, 101, {49, 50}},
+      // The grid stands inside the pop-up's one-pixel border: it has the pop-up's width less 2.
+      {"a pop-up one pixel wider than the columns and the border", {100, 100, 100}, 303, {100, 100, 100}},
+      {"a pop-up as wide as the columns with the border", {100, 100, 100}, 302, {100, 100, 100}},
+      {"a pop-up as wide as the columns scales them into the grid", {100, 100, 100}, 301, {99, 99, 100}},
+      {"the third column takes the pixel the errors add up to", {39, 39, 39, 39}, 104, {25, 25, 26, 25}},
+      {"a half rounds to the even neighbour", {49, 50}, 103, {49, 50}},
+      {"roundings that add up beyond the grid give the pixel back", {54, 54, 54}, 82, {27, 27, 26}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,6 +198,10 @@ TEST_F(MultiColumnListTest, ColumnWidthsAreKeptWhenTheyFitAndScaledWithTheErrorS
     const int scrollBar = c.items > 5 ? GetSystemMetrics(SM_CXVSCROLL) : 0;
     EXPECT_EQ(list->DropDownForm()->Width(), c.popupWidth > 0 ? c.popupWidth : 300 + scrollBar + 2);
     EXPECT_EQ(ColWidths(list->ListGrid()), c.expected);
+    // The table fits the grid: nothing to scroll sideways.
+    const std::vector<int> widths = ColWidths(list->ListGrid());
+    EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), list->ListGrid()->ClientWidth());
+    EXPECT_EQ(list->ListGrid()->LeftCol(), 0);
     for (size_t i = 0; i < c.widths.size(); ++i) {
       EXPECT_EQ(list->Columns()->Items(static_cast<int>(i))->Width(), c.widths[i]);
       EXPECT_EQ(list->ListGrid()->Columns()->Items(static_cast<int>(i))->Width(), c.widths[i]);

@@ -47,6 +47,12 @@ class MultiColumnTest : public PopupTest {
     }
     list->EndUpdate();
   }
+  // The list grid's column widths, left to right.
+  static std::vector<int> ColWidths(TMultiColumnGrid* grid) {
+    std::vector<int> widths;
+    for (int c = 0; c < grid->ColCount(); ++c) widths.push_back(grid->ColWidths(c));
+    return widths;
+  }
   static EditState State(TVxMultiColumnDropDown* list) {
     return EditState{list->Text(), list->SelStart(), list->SelLength(), list->ItemIndex()};
   }

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -173,6 +174,61 @@ TEST_F(CellLinkHitTest, ALinkIsHitExactlyWhereItIsPainted) {
       grid->Free();
     }
   }
+}
+
+// A link after a run of many plain words starts where their ink ends: none of the words' pixels lies over the
+// link, the gap between them is the blank between them, and the link is hit over its first pixels; in a cell
+// the line fits and, wrapped, in one it does not. A bold text and a few words likewise.
+TEST_F(CellLinkHitTest, ALinkAfterManyWordsStartsWhereTheyEnd) {
+  std::string ten;
+  for (int i = 0; i < 10; ++i) ten += "fill ";
+  std::string seventeen = ten;
+  for (int i = 0; i < 7; ++i) seventeen += "fill ";
+  const std::string link = "<a href=\"go\">omega</a>";
+  const std::string texts[] = {ten + link, seventeen + link, "<b>" + ten + "</b>" + link,
+                               "Go first or second now " + link};
+  fw::testing::MemoryBitmap scratch(8, 8);
+  fw::TCanvas measure;
+  measure.SetHandle(scratch.DC());
+  for (const std::string& text : texts) {
+    for (const bool fits : {true, false}) {
+      SCOPED_TRACE(text + (fits ? ", on one line" : ", wrapped in a narrow cell"));
+      TVxStringGrid* grid = MakeLinkGrid(HitLayout::Plain, {"words", text.c_str(), kHitRow, nullptr});
+      grid->SetColWidths(kHitCol, fits ? 330 : 120);
+      grid->EnhTextSize = !fits;
+      measure.Font()->Assign(grid->Font());
+      const int blank = measure.TextWidth(" ");
+      const fw::TRect ink = PaintedLink(grid, kHitRow);
+      ASSERT_LT(ink.Left, ink.Right) << "no link painted";
+      // The words' pixels on the link's line: those nearer the text's black than the link's colour or the cell's.
+      const auto distance = [](fw::TColor a, fw::TColor b) {
+        const auto channel = [&](int shift) { return std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)); };
+        return channel(0) + channel(8) + channel(16);
+      };
+      const fw::TRect cell = grid->CellRectEx(grid->RealToDisplCol(kHitCol), kHitRow);
+      int wordsEnd = -1;
+      int overLink = 0;
+      for (int y = ink.Top; y < ink.Bottom; ++y) {
+        for (int x = cell.Left; x < cell.Right; ++x) {
+          const fw::TColor c = painted_->Pixel(x, y);
+          if (distance(c, fw::clBlack) >= std::min(distance(c, kLinkColor), distance(c, kBackground))) continue;
+          if (x < ink.Left) wordsEnd = std::max(wordsEnd, x + 1);
+          else if (x < ink.Right) ++overLink;
+        }
+      }
+      EXPECT_EQ(overLink, 0) << "word pixels over the link painted " << Format(ink);
+      if (wordsEnd < 0) {
+        EXPECT_LE(ink.Left - cell.Left, 4) << "a link alone on its line starts it";
+      } else {
+        EXPECT_LE(ink.Left - wordsEnd, blank + 2)
+            << "the words end at " << wordsEnd << ", the link starts at " << ink.Left;
+      }
+      EXPECT_TRUE(HandAt(grid, {ink.Left, (ink.Top + ink.Bottom) / 2}));
+      EXPECT_TRUE(HandAt(grid, {(ink.Left + ink.Right) / 2, (ink.Top + ink.Bottom) / 2}));
+      grid->Free();
+    }
+  }
+  measure.SetHandle(nullptr);
 }
 
 // With the underline on hover only the link under the mouse is underlined: a right-aligned link of a merged area

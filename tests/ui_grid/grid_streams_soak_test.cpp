@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/clipboard/clipboard.h"
+#include "framework/controls/custom_grid.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/streams/memory_stream.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
@@ -155,6 +156,22 @@ class GridStreamsSoakTest : public GridUnitTest {
             break;
           }
         }
+      }
+    }
+    // Whatever widths the input named, every column is at most the largest width a user can drag, and the
+    // last column, brought into view, lies in the window.
+    for (int c = 0; c < grid->ColCount(); ++c) {
+      if (grid->ColWidths(c) > fw::TCustomGrid::kLargestColWidth) {
+        run.Fail(where + ": column " + std::to_string(c) + " is " + std::to_string(grid->ColWidths(c)) + " wide");
+        break;
+      }
+    }
+    if (grid->RowCount() > grid->FixedRows() && grid->ColCount() > grid->FixedCols()) {
+      grid->MoveToCell(grid->ColCount() - 1, grid->RowCount() - 1);
+      const fw::TRect last = grid->CellRect(grid->ColCount() - 1, grid->RowCount() - 1);
+      const bool moved = grid->Col() == grid->ColCount() - 1;
+      if (moved && grid->ColWidths(grid->ColCount() - 1) > 0 && (last.Left < 0 || last.Left >= grid->ClientWidth())) {
+        run.Fail(where + ": the last column, brought into view, starts at " + std::to_string(last.Left));
       }
     }
     std::string why;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/services/keystate.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/grid_unit_test_support.h"
 #include "tests/ui_grid/hook_grid.h"
 #include "ui/dropdown/unicode/wide_window_trap.h"
 #include "ui/grid/string_grid.h"
@@ -117,22 +117,7 @@ class HiddenColumnEditTest : public fw::testing::StdControlTest {
   }
   // A key as a user presses it on the window with the focus: down and up posted and dispatched by the message
   // loop (which makes the characters), Shift held meanwhile where asked.
-  void Press(WORD key, bool shift) {
-    BYTE state[256] = {};
-    GetKeyboardState(state);
-    state[VK_SHIFT] = state[VK_LSHIFT] = shift ? 0x80 : 0;
-    SetKeyboardState(state);
-    const fw::ServiceDouble<SHORT(int)> held(fw::KeyState, [shift](int k) -> SHORT {
-      return k == VK_SHIFT && shift ? static_cast<SHORT>(0x8000) : 0;
-    });
-    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, 0)) << 16;
-    PostMessageA(GetFocus(), WM_KEYDOWN, key, scan | 1);
-    for (int i = 0; i < 4; ++i) ProcessMessages();
-    PostMessageA(GetFocus(), WM_KEYUP, key, scan | static_cast<LPARAM>(0xC0000001u));
-    for (int i = 0; i < 4; ++i) ProcessMessages();
-    state[VK_SHIFT] = state[VK_LSHIFT] = 0;
-    SetKeyboardState(state);
-  }
+  void Press(WORD key, bool shift) { PressOnFocused(App(), key, shift); }
 
   // The editor of the kind opened on the shown cell: by mouse a click makes it current and a second click
   // in it edits; by key the cell is made current and F2 edits.

@@ -2,11 +2,14 @@
 // LF, CR LF, TAB, the escaping's own characters, non-ASCII and wide texts, 64 KB cells, rows whose last cells
 // are empty) go through every format and come back cell for cell: the whole-grid text stream into a fresh grid
 // and into the same one, CopyFromGrid and Assign, the binary cell stream into a fresh grid and into the same
-// one, and the clipboard's cell format and plain text through Ctrl+C, Ctrl+X and Ctrl+V into another grid and
-// into the same one. A table that fails is shrunk to the smallest table that still fails, which the failure
-// shows. scripts/soak.sh runs it as the source "grid-round-trips" (tests/support/soak_run.h).
+// one, the clipboard's cell format and plain text through Ctrl+C, Ctrl+X and Ctrl+V into another grid and
+// into the same one, and a CSV file as a spreadsheet saves it (with and without a UTF-8 byte-order mark and a
+// header line the load skips) through LoadCSVFile, also a file of the header rows alone. A table that
+// fails is shrunk to the smallest table that still fails, which the failure shows. scripts/soak.sh runs it
+// as the source "grid-round-trips" (tests/support/soak_run.h).
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <random>
@@ -14,11 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/streams/file_stream.h"
 #include "framework/streams/memory_stream.h"
+#include "tests/framework/test_files.h"
 #include "tests/support/soak_run.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/core/int_list.h"
+#include "ui/grid/io/delimited_text.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -31,7 +37,8 @@ using trelvik::testing::SoakRun;
 // Its wide texts come back as the cell text that holds their characters: encoded only where the system code
 // page lacks one of them, so each one drawn for it holds such a character. A text that only starts as rich text
 // does is no rich text: every format carries it.
-enum class TCharacters { Any, PlainText };
+// A CSV file carries any byte but character 11, which the reader takes for a line break.
+enum class TCharacters { Any, PlainText, CsvText };
 
 struct TTable {
   int fixedCols = 0;
@@ -106,6 +113,7 @@ std::string DrawRandomText(std::mt19937& random, TCharacters characters) {
     if (characters == TCharacters::PlainText) wide += static_cast<wchar_t>(0x4E2D);
     std::string encoded;
     EncodeUnicodeText(wide, encoded);
+    if (characters == TCharacters::CsvText) std::replace(encoded.begin(), encoded.end(), '\x0B', '_');
     return encoded;
   }
   std::string text;
@@ -115,6 +123,7 @@ std::string DrawRandomText(std::mt19937& random, TCharacters characters) {
   // One text in eight starts as rich text does, often with a CR right after: no piece makes an RTF document
   // of it ("{\rtf"), so every format must give it back as it is.
   if (pick(8) == 0) text.insert(0, pick(2) == 0 ? "{\\\r" : "{\\");
+  if (characters == TCharacters::CsvText) std::replace(text.begin(), text.end(), '\x0B', '_');
   if (characters == TCharacters::PlainText) {
     // What the copy converts on purpose stays out: "</" and the wide marker "|\".
     for (std::size_t at = 0; (at = text.find("</", at)) != std::string::npos;) text[at + 1] = '_';
@@ -312,6 +321,10 @@ class RoundTripPropertyTest : public GridUnitTest {
   std::string CopyFromGridTrip(const TTable& table);
   std::string CellStreamTrip(const TTable& table);
   std::string ClipboardTrip(const TTable& table, bool cellFormat);
+  std::string CsvFileTrip(const TTable& table);
+
+ private:
+  fw::testing::TempFolder folder_;
 };
 
 std::string RoundTripPropertyTest::TextStreamTrip(const TTable& table) {
@@ -410,14 +423,87 @@ std::string RoundTripPropertyTest::ClipboardTrip(const TTable& table, bool cellF
   return why;
 }
 
+// The table's rows from firstRow to endRow - 1 as CSV lines, each field from the file range's first column
+// quoted where it must be.
+std::string CsvLines(const TTable& table, int firstRow, int endRow) {
+  const int firstCol = table.saveFixedCells ? 0 : table.fixedCols;
+  std::string text;
+  for (int r = firstRow; r < endRow; ++r) {
+    for (int c = firstCol; c < table.Cols(); ++c) {
+      if (c > firstCol) text += ',';
+      QuoteDelimitedField(table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], ',', text);
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+// The table as a spreadsheet saves it, a UTF-8 byte-order mark in front or not, a header line of its own that
+// the load skips or not, read with LoadCSVFile into a grid with the table's fixed rows and columns: the grid
+// holds the table and keeps its fixed rows and columns. Then a file of the header rows alone: they land, and
+// the one normal row the grid keeps below them is empty.
+std::string RoundTripPropertyTest::CsvFileTrip(const TTable& table) {
+  const std::string path = folder_.Path("table.csv");
+  const int firstRow = table.saveFixedCells ? 0 : table.fixedRows;
+  const auto load = [&](TVxStringGrid* grid, const std::string& text, bool header) {
+    {
+      fw::TFileStream file(path, fw::fmCreate);
+      if (!text.empty()) file.WriteBuffer(text.data(), static_cast<std::int32_t>(text.size()));
+    }
+    grid->Delimiter = ',';
+    grid->LoadFirstLine = !header;
+    grid->LoadCSVFile(path);
+  };
+  const auto fixedKept = [&](TVxStringGrid* grid) -> std::string {
+    if (grid->FixedRows() == table.fixedRows && grid->FixedCols() == table.fixedCols) return "";
+    return "the grid has " + std::to_string(grid->FixedCols()) + "/" + std::to_string(grid->FixedRows()) +
+           " fixed columns/rows";
+  };
+  for (const bool mark : {false, true}) {
+    for (const bool header : {false, true}) {
+      const std::string start = std::string(mark ? "\xEF\xBB\xBF" : "") + (header ? "skipped,header\r\n" : "");
+      const std::string variant = std::string(mark ? "with" : "without") + " a byte-order mark, " +
+                                  (header ? "a header line skipped" : "every line loaded") + ": ";
+      TVxStringGrid* grid = NewGrid(table);
+      load(grid, start + CsvLines(table, firstRow, table.Rows()), header);
+      std::string why = Compare(grid, table, table.saveFixedCells);
+      if (why.empty()) why = fixedKept(grid);
+      if (why.empty() && grid->RowCount() != table.Rows())
+        why = "the grid has " + std::to_string(grid->RowCount()) + " rows";
+      grid->Free();
+      if (!why.empty()) return variant + why;
+
+      if (firstRow >= table.fixedRows) continue;
+      TTable headers = table;
+      headers.cells.resize(static_cast<std::size_t>(table.fixedRows));
+      grid = NewGrid(table);
+      load(grid, start + CsvLines(table, firstRow, table.fixedRows), header);
+      why = Compare(grid, headers, table.saveFixedCells);
+      if (why.empty()) why = fixedKept(grid);
+      if (why.empty() && grid->RowCount() != table.fixedRows + 1) {
+        why = "the grid has " + std::to_string(grid->RowCount()) + " rows";
+      }
+      for (int c = 0; why.empty() && c < grid->ColCount(); ++c) {
+        if (!grid->GetRawCellText(c, table.fixedRows).empty()) why = "the row below the header rows holds text";
+      }
+      grid->Free();
+      if (!why.empty()) return variant + "the header rows alone: " + why;
+    }
+  }
+  return "";
+}
+
 TEST_F(RoundTripPropertyTest, EveryFormatGivesBackEveryCell) {
   const std::vector<TFormat> formats{
       {"text stream", TCharacters::Any, true, false, [this](const TTable& t) { return TextStreamTrip(t); }},
-      {"CopyFromGrid and Assign", TCharacters::Any, false, false, [this](const TTable& t) { return CopyFromGridTrip(t); }},
+      {"CopyFromGrid and Assign", TCharacters::Any, false, false,
+       [this](const TTable& t) { return CopyFromGridTrip(t); }},
       {"binary cell stream", TCharacters::Any, true, true, [this](const TTable& t) { return CellStreamTrip(t); }},
-      {"cell-format clipboard", TCharacters::Any, false, true, [this](const TTable& t) { return ClipboardTrip(t, true); }},
+      {"cell-format clipboard", TCharacters::Any, false, true,
+       [this](const TTable& t) { return ClipboardTrip(t, true); }},
       {"plain-text clipboard", TCharacters::PlainText, false, true,
        [this](const TTable& t) { return ClipboardTrip(t, false); }},
+      {"CSV file", TCharacters::CsvText, true, false, [this](const TTable& t) { return CsvFileTrip(t); }},
   };
   SoakRun run("grid-round-trips", 139, 20);
   while (run.Next()) {

@@ -44,12 +44,15 @@ TEST_F(GridDropDownTest, AHiddenColumnKeepsItsLinesAndLeavesTheWidthsToTheShownC
     Stroke(grid->Handle(), VK_ESCAPE);
   }
 
-  // Scaled to the pop-up, the shown columns share its width in their proportions.
+  // Scaled to the pop-up, the shown columns share the grid's width inside its border in their proportions,
+  // and fit it: the grid has nothing to scroll sideways.
   list->SetColumnSizeWithDropDown(true);
   ASSERT_TRUE(OpenList(list));
   ASSERT_GE(grid->VisibleRowCount() + grid->FixedRows(), grid->RowCount());
   const int shown = grid->ColWidths(0) + grid->ColWidths(1);
-  EXPECT_NEAR(shown, list->DropDownForm()->Width() * 140 / 141, 1);
+  EXPECT_NEAR(shown, grid->ClientWidth() * 140 / 141, 1);
+  EXPECT_LE(shown, grid->ClientWidth());
+  EXPECT_EQ(grid->LeftCol(), 0);
   EXPECT_NEAR(grid->ColWidths(0) * 80, grid->ColWidths(1) * 60, 80);
   // Picking a row still takes its item.
   Click(grid, 0, 3);

@@ -77,8 +77,7 @@ TEST_F(GridDropDownTest, EscapeGivesBackTheValueOfTheOpeningAndAMovedRowIsKeptOt
 // after a browse or none; it reports one change when it changes the text and none when it leaves it as it is.
 TEST_F(GridDropDownTest, ACancelGivesBackTheTypedTextAndTheValueOfTheOpening) {
   for (const bool items : {true, false}) {
-    // A value with a text the user typed that names no row, or no value with a text the program wrote that
-    // names a row.
+    // A text the user typed that names no row, or no value with a text the program wrote that names a row.
     for (const bool typed : {true, false}) {
       for (const bool escape : {true, false}) {
         for (const bool browsed : {true, false}) {
@@ -95,7 +94,8 @@ TEST_F(GridDropDownTest, ACancelGivesBackTheTypedTextAndTheValueOfTheOpening) {
             list->SetText("Banana");
           }
           const Value opening = ValueOf(list);
-          ASSERT_EQ(opening, typed ? (Value{"zq", 1}) : (Value{"Banana", -1}));
+          // The value follows the typed text to no row.
+          ASSERT_EQ(opening, typed ? (Value{"zq", -1}) : (Value{"Banana", -1}));
           Stroke(list->Handle(), VK_F4);
           ASSERT_TRUE(list->DroppedDown());
           const HWND grid = list->GetGrid()->Handle();
@@ -126,8 +126,8 @@ TEST_F(GridDropDownTest, LeftWithoutAChangeItKeepsTheTypedTextAndTheValue) {
   for (const bool items : {true, false}) {
     for (const Start start : {Start::Typed, Start::None, Start::Written}) {
       for (const LeaveWay& way : kLeaveWays) {
-        // A value with a text the user typed that names no row, no value at all, or no value with a text the
-        // program wrote that names a row.
+        // A text the user typed over a value that names no row (the value follows it to none), no value at
+        // all, or no value with a text the program wrote that names a row.
         SCOPED_TRACE(std::string(items ? "items" : "the program's rows") +
                      (start == Start::Typed  ? ", a typed text, "
                       : start == Start::None ? ", no value, "

@@ -54,9 +54,10 @@ class TypedEntryChangesTest : public TypedListTest {
   void CommitTyped(TypedKind kind, const std::string& typed, const CommitWay& way);
 };
 
-// The entry is typed after Delete, as an input method's characters, so nothing completes it: Enter on the
-// closed control then takes the entry it names (the detail list compares case, the others do not; the
-// program's rows have no lookup list), writing the entry's own text.
+// The entry is typed after Delete, as an input method's characters, so nothing completes it. The value of the
+// lists follows the typed text: an entry's exact text names it as it is typed. Enter on the closed control
+// then takes the entry a text in another case names (the detail list, whose value follows no typing, takes
+// only the exact text; the program's rows have no lookup list), writing the entry's own text.
 void TypedEntryChangesTest::CommitTyped(TypedKind kind, const std::string& typed, const CommitWay& way) {
   const TypedList list = MakeTyped(kind);
   const fw::PairedScope freed([&list] { list.Control->Free(); });
@@ -66,20 +67,22 @@ void TypedEntryChangesTest::CommitTyped(TypedKind kind, const std::string& typed
   list.Control->SelectAll();
   Stroke(list.Control->Handle(), VK_DELETE);
   TypeCharacters(list.Control->Handle(), typed);
-  ASSERT_EQ(list.Held(), (Value{typed, -1}));
+  const bool named = typed == "Banana" && kind != TypedKind::Detail;
+  const Value start = named ? Value{"Banana", 2} : Value{typed, -1};
+  ASSERT_EQ(list.Held(), start);
 
   changes = 0;
   Do(way, list);
   EXPECT_FALSE(list.Control->DroppedDown());
   const Value value = list.Held();
-  const bool taken = way.way == Commit::EnterClosed && typed != "ban" && kind != TypedKind::GridRows &&
+  const bool taken = way.way == Commit::EnterClosed && !named && typed != "ban" && kind != TypedKind::GridRows &&
                      (kind != TypedKind::Detail || typed == "Banana");
   const bool kept = way.way == Commit::EnterOpen || way.way == Commit::Tab || way.way == Commit::FocusLost ||
                     (way.way == Commit::EnterClosed && !taken);
   if (taken) {
     EXPECT_EQ(value, (Value{"Banana", 2}));
   } else if (kept) {
-    EXPECT_EQ(value, (Value{typed, -1}));
+    EXPECT_EQ(value, start);
   } else if (way.way == Commit::ClickInList) {
     EXPECT_EQ(value, (Value{"Date", 3}));
   } else {
@@ -104,7 +107,8 @@ TEST_F(TypedEntryChangesTest, EachWayOfCommittingATypedEntryReportsOneChangeOrNo
 }
 
 // Typed on the keyboard, "Banana" completes to the first entry it starts, "Bananas"; Delete takes the
-// completed "s" away, and Enter then takes "Banana" itself: the change it reports completes nothing further.
+// completed "s" away, and the value follows the text to "Banana" itself (the change completes nothing
+// further); Enter then keeps it and reports nothing.
 TEST_F(TypedEntryChangesTest, EnterTakesAnEntryThatALongerOneBeforeItStarts) {
   for (const bool grid : {false, true}) {
     SCOPED_TRACE(grid ? "grid over items" : "multi-column");
@@ -124,12 +128,14 @@ TEST_F(TypedEntryChangesTest, EnterTakesAnEntryThatALongerOneBeforeItStarts) {
     const HWND edit = control->Handle();
     for (const char c : std::string("Banana")) Stroke(edit, LOBYTE(VkKeyScanA(c)), c);
     ASSERT_EQ(made.Held(), (Value{"Bananas", 0}));
+    changes = 0;
     Stroke(edit, VK_DELETE);
-    ASSERT_EQ(made.Held(), (Value{"Banana", 0}));
+    ASSERT_EQ(made.Held(), (Value{"Banana", 1}));
+    EXPECT_EQ(changes, 1);
     changes = 0;
     PressOnFocus(control, VK_RETURN);
     EXPECT_EQ(made.Held(), (Value{"Banana", 1}));
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 0);
     control->OnChange = nullptr;
   }
 }

@@ -3095,6 +3095,9 @@ class Run {
       }
       file += "\r\n";
     }
+    // One file in two as a spreadsheet saves it as UTF-8, with a byte-order mark in front: no part of the
+    // first field.
+    if (random() % 2 == 0) file.insert(0, "\xEF\xBB\xBF");
     Caller([&] {
       fw::TMemoryStream stream;
       stream.Write(file.data(), static_cast<std::int32_t>(file.size()));

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/graphics/gdi_handles.h"
+#include "ui/foundation/canvas_text_run.h"
 #include "ui/foundation/html_controls.h"
 #include "ui/foundation/html_markup.h"
 #include "ui/foundation/html_picture.h"
@@ -57,7 +58,7 @@ class THTMLCanvasSurface::TKeeper {
 
 namespace {
 
-// The rotation tag's turned font, selected around one DrawTextEx only and deleted right after, so font
+// The rotation tag's turned font, selected around one measure or drawing only and deleted right after, so font
 // changes inside the tag, an unclosed tag and an exception all leave the canvas's own font in the DC.
 class TTurnedFont {
  public:
@@ -99,13 +100,22 @@ void THTMLCanvasSurface::End() noexcept { keeper_.reset(); }
 
 int THTMLCanvasSurface::TextHeight(const std::string& Text) { return canvas_->TextHeight(Text); }
 
-int THTMLCanvasSurface::TextWidth(const std::string& Text, fw::TRect Area, UINT Flags) {
+int THTMLCanvasSurface::TextWidth(const std::string& Text, fw::TRect /*Area*/, UINT Flags) {
+  return MeasureRun(Text, Flags).Width();
+}
+
+// A run is measured here and drawn by that measure (canvas_text_run.h), so the drawing position moves on
+// by exactly what the run's ink takes, in the measuring pass and the painting pass alike.
+TCanvasTextRun THTMLCanvasSurface::MeasureRun(const std::string& Text, UINT Flags) {
   PrepareCanvas();
-  RECT r = Area.ToRECT();
   const TTurnedFont turn(canvas_, turned_, angle_);
-  DrawTextExA(canvas_->Handle(), const_cast<char*>(Text.c_str()), static_cast<int>(Text.size()), &r,
-              (Flags & ~static_cast<UINT>(DT_END_ELLIPSIS)) | DT_CALCRECT, nullptr);
-  return r.right - r.left;
+  return TCanvasTextRun(canvas_->Handle(), Text, Flags);
+}
+
+void THTMLCanvasSurface::DrawRun(const TCanvasTextRun& Run, const fw::TRect& Area, UINT Flags) {
+  PrepareCanvas();
+  const TTurnedFont turn(canvas_, turned_, angle_);
+  Run.Draw(Area, Flags);
 }
 
 int THTMLCanvasSurface::BlankWidth(const fw::TRect& LineBox, UINT Flags) { return TextWidth(" ", LineBox, Flags); }
@@ -136,15 +146,16 @@ THTMLSurface::TPainted THTMLCanvasSurface::PaintRun(const THTMLRun& Run) {
   const int height = TextHeight(Run.text);
   fw::TRect area = fw::Rect(Run.left, std::min(Run.lineBox.Top, bottom - height), Run.right, bottom);
   UINT flags = Run.flags;
-  const int width = TextWidth(Run.text, area, Run.flags);
+  const TCanvasTextRun text = MeasureRun(Run.text, Run.flags);
+  const int width = text.Width();
   const bool draw = FitRun(Run, width, area, flags);
   if (draw && Run.shadow) {
     const fw::TColor color = font_->Color();
     font_->SetColor(p_.ShadowColor);
-    DrawText(Run.text, area.Offset(p_.ShadowOffset, p_.ShadowOffset), flags);
+    DrawRun(text, area.Offset(p_.ShadowOffset, p_.ShadowOffset), flags);
     font_->SetColor(color);
   }
-  if (draw) DrawText(Run.text, area, flags);
+  if (draw) DrawRun(text, area, flags);
   if (Run.error) ErrorZigzag(area.Left, area.Left + width, Run.textBottom);
   return TPainted{width, true};
 }

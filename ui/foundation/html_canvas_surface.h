@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "ui/foundation/canvas_text_run.h"
 #include "ui/foundation/html_surface.h"
 #include "ui/foundation/html_text_routines.h"
 
@@ -56,6 +57,9 @@ class THTMLCanvasSurface : public THTMLSurface {
  private:
   class TKeeper;
 
+  TCanvasTextRun MeasureRun(const std::string& Text, UINT Flags);
+  void DrawRun(const TCanvasTextRun& Run, const fw::TRect& Area, UINT Flags);
+  // Form control values and list bullets, in areas of their own.
   void DrawText(const std::string& Text, fw::TRect Area, UINT Flags);
   void PrepareCanvas();
   void ErrorZigzag(int Left, int Right, int Baseline);

@@ -179,7 +179,7 @@ void THTMLEngine::LinePass(TPass& pass, TFlow& flow, std::string& Markup, std::s
     if (Markup[0] == '<') Tag(pass, flow, Markup, Consumed);
     else TextRun(pass, flow, Markup, Consumed);
   }
-  EndOfLine(pass);
+  EndOfLine(pass, flow);
 }
 
 void THTMLEngine::TextRun(TPass& pass, TFlow& flow, std::string& Markup, std::string* Consumed) {
@@ -498,11 +498,7 @@ void THTMLEngine::CloseLink(TPass& pass, TFlow& flow) {
     if (p_.HoverTextColor != fw::clNone) font_->SetColor(linkFontColor_);
   }
   if (!p_.KeepColors) font_->SetColor(baseFont_.Color());
-  if (pass.linkHit) {
-    p_.HitLinkRect = fw::Rect(pass.anchorStart.X, pass.anchorStart.Y, line_.box.Left + pass.x, LineTextBottom(pass));
-    p_.HitLinkIndex = flow.linkCounter;
-    pass.linkHit = false;
-  }
+  RecordLinkHit(pass, flow);
   if (pass.focusOpen) {
     const int bottom = TextBottom() - line_.textOffset;
     DrawFocusFrame(fw::Rect(pass.focus.Left, bottom - GhHeight(), pass.draw.Left, bottom));
@@ -510,6 +506,15 @@ void THTMLEngine::CloseLink(TPass& pass, TFlow& flow) {
   }
   flow.insideLink = false;
   flow.linkStyled = false;
+}
+
+// The hit link's rectangle and number, from where it starts on this line to the drawing position: at its
+// closing tag, or at the end of the line when it goes on past it (wrapped, or cut by the ellipsis).
+void THTMLEngine::RecordLinkHit(TPass& pass, const TFlow& flow) {
+  if (!pass.linkHit) return;
+  p_.HitLinkRect = fw::Rect(pass.anchorStart.X, pass.anchorStart.Y, line_.box.Left + pass.x, LineTextBottom(pass));
+  p_.HitLinkIndex = flow.linkCounter;
+  pass.linkHit = false;
 }
 
 void THTMLEngine::DrawFocusFrame(const fw::TRect& frame) {
@@ -574,7 +579,8 @@ void THTMLEngine::BodyTag(TPass& pass, const std::string& upper) {
   surface_.Body(upper, pass.draw.Left, line_.box.Top);
 }
 
-void THTMLEngine::EndOfLine(TPass& pass) {
+void THTMLEngine::EndOfLine(TPass& pass, const TFlow& flow) {
+  RecordLinkHit(pass, flow);
   pass.x -= pass.trailingBlank;
   if (pass.measuring) p_.TextWidth = std::max(p_.TextWidth, pass.x);
   if (pass.focusOpen) {

@@ -91,7 +91,8 @@ class THTMLEngine {
   void BodyTag(TPass& pass, const std::string& upper);
   void ImageTag(TPass& pass, TFlow& flow, const std::string& upper);
   void ControlTag(TPass& pass, const std::string& tag);
-  void EndOfLine(TPass& pass);
+  void RecordLinkHit(TPass& pass, const TFlow& flow);
+  void EndOfLine(TPass& pass, const TFlow& flow);
   void DrawFocusFrame(const fw::TRect& frame);
   void TurnText(const TFlow& flow);
   int RunHeight(const std::string& run) { return surface_.TextHeight(run); }

@@ -22,6 +22,18 @@ int CellImage(const TDropDownItem* Item, const TDropDownColumn* Column) {
   return Item != nullptr && Column->ColumnType() == ctImage ? Item->ImageIndex() : -1;
 }
 
+// The width of the grid's own frame (a client edge), both sides, without a vertical scroll bar it shows.
+int GridFrameWidth(fw::TStringGrid& Grid) {
+  if (!Grid.HandleAllocated()) return 0;
+  RECT window{};
+  RECT client{};
+  GetWindowRect(Grid.Handle(), &window);
+  GetClientRect(Grid.Handle(), &client);
+  int frame = (window.right - window.left) - (client.right - client.left);
+  if ((GetWindowLongA(Grid.Handle(), GWL_STYLE) & WS_VSCROLL) != 0) frame -= GetSystemMetrics(SM_CXVSCROLL);
+  return std::max(frame, 0);
+}
+
 }  // namespace
 
 TDropDownItem* ItemOfListRow(TDropDownItems* Items, int Row) {
@@ -88,8 +100,8 @@ void WordWrapListHeights(fw::TStringGrid& Grid, TDropDownColumns* Columns, TDrop
 }
 
 void FitPopupToTable(fw::TStringGrid& Grid, fw::TWinControl& Popup, int BorderWidth, int FixedRows) {
-  // The grid has no border of its own: the table is as wide as its columns.
-  int width = 0;
+  // The table is as wide as its columns and the grid's own frame.
+  int width = GridFrameWidth(Grid);
   for (int c = 0; c < Grid.ColCount(); ++c) width += Grid.ColWidths(c);
   if (Grid.VisibleRowCount() + FixedRows != Grid.RowCount()) width += GetSystemMetrics(SM_CXVSCROLL);
   Grid.SetAlign(fw::alNone);
@@ -109,22 +121,35 @@ void ScaleListColumns(fw::TStringGrid& Grid, TDropDownColumns* Columns, int Avai
   if (shown.empty()) return;
   int total = 1;
   for (const auto& [place, width] : shown) total += width;
+  // The grid's own frame takes its part of the width, and a scroll bar when not every row shows.
+  Available -= GridFrameWidth(Grid);
   if (Grid.VisibleRowCount() < Grid.RowCount() - FixedRows) Available -= GetSystemMetrics(SM_CXVSCROLL);
   const double factor = static_cast<double>(Available) / total;
   // Each column is rounded; the rounding error runs on, and a column takes one pixel more whenever it
   // passes a whole pixel.
+  std::vector<int> scaled;
   double error = 0.0;
   for (const auto& [place, width] : shown) {
     const double exact = factor * width;
     const int rounded = static_cast<int>(fw::Round(exact));
     error += exact - rounded;
     if (error > 1.0) {
-      Grid.SetColWidths(place, rounded + 1);
+      scaled.push_back(rounded + 1);
       error -= 1.0;
     } else {
-      Grid.SetColWidths(place, rounded);
+      scaled.push_back(rounded);
     }
   }
+  // Halves rounded up may add up to more than there is: the last columns give the pixels back, so the table
+  // never reaches beyond the grid's client area (the grid would scroll its first column out of view).
+  int excess = -Available;
+  for (const int width : scaled) excess += width;
+  for (size_t i = scaled.size(); i-- > 0 && excess > 0;) {
+    const int taken = std::min(excess, scaled[i]);
+    scaled[i] -= taken;
+    excess -= taken;
+  }
+  for (size_t i = 0; i < shown.size(); ++i) Grid.SetColWidths(shown[i].first, scaled[i]);
 }
 
 std::optional<int> ListStepTarget(TListStep Step, int ItemIndex, int Count) {

@@ -35,12 +35,14 @@ void WordWrapListHeights(fw::TStringGrid& Grid, TDropDownColumns* Columns, TDrop
 // The smallest height of a data row once any column wraps its texts.
 inline constexpr int kMinWrappedRowHeight = 24;
 
-// The grid as wide as its columns (plus a vertical scroll bar when not all rows are in view), the pop-up as
-// wide as the grid and its borders, and the grid aligned to the pop-up's client area again.
+// The grid as wide as its columns and its own frame (plus a vertical scroll bar when not all rows are in
+// view), the pop-up as wide as the grid and its borders, and the grid aligned to the pop-up's client area again.
 void FitPopupToTable(fw::TStringGrid& Grid, fw::TWinControl& Popup, int BorderWidth, int FixedRows);
 
-// Scales the shown columns to Available pixels (less a scroll bar when not all data rows are in view) in
-// the proportions of their Width values, which stay; the rounding error runs on from column to column.
+// Scales the shown columns to Available pixels, the width the grid takes inside the pop-up's border (less the
+// grid's own frame, and a scroll bar when not all data rows are in view), in the proportions of their Width
+// values, which stay; the rounding error runs on from column to column, and the columns together never take
+// more than there is.
 void ScaleListColumns(fw::TStringGrid& Grid, TDropDownColumns* Columns, int Available, int FixedRows,
                       const TListColumnPlaces& Places);
 

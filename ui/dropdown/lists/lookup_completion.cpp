@@ -37,6 +37,29 @@ int FindItemPrefix(TDropDownItems* Items, int LookupColumn, const std::string& P
   return -1;
 }
 
+bool IsUserEditMessage(UINT Msg) {
+  switch (Msg) {
+    case WM_CHAR: case WM_KEYDOWN: case WM_CUT: case WM_PASTE: case WM_CLEAR: case WM_UNDO: case EM_UNDO:
+      return true;
+    default:
+      return false;
+  }
+}
+
+int EntryNamedBy(const std::string& Text, int Current, int Count,
+                 const std::function<std::optional<std::string>(int)>& EntryText) {
+  // The current entry keeps a text in the typed case (a completion writes it so); it shows an empty text when
+  // it has none.
+  if (Current >= 0 && Current < Count && UpperText(EntryText(Current).value_or(std::string())) == UpperText(Text)) {
+    return Current;
+  }
+  if (Text.empty()) return -1;
+  for (int i = 0; i < Count; ++i) {
+    if (EntryText(i) == Text) return i;
+  }
+  return -1;
+}
+
 void TLookupCompletion::Rebuild(TDropDownItems* Items, int LookupColumn) {
   if (LookupColumn < 0 || Items->Count() == 0) return;
   const fw::UpdateScope<fw::TStrings> update(lookup_);

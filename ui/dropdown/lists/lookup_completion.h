@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <windows.h>
@@ -23,6 +24,19 @@ std::string UpperText(std::string Text);
 // The first item whose line LookupColumn starts with Prefix, compared in upper case unless KeepCase; items
 // without that line never match; -1 when none (or without a lookup column).
 int FindItemPrefix(TDropDownItems* Items, int LookupColumn, const std::string& Prefix, bool KeepCase);
+
+// The entry a list drop-down's text names, which its value follows as the user edits the text: the current
+// entry when its lookup text is the text ignoring case (a completion writes the typed case), else the first
+// entry whose lookup text is exactly the text (Enter takes one that differs in case); -1 when none. An empty
+// text names only a current entry whose text is empty or that has none. EntryText gives an entry's lookup
+// text, none for an entry without one.
+int EntryNamedBy(const std::string& Text, int Current, int Count,
+                 const std::function<std::optional<std::string>(int)>& EntryText);
+
+// The messages by which the user edits a list drop-down's text (characters, the edit's keys, the clipboard,
+// undo): the value follows the text only while the control handles one; a text the program writes leaves
+// the value as the program set it.
+bool IsUserEditMessage(UINT Msg);
 
 class TLookupCompletion {
  public:

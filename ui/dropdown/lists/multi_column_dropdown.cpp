@@ -11,6 +11,7 @@
 #include "ui/dropdown/base/dropdown_form.h"
 #include "ui/dropdown/lists/list_style_table.h"
 #include "ui/dropdown/lists/lookup_completion.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -107,7 +108,17 @@ int TVxMultiColumnDropDown::FindPrefix(const std::string& Prefix, bool KeepCase)
 
 void TVxMultiColumnDropDown::Change() {
   completion_.BeginChange();
+  FollowText();
   TVxCustomDropDown::Change();
+}
+
+void TVxMultiColumnDropDown::FollowText() {
+  if (!userEditing_ || Designing()) return;
+  itemIndex_ = EntryNamedBy(Text(), itemIndex_, items_->Count(), [this](int Index) -> std::optional<std::string> {
+    const TDropDownItem* item = items_->Items(Index);
+    if (lookupColumn_ < 0 || !item->HasLine(lookupColumn_)) return std::nullopt;
+    return item->Line(lookupColumn_);
+  });
 }
 
 void TVxMultiColumnDropDown::TextChanged() {
@@ -133,6 +144,7 @@ void TVxMultiColumnDropDown::KeyUp(WORD& Key, fw::TShiftState Shift) {
 }
 
 void TVxMultiColumnDropDown::WndProc(fw::TMessage& Message) {
+  const FlagScope editing(userEditing_, userEditing_ || IsUserEditMessage(Message.Msg));
   TVxCustomDropDown::WndProc(Message);
   if (Message.Msg != WM_KEYDOWN || !Enabled() || fw::IsKeyDown(VK_MENU)) return;
   switch (static_cast<WORD>(Message.WParam)) {

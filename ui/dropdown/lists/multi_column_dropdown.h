@@ -7,7 +7,9 @@
 // control, which takes the row whose lookup text equals a text the user edited. While the list is open
 // ItemIndex follows its current row, except for wheel steps; closing with Esc gives back the row of the
 // opening, any other closing keeps the row last moved to with a key or a click. Esc on the closed control
-// changes nothing.
+// changes nothing. As the user edits the text, ItemIndex follows it before OnChange reports it: the row the
+// text names, -1 for a text that names no row, so a program never reads a row the edit does not show (a text
+// the program writes leaves ItemIndex as the program set it).
 //
 // The lookup list (every item's LookupColumn text, in item order) follows the items only through EndUpdate
 // and Loaded: whoever fills Items calls BeginUpdate and EndUpdate around it. The list grid is refilled from
@@ -120,6 +122,9 @@ class TVxMultiColumnDropDown : public TVxCustomDropDown, public TMultiColumnLook
   bool Designing() const { return ComponentState().Contains(fw::csDesigning); }
   bool HasLookup() const { return lookupColumn_ >= 0 && items_->Count() > 0; }
   void RebuildLookup();
+  // While the user edits the text, the value follows it before the change is reported: the row the text
+  // names, -1 when none.
+  void FollowText();
   // The row's text in the lookup column; empty when it has none.
   std::string LookupText(int Index) const;
   // The first item whose lookup text starts with Prefix (compared in upper case unless KeepCase); -1.
@@ -160,6 +165,8 @@ class TVxMultiColumnDropDown : public TVxCustomDropDown, public TMultiColumnLook
   int dropDownRowHeight_ = 22;
   std::string lookupEntry_;
   bool caseSensitive_ = false;
+  // A message of the user's editing is being handled (IsUserEditMessage), or a character typed in the list.
+  bool userEditing_ = false;
 };
 
 }  // namespace ui

@@ -123,7 +123,9 @@ void TVxMultiColumnDropDown::DropDownFormSizing() { ScaleColumns(); }
 
 void TVxMultiColumnDropDown::ScaleColumns() {
   if (!columnSizeWithDropDown_ || grid_ == nullptr || DropDownForm() == nullptr) return;
-  ScaleListColumns(*grid_, grid_->Columns(), DropDownForm()->Width(), grid_->FixedRows(), OwnIndexPlaces(*grid_));
+  // The grid stands inside the pop-up's border.
+  const int available = DropDownForm()->Width() - 2 * DropDownBorderWidth();
+  ScaleListColumns(*grid_, grid_->Columns(), available, grid_->FixedRows(), OwnIndexPlaces(*grid_));
 }
 
 // ---- the row while the list is open ----

@@ -5,6 +5,7 @@
 
 #include "framework/services/keystate.h"
 #include "ui/dropdown/lists/multi_column_dropdown.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -26,6 +27,7 @@ void TVxMultiColumnDropDown::DropDownControlKeyUp(WORD& Key, fw::TShiftState Shi
 }
 
 void TVxMultiColumnDropDown::DropDownControlKeyPress(char& Key) {
+  const FlagScope editing(userEditing_);
   const bool closing = (Key == '\r' || Key == '\x1b') && !fw::IsKeyDown(VK_MENU);
   if (closing || (grid_ != nullptr && grid_->Options().Contains(fw::goEditing))) {
     lookupEntry_.clear();

@@ -10,19 +10,23 @@ namespace ui {
 
 namespace {
 
-// The sum of the first `count` sizes; hidden ones (below 0) take no room.
+// The sum of the first `count` sizes; hidden ones (below 0) take no room. In 64 bits: many wide columns add
+// up past an int.
 template <class Size>
-int SumOfSizes(int count, Size size) {
-  int sum = 0;
+long long SumOfSizes(int count, Size size) {
+  long long sum = 0;
   for (int i = 0; i < count; ++i) sum += std::max(size(i), 0);
   return sum;
 }
 
-// Where a column (row) starts: fixed ones from 0, the others after the fixed ones from the first in view.
+// Where a column (row) starts: fixed ones from 0, the others after the fixed ones from the first in view; as
+// the framework places them, never farther out than fw::TGridAxis::kFarOut on either side.
 template <class Size>
 int StartOf(int index, int fixedCount, int first, Size size) {
-  if (index < fixedCount) return SumOfSizes(index, size);
-  return SumOfSizes(index, size) - SumOfSizes(first, size) + SumOfSizes(fixedCount, size);
+  const long long start = index < fixedCount
+                              ? SumOfSizes(index, size)
+                              : SumOfSizes(index, size) - SumOfSizes(first, size) + SumOfSizes(fixedCount, size);
+  return static_cast<int>(std::clamp<long long>(start, -fw::TGridAxis::kFarOut, fw::TGridAxis::kFarOut));
 }
 
 // A cell left over from an area that rows moved, hid or removed apart: its spans name a base cell that is no

@@ -219,7 +219,8 @@ void TGridInput::WMSize(fw::TMessage& Message) {
     const int stretchCol = size->StretchColumn == -1 ? q.ColCount() - 1 : size->StretchColumn;
     // A stored column that a smaller ColCount took away (or one below -1) stretches nothing.
     const bool usable = stretchCol >= 0 && stretchCol < q.ColCount();
-    int others = 0;
+    // In 64 bits: many wide columns add up past an int.
+    long long others = 0;
     for (int col = 0; col < q.ColCount(); ++col) {
       if (col != stretchCol) others += q.ColWidths(col);
     }

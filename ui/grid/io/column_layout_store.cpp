@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/controls/custom_grid.h"
 #include "framework/ini/meminifile.h"
 #include "framework/ini/registry_inifile.h"
 #include "framework/rtl/intconv.h"
@@ -10,6 +11,14 @@
 #include "ui/grid/string_grid.h"
 
 namespace ui {
+namespace {
+
+// A stored width is taken only when a user could have given it by dragging the column's border: from 0 to the
+// grid's largest width. Any other (a negative one, which would hide the column for good, one past what the
+// grid lays out, a damaged entry) is refused: the column keeps the width it has, and no change is reported.
+bool IsStoredWidthUsable(int width) { return width >= 0 && width <= fw::TCustomGrid::kLargestColWidth; }
+
+}  // namespace
 
 std::unique_ptr<fw::TCustomIniFile> TGridExchange::OpenColumnStore() {
   if (q.ComponentState().Contains(fw::csDesigning)) return nullptr;
@@ -34,7 +43,9 @@ void TGridExchange::ReadColumnWidths(fw::TCustomIniFile& store) {
   const std::string& section = q.ColumnSize()->Section;
   for (int col = 0; col < q.GetColCountEx(); ++col) {
     const TRealCol real{col};
-    q.SetColumnWidthOf(real, store.ReadInteger(section, "Col" + fw::IntToStr(col), q.ColumnWidthOf(real)));
+    const int present = q.ColumnWidthOf(real);
+    const int stored = store.ReadInteger(section, "Col" + fw::IntToStr(col), present);
+    if (stored != present && IsStoredWidthUsable(stored)) q.SetColumnWidthOf(real, stored);
   }
 }
 

@@ -25,6 +25,9 @@ namespace {
 // The grid grows by this many rows whenever the reader reaches its end.
 constexpr int kCsvGrowthStep = 1000;
 
+// The UTF-8 byte-order mark a spreadsheet writes at the start of a file saved as UTF-8: not part of the text.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // The stream's bytes from its position to its end, in one read into memory that nothing fills before.
 struct TStreamText {
   std::unique_ptr<char[]> bytes;
@@ -53,10 +56,20 @@ void TVxStringGrid::LoadCSVFileEx(const std::string& fileName, bool append, int 
 void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows) {
   const int firstCol = SaveColStart();
   const int firstRow = SaveRowStart();
+  // The header rows the grid has before the load stay whatever the file holds, a file without a line for a
+  // data row too. The framework grid keeps a normal row below them, but where FixedRowAlways lets them stand
+  // alone or footer rows follow them: the reader never sizes the grid below that.
+  const int headerRows = HeaderRowsKept();
+  const int footers = FixedFooters();
+  const bool normalRowNeeded = !FixedRowAlways() && footers == 0;
+  const int rowsAtLeast = headerRows + (normalRowNeeded ? 1 : 0) + footers;
   const TStreamText read = ReadRest(stream);
-  if (read.size == 0) throw fw::Exception("File is empty");
-  std::string converted;
   std::string_view text = read.View();
+  // The mark goes before anything reads the text (the OEM conversion would turn it into other characters); the
+  // rest is read as it is, in the grid's code page. A file of the mark alone holds no line.
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
+  if (text.empty()) throw fw::Exception("File is empty");
+  std::string converted;
   if (OemConvert) {
     converted.assign(text);
     OemToAnsiString(converted);
@@ -90,7 +103,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
   if (OnFileProgress) {
     const int count = records.CountLeft();
     counted = count - (LoadFirstLine ? 0 : 1);
-    SetRowCount(append ? count + RowCount() : count + firstRow + FixedFooters());
+    SetRowCount(std::max(append ? count + RowCount() : count + firstRow + footers, rowsAtLeast));
   }
 
   TDelimitedFields fields;
@@ -121,7 +134,11 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
   }
   growing.Close();
 
-  SetRowCount(row + FixedFooters());
+  SetRowCount(std::max(row + footers, rowsAtLeast));
+  // A normal row kept below the header rows when no line reached it is no line of the file: it holds nothing.
+  if (normalRowNeeded && row <= headerRows) {
+    for (int col = 0; col < GetColCountEx(); ++col) SetRawCellText(col, headerRows, "");
+  }
   ResetLargestRowCount();
   if (footerRow) {
     const int last = RowCount() - 1;

@@ -52,8 +52,8 @@ class TGridExchange {
   std::unique_ptr<fw::TCustomIniFile> OpenColumnStore();
   // The stored "Pos" entries present for positions 0 .. count - 1, in order.
   void ReadColumnOrder(fw::TCustomIniFile& store, int count);
-  // The stored "Col" entries as the widths of the real places 0 .. GetColCountEx() - 1; a missing entry
-  // leaves its place's width.
+  // The stored "Col" entries as the widths of the real places 0 .. GetColCountEx() - 1; a missing entry, or
+  // one no user could have set (below 0, past the grid's largest width, not a number), leaves its place's width.
   void ReadColumnWidths(fw::TCustomIniFile& store);
 
  private:

@@ -1,6 +1,7 @@
 // TVxStringGrid: hidden columns. A hidden column keeps its cells in the store at its real index while
 // ColCount shrinks by one; the shown columns keep their order, and the visibility table maps real columns
-// to display columns and back (TGridRowColMap). Its width is kept (16 bits) until it is shown again.
+// to display columns and back (TGridRowColMap). Its width is kept (16 signed bits, every width a column
+// takes) until it is shown again.
 #include <cstdint>
 
 #include "ui/grid/model/grid_row_col_map.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace ui {
 
@@ -40,17 +41,21 @@ void TGridRowColMap::SetColumnVisible(int col, bool visible) {
   columnVisible_[static_cast<std::size_t>(col)] = visible ? 1 : 0;
 }
 
+std::int16_t TGridRowColMap::KeptForm(int width) {
+  return static_cast<std::int16_t>(std::clamp<int>(width, -1, std::numeric_limits<std::int16_t>::max()));
+}
+
 int TGridRowColMap::KeptWidth(int col) const {
   return InTable(col) ? hiddenColumnWidths_[static_cast<std::size_t>(col)] : 0;
 }
 
 void TGridRowColMap::KeepWidth(int col, int width) {
-  if (InTable(col)) hiddenColumnWidths_[static_cast<std::size_t>(col)] = static_cast<std::uint16_t>(width);
+  if (InTable(col)) hiddenColumnWidths_[static_cast<std::size_t>(col)] = KeptForm(width);
 }
 
 void TGridRowColMap::HideColumn(int col, int width) {
   if (!InTable(col)) return;
-  hiddenColumnWidths_[static_cast<std::size_t>(col)] = static_cast<std::uint16_t>(width);
+  hiddenColumnWidths_[static_cast<std::size_t>(col)] = KeptForm(width);
   columnVisible_[static_cast<std::size_t>(col)] = 0;
   ++hiddenColumnCount_;
 }

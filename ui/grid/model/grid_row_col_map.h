@@ -1,9 +1,11 @@
 // TGridRowColMap: the string grid's maps between real and display indices, without a window.
 // Columns: a visibility table over the first 512 real columns; a hidden column keeps its cells at its real
-// index and its width (16 bits) until it is shown again, and a column from 512 on maps to itself. Rows: a
-// hidden row leaves the cell store for the hidden-row store, so the store's rows are display rows and a real
-// row counts the hidden ones too; the row maps work over the hidden rows' distinct indices in ascending order
-// (a row two entries name counts once), so that each undoes the other. The grid owns one.
+// index and its width (16 signed bits, which hold every width a column takes: -1 for a column the program
+// sized to nothing, up to the grid's largest width) until it is shown again, and a column from 512 on maps
+// to itself. Rows: a hidden row leaves the cell store for the hidden-row store, so the store's rows are
+// display rows and a real row counts the hidden ones too; the row maps work over the hidden rows' distinct
+// indices in ascending order (a row two entries name counts once), so that each undoes the other. The grid
+// owns one.
 #pragma once
 
 #include <array>
@@ -30,7 +32,8 @@ class TGridRowColMap {
   static int RealToDisplRow(const std::vector<int>& hidden, int row);
   static int DisplToRealRow(const std::vector<int>& hidden, int row);
 
-  // The hidden columns: how many, and the width a hidden one had when it was hidden.
+  // The hidden columns: how many, and the width a hidden one had when it was hidden (kept between -1 and the
+  // largest 16-bit width, so it comes back as it went, never wrapped).
   int HiddenColumnCount() const { return hiddenColumnCount_; }
   int KeptWidth(int realCol) const;
   void KeepWidth(int realCol, int width);
@@ -49,6 +52,7 @@ class TGridRowColMap {
 
  private:
   static bool InTable(int col) { return col >= 0 && col < kVisibilityEntries; }
+  static std::int16_t KeptForm(int width);
   static std::array<std::uint8_t, kVisibilityEntries> AllColumnsShown() {
     std::array<std::uint8_t, kVisibilityEntries> shown{};
     shown.fill(1);
@@ -56,7 +60,7 @@ class TGridRowColMap {
   }
 
   std::array<std::uint8_t, kVisibilityEntries> columnVisible_ = AllColumnsShown();
-  std::array<std::uint16_t, kVisibilityEntries> hiddenColumnWidths_{};
+  std::array<std::int16_t, kVisibilityEntries> hiddenColumnWidths_{};
   int hiddenColumnCount_ = 0;
 };
 

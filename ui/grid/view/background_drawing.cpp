@@ -108,12 +108,13 @@ void TGridPainter::DrawCellBackGroundTiled(fw::TCanvas* canvas, TDisplCol col, T
   // The phase depends only on the columns and rows before the cell, so tiles meet across cells and stay
   // in place while scrolling.
   const bool normalOnly = q.BackGround()->Cells() == bcNormal;
-  int phaseX = 0;
+  // In 64 bits: many wide columns (tall rows) add up past an int.
+  long long phaseX = 0;
   for (int c = normalOnly ? q.FixedCols() : 0; c < col.Index(); ++c) phaseX += q.ColWidths(c);
-  int phaseY = 0;
+  long long phaseY = 0;
   for (int r = normalOnly ? q.TBaseGrid::FixedRows() : 0; r < row.Index(); ++r) phaseY += q.RowHeights(r);
   TileBitmap(canvas, bitmap, fw::TRect{rect.Left - 1, rect.Top - 1, rect.Right, rect.Bottom},
-             phaseX % bitmap->Width(), phaseY % bitmap->Height());
+             static_cast<int>(phaseX % bitmap->Width()), static_cast<int>(phaseY % bitmap->Height()));
 }
 
 void TGridPainter::DrawCellBackGroundGradient(fw::TCanvas* canvas, const fw::TRect& rect) {

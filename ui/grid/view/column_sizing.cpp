@@ -54,12 +54,13 @@ void TVxStringGrid::StretchColumn(int Col) {
     if (ColCount() == 1) {
       SetColWidths(Col, client);
     } else {
-      int others = 0;
+      // In 64 bits: many wide columns add up past an int.
+      long long others = 0;
       for (int col = 0; col < ColCount(); ++col) {
         if (col != Col) others += ColWidths(col);
       }
       if (others < client) {
-        SetColWidths(Col, client - others - 1);
+        SetColWidths(Col, client - static_cast<int>(others) - 1);
       } else if (LeftCol() == TBaseGrid::FixedCols()) {
         SetColWidths(Col, DefaultColWidth());
       }

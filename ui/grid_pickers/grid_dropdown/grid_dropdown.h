@@ -5,7 +5,9 @@
 // (lmLookup) or narrows the grid to the rows that contain them (lmNarrowDown); lmNone leaves the rows. The
 // found row (or the first the narrowing leaves) becomes the value with its text only while the completion is
 // on: Backspace, Esc and Delete switch it off for what is typed next, any other key on again, as in the
-// multi-column list; an edit that takes no typing (list-only) chooses by the look-up alone.
+// multi-column list; an edit that takes no typing (list-only) chooses by the look-up alone. As the user edits
+// the text, ItemIndex follows it before OnChange reports it (not with lmNone): the entry the text names, -1
+// for a text that names none; a text the program writes leaves ItemIndex as the program set it.
 //
 // Each opening re-applies the drop-down's settings objects (search footer, bands, navigation, mouse
 // actions), sorting, editing and sizing choices and binds the grid's events to the DoGrid... relays, which
@@ -315,6 +317,9 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   // The text of the lookup column in a grid row.
   std::string LookupCell(TDisplRow Row) const;
   void Step(TListStep Direction);
+  // While the user edits the text, the value follows it before the change is reported: the entry the text
+  // names, -1 when none (not with lmNone, where typing chooses nothing).
+  void FollowText();
 
   // ---- the list (grid_dropdown_list.cpp) ----
   void ApplyColumnSettings();
@@ -395,6 +400,8 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   std::string lookupEntry_;
   // The character of the WM_CHAR under way got past the key handlers.
   bool charReached_ = false;
+  // A message of the user's editing is being handled (IsUserEditMessage), or a character typed in the list.
+  bool userEditing_ = false;
   bool hoverRow_ = false;
   fw::TColor hoverRowColor_ = fw::clInfoBk;
   fw::TColor hoverRowColorTo_ = fw::clNone;

@@ -126,8 +126,15 @@ void TVxColGrid::Dispatch(fw::TMessage& Message) {
 }
 
 void TVxColGrid::WndProc(fw::TMessage& Message) {
-  // Tab goes nowhere; Enter picks through KeyDown and types no character.
-  if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_TAB) return;
+  // Tab never reaches the list's key events: it is the drop-down's key, leaving the open list with the row
+  // chosen in it and moving on from the control. Enter picks through KeyDown and types no character.
+  if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_TAB) {
+    if (dropDown_ != nullptr) {
+      WORD key = VK_TAB;
+      dropDown_->DropDownFormKeyDown(key, fw::KeyboardShiftState());
+    }
+    return;
+  }
   if (Message.Msg == WM_CHAR && Message.WParam == VK_RETURN) {
     Message.Result = 1;
     return;

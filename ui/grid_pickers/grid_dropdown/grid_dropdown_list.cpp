@@ -190,7 +190,9 @@ void TCustomVxGridDropDown::DropDownFormSizing() { ScaleColumns(); }
 
 void TCustomVxGridDropDown::ScaleColumns() {
   if (!columnSizeWithDropDown_ || grid_ == nullptr || DropDownForm() == nullptr) return;
-  ScaleListColumns(*grid_, grid_->Columns(), DropDownForm()->Width(), grid_->FixedRows(), grid_->ListColumnPlaces());
+  // The grid stands inside the pop-up's border.
+  const int available = DropDownForm()->Width() - 2 * DropDownBorderWidth();
+  ScaleListColumns(*grid_, grid_->Columns(), available, grid_->FixedRows(), grid_->ListColumnPlaces());
 }
 
 // ---- the row while the list is open ----

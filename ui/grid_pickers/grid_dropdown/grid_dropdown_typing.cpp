@@ -4,12 +4,14 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "framework/rtl/textutils.h"
 #include "framework/services/keystate.h"
 #include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -94,12 +96,14 @@ bool TCustomVxGridDropDown::LookupBackspace() {
 }
 
 TDisplRow TCustomVxGridDropDown::Lookup(char Key, bool Proposes) {
-  if (lookupMethod_ == lmNone) return TDisplRow{-1};
+  // Tab is no typed character: it looks nothing up (the entry as it stands would find a row the user left, an
+  // empty one the first row).
+  if (lookupMethod_ == lmNone || Key == '\t') return TDisplRow{-1};
   if (Key == '\b') {
     // A shorter entry widens the narrowing; a look-up by prefix searches nothing, and neither does the
     // removal of the found text's selected rest, which narrowing again by the same entry would write back.
     if (LookupBackspace() || lookupMethod_ == lmLookup) return TDisplRow{-1};
-  } else if (Key != '\t') {
+  } else {
     lookupEntry_ += Key;
   }
   const std::string typed = fw::Trim(lookupEntry_);
@@ -147,6 +151,7 @@ TDisplRow TCustomVxGridDropDown::Lookup(char Key, bool Proposes) {
 // ---- the edit ----
 
 void TCustomVxGridDropDown::WndProc(fw::TMessage& Message) {
+  const FlagScope editing(userEditing_, userEditing_ || IsUserEditMessage(Message.Msg));
   if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_RETURN && grid_ != nullptr) grid_->SetConfirmFlag(true);
   if (Message.Msg == WM_CHAR) charReached_ = false;
   TVxCustomDropDown::WndProc(Message);
@@ -231,7 +236,22 @@ void TCustomVxGridDropDown::KeyPress(char& Key) {
 
 void TCustomVxGridDropDown::Change() {
   completion_.BeginChange();
+  FollowText();
   TVxCustomDropDown::Change();
+}
+
+void TCustomVxGridDropDown::FollowText() {
+  // Without a look-up typing chooses nothing; the program's rows are known only through the grid.
+  if (!userEditing_ || lookupMethod_ == lmNone || (!useItems_ && grid_ == nullptr)) return;
+  if (ComponentState().Contains(fw::csDesigning)) return;
+  const int column = lookupColumn_.Index();
+  itemIndex_ = EntryNamedBy(Text(), itemIndex_, EntryCount(), [this, column](int Entry) -> std::optional<std::string> {
+    if (column < 0) return std::nullopt;
+    if (!useItems_) return EntryText(Entry);
+    const TDropDownItem* item = items_->Items(Entry);
+    if (!item->HasLine(column)) return std::nullopt;
+    return item->Line(column);
+  });
 }
 
 void TCustomVxGridDropDown::TextChanged() {
@@ -263,10 +283,11 @@ void TCustomVxGridDropDown::DropDownControlKeyUp(WORD& Key, fw::TShiftState Shif
 }
 
 void TCustomVxGridDropDown::DropDownControlKeyPress(char& Key) {
+  const FlagScope editing(userEditing_);
   const bool closing = (Key == '\r' || Key == kEscape) && !fw::IsKeyDown(VK_MENU);
   if (closing || (grid_ != nullptr && grid_->Options().Contains(fw::goEditing))) {
     lookupEntry_.clear();
-  } else if (grid_ != nullptr) {
+  } else if (grid_ != nullptr && Key != '\t') {
     const TDisplRow row = Lookup(Key, true);
     TVxColGrid& grid = *grid_;
     if (row.Index() >= grid.FixedRows() && row.Index() < grid.RowCount()) {
