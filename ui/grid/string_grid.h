@@ -236,7 +236,7 @@ using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol,
 // parts' hooks, what the painter, the input handling, the edit cycle, the cell editors and the exchange ask of
 // the grid (they are friends). A program that names a hook does not compile; tests reach the hooks as a
 // derived grid does, and the edit cycle's state through EditPart(), whose header only the grid's editing and
-// input files include.
+// input files and the drop-down editors above the grid include.
 class TVxStringGrid : public TBaseGrid,
                       public IGridSettingsOwner,
                       public IControlStyle,
@@ -1446,8 +1446,9 @@ class TVxStringGrid : public TBaseGrid,
   std::string RichToCellText(fw::TRichEdit* RichEdit);
   // The shown editor's value into the cell (display column), by kind.
   void StoreCellEditorValue(int displCol, int ARow);
-  // The edit part (edit/grid_editing.h), through which the cell editors reach the edit cycle; only the
-  // editing files and the input handling include its header.
+  // The edit part (edit/grid_editing.h), through which the cell editors reach the edit cycle (leaving by Tab,
+  // a drop-down editor's buttons); only the editing files, the input handling and the drop-down editors above
+  // the grid include its header.
   TGridEditing& EditPart() const { return *edit_; }
   // Editing state, read by the editors and the input handling (the edit part's, edit/edit_state.cpp).
   bool Editing() const;
@@ -1753,9 +1754,10 @@ class TVxStringGrid : public TBaseGrid,
   TClickSortEvent OnClickSort;
 
   // ---- Drop-down and date cell editors ---------------------------------------------------------------
-  // defined in: edit/editor_styles.cpp edit/kinds/*_kind.cpp
+  // defined in: edit/kinds/*_kind.cpp
   // Drop-down cell editors: made on first use through the registered creators (none registered: null),
-  // owned and parented by the grid, hidden and disabled between edits; their header and footer button relays
+  // owned and parented by the grid, hidden and disabled between edits; their header and footer buttons fire the
+  // two events below with the current cell.
   TVxTrackBarDropDown* GetTrackbarDropDownEditor();
   TVxMemoDropDown* GetMemoDropDownEditor();
   TVxCalculatorDropdown* GetCalculatorDropDownEditor();
@@ -1766,9 +1768,6 @@ class TVxStringGrid : public TBaseGrid,
   TVxImagePickerDropDown* GetImageDropDownEditor();
   // The grid drop-down editor; its embedded grid is reached through EmbeddedGridAccessor().
   TVxCustomDropDown* GetVxGridDropDownEditor();
-  // Fire OnDropDownHeaderButtonClick / OnDropDownFooterButtonClick with the current column and row.
-  void DoDropDownHeaderButtonClick(fw::TObject* Sender, int ButtonIndex);
-  void DoDropDownFooterButtonClick(fw::TObject* Sender, int ButtonIndex);
   TDropDownButtonClickEvent OnDropDownHeaderButtonClick;
   TDropDownButtonClickEvent OnDropDownFooterButtonClick;
   // Asked during the write-back of the colour and image editors; may change the value stored.
@@ -1973,9 +1972,6 @@ class TVxStringGrid : public TBaseGrid,
   // a changed value goes into the current cell first and is checked; an unchanged one leaves the cell's own
   // text, which is checked. False when the check refused it.
   bool TakeEditorValue(const std::string& Value);
-  // An editor left by an accepted Tab: with goTabs it hides, the grid takes the focus and tabs on
-  // (backwards with Shift); without goTabs a Tab key-down is posted to the grid.
-  void LeaveEditorByTab(bool backward);
 
   // ---- What a derived grid overrides and reaches -----------------------------------------------------
   // defined in: input/grid_size_with_form.cpp view/cell_content.cpp

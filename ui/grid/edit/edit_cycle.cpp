@@ -112,7 +112,7 @@ void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
       [this, alwaysEdit = Navigation()->AlwaysEdit()] { Navigation()->SetAlwaysEdit(alwaysEdit); });
   Navigation()->SetAlwaysEdit(false);
   if (CanFocus()) SetFocus();
-  if (tabs) LeaveEditorByTab(Shift.Contains(fw::ssShift));
+  if (tabs) edit_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
   if (Key == VK_RETURN) AdvanceEdit(Col(), Row(), false, true, true, false, true);
 }
 

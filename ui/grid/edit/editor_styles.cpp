@@ -7,12 +7,12 @@
 
 namespace ui {
 
-void TVxStringGrid::DoDropDownHeaderButtonClick(fw::TObject*, int ButtonIndex) {
-  FireEvent(Completed(), OnDropDownHeaderButtonClick, this, GetRealCol(), Row(), ButtonIndex);
+void TGridEditing::DropDownHeaderButtonClick(int ButtonIndex) {
+  FireEvent(Completed(), q.OnDropDownHeaderButtonClick, &q, q.GetRealCol(), q.Row(), ButtonIndex);
 }
 
-void TVxStringGrid::DoDropDownFooterButtonClick(fw::TObject*, int ButtonIndex) {
-  FireEvent(Completed(), OnDropDownFooterButtonClick, this, GetRealCol(), Row(), ButtonIndex);
+void TGridEditing::DropDownFooterButtonClick(int ButtonIndex) {
+  FireEvent(Completed(), q.OnDropDownFooterButtonClick, &q, q.GetRealCol(), q.Row(), ButtonIndex);
 }
 
 // The kinds say which editors take a new style number here; the others (the track-bar and the grid drop-down)
