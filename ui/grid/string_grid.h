@@ -257,7 +257,6 @@ class TVxStringGrid : public TBaseGrid,
   // The grid's own classes that ask the parts' hooks (protected, below): the cell editors (the pickers' too),
   // the edit link and the drag-and-drop objects.
   friend class TVxInplaceEdit;
-  friend class TGridCheckBox;
   friend class TGridCombo;
   friend class TGridSpin;
   friend class TGridEditBtn;
