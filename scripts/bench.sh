@@ -24,7 +24,8 @@
 # process, and with the program and the server on different processors each trip pays a wake-up across them,
 # which a Windows system call does not; spread over eight processors that made the same programs two to six
 # times slower (docs/PERFORMANCE.md). TRELVIK_BENCH_ALL_PROCESSORS=1 runs them unpinned.
-# Usage: scripts/bench.sh [--runs N] [--presses N] [--changes N] [--idle-seconds N]   (defaults 3, 100, 10, 20)
+# Usage: scripts/bench.sh [--runs N] [--presses N] [--changes N] [--idle-seconds N] [--absent-axes N]
+#        (defaults 3, 100, 10, 20, 0)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/x86_64-bench"

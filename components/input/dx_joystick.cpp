@@ -153,12 +153,14 @@ GUID TDxJoystick::FindDeviceGuid(std::int32_t Index) {
 }
 
 IDirectInputDevice8W* TDxJoystick::GetDevice() {
-  if (!deviceInterface_) {
+  if (!deviceInterface_ && !notFound_) {
     IDirectInput8W* directInput = GetDirectInput();
     if (directInput == nullptr) return nullptr;
     const GUID guid = FindDeviceGuid(deviceIndex_);
-    if (guid == GUID{}) return nullptr;
-    if (FAILED(directInput->CreateDevice(guid, deviceInterface_.Receive(), nullptr))) deviceInterface_.Reset();
+    if (guid == GUID{} || FAILED(directInput->CreateDevice(guid, deviceInterface_.Receive(), nullptr))) {
+      deviceInterface_.Reset();
+      notFound_ = true;
+    }
   }
   return deviceInterface_.Get();
 }
@@ -168,6 +170,7 @@ void TDxJoystick::SetDevice(std::int32_t Value) {
   SetActive(false);
   deviceIndex_ = Value;
   deviceInterface_.Reset();
+  notFound_ = false;
 }
 
 void TDxJoystick::SetActive(bool Value) {

@@ -5,6 +5,9 @@
 // component's life), the Device-th installed game controller is opened (dropped when Device changes or
 // Active goes False) and acquired (Active). Device information, capabilities and Poll need an opened
 // device; the state values need an acquired one and read as their failure values otherwise.
+// Looking for the controller enumerates every game controller of the system, which takes milliseconds: a
+// controller looked for and not found is not looked for again until LookAgain (the owner calls it when the
+// system reports a device change, or at an interval of its own) or until Device changes.
 // Everything runs on the thread that reads the properties (the GUI thread in the program).
 #pragma once
 
@@ -85,6 +88,11 @@ class TDxJoystick : public fw::TComponent {
   // Polls the opened device; false without one or when the call fails.
   bool Poll();
 
+  // Whether the last look for the Device-th controller found none (it is not looked for again meanwhile).
+  bool NotFound() const { return notFound_; }
+  // Forgets that the controller was not found: the next need looks for it again.
+  void LookAgain() { notFound_ = false; }
+
   std::string About() const;
   void SetAbout(const std::string&) {}  // read-only: writes are ignored
 
@@ -155,7 +163,8 @@ class TDxJoystick : public fw::TComponent {
 
   // The DirectInput interface, created on first need (null while creation fails; tried again next time).
   IDirectInput8W* GetDirectInput();
-  // The opened controller, opened on first need (null when there is no controller at Device).
+  // The opened controller, opened on first need (null when there is no controller at Device, and without a
+  // look while the last one found none).
   IDirectInputDevice8W* GetDevice();
   // The instance GUID of the Index-th installed game controller (1-based); the zero GUID when there is none.
   GUID FindDeviceGuid(std::int32_t Index);
@@ -173,6 +182,7 @@ class TDxJoystick : public fw::TComponent {
   fw::ComRef<IDirectInputDevice8W> deviceInterface_;
   bool active_ = false;
   bool autoPoll_ = true;
+  bool notFound_ = false;
   std::int32_t deviceIndex_ = 1;
 };
 

@@ -62,7 +62,12 @@ struct AxisWork {
   std::uint32_t pass_tick = 0;
   std::uint32_t command_tick = 0;
   std::uint32_t airspeed_raw = 0;  // FSUIPC 0x02B8 as last read, 128 per knot; 0 until a read succeeds
+  std::uint32_t absent_look_tick = 0;  // the last time a controller not found was given another look
+  int absent_look_next = 1;            // the controller whose turn it is then
 };
+
+// How often one game controller not found is looked for again without a device change (ms).
+inline constexpr std::uint32_t kAbsentJoystickLookInterval = 2000;
 
 // The caption of an axis function's row ("CPT OUTBD", ..., "Flaps"); empty for the unused numbers.
 const char* AxisCaption(int function);

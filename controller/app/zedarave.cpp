@@ -13,6 +13,7 @@
 #include "controller/app/event_bridge.h"
 #include "controller/app/guarded_writes.h"
 #include "controller/app/shown_focus.h"
+#include "controller/app/start_report.h"
 #include "components/input/dx_joystick.h"
 #include "components/input/jstick.h"
 #include "components/input/mswheel.h"
@@ -121,16 +122,36 @@ void TZedArave::FormCreate() {
     reporting_errors_ = true;
   }
   aircraft::AttachAircraftHost(this);
+  const char* step = "setting up the main window";
+  try {
+    CreateSteps(step);
+  } catch (...) {
+    fw::WithCurrentException(
+        [this, step](fw::Exception& e) { start_incomplete_ = StartIncompleteText(step, e.Message()); });
+    LogStartProblem(log_, start_incomplete_);
+  }
+}
+
+void TZedArave::ShowIncompleteStart() const {
+  if (!start_incomplete_.empty()) ShowStartProblem(start_incomplete_);
+}
+
+void TZedArave::CreateSteps(const char*& step) {
   SetCaption(kMainCaption);
   SetTop(100);
   SetLeft((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2);
   SetHeight(115);
   switch_message = RegisterWindowMessageA("ZEDARAVE_SWITCH");
   const std::string folder = fw::ProgramFolder();
-  std::optional<fw::TraceScope> step(std::in_place, fw::TraceKind::kStartup, fw::kStartupSettings);
+  std::optional<fw::TraceScope> trace(std::in_place, fw::TraceKind::kStartup, fw::kStartupSettings);
+  step = "reading the settings";
   tcp_server_address = ReadTcpServerAddress(folder);
   const std::string configPath = ConfigFilePath(folder);
-  if (GetFileAttributesA(configPath.c_str()) == INVALID_FILE_ATTRIBUTES) ini_copy->Lines()->SaveToFile(configPath);
+  if (GetFileAttributesA(configPath.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    step = "writing CONFIG.INI from its template";
+    ini_copy->Lines()->SaveToFile(configPath);
+    step = "reading the settings";
+  }
   {
     fw::TIniFile ini(configPath);
     settings_ = ReadSettings(ini, (GetSystemMetrics(SM_CXSCREEN) - Width()) / 2, [] { Api().EnableLogging(1); });
@@ -144,12 +165,15 @@ void TZedArave::FormCreate() {
   fo_multicom_mode = 3;
   obs1_multicom_mode = 2;
   obs2_multicom_mode = 2;
+  step = "opening the program log";
   log_.Open(folder + kProgramLogName);
   internal_flag.fill(false);
   ResetAxisFunctions(axis_functions);
-  step.emplace(fw::TraceKind::kStartup, fw::kStartupWindow);
+  trace.emplace(fw::TraceKind::kStartup, fw::kStartupWindow);
+  step = "making the main window";
   HandleNeeded();  // the joystick polling threads post to this window
-  step.emplace(fw::TraceKind::kStartup, fw::kStartupInputs);
+  trace.emplace(fw::TraceKind::kStartup, fw::kStartupInputs);
+  step = "starting the mouse wheel and the joysticks";
   MSWheel1 = fw::Create<input::DOVWheel>(this);
   MSWheel1->SetName("MSWheel1");
   MSWheel1->SetAuto(true);
@@ -160,6 +184,7 @@ void TZedArave::FormCreate() {
     input::TJstick* stick = Jstick[static_cast<std::size_t>(i)];
     if (!stick->EnablePolling() && stick->IsPresent()) stick->SetEnablePolling(true);
   }
+  step = "setting up the main window";
   Image1->SetHint("The number of clicks required\rbefore Acceleration mode is Enabled.");
   Image2->SetHint("The time in milliseconds that clicks must be within\rto remain in Acceleration mode.");
   Image3->SetHint("Acceleration Gain\rIncrease the value to make the encoder change faster.");
@@ -168,9 +193,11 @@ void TZedArave::FormCreate() {
                       RegisterWindowMessageA("VDK-CDU-KEY-3-SYS")};
   switch_activity_tick = fw::TickCount();
   // SimConnect.dll by its full path from this folder, or "SimConnect.dll - Not Found" in fs_info.
-  step.emplace(fw::TraceKind::kStartup, fw::kStartupSimLink);
+  trace.emplace(fw::TraceKind::kStartup, fw::kStartupSimLink);
+  step = "starting the SimConnect link";
   if (aircraft::StartSimLink()) reconnect->SetEnabled(true);
-  step.reset();
+  trace.reset();
+  step = "starting the start-up timer";
   Timer1->SetEnabled(true);
   fw::TracePoint(fw::TraceKind::kStartup, fw::kStartupTimer);
 }
@@ -300,6 +327,10 @@ void TZedArave::Dispatch(fw::TMessage& Message) {
     case WM_BOARDS_CHANGED:
       device_refresh(static_cast<std::int32_t>(Message.LParam));
       Message.Result = 0;
+      return;
+    case WM_DEVICECHANGE:
+      LookAgainForJoysticks();  // a game controller may have come
+      fw::TForm::Dispatch(Message);
       return;
     case fw::CM_FOCUSCHANGED:
       fw::TForm::Dispatch(Message);

@@ -105,7 +105,13 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   ~TZedArave() override;
 
   // ---- Start-up and shut-down -------------------------------------------------------------------
+  // The creation handler. A step that fails ends it there (the later steps do not run, the start-up tick
+  // among them): the failure is logged at once and kept for ShowIncompleteStart.
   void FormCreate();
+  // After the forms are made: the box that tells of a creation that ended early; nothing otherwise.
+  void ShowIncompleteStart() const;
+  // The failed step's report, empty when the creation ran to its end.
+  const std::string& start_incomplete() const { return start_incomplete_; }
   void Timer1Timer();
   void LoadAssignmentsTwice();
   void FormCloseQuery(bool& CanClose);
@@ -296,7 +302,12 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   AxisReading QueryAxisValues(input::TDxJoystick& stick);
   // The axis pass, run by the idle loop: at most every 200 ms, detection while Axis_Detect runs, else the
   // assigned axes' values; the value labels, the dimmer commands every 500 ms and the flight controls.
+  // A game controller that was not found is looked for again after a device change (WM_DEVICECHANGE), on a
+  // Detect click, and otherwise one such controller every kAbsentJoystickLookInterval ms: however many
+  // functions are assigned to missing controllers, a pass looks for one controller at most.
   void axis_pass();
+  // Every game controller not found is looked for again at its next query.
+  void LookAgainForJoysticks();
   // Commands of the axis pages; the clicked control's tag is the axis function.
   void W7SpeedButton42Click(fw::TObject* Sender);   // Detect
   void Axis_DetectTimer();
@@ -678,6 +689,8 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   void BuildTimers();
   void BuildComponents();
   void ApplySettings();
+  // FormCreate's steps; `step` names the one running, for the report when it fails.
+  void CreateSteps(const char*& step);
   void RunDiscovery(std::int32_t mode);
   void EndDiscoveryEarly();
   void FitBoardListWidth();
@@ -730,6 +743,7 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   ErrorReports error_reports_;
   bool reporting_errors_ = false;  // the application's exception handler is this form's
   bool startup_done_ = false;
+  std::string start_incomplete_;
   std::int32_t pending_discovery_mode_ = 0;
   bool destroyed_ = false;
   std::unique_ptr<FormSwitchHost> switch_host_;

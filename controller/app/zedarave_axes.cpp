@@ -89,6 +89,7 @@ void TZedArave::W7SpeedButton42Click(fw::TObject* Sender) {
   if (!IsAxisFunction(f)) return;
   axis_work.detect_pending[static_cast<std::size_t>(f)] = true;
   ShowText(axis_rows[static_cast<std::size_t>(f)].assigned, "Not Assigned");
+  LookAgainForJoysticks();  // the user may just have plugged in the controller to be moved
   for (int j = 1; j <= kDxJoysticks; ++j) axis_work.baseline[static_cast<std::size_t>(j)] = QueryJoystick(j).values;
   Axis_Detect->SetEnabled(true);
   Label5->SetVisible(false);
@@ -158,10 +159,26 @@ void TZedArave::FsuipcWriteChannel(std::uint32_t offset, std::uint32_t size, std
   FsuipcDone(result);
 }
 
+void TZedArave::LookAgainForJoysticks() {
+  for (int j = 1; j <= kDxJoysticks; ++j) DxJoystick[static_cast<std::size_t>(j)]->LookAgain();
+}
+
 void TZedArave::axis_pass() {
   const std::uint32_t now = fw::TickCount();
   if (now - axis_work.pass_tick <= kAxisPassInterval) return;
   axis_work.pass_tick = now;
+
+  if (now - axis_work.absent_look_tick >= kAbsentJoystickLookInterval) {
+    axis_work.absent_look_tick = now;
+    for (int tried = 0; tried < kDxJoysticks; ++tried) {
+      input::TDxJoystick& stick = *DxJoystick[static_cast<std::size_t>(axis_work.absent_look_next)];
+      axis_work.absent_look_next = axis_work.absent_look_next % kDxJoysticks + 1;
+      if (stick.NotFound()) {
+        stick.LookAgain();
+        break;
+      }
+    }
+  }
 
   if (Axis_Detect->Enabled()) {
     DetectMovedAxis();

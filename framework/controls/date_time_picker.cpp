@@ -29,6 +29,15 @@ TDateTime FromSystemTime(const SYSTEMTIME& st) {
 // The value with its milliseconds dropped.
 TDateTime WholeSeconds(TDateTime value) { return FromSystemTime(ToSystemTime(value)); }
 
+// Wine's control selects no field as it takes the focus (Windows' selects the first); Wine's ntdll says who it is.
+bool PickerFocusSelectsNoField() {
+  static const bool wine = [] {
+    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+  }();
+  return wine;
+}
+
 }  // namespace
 
 TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner) {
@@ -92,6 +101,13 @@ void TDateTimePicker::FinishTypedEntry() {
   // Sent past the framework: the control is not left, and no OnExit or OnEnter fires.
   CallWindowProcA(DefWndProc(), Handle(), WM_KILLFOCUS, 0, 0);
   CallWindowProcA(DefWndProc(), Handle(), WM_SETFOCUS, 0, 0);
+}
+
+void TDateTimePicker::SelectFirstField() {
+  if (!PickerFocusSelectsNoField() || !HandleAllocated() || GetFocus() != Handle()) return;
+  // With no field selected the control's Right selects the first. Sent past the framework: no key events fire.
+  CallWindowProcA(DefWndProc(), Handle(), WM_KEYDOWN, VK_RIGHT, 1);
+  CallWindowProcA(DefWndProc(), Handle(), WM_KEYUP, VK_RIGHT, static_cast<LPARAM>(0xC0000001u));
 }
 
 TDateTime TDateTimePicker::Date() const { return static_cast<TDateTime>(Trunc(dateTime_)); }

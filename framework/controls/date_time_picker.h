@@ -55,6 +55,10 @@ class TDateTimePicker : public TWinControl {
   bool ParseInput() const { return parseInput_; }
   void SetParseInput(bool value);
   bool DroppedDown() const { return CalendarHandle() != nullptr; }
+  // Selects the first field of a control that has just taken the focus, as Windows' control does by itself:
+  // Wine's takes it with no field selected, so there the first Right would only select the first field, and
+  // Up, Down and digits would change nothing.
+  void SelectFirstField();
   // The month calendar's window while it is dropped down, else nullptr.
   HWND CalendarHandle() const;
 

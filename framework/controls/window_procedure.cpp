@@ -133,6 +133,7 @@ HWND TWinControl::MakeWindow(const TCreateParams& Params, const TWindowMaker& Cr
   const HMENU id = (Params.Style & WS_CHILD) != 0 ? NextChildId() : nullptr;
   creatingControl = this;
   HWND window = nullptr;
+  SetLastError(0);  // a refusal reports its own error, not one left by an earlier call
   try {
     window = Create(FrameworkModule(), id);
   } catch (...) {

@@ -31,6 +31,7 @@ TUtilityWindow::TUtilityWindow(TObject* sender, Handler handler) : sender_(sende
     info.lpszClassName = kClassName;
     if (!RegisterClassExA(&info)) RaiseLastOSError();
   }
+  SetLastError(0);  // a refusal reports its own error, not one left by an earlier call
   window_ = CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, module, nullptr);
   if (window_ == nullptr) RaiseLastOSError();
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

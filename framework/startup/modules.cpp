@@ -23,6 +23,7 @@ bool TModuleList::IsRegistered(const std::string& name) const {
 
 void TModuleList::StartAll() {
   running_ = true;
+  failedStart_.clear();
   try {
     while (started_ < entries_.size()) {
       const ModuleEntry& entry = entries_[started_];
@@ -31,6 +32,7 @@ void TModuleList::StartAll() {
     }
   } catch (...) {
     running_ = false;
+    failedStart_ = entries_[started_].Name;
     try {
       StopAll();
     } catch (...) {

@@ -27,6 +27,8 @@ class TModuleList {
   // Starts every pair not started yet, in order. When a start raises, the ones already started are
   // stopped in reverse and the exception goes on.
   void StartAll();
+  // The name of the pair whose start raised in the last StartAll; empty when every start ran.
+  const std::string& FailedStart() const { return failedStart_; }
   // Stops the started pairs in reverse order; a stop that raises does not keep the others from stopping
   // (the first exception goes on after all have run).
   void StopAll();
@@ -39,6 +41,7 @@ class TModuleList {
   std::vector<ModuleEntry> entries_;
   size_t started_ = 0;
   bool running_ = false;
+  std::string failedStart_;
 };
 
 // The process's list.

@@ -543,7 +543,9 @@ class Run {
     watch.Poll();
     NoMessageBoxes();
     if (!program_.Running()) {
-      return Fail(kCrashed, what + (Crashed(output) ? ": the program crashed (see " + output + ")" : ": the program ended by itself"));
+      return Fail(kCrashed, what + (Crashed(output) ? ": the program crashed (see " + output + ")"
+                                                    : ": the program ended by itself with exit code " +
+                                                          std::to_string(program_.ExitCode())));
     }
     program_.RequestClose();
     if (!program_.WaitForEnd(kCloseMs)) {

@@ -2,7 +2,10 @@
 // SimConnect.dll stand-in (three boards: the 737 MCP, an EFIS panel, a CDU). Each run starts the program anew;
 // every figure is the median of the runs, with the smallest and largest beside it.
 //
-//   program_bench [--runs N] [--presses N] [--changes N] [--idle-seconds N]
+//   program_bench [--runs N] [--presses N] [--changes N] [--idle-seconds N] [--absent-axes N]
+//
+// --absent-axes N assigns N axis functions (up to 30) to DirectInput game controllers 1 to 8, none of which is
+// attached: a user who unplugged a set of flight controls. Compare its figures with a run without.
 //
 // - switch to add-on event: from the moment the simulated board's switches changed to the moment the stand-in
 //   was asked to send the event (one clock for both processes), for a per-switch board (the MCP's HDG SEL) and
@@ -77,6 +80,24 @@ double Percentile(std::vector<double> samples, double share) {
 // One run's figures by name.
 using Figures = std::map<std::string, double>;
 
+// The assignments file's key stems of the axis functions, dimmers first, then the flight controls.
+constexpr const char* kAxisStems[] = {
+    "CPT_OUTBD",         "CPT_INBD",   "CPT_TERR",   "LOWER",       "LOWER_TERR", "UPPER",      "FO_OUTBD",
+    "FO_INBD",           "FO_TERR",    "WXR_TILT",   "ATC_CHATTER", "WXR_GAIN",   "ELEVATOR_1", "ELEVATOR_2",
+    "ELEVATOR_3",        "AILERON_1",  "AILERON_2",  "AILERON_3",   "RUDDER_1",   "RUDDER_2",   "STEERING_TILLER_1",
+    "STEERING_TILLER_2", "BRAKES_L_1", "BRAKES_L_2", "BRAKES_R_1",  "BRAKES_R_2", "THROTTLE_L", "THROTTLE_R",
+    "SPEEDBRAKE",        "FLAPS"};
+
+// The assignments file's axis section: `count` functions on controllers 1 to 8 in turn, axes 1 to 8 in turn.
+std::string AxisSection(int count) {
+  std::string section = "[AXIS_ASSIGNMENTS]\r\n";
+  for (int i = 0; i < count && i < static_cast<int>(std::size(kAxisStems)); ++i) {
+    section += std::string(kAxisStems[i]) + "_JOYSTICK=" + std::to_string(1 + i % 8) + "\r\n";
+    section += std::string(kAxisStems[i]) + "_AXIS=" + std::to_string(1 + (i / 8) % 8) + "\r\n";
+  }
+  return section;
+}
+
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -86,16 +107,21 @@ std::string ReadAll(const std::string& path) {
 
 class BenchRun {
  public:
-  BenchRun(int index, int presses, int changes, int idleSeconds)
-      : presses_(presses), changes_(changes), idleSeconds_(idleSeconds),
+  BenchRun(int index, int presses, int changes, int idleSeconds, int absentAxes)
+      : presses_(presses),
+        changes_(changes),
+        idleSeconds_(idleSeconds),
+        absentAxes_(absentAxes),
         tag_(std::to_string(GetCurrentProcessId()) + "-" + std::to_string(index)),
-        boards_("bench-boards-" + tag_), simulatorPipe_("bench-simulator-" + tag_),
-        folder_(trelvikrun::ToolFolder() + "bench_run\\"), traceName_("bench-trace-" + tag_),
-        traceMapping_(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                         sizeof(fw::TimingTraceBlock), traceName_.c_str())),
-        trace_(traceMapping_ != nullptr ? static_cast<const fw::TimingTraceBlock*>(
-                                              MapViewOfFile(traceMapping_, FILE_MAP_READ, 0, 0, 0))
-                                        : nullptr) {}
+        boards_("bench-boards-" + tag_),
+        simulatorPipe_("bench-simulator-" + tag_),
+        folder_(trelvikrun::ToolFolder() + "bench_run\\"),
+        traceName_("bench-trace-" + tag_),
+        traceMapping_(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(fw::TimingTraceBlock),
+                                         traceName_.c_str())),
+        trace_(traceMapping_ != nullptr
+                   ? static_cast<const fw::TimingTraceBlock*>(MapViewOfFile(traceMapping_, FILE_MAP_READ, 0, 0, 0))
+                   : nullptr) {}
 
   ~BenchRun() {
     if (trace_ != nullptr) UnmapViewOfFile(trace_);
@@ -107,6 +133,11 @@ class BenchRun {
   std::optional<Figures> Measure() {
     const std::string prepared = trelvikrun::PrepareProgramFolder(folder_, false, trelvikrun::kCduBoardName);
     if (!prepared.empty()) return Fail(prepared);
+    if (absentAxes_ > 0) {
+      std::ofstream assignments(folder_ + "ASSIGNMENTS.INI", std::ios::binary | std::ios::app);
+      assignments << AxisSection(absentAxes_);
+      if (!assignments) return Fail("cannot write the axis assignments");
+    }
     const long long start = Ticks();
     trelvikrun::ProgramProcess::Variables variables =
         trelvikrun::ProgramVariables(folder_, {kBoards, boards_.Name(), simulatorPipe_});
@@ -301,15 +332,19 @@ class BenchRun {
     // The idle passes themselves (the newest of them, as many as the trace keeps).
     if (trace_ != nullptr) {
       const long long traceAfter = trace_->count;
-      double busyMs = 0;
+      double busyMs = 0, longestMs = 0;
       long long passes = 0;
       for (long long n = std::max(traceBefore, traceAfter - fw::TimingTraceBlock::kSpans + 16); n < traceAfter; ++n) {
         const auto& span = trace_->spans[n % fw::TimingTraceBlock::kSpans];
         if (span.kind != static_cast<int>(fw::TraceKind::kIdlePass)) continue;
         busyMs += Milliseconds(span.end - span.begin);
+        longestMs = std::max(longestMs, Milliseconds(span.end - span.begin));
         ++passes;
       }
-      if (passes > 0) figures_["idle_pass_mean_us"] = 1000.0 * busyMs / static_cast<double>(passes);
+      if (passes > 0) {
+        figures_["idle_pass_mean_us"] = 1000.0 * busyMs / static_cast<double>(passes);
+        figures_["idle_pass_longest_ms"] = longestMs;
+      }
       figures_["idle_passes_per_s"] = static_cast<double>(traceAfter - traceBefore) * 1000.0 / wallMs;
     }
     return true;
@@ -581,6 +616,7 @@ class BenchRun {
   int presses_;
   int changes_;
   int idleSeconds_;
+  int absentAxes_;
   std::string tag_;
   simchannel::RemoteBoards boards_;
   std::string simulatorPipe_;
@@ -658,7 +694,8 @@ const Row kRows[] = {
     {"                                          p99", "latency_per_switch_send_p99_ms", "ms", ""},
     {"  event sent -> painting done             p50", "latency_per_switch_paint_p50_ms", "ms", ""},
     {"                                          p99", "latency_per_switch_paint_p99_ms", "ms", ""},
-    {"  longest report write while queued      p99", "latency_per_switch_longest_write_p99_ms", "ms", "target: one write"},
+    {"  longest report write while queued      p99", "latency_per_switch_longest_write_p99_ms", "ms",
+     "target: one write"},
     {"  slowest 5 %, reading -> event (mean)", "latency_per_switch_slow_total_ms", "ms", "see the stalls below"},
     {"switch -> add-on event, whole-state board p50", "latency_whole_state_p50_ms", "ms", "USB interval 1 ms"},
     {"                                          p99", "latency_whole_state_p99_ms", "ms", "target: poll + 2 ms"},
@@ -675,7 +712,8 @@ const Row kRows[] = {
     {"                                          p99", "latency_whole_state_send_p99_ms", "ms", ""},
     {"  event sent -> painting done             p50", "latency_whole_state_paint_p50_ms", "ms", ""},
     {"                                          p99", "latency_whole_state_paint_p99_ms", "ms", ""},
-    {"  longest report write while queued      p99", "latency_whole_state_longest_write_p99_ms", "ms", "target: one write"},
+    {"  longest report write while queued      p99", "latency_whole_state_longest_write_p99_ms", "ms",
+     "target: one write"},
     {"  slowest 5 %, reading -> event (mean)", "latency_whole_state_slow_total_ms", "ms", "see the stalls below"},
     {"data change -> reports per change", "reports_per_change", "", ""},
     {"  fewest reports that show it", "minimum_reports_per_change", "", "target: equal"},
@@ -688,6 +726,7 @@ const Row kRows[] = {
     {"  other threads using 0.1 % or more", "idle_busy_other_threads", "", ""},
     {"  traced GUI-thread spans per second", "idle_passes_per_s", "/s", "about one pass per 1 ms wait"},
     {"  time in one idle pass, mean", "idle_pass_mean_us", "us", ""},
+    {"  the longest idle pass (the newest traced)", "idle_pass_longest_ms", "ms", "a few ms, whatever is missing"},
     {"idle: working set", "working_set_mb", "MiB", ""},
     {"idle: LED-row reports per second", "idle_led_rows_per_s", "/s", "target: 0"},
     {"idle: data-line reports per second", "idle_ports_per_s", "/s", "target: 0"},
@@ -722,7 +761,7 @@ const Row kRows[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int runs = 3, presses = 100, changes = 10, idleSeconds = 20;
+  int runs = 3, presses = 100, changes = 10, idleSeconds = 20, absentAxes = 0;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     const int value = std::max(1, std::atoi(argv[i + 1]));
@@ -730,8 +769,12 @@ int main(int argc, char** argv) {
     else if (option == "--presses") presses = value;
     else if (option == "--changes") changes = value;
     else if (option == "--idle-seconds") idleSeconds = value;
+    else if (option == "--absent-axes")
+      absentAxes = std::atoi(argv[i + 1]);
     else {
-      std::fprintf(stderr, "usage: program_bench [--runs N] [--presses N] [--changes N] [--idle-seconds N]\n");
+      std::fprintf(stderr,
+                   "usage: program_bench [--runs N] [--presses N] [--changes N] [--idle-seconds N] "
+                   "[--absent-axes N]\n");
       return 2;
     }
   }
@@ -740,7 +783,7 @@ int main(int argc, char** argv) {
   std::map<std::string, std::vector<double>> threadShares;  // thread name -> per run
   for (int run = 0; run < runs; ++run) {
     std::fprintf(stderr, "program_bench: run %d of %d\n", run + 1, runs);
-    BenchRun bench(run, presses, changes, idleSeconds);
+    BenchRun bench(run, presses, changes, idleSeconds, absentAxes);
     std::optional<Figures> figures = bench.Measure();
     if (!figures) return 1;
     for (const auto& [board, kinds] : bench.Stalls()) {
@@ -750,8 +793,10 @@ int main(int argc, char** argv) {
     (*figures)["empty_pass_cpu_percent"] = EmptyPassCpuPercent(5);
     results.push_back(*figures);
   }
-  std::printf("Trelvik.exe over simulated boards (737 MCP, EFIS, CDU) and the SimConnect stand-in: median of %d runs "
-              "[min .. max]\n", runs);
+  std::printf(
+      "Trelvik.exe over simulated boards (737 MCP, EFIS, CDU) and the SimConnect stand-in, %d axis functions "
+      "on missing game controllers: median of %d runs [min .. max]\n",
+      absentAxes, runs);
   std::printf("%-46s %10s %-22s %s\n", "figure", "median", "[spread]", "limit / target");
   for (const Row& row : kRows) {
     std::vector<double> values;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/rtl/ole.h"
 #include "scripted_directinput.h"
 
@@ -91,6 +93,40 @@ TEST_F(DxJoystickTest, EnumerationFailureFindsNoDevice) {
   directInput.enumResult = DIERR_GENERIC;
   EXPECT_EQ(stick->FindDeviceGuid(1), GUID{});
   EXPECT_EQ(stick->GetDevice(), nullptr);
+}
+
+TEST_F(DxJoystickTest, AMissingControllerIsLookedForAgainOnlyWhenAskedOrForAnotherIndex) {
+  const auto looks = [this] { return std::count(directInput.log.begin(), directInput.log.end(), "EnumDevices"); };
+  stick->SetDevice(3);
+  EXPECT_FALSE(stick->NotFound());
+  EXPECT_EQ(stick->PositionX(), 0);
+  EXPECT_TRUE(stick->NotFound());
+  stick->SetActive(true);
+  EXPECT_EQ(stick->ProductName(), L"");
+  EXPECT_FALSE(stick->Poll());
+  EXPECT_EQ(looks(), 1) << "every later need answers without a look";
+
+  // Plugged in: found at the first need after LookAgain.
+  directInput.controllers.push_back(directInput.controllers[0]);
+  directInput.controllers[2].instance.Data4[7] = 3;
+  directInput.controllers[2].productName = L"Stick Three Product";
+  EXPECT_EQ(stick->ProductName(), L"");
+  stick->LookAgain();
+  EXPECT_EQ(stick->ProductName(), L"Stick Three Product");
+  EXPECT_FALSE(stick->NotFound());
+  EXPECT_EQ(looks(), 2);
+
+  // Another index is looked for at once; a failed enumeration counts as not found.
+  stick->SetDevice(4);
+  EXPECT_FALSE(stick->Poll());
+  directInput.enumResult = DIERR_GENERIC;
+  stick->SetDevice(1);
+  EXPECT_EQ(stick->GetDevice(), nullptr);
+  directInput.enumResult = S_OK;
+  EXPECT_EQ(stick->GetDevice(), nullptr);
+  stick->LookAgain();
+  EXPECT_NE(stick->GetDevice(), nullptr);
+  EXPECT_EQ(looks(), 5);
 }
 
 TEST_F(DxJoystickTest, DeviceInformationOfTheIndexedController) {

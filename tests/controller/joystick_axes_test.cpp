@@ -191,6 +191,65 @@ TEST_F(JoystickAxesTest, DimmerCommandsGoOutEveryHalfSecondWithTheValuesShown) {
   EXPECT_EQ(sent_, (std::vector<std::string>{"DISPLAY_CPT_PFD_BRIGHTNESS=250", "WEATHER_RADAR_ACTIVE=0"}));
 }
 
+// A user who unplugged a set of flight controls: 23 functions on the five controllers that are missing (4 to
+// 8). Looking for a controller enumerates every game controller of the system, milliseconds each.
+TEST_F(JoystickAxesTest, MissingControllersAreLookedForAfterADeviceChangeOrOneEveryIntervalNotOnEveryPass) {
+  int joystick = 4;
+  for (int f = 1; f <= kAxisFunctions; ++f) {
+    if (!IsAxisFunction(f) || f > 31) continue;  // 1..11 and 20..31: 23 functions
+    if (f == 12) continue;
+    Assign(f, joystick, 1 + f % 8);
+    joystick = joystick == 8 ? 4 : joystick + 1;
+  }
+  Assign(37, 1, 1);  // and one on a controller that is there
+  directInput_.controllers[0].state.lX = Position(4321);
+  const auto looksSince = [this](std::size_t mark) {
+    const auto from = directInput_.log.begin() + static_cast<std::ptrdiff_t>(mark);
+    return std::count(from, directInput_.log.end(), "EnumDevices");
+  };
+
+  std::size_t mark = directInput_.log.size();
+  PassAt(now_ + 201);
+  EXPECT_EQ(looksSince(mark), 6) << "each controller looked for once: the five missing ones and the one there";
+  EXPECT_EQ(Axis(37).value, 4321);
+  EXPECT_EQ(Axis(20).value, 0);
+  // Within the interval no pass looks again, however many functions wait on missing controllers.
+  mark = directInput_.log.size();
+  for (int pass = 0; pass < 9; ++pass) PassAt(now_ + 201);
+  EXPECT_EQ(looksSince(mark), 0);
+  // Then one missing controller per interval, each in turn, never more than one in a pass.
+  std::vector<std::int64_t> perPass;
+  for (int pass = 0; pass < 50; ++pass) {
+    mark = directInput_.log.size();
+    PassAt(now_ + 201);
+    perPass.push_back(looksSince(mark));
+  }
+  EXPECT_EQ(std::count(perPass.begin(), perPass.end(), 1), 5);
+  EXPECT_EQ(std::count(perPass.begin(), perPass.end(), 0), 45);
+
+  // A controller plugged in: the system's device change sends everything missing looking again at once.
+  directInput_.controllers.push_back(directInput_.controllers[0]);
+  directInput_.controllers[3].instance.Data4[7] = 4;
+  SetAll(directInput_.controllers[3], 1234);
+  SendMessageA(form_->Handle(), WM_DEVICECHANGE, 0x0007 /* DBT_DEVNODES_CHANGED */, 0);
+  mark = directInput_.log.size();
+  PassAt(now_ + 201);
+  EXPECT_EQ(looksSince(mark), 5) << "controller 4 found, 5 to 8 still missing";
+  EXPECT_EQ(Axis(1).value, 1234);  // function 1 is on controller 4
+  mark = directInput_.log.size();
+  PassAt(now_ + 201);
+  EXPECT_EQ(looksSince(mark), 0);
+
+  // Detect looks for every missing controller once (the user may just have plugged in the one to move); its
+  // passes do not look again.
+  mark = directInput_.log.size();
+  form_->W7SpeedButton42Click(Row(36).detect);
+  EXPECT_EQ(looksSince(mark), 6) << "2 and 3 opened for the first time, 5 to 8 looked for again";
+  mark = directInput_.log.size();
+  PassAt(now_ + 201);
+  EXPECT_EQ(looksSince(mark), 0);
+}
+
 class AxisChannelsTest : public JoystickAxesTest {
  protected:
   void SetUp() override {

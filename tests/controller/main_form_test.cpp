@@ -42,6 +42,32 @@ TEST_F(MainFormTest, FirstStartWritesTheTemplateOpensAnEmptyLogAndArmsTheStartUp
   EXPECT_TRUE(Boards().calls.empty());  // nothing touches the boards before the start-up tick
 }
 
+TEST_F(MainFormTest, ALogThatCannotBeOpenedEndsTheCreationThereAndIsToldAsAnIncompleteStart) {
+  CreateDirectoryA((folder_.Path() + "VavOzorovoduz.log").c_str(), nullptr);  // a folder where the log goes
+  TZedArave* form = MakeForm();
+  ASSERT_NE(form, nullptr);
+  const std::string told = form->start_incomplete();
+  EXPECT_EQ(told.rfind("The start is incomplete: opening the program log failed (Cannot create file ", 0), 0u) << told;
+  EXPECT_NE(form->start_incomplete().find("no board will be used"), std::string::npos);
+  EXPECT_FALSE(form->Timer1->Enabled()) << "no start-up tick, so no discovery";
+  EXPECT_FALSE(form->program_log().IsOpen());
+  EXPECT_TRUE(asked_.empty()) << "told once the forms are made";
+  form->ShowIncompleteStart();
+  ASSERT_EQ(asked_.size(), 1u);
+  EXPECT_EQ(asked_[0].Text, form->start_incomplete());
+  EXPECT_EQ(asked_[0].Caption, "VDK-Trelvik");
+  EXPECT_EQ(asked_[0].Icon(), static_cast<UINT>(MB_ICONSTOP));
+  FreeForm(form);
+}
+
+TEST_F(MainFormTest, ACompleteCreationHasNothingToTell) {
+  TZedArave* form = MakeForm();
+  EXPECT_EQ(form->start_incomplete(), "");
+  form->ShowIncompleteStart();
+  EXPECT_TRUE(asked_.empty());
+  FreeForm(form);
+}
+
 TEST_F(MainFormTest, SimConnectBesideTheProgramArmsTheReconnectTimer) {
   folder_.Write("SimConnect.dll", "");
   TZedArave* form = MakeForm();

@@ -42,9 +42,11 @@ TEST_F(ModuleListTest, FailedStartStopsWhatStartedAndRaises) {
   list_.Register({"two", &StartOf<2>, &StopOf<2>});
   list_.Register({"bad", &FailingStart, &StopOf<3>});
   list_.Register({"four", &StartOf<4>, &StopOf<4>});
+  EXPECT_EQ(list_.FailedStart(), "");
   EXPECT_THROW(list_.StartAll(), EInvalidOperation);
   EXPECT_EQ(journal, (std::vector<std::string>{"start 1", "start 2", "stop 2", "stop 1"}));
   EXPECT_FALSE(list_.Started());
+  EXPECT_EQ(list_.FailedStart(), "bad");  // what the program names when it cannot start
 }
 
 TEST_F(ModuleListTest, FailingStopDoesNotKeepTheOthersRunning) {

@@ -36,6 +36,12 @@ ProgramRun::~ProgramRun() {
   }
 }
 
+void ProgramRun::AddVariable(const std::string& name, const std::string& value) { variables_.push_back({name, value}); }
+
+bool ProgramRun::WaitForEnd(DWORD timeoutMs) { return process_ != nullptr && process_->Wait(timeoutMs); }
+
+DWORD ProgramRun::ExitCode() const { return process_ != nullptr ? process_->ExitCode() : 0xFFFFFFFF; }
+
 std::string ProgramRun::AnswerBox(const std::string& caption, int button, DWORD timeoutMs) {
   const std::string prefix = caption + ": ";
   const auto unanswered = [&]() -> std::string {

@@ -62,6 +62,8 @@ class ProgramRun {
   std::string ReadFile(const std::string& name) const;
   // A file put in the folder before the program starts.
   void WriteFile(const std::string& name, const std::string& text) const;
+  // An environment variable for the program (before Start).
+  void AddVariable(const std::string& name, const std::string& value);
   bool Start();
   // What the program wrote to its standard output and error (complete once it ended).
   std::string Output() const;
@@ -75,6 +77,9 @@ class ProgramRun {
   std::vector<std::vector<std::string>> WaitForListLine(const std::string& line, DWORD timeoutMs);
   // Posts WM_CLOSE and waits for the process to end; true when it ended in time.
   bool Close(DWORD timeoutMs);
+  // Waits for the process to end by itself; true when it ended in time.
+  bool WaitForEnd(DWORD timeoutMs);
+  DWORD ExitCode() const;
   // The message boxes shown so far ("caption: text").
   std::vector<std::string> MessageBoxes() const { return boxes_.Seen(); }
   // Waits (bounded) for a message box of the program with the caption, as the watch noted it, and answers it with

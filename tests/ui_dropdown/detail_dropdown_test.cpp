@@ -272,7 +272,9 @@ TEST_F(DetailDropDownTest, KeysWheelAndSearchInTheOpenList) {
   EXPECT_EQ(detail->ItemIndex(), last);
   EXPECT_TRUE(detail->DroppedDown());
 
-  // Letters search the captions while the timer runs; its tick starts a new search.
+  // With the editor off, letters search the captions while the timer runs; its tick starts a new search. (With
+  // it on, the characters are typed into the edit, whose completion finds the caption.)
+  detail->SetEditorEnabled(false);
   for (char c : std::string("BETAM")) KeyDown(detail, static_cast<WORD>(c));
   EXPECT_EQ(detail->SearchText(), "BETAM");
   EXPECT_TRUE(detail->KeyTimer()->Enabled());

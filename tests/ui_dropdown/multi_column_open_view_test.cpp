@@ -9,7 +9,7 @@
 
 #include "tests/support/picture_file.h"
 #include "tests/ui_dropdown/multi_column_test_support.h"
-#include "tests/ui_dropdown/user_key_input.h"
+#include "tests/support/real_keyboard.h"
 
 namespace ui::testing {
 namespace {
@@ -32,9 +32,7 @@ constexpr BeforeCase kBefores[] = {
 
 class MultiColumnOpenViewTest : public MultiColumnTest {
  protected:
-  bool UserPress(WORD key) {
-    return UserKeyInput::Press([this] { ProcessMessages(); }, key);
-  }
+  bool UserPress(WORD key) { return trelvik::testing::RealKeyboard(App()).Press(key); }
   static Rows Fruit(int count) {
     Rows rows;
     for (int i = 0; i < count; ++i) rows.push_back({"fruit " + std::to_string(i), "colour " + std::to_string(i)});

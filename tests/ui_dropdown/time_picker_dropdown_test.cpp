@@ -21,13 +21,7 @@ using TimePicker = TVxTimePickerDropDown;
 
 fw::TDateTime Clock(int h, int m, int s = 0) { return fw::EncodeTime(h, m, s, 0); }
 
-std::string Hms(fw::TDateTime t) {
-  std::uint16_t h = 0, m = 0, s = 0, ms = 0;
-  fw::DecodeTime(t, h, m, s, ms);
-  char text[16];
-  snprintf(text, sizeof text, "%02u:%02u:%02u", h, m, s);
-  return text;
-}
+using testing::Hms;
 
 class TimePickerTest : public testing::PopupTest {
  protected:

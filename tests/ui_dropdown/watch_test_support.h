@@ -6,8 +6,11 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <string>
 
 #include "framework/messaging/timer.h"
 #include "framework/rtl/datetime.h"
@@ -17,6 +20,15 @@
 namespace ui::testing {
 
 using fw::testing::MemoryBitmap;
+
+// A time of day as hh:mm:ss.
+inline std::string Hms(fw::TDateTime t) {
+  std::uint16_t h = 0, m = 0, s = 0, ms = 0;
+  fw::DecodeTime(t, h, m, s, ms);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u:%02u:%02u", unsigned{h}, unsigned{m}, unsigned{s});
+  return text;
+}
 
 class WatchTest : public fw::testing::StdControlTest {
  protected:

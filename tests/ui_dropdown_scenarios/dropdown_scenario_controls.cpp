@@ -283,6 +283,13 @@ std::string ChosenEntryText(const ScenarioControl& control, int index) {
   return lines[static_cast<size_t>(index)];
 }
 
+std::vector<std::string> EntryTexts(const ScenarioControl& control) {
+  std::vector<std::string> lines;
+  bool caseCounts = false;
+  EnterLookup(control, lines, caseCounts);
+  return lines;
+}
+
 std::string ValueOf(const ScenarioControl& control) {
   if (auto* date = dynamic_cast<TVxDateTimePicker*>(control.window)) {
     // The date the control holds with the time its companion holds (read as stored: DateTime writes the

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "framework/controls/win_control.h"
 #include "tests/ui_dropdown_scenarios/dropdown_scenario_script.h"
@@ -32,6 +34,9 @@ int ChosenItem(const ScenarioControl& control);
 int EntryEnterTakes(const ScenarioControl& control, const std::string& text);
 // The text a list drop-down's entry shows in the edit once chosen: its caption or its lookup text.
 std::string ChosenEntryText(const ScenarioControl& control, int index);
+// Those texts of every entry of a list drop-down whose items name their text (detail, multi-column, a grid
+// drop-down over its items); none for the other controls.
+std::vector<std::string> EntryTexts(const ScenarioControl& control);
 
 // The control's own value beside its text, as a text to compare: the chosen item, the colour with its item, the
 // track bar's position, the time, the memo's lines; empty for the controls whose value is their text.

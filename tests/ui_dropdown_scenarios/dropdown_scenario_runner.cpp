@@ -17,7 +17,7 @@
 #include "framework/rtl/clock.h"
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/exceptions.h"
-#include "framework/services/keystate.h"
+#include "tests/support/real_keyboard.h"
 #include "tests/support/action_shrink.h"
 #include "tests/ui_dropdown_scenarios/dropdown_scenario_controls.h"
 #include "ui/dropdown/base/dropdown_bars.h"
@@ -200,16 +200,10 @@ class Run {
     return focus != nullptr ? focus : window_->Handle();
   }
 
-  // A key as the keyboard sends it; with Alt, the Alt key is held while the messages are handled.
-  void Post(HWND window, WORD key, bool alt = false) {
-    const auto held = [alt](int k) -> SHORT { return alt && k == VK_MENU ? SHORT(-32768) : SHORT(0); };
-    const fw::ServiceDouble<SHORT(int)> state(fw::KeyState, held);
-    const fw::ServiceDouble<SHORT(int)> now(fw::AsyncKeyState, held);
-    const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
-    const LPARAM altBit = alt ? (LPARAM{1} << 29) : 0;
-    PostMessageA(window, down, key, 1 | altBit);
-    PostMessageA(window, alt ? WM_SYSKEYUP : WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u) | altBit);
-    app_.ProcessMessages();
+  // A key as the user's keyboard gives it (through the system's input queue to the window with the focus, the
+  // system keeping the key state), with Alt held around it when asked.
+  void Press(WORD key, bool alt = false) {
+    keyboard_.Press(key, alt ? trelvik::testing::kAltHeld : trelvik::testing::kNoKeyHeld);
   }
 
   // A click on the control's button: the drop-down's, the edit's button part, the date-time picker's arrow
@@ -231,7 +225,7 @@ class Run {
       app_.ProcessMessages();
       return;
     } else {
-      Post(Focused(), VK_F4);
+      Press(VK_F4);
       return;
     }
     if (target == nullptr) return;
@@ -300,15 +294,20 @@ class Run {
     const bool deactivationCancels = shownBefore && control_->DropDownForm()->CancelOnDeactivate();
     const bool escape = (a.kind == Act::Close && Pick(a.a, 5) == 1) ||
                         (a.kind == Act::Key && kKeys[Pick(a.a, static_cast<int>(std::size(kKeys)))] == VK_ESCAPE);
-    cancelAsked_ = shownBefore && (escape || (a.kind == Act::Focus && deactivationCancels));
+    // A click on the other edit takes the focus from the open pop-up as another window's activation does.
+    const bool clickAway = a.kind == Act::Leave && Pick(a.a, 3) == 2;
+    cancelAsked_ = shownBefore && (escape || ((a.kind == Act::Focus || clickAway) && deactivationCancels));
     // An action that may change the value of the open pop-up: any but opening, closing, a focus change and the
     // keys that close (Enter, Esc, F4).
     const WORD key = a.kind == Act::Key ? kKeys[Pick(a.a, static_cast<int>(std::size(kKeys)))] : 0;
     // Enter in the open memo is a line break.
     const bool enter = key == VK_RETURN || (a.kind == Act::Close && Pick(a.a, 5) == 0);
-    const bool closingKey = (key == VK_RETURN && s_.kind != Kind::Memo) || key == VK_ESCAPE || key == VK_F4;
-    const bool mayChange = !(a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus || closingKey) ||
-                           (enter && s_.kind == Kind::Memo);
+    // Tab closes the open pop-up keeping its value (but in the memo, which may take it as a character).
+    const bool closingKey =
+        ((key == VK_RETURN || key == VK_TAB) && s_.kind != Kind::Memo) || key == VK_ESCAPE || key == VK_F4;
+    const bool mayChange =
+        !(a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus || a.kind == Act::Leave || closingKey) ||
+        (enter && s_.kind == Kind::Memo);
     // Enter is the calculator's "=": with an operation pending (a "-" typed into the closed calculator is its
     // subtraction) it finishes it, a change the user asked for, in the open pop-up and on the closed control.
     const bool finishesCalculation = enter && CalculationPending();
@@ -327,8 +326,8 @@ class Run {
     const bool movingKey = key == VK_LEFT || key == VK_RIGHT || key == VK_TAB || key == VK_UP || key == VK_DOWN ||
                            key == VK_HOME || key == VK_END || key == VK_PRIOR || key == VK_NEXT;
     const bool leavesField = (a.kind == Act::Focus && Pick(a.a, 3) != 1) || (a.kind == Act::Key && movingKey) ||
-                             a.kind == Act::Pick || a.kind == Act::Wheel || a.kind == Act::SetText ||
-                             a.kind == Act::Recreate || a.kind == Act::HideForm;
+                             a.kind == Act::Leave || a.kind == Act::Pick || a.kind == Act::Wheel ||
+                             a.kind == Act::SetText || a.kind == Act::Recreate || a.kind == Act::HideForm;
     const bool keepsField = !leavesField;
     const bool entryOpen = std::exchange(
         fieldEntryOpen_,
@@ -337,21 +336,14 @@ class Run {
              (keepsField && fieldEntryOpen_)));
     leftClosed_ = !listBefore && !entryOpen && !finishesCalculation &&
                   ((a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB)) ||
-                   (a.kind == Act::Focus && Pick(a.a, 3) != 1));
+                   (a.kind == Act::Focus && Pick(a.a, 3) != 1) || a.kind == Act::Leave);
     textBefore_ = window_->Text();
     valueBefore_ = HeldValue();
     // Enter on the closed list drop-downs takes the entry a text the user edited names (not one the program
     // wrote): the entry it may take, and whether the user's keys changed the text since the program wrote it.
     enterEntry_ = leftClosed_ && key == VK_RETURN && userEdited_ ? EntryEnterTakes(made_, textBefore_) : -2;
-    // Backspace and Delete on the closed control switch the list drop-downs' completion off for the characters
-    // typed next, which come without their keys' presses (a press would switch it on again); any other action
-    // may press a key, and ends what is checked of it.
-    const bool listKind = s_.kind == Kind::MultiColumn || s_.kind == Kind::Detail || s_.kind == Kind::Grid ||
-                          s_.kind == Kind::GridRows;
-    typedWithoutCompletion_ = a.kind == Act::Type && completionOff_ && !listBefore;
-    if (a.kind != Act::Type)
-      completionOff_ = listKind && s_.editorEnabled && !listBefore && (key == VK_BACK || key == VK_DELETE);
-    if (a.kind == Act::Type || key == VK_BACK || key == VK_DELETE) {
+    thrownBefore_ = thrown_;
+    if (a.kind == Act::Type || a.kind == Act::TypeOver || key == VK_BACK || key == VK_DELETE) {
       userEdited_ = true;
     } else if (a.kind == Act::SetText) {
       userEdited_ = false;
@@ -360,8 +352,8 @@ class Run {
     // An opening, a closing or a leaving that changes neither the text nor the value raises no change event.
     // (Not one that completes an entry typed into a field of the date-time picker, which is the user's change.)
     unchangedUse_ = !entryOpen && (a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus ||
-                                   a.kind == Act::HideForm || key == VK_ESCAPE || key == VK_F4 || key == VK_TAB ||
-                                   (key == VK_RETURN && s_.kind != Kind::Memo));
+                                   a.kind == Act::Leave || a.kind == Act::HideForm || key == VK_ESCAPE ||
+                                   key == VK_F4 || key == VK_TAB || (key == VK_RETURN && s_.kind != Kind::Memo));
     sortKeptBefore_ = ValueASortKeeps(made_);
     // A text the program writes into the open control is no longer the one it opened with; nor is the control
     // the one it opened with once its window was made again.
@@ -369,17 +361,17 @@ class Run {
     switch (a.kind) {
       case Act::Open:
         switch (Pick(a.a, 4)) {
-          case 0: Post(Focused(), VK_F4); break;
-          case 1: Post(Focused(), VK_DOWN, true); break;
+          case 0: Press(VK_F4); break;
+          case 1: Press(VK_DOWN, true); break;
           case 2: ClickButton(); break;
           default: Program([this] { ProgramOpens(true, false); }); break;
         }
         break;
       case Act::Close:
         switch (Pick(a.a, 5)) {
-          case 0: Post(Focused(), VK_RETURN); break;
-          case 1: Post(Focused(), VK_ESCAPE); break;
-          case 2: Post(Focused(), VK_F4); break;
+          case 0: Press(VK_RETURN); break;
+          case 1: Press(VK_ESCAPE); break;
+          case 2: Press(VK_F4); break;
           case 3:
             cancelAsked_ = shownBefore && a.b % 2 == 1;
             Program([this, &a] { ProgramOpens(false, a.b % 2 == 1); });
@@ -387,21 +379,35 @@ class Run {
           default: ClickButton(); break;
         }
         break;
-      case Act::Type: {
-        // Each character as the keyboard gives it: the character, then its key's release, which takes a
-        // completion the character started (the list drop-downs write the item's own text then).
-        typed_ = true;
-        typedText_ = a.text;
-        const HWND window = Focused();
-        for (const char ch : a.text) {
-          const BYTE key = LOBYTE(VkKeyScanA(ch));
-          PostMessageA(window, WM_CHAR, static_cast<unsigned char>(ch), 1);
-          if (key != 0xFF) PostMessageA(window, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+      case Act::Type:
+        NoteTyping(a.text);
+        keyboard_.Type(a.text);
+        break;
+      case Act::TypeOver:
+        Press(VK_END);
+        keyboard_.Press(VK_HOME, trelvik::testing::kShiftHeld);
+        NoteTyping(a.text);
+        keyboard_.Type(a.text);
+        break;
+      case Act::Leave:
+        switch (Pick(a.a, 3)) {
+          case 0: Press(VK_TAB); break;
+          case 1: keyboard_.Press(VK_TAB, trelvik::testing::kShiftHeld); break;
+          default:
+            Program([this] {
+              RECT r{};
+              GetClientRect(other_->Handle(), &r);
+              const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
+              PostMessageA(other_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+              PostMessageA(other_->Handle(), WM_LBUTTONUP, 0, at);
+              app_.ProcessMessages();
+            });
+            break;
         }
         break;
-      }
       case Act::Key:
-        Post(Focused(), kKeys[Pick(a.a, static_cast<int>(std::size(kKeys)))]);
+        NoteStep(key);
+        Press(key);
         break;
       case Act::Pick: {
         pickInList_ = PopupShown() && ListShowsARow();
@@ -409,11 +415,11 @@ class Run {
         TVxColGrid* grid = list != nullptr ? list->GetGrid() : nullptr;
         const int row = grid != nullptr ? grid->Row() : -1;
         const int steps = 1 + Pick(a.a, 4);
-        for (int i = 0; i < steps; ++i) Post(Focused(), a.b % 2 == 1 ? VK_RIGHT : VK_DOWN);
+        for (int i = 0; i < steps; ++i) Press(a.b % 2 == 1 ? VK_RIGHT : VK_DOWN);
         // Steps that moved no row of a grid drop-down's list make the Enter an unchanged one: it keeps the
         // text, also one that names no row.
         if (grid != nullptr && grid->Row() == row && window_->Text() == openingText_) pickInList_ = false;
-        Post(Focused(), VK_RETURN);
+        Press(VK_RETURN);
         break;
       }
       case Act::BarButton: {
@@ -489,9 +495,52 @@ class Run {
       NoteButtonUse(a, key, buttonUses_ > buttonUsesBefore);
       return;
     }
+    // A text the program wrote keeps the value the program set beside it, also when a cancel gives it back.
+    if (a.kind == Act::SetText) programTexts_.insert(window_->Text());
+    typedClosed_ = (a.kind == Act::Type || a.kind == Act::TypeOver) && !listBefore && !listAfter &&
+                   control_ != nullptr && control_->EditorEnabled() && GetFocus() == control_->Handle();
     if (!listBefore && listAfter && !closedBy_.empty())
       reached_.insert(std::string(KindName(s_.kind)) + ": opened again after " + closedBy_);
     if (listBefore && !listAfter) closedBy_ = ClosingWay(a, key);
+  }
+
+  // The user is about to type text: where it goes and what the edit held, for the checks of what landed. Typing
+  // reaches the control's edit while it has the focus, and from the detail drop-down's open list (which hands
+  // the characters to the edit); the controls whose edit filters or masks what is typed are not checked here.
+  void NoteTyping(const std::string& text) {
+    typed_ = true;
+    typedText_ = text;
+    typedBefore_ = window_->Text();
+    typingChecked_ = false;
+    if (control_ == nullptr || !control_->EditorEnabled() || text.empty()) return;
+    const bool plainText =
+        s_.kind == Kind::Plain || s_.kind == Kind::Detail || s_.kind == Kind::MultiColumn || s_.kind == Kind::Grid;
+    const bool intoEdit = GetFocus() == control_->Handle() || (s_.kind == Kind::Detail && PopupShown());
+    if (!plainText || !intoEdit) return;
+    typingChecked_ = true;
+    typedSelStart_ = std::clamp(control_->SelStart(), 0, static_cast<int>(typedBefore_.size()));
+    typedSelLength_ = std::clamp(control_->SelLength(), 0, static_cast<int>(typedBefore_.size()) - typedSelStart_);
+  }
+
+  // The user is about to press Up or Down in the closed time picker's edit: the part under the caret is the one
+  // the key steps.
+  void NoteStep(WORD key) {
+    stepChecked_ = false;
+    auto* picker = dynamic_cast<TVxTimePickerDropDown*>(control_);
+    if (picker == nullptr || (key != VK_UP && key != VK_DOWN) || PopupShown() || !picker->EditorEnabled() ||
+        !picker->ShowSeconds() || GetFocus() != picker->Handle())
+      return;
+    int h = 0, m = 0, sec = 0;
+    const std::string text = picker->Text();
+    if (text.size() != 8 || !TVxTimePickerDropDown::ReadTimeText(text, h, m, sec) ||
+        picker->FormatTime(h, m, sec) != text)
+      return;
+    std::uint16_t th = 0, tm = 0, ts = 0, tms = 0;
+    fw::DecodeTime(picker->Time(), th, tm, ts, tms);
+    if (th != h || tm != m || ts != sec) return;
+    stepChecked_ = true;
+    stepCaret_ = picker->SelStart();
+    stepBefore_ = text;
   }
 
   // The edit with a button has no pop-up of its own: a use of its button (OnClickBtn, which a program answers
@@ -505,7 +554,7 @@ class Run {
       return;
     }
     const bool leaves = (a.kind == Act::Focus && Pick(a.a, 3) != 1) || a.kind == Act::HideForm ||
-                        a.kind == Act::Pick || (a.kind == Act::Close && Pick(a.a, 5) != 3) ||
+                        a.kind == Act::Leave || a.kind == Act::Pick || (a.kind == Act::Close && Pick(a.a, 5) != 3) ||
                         (a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB));
     if (buttonUsed_ && leaves) {
       closedBy_ = ClosingWay(a, key);
@@ -517,11 +566,13 @@ class Run {
     static const char* const kCloses[] = {"Enter", "Esc", "F4", "the program's CloseUp", "the button"};
     static const char* const kFocus[] = {"the focus to the other edit", "the focus to the control",
                                          "another form activated"};
+    static const char* const kLeaves[] = {"Tab", "Shift+Tab", "a click on the other edit"};
     switch (a.kind) {
       case Act::Close:
         if (Pick(a.a, 5) == 3) return std::string(kCloses[3]) + (a.b % 2 == 1 ? " cancelling" : "");
         return kCloses[Pick(a.a, 5)];
       case Act::Focus: return kFocus[Pick(a.a, 3)];
+      case Act::Leave: return kLeaves[Pick(a.a, 3)];
       case Act::Pick: return "a pick";
       case Act::HideForm: return "its form hidden";
       case Act::Key: return "the key " + std::to_string(key);
@@ -594,11 +645,78 @@ class Run {
     if (std::exchange(sortAsked_, false) && problem.str().empty() && PopupShown()) SortKept(problem);
     if (std::exchange(pickInList_, false) && problem.str().empty() && !PopupShown()) CheckPickedText(made_, problem);
     if (std::exchange(typed_, false) && problem.str().empty()) CheckTypedText(made_, textBefore_, typedText_, problem);
-    if (std::exchange(typedWithoutCompletion_, false) && problem.str().empty()) NothingCompleted(problem);
     if (std::exchange(calculationAsked_, false) && problem.str().empty()) CalculationFinished(problem);
+    if (std::exchange(typingChecked_, false) && problem.str().empty() && thrown_ == thrownBefore_) TypedLanded(problem);
+    if (std::exchange(stepChecked_, false) && problem.str().empty() && thrown_ == thrownBefore_)
+      StepTookTheField(problem);
+    if (problem.str().empty() && !ListOpen()) ValueNamesTheText(problem);
     if (problem.str().empty()) TextAgrees(problem);
     if (problem.str().empty()) FocusSensible(problem);
     if (!problem.str().empty()) throw CheckFailed{problem.str() + " (after " + after + ")"};
+  }
+
+  // What was typed landed whole: the text is the edit's text with the selection replaced by it, the rest after
+  // it kept or dropped, or completed by the control to an entry that begins with it (in the entry's letter
+  // case, for the lists).
+  void TypedLanded(std::ostringstream& problem) {
+    const std::string text = control_->Text();
+    const bool list = s_.kind != Kind::Plain;
+    const auto same = [list](const std::string& a, const std::string& b) {
+      return list ? Upper(a) == Upper(b) : a == b;
+    };
+    const std::string typed = typedBefore_.substr(0, static_cast<size_t>(typedSelStart_)) + typedText_;
+    const std::string rest = typedBefore_.substr(static_cast<size_t>(typedSelStart_ + typedSelLength_));
+    if (same(text, typed) || same(text, typed + rest)) return;
+    for (const std::string& entry : EntryTexts(made_)) {
+      if (entry.size() >= typed.size() && Upper(entry).compare(0, typed.size(), Upper(typed)) == 0 && same(text, entry))
+        return;
+    }
+    problem << "typing \"" << typedText_ << "\" over \""
+            << typedBefore_.substr(static_cast<size_t>(typedSelStart_), static_cast<size_t>(typedSelLength_))
+            << "\" of \"" << typedBefore_ << "\" left the text \"" << text << "\", not what was typed";
+  }
+
+  // Up and Down stepped the part of the time under the caret, and no other.
+  void StepTookTheField(std::ostringstream& problem) {
+    const std::string text = control_->Text();
+    const int field = stepCaret_ <= 2 ? 0 : stepCaret_ <= 5 ? 1 : 2;
+    for (int part = 0; part < 3; ++part) {
+      const bool changed =
+          text.substr(static_cast<size_t>(3 * part), 2) != stepBefore_.substr(static_cast<size_t>(3 * part), 2);
+      if (changed != (part == field)) {
+        problem << "Up or Down with the caret at " << stepCaret_ << " of \"" << stepBefore_ << "\" left \"" << text
+                << "\": the part under the caret is the one they step";
+        return;
+      }
+    }
+  }
+
+  // The chosen entry of a closed list drop-down is the one its text names (but beside a text the program wrote,
+  // which leaves the value as the program set it); after the user's typing the value follows the text: the
+  // entry the text names, none when it names none.
+  void ValueNamesTheText(std::ostringstream& problem) {
+    const std::vector<std::string> entries = EntryTexts(made_);
+    if (entries.empty() || programTexts_.count(window_->Text()) > 0) return;
+    const int chosen = ChosenItem(made_);
+    const std::string text = window_->Text();
+    if (chosen >= 0 && chosen < static_cast<int>(entries.size()) &&
+        Upper(entries[static_cast<size_t>(chosen)]) != Upper(text)) {
+      problem << "the value " << chosen << " names \"" << entries[static_cast<size_t>(chosen)]
+              << "\" while the text is \"" << text << "\"";
+      return;
+    }
+    if (!std::exchange(typedClosed_, false) || thrown_ != thrownBefore_) return;
+    int named = -1;
+    for (size_t i = 0; i < entries.size() && named < 0; ++i) {
+      if (Upper(entries[i]) == Upper(text)) named = static_cast<int>(i);
+    }
+    if (chosen != named)
+      problem << "the user's typing left the text \"" << text << "\" with the value " << chosen << ", not " << named;
+  }
+
+  static std::string Upper(std::string text) {
+    for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return text;
   }
 
   // The control (and its open pop-up) paints into a bitmap without raising.
@@ -767,15 +885,6 @@ class Run {
     }
   }
 
-  // Characters typed while the completion is switched off propose no entry: the value stays (the detail list's
-  // item goes when the text no longer names it).
-  void NothingCompleted(std::ostringstream& problem) {
-    const std::string value = ValueOf(made_);
-    if (value == valueBefore_ || (s_.kind == Kind::Detail && ChosenItem(made_) == -1)) return;
-    problem << "typing \"" << typedText_ << "\" with the completion switched off changed the " << valueBefore_
-            << " to the " << value << " (the text \"" << window_->Text() << "\")";
-  }
-
   // Enter on the closed control chose the entry the user's text names, and changed the value or the text (to
   // the entry's own): that is its leaving, not a change of what it held.
   bool TookTypedEntry() const {
@@ -855,7 +964,7 @@ class Run {
     }
     Check(label + "opening");
     if (!control_->DroppedDown()) throw CheckFailed{"the control no longer opens"};
-    Post(control_->Handle(), VK_ESCAPE);
+    Press(VK_ESCAPE);
     Settle();
     Check(label + "Esc");
     if (control_->DroppedDown()) throw CheckFailed{"Esc no longer closes the pop-up"};
@@ -880,11 +989,23 @@ class Run {
   bool cancelAsked_ = false;  // the action closed the open pop-up cancelled
   bool pickInList_ = false;  // the action was a pick in the open list
   bool typed_ = false;       // the action typed characters
-  bool completionOff_ = false;           // Backspace or Delete switched the completion off, typing since
-  bool typedWithoutCompletion_ = false;  // the action typed characters into the closed control so
   bool calculationAsked_ = false;    // the action was Enter, the calculator's "=", with an operation pending
   std::string calculationExpected_;  // ... and the text its result shows
   std::string typedText_;    // the characters it typed
+  // What the edit held and selected as the typing began, when what lands is checked (TypedLanded); whether the
+  // typing was into the closed control (the value then follows the text); the handler's raises before the action.
+  std::string typedBefore_;
+  int typedSelStart_ = 0;
+  int typedSelLength_ = 0;
+  bool typingChecked_ = false;
+  bool typedClosed_ = false;
+  std::set<std::string> programTexts_;  // the texts the program wrote
+  int thrownBefore_ = 0;
+  // Up or Down pressed in the closed time picker: the caret and the text before it (StepTookTheField).
+  bool stepChecked_ = false;
+  int stepCaret_ = 0;
+  std::string stepBefore_;
+  trelvik::testing::RealKeyboard keyboard_{app_};
   // The text and the value the control held as its pop-up last opened, and whether a program's write or a new
   // window changed it while it was open.
   std::string openingText_;

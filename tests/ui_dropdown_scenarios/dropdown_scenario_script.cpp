@@ -7,8 +7,8 @@
 namespace ui::dropdown_scenarios {
 namespace {
 
-constexpr const char* kActNames[] = {"open",  "close",    "type",     "key",   "pick",    "bar",
-                                     "focus", "recreate", "set-text", "wheel", "columns", "hide-form"};
+constexpr const char* kActNames[] = {"open",     "close",    "type",  "key",     "pick",      "bar",       "focus",
+                                     "recreate", "set-text", "wheel", "columns", "hide-form", "type-over", "leave"};
 constexpr const char* kKindNames[] = {"plain",  "calculator", "colour",    "track-bar", "memo",
                                       "time",   "multi-column", "detail", "image",     "grid",
                                       "grid-rows", "date-time", "uni-edit-button", "uni-combo"};
@@ -31,8 +31,8 @@ bool FromName(const std::string& name, const char* const (&names)[N], E& value) 
 
 // Texts of the kinds the controls read: numbers, words, signs, and an empty one.
 std::string TypedText(std::mt19937& random) {
-  static const char* const texts[] = {"1", "42", "-7", "3.5", "1e3", "abc", "+", "*", "=", "0", "9999999", "x y", "",
-                                      "12:30", "23:59:59", "ap", "Ba"};
+  static const char* const texts[] = {"1",       "42",  "-7", "3.5",   "1e3",      "abc", "+",  "*",   "=",   "0",
+                                      "9999999", "x y", "",   "12:30", "23:59:59", "ap",  "Ba", "che", "Apr", "dat"};
   return texts[std::uniform_int_distribution<size_t>(0, std::size(texts) - 1)(random)];
 }
 
@@ -65,7 +65,7 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   s.raiseIn = between(0, 3) == 0 ? -1 : between(0, static_cast<int>(Handler::Count) - 1);
   s.raiseEvery = between(1, 4);
   // Opening, closing and typing come most often: the weights follow the order of Act.
-  static const int weights[] = {6, 5, 4, 4, 3, 2, 2, 1, 2, 1, 2, 0};
+  static const int weights[] = {6, 5, 4, 4, 3, 2, 2, 1, 2, 1, 2, 0, 2, 2};
   static_assert(std::size(weights) == static_cast<size_t>(Act::Count));
   std::discrete_distribution<int> act(std::begin(weights), std::end(weights));
   for (int i = 0; i < actionCount; ++i) {
@@ -73,7 +73,7 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
     a.kind = static_cast<Act>(act(random));
     a.a = between(0, 9999);
     a.b = between(0, 9999);
-    if (a.kind == Act::Type || a.kind == Act::SetText) a.text = TypedText(random);
+    if (a.kind == Act::Type || a.kind == Act::TypeOver || a.kind == Act::SetText) a.text = TypedText(random);
     s.actions.push_back(a);
   }
   // Then (drawn after the rest, so the scenarios drawn before came along stay as they were) the control opened
@@ -106,6 +106,11 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
       }
       if (closing.kind == Act::Pick) closing.a = between(0, 9999), closing.b = between(0, 9999);
       episode.push_back(closing);
+      // Then, after this use, the user types over the text and leaves the control (Tab, Shift+Tab, a click).
+      if (between(0, 1) == 0) {
+        episode.push_back(made(Act::TypeOver, 0, 0, TypedText(random)));
+        episode.push_back(made(Act::Leave, between(0, 9999)));
+      }
     }
     const auto at = s.actions.begin() + between(0, static_cast<int>(s.actions.size()));
     s.actions.insert(at, episode.begin(), episode.end());

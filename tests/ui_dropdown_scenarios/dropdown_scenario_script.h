@@ -58,6 +58,8 @@ enum class Act {
   Columns,    // the grid drop-downs' list: a: 0 the program hides column b, 1 shows it, 2 shows every column,
               // 3 a click on the header of the open list's shown column b (which sorts by it)
   HideForm,   // the program hides the control's form and shows it again, the focus back on the control
+  TypeOver,   // text: the user selects the whole text with the keys (End, Shift+Home) and types over it
+  Leave,      // a: 0 Tab, 1 Shift+Tab, 2 a click on the other edit
   Count
 };
 

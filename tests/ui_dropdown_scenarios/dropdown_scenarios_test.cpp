@@ -31,10 +31,22 @@ int Variable(const char* name, int fallback) {
   return length > 0 && length < sizeof value ? std::atoi(value) : fallback;
 }
 
+bool Skipped(Kind kind) {
+  char names[256] = {};
+  const DWORD length = GetEnvironmentVariableA("TRELVIK_SCENARIO_SKIP_KINDS", names, sizeof names);
+  if (length == 0 || length >= sizeof names) return false;
+  std::istringstream list(names);
+  for (std::string name; std::getline(list, name, ',');) {
+    if (name == KindName(kind)) return true;
+  }
+  return false;
+}
+
 using DropDownScenarios = fw::testing::ApplicationTest;
 
 // TRELVIK_SCENARIO_ACTIONS sets the actions of each scenario, TRELVIK_SCENARIO_SHRINK_RUNS the runs spent
-// shortening a failed one.
+// shortening a failed one, TRELVIK_SCENARIO_SKIP_KINDS (control names, comma-separated) the controls whose
+// scenarios are passed over (those whose faults another piece of work mends, say).
 TEST_F(DropDownScenarios, RandomScenariosLeaveTheControlWhole) {
   const int shrinkRuns = Variable("TRELVIK_SCENARIO_SHRINK_RUNS", kShrinkRuns);
   // The soak's shortening of a scenario that hung, instead of the run.
@@ -53,6 +65,7 @@ TEST_F(DropDownScenarios, RandomScenariosLeaveTheControlWhole) {
     while (run.Next()) {
       const Scenario scenario =
           Generate(run.Seed(), run.Index(), Variable("TRELVIK_SCENARIO_ACTIONS", kActionsPerScenario));
+      if (Skipped(scenario.kind)) continue;
       run.SetInput(ToText(scenario));
       const Outcome outcome = RunScenario(App(), scenario);
       run.Count("actions", outcome.actionsDone);

@@ -17,7 +17,7 @@
 #include "framework/rtl/clock.h"
 #include "framework/services/service.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "tests/ui_grid/cell_editor_fixture.h"
+#include "tests/ui_grid/date_editor_fixture.h"
 #include "ui/controls/spin_buttons.h"
 #include "ui/dropdown/date/date_time_picker_module.h"
 #include "ui/controls/edit_button.h"
@@ -85,23 +85,10 @@ TEST(ReadUnderLongTimeFormat, ReadsUnderTheFormatAndPutsItBackAlsoWhenTheReadFai
 }
 
 // A grid whose cells take the date kinds, with day-first dates and 24-hour times for the test.
-class DateEditorTest : public ShownCellEditorTest {
+class DateEditorTest : public DayFirstDateEditorTest {
  protected:
-  static void SetUpTestSuite() {
-    startedHere_ = DateTimePickerShiftFocusMessage() == 0;
-    if (startedHere_) StartDateTimePickerModule();
-  }
-  static void TearDownTestSuite() {
-    if (startedHere_) StopDateTimePickerModule();
-  }
   void SetUp() override {
-    saved_ = fw::FormatSettings;
-    fw::FormatSettings.ShortDateFormat = "dd/mm/yyyy";
-    fw::FormatSettings.DateSeparator = '/';
-    fw::FormatSettings.TimeSeparator = ':';
-    fw::FormatSettings.ShortTimeFormat = "hh:nn";
-    fw::FormatSettings.LongTimeFormat = "hh:nn:ss";
-    ShownCellEditorTest::SetUp();
+    DayFirstDateEditorTest::SetUp();
     ASSERT_TRUE(ComCtrlOK());
     grid_->OnGetEditorProp = [this](fw::TObject*, int, int, TEditLink*&) {
       if (kind_ == edDateTimeEdit) {
@@ -112,10 +99,6 @@ class DateEditorTest : public ShownCellEditorTest {
       picker->SetFormat(format_);
       picker->SetShowCheckbox(showCheckbox_);
     };
-  }
-  void TearDown() override {
-    CellEditorTest::TearDown();
-    fw::FormatSettings = saved_;
   }
   TGridDatePicker* OpenDate(TEditorType kind, int col, int row, const std::string& text) {
     kind_ = kind;
@@ -145,10 +128,6 @@ class DateEditorTest : public ShownCellEditorTest {
 
   std::string format_ = "dd/MM/yyyy";
   bool showCheckbox_ = false;
-
- private:
-  fw::TFormatSettings saved_;
-  static inline bool startedHere_ = false;
 };
 
 TEST_F(DateEditorTest, GettersMakeOneHiddenDisabledEditorEachOwnedByTheGrid) {
@@ -476,7 +455,7 @@ TEST_F(DateEditorTest, PickersShowAndStoreTheProgramsFormats) {
       {"month-first", "mm/dd/yyyy", '/', "h:nn:ss AMPM", "h:nn AMPM"},
       {"year-first", "yyyy-mm-dd", '-', "hh:nn:ss", "hh:nn"},
   };
-  // The value held, and the value with the first field of the kind's format stepped up by the Up key.
+  // The value held; Right and Up step the second field of the kind's format.
   const fw::TDateTime held = EncodeDate(2021, 4, 3) + EncodeTime(14, 5, 33, 0);
   enum class Exit { Enter, Tab, Click, Escape, Stored };
   struct ExitCase {
@@ -490,23 +469,23 @@ TEST_F(DateEditorTest, PickersShowAndStoreTheProgramsFormats) {
     fw::FormatSettings.DateSeparator = f.dateSeparator;
     fw::FormatSettings.LongTimeFormat = f.longTime;
     fw::FormatSettings.ShortTimeFormat = f.shortTime;
-    const std::string yearUp = fw::FormatDateTime("ddddd", EncodeDate(2022, 4, 3));
-    const std::string firstUp = std::string(f.name) == "day-first"     ? "04/04/2021"
-                                : std::string(f.name) == "month-first" ? "05/03/2021"
-                                                                       : yearUp;
+    // Right moves from the first field to the second, which Up steps: the month, the day or the month.
+    const std::string secondUp = std::string(f.name) == "day-first"     ? "03/05/2021"
+                                 : std::string(f.name) == "month-first" ? "04/04/2021"
+                                                                        : "2021-05-03";
     struct Kind {
       TEditorType kind;
       std::string cell;    // what the cell holds, in the kind's form
       std::string shown;   // what the picker shows
-      std::string stored;  // after Up on the first field
+      std::string stored;  // after Right and Up: the second field stepped
     };
     const std::string date = fw::FormatDateTime("ddddd", held);
     const Kind kinds[] = {
-        {edDateEdit, date, date, firstUp},
-        {edDateEditUpDown, date, date, firstUp},
+        {edDateEdit, date, date, secondUp},
+        {edDateEditUpDown, date, date, secondUp},
         {edTimeEdit, fw::FormatDateTime("tt", held), fw::FormatDateTime("tt", held),
-         fw::FormatDateTime("tt", held + EncodeTime(1, 0, 0, 0))},
-        {edDateTimeEdit, date + " " + fw::FormatDateTime("t", held), date, firstUp + " " + fw::FormatDateTime("t", held)},
+         fw::FormatDateTime("tt", held + EncodeTime(0, 1, 0, 0))},
+        {edDateTimeEdit, date + " " + fw::FormatDateTime("t", held), date, secondUp + " " + fw::FormatDateTime("t", held)},
     };
     for (const Kind& k : kinds) {
       for (const ExitCase& e : exits) {

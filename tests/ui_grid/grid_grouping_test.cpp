@@ -159,6 +159,52 @@ TEST_F(GroupingTest, ANodeThroughACellBlockKeepsItsRoleAtUnGroup) {
   }
 }
 
+// The whole grid as it shows while grouped, taken as a cell block and read back over itself, changes nothing:
+// ungrouping then gives back what it gives without the round trip (the groups' values in their column, the
+// program's node kept), with and without summary rows and merged headers, the fixed cells in the block or not.
+TEST_F(GroupingTest, TheWholeGroupedGridReadBackOverItselfUngroupsAsBefore) {
+  const struct {
+    const char* name;
+    bool summary;
+    bool mergeHeader;
+    bool programNode;
+    bool fixedCells;  // SaveFixedCells: the block holds the fixed row and column
+  } cases[] = {
+      {"plain", false, false, false, true},
+      {"summary rows", true, false, false, true},
+      {"merged headers", false, true, false, true},
+      {"a program's node", false, false, true, true},
+      {"the normal cells alone", false, false, false, false},
+      {"the normal cells alone, summary rows and a program's node", true, false, true, false},
+  };
+  const auto groupedThenUngrouped = [this](const auto& c, bool roundTrip) {
+    auto* grid = MakeGrid();
+    grid->SetFixedCols(1);
+    grid->Grouping()->Summary = c.summary;
+    grid->Grouping()->MergeHeader = c.mergeHeader;
+    if (c.programNode) grid->AddNode(1, 2);
+    grid->Group(2);
+    EXPECT_EQ(grid->GroupColumn(), 2);
+    if (roundTrip) {
+      grid->SaveFixedCells = c.fixedCells;
+      fw::TMemoryStream stream;
+      grid->WriteCellBlock(TGridRect{0, 0, grid->ColCount() - 1, grid->RowCount() - 1}, &stream);
+      stream.SetPosition(0);
+      grid->LoadCellsFromBinStream(fw::TPoint{0, 0}, &stream);
+    }
+    grid->UnGroup();
+    std::string all = std::to_string(grid->RowCount()) + " rows, " + std::to_string(grid->NodeCount()) + " nodes: ";
+    for (int col = 0; col < grid->ColCount(); ++col) all += Rows(grid, col) + "|";
+    return all;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string expected = groupedThenUngrouped(c, false);
+    EXPECT_NE(expected.find("y,x,z,|A,B,B,|"), std::string::npos) << expected;
+    EXPECT_EQ(groupedThenUngrouped(c, true), expected);
+  }
+}
+
 TEST_F(GroupingTest, SummaryRowsFollowEachGroup) {
   auto* grid = MakeGrid();
   grid->Grouping()->Summary = true;

@@ -1,5 +1,5 @@
 // The list drop-downs of typed_list_kinds.h (the look-up, narrowing, list-only, program-rows and multi-column
-// set-ups) used as a user uses them, with keys pressed through the system's input (user_key_input.h), and
+// set-ups) used as a user uses them, with keys pressed through the system's input (real_keyboard.h), and
 // first used and left in each of the ways a user leaves them: the state a test then starts from includes what
 // that earlier use left.
 #pragma once
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "framework/controls/edit.h"
-#include "tests/ui_dropdown/user_key_input.h"
+#include "tests/support/real_keyboard.h"
 #include "tests/ui_grid_pickers/typed_list_kinds.h"
 
 namespace ui::testing {
@@ -55,7 +55,8 @@ class ListUseTest : public TypedListTest {
     return Focus(placed.before) && UserPress(VK_TAB) && GetFocus() == placed.list.Control->Handle();
   }
   bool UserPress(WORD key, bool shift = false) {
-    return UserKeyInput::Press([this] { ProcessMessages(); }, key, shift);
+    return trelvik::testing::RealKeyboard(App()).Press(
+        key, shift ? trelvik::testing::kShiftHeld : trelvik::testing::kNoKeyHeld);
   }
   // The characters' keys pressed one after the other (letters without Shift type small letters).
   void UserType(const std::string& text) {

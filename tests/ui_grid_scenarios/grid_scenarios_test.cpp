@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +23,8 @@
 #include "tests/ui_grid/editor_kind_families.h"
 #include "tests/ui_grid_scenarios/scenario_edit_cycles.h"
 #include "tests/ui_grid_scenarios/scenario_editor_keys.h"
+#include "tests/ui_grid_scenarios/scenario_intent.h"
+#include "tests/ui_grid_scenarios/scenario_picker_intent.h"
 #include "tests/ui_grid_scenarios/scenario_runner.h"
 #include "tests/ui_grid_scenarios/scenario_tables.h"
 #include "ui/grid/core/grid_unit.h"
@@ -169,6 +173,7 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
       run.Count("edits-cancelled", outcome.editsCancelled);
       run.Count("editor-keys", outcome.editorKeysChecked);
       run.Count("check-boxes-typed-on", outcome.checkBoxesTypedOn);
+      run.Count("intents-checked", outcome.intentsChecked);
       if (!outcome.failed) continue;
       Scenario shortest = ShrinkScenario(App(), scenario, ShrinkRuns(), {}, &run.Watch());
       const Outcome again = RunScenario(App(), shortest);
@@ -242,6 +247,101 @@ TEST(GridScenarioTables, EveryEditorKindOfTheGridIsDrawnWithItsKeysOutcomes) {
       EXPECT_NE(EditorKeyOutcome(kind, 0, false), '?');
     }
   }
+}
+
+// The runners' oracle reads the keys as a user does: a wrong prediction here would fail a sound grid, or pass a
+// faulty one. Under the scenarios' day-first format.
+TEST(GridScenarioIntent, KeysInAnEditorTellTheValueAUserMeant) {
+  const fw::TFormatSettings saved = fw::FormatSettings;
+  fw::FormatSettings.ShortDateFormat = "dd/MM/yyyy";
+  fw::FormatSettings.DateSeparator = '/';
+  fw::FormatSettings.LongTimeFormat = "hh:nn:ss";
+  fw::FormatSettings.TimeSeparator = ':';
+  struct Case {
+    TEditorType kind;
+    const char* cell;
+    const char* keys;  // the edit cycles' tokens (scenario_edit_cycles.h)
+    const char* meant;  // nullptr: not told
+  };
+  const Case cases[] = {
+      {edDateEdit, "14/03/2024", ">^", "14/04/2024"},  // Right reaches the month
+      {edDateEdit, "14/03/2024", "^", "15/03/2024"},   // the first field is the day
+      {edDateEdit, "14/03/2024", ">_<_", "13/02/2024"},
+      {edDateEdit, "31/12/2024", "^", "01/12/2024"},   // a day wraps within its month
+      {edDateEdit, "31/12/2024", ">^", "31/01/2024"},  // a month within the year
+      {edDateEdit, "31/12/2024", ">>^", "31/12/2025"},
+      {edDateEdit, "31/01/2024", ">^", nullptr},       // 31 February: cut or refused, as the picker does
+      {edDateEdit, "14/03/2024", "<", nullptr},        // past the first field
+      {edDateEdit, "14/03/2024", "7", nullptr},        // typed digits
+      {edDateEdit, "apple", "^", nullptr},             // no date of the program's form: the picker's own
+      {edTimeEdit, "14:05:33", ">^", "14:06:33"},
+      {edTimeEdit, "23:59:59", "^>^>^", "00:00:00"},  // each field wraps alone
+      {edTimeEdit, "14:05:33", "_>>_", "13:05:32"},
+      {edNormal, "ab cd", "[~x", "xb cd"},
+      {edNormal, "ab cd", "<<~]7", "ab d7"},
+      {edUpperCase, "", "a7", "A7"},
+      {edNumeric, "12", "a7", "127"},                   // a letter is refused
+      {edNormal, "ab", "~", "ab"},                      // Delete at the end takes nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(EditorKind(c.kind).storedName) + " on \"" + c.cell + "\", keys " + c.keys);
+    const EditIntent::Model model = EditIntent::ModelOf(c.kind);
+    EditIntent intent = model == EditIntent::Model::Date   ? EditIntent::OfDate(c.cell)
+                        : model == EditIntent::Model::Time ? EditIntent::OfTime(c.cell)
+                                                           : EditIntent::OfText(c.kind, std::wstring(c.cell, c.cell + std::strlen(c.cell)),
+                                                 std::strlen(c.cell), std::strlen(c.cell));
+    for (const char* k = c.keys; *k != 0; ++k) {
+      if (const WORD key = EditKeyOfToken(*k); key != 0) {
+        intent.Key(key);
+      } else {
+        intent.Type(*k);
+      }
+    }
+    ASSERT_EQ(intent.Known(), c.meant != nullptr);
+    if (c.meant != nullptr) {
+      EXPECT_EQ(intent.Stored(c.cell), c.meant);
+    }
+  }
+  fw::FormatSettings = saved;
+}
+
+TEST(GridScenarioIntent, UsesOfTheGridDropDownTellTheValueAUserMeant) {
+  const std::vector<std::string> rows{"Cherry", "Apple", "Banana", "Apricot"};
+  struct Case {
+    PickerValue held;
+    const char* typed;  // nullptr: the list opened
+    int moves;
+    bool escape;
+    std::optional<PickerValue> meant;
+  };
+  const Case cases[] = {
+      {{"", -1}, "ap", 0, false, PickerValue{"Apple", 1}},
+      {{"Banana", 2}, "apr", 0, false, PickerValue{"Apricot", 3}},
+      {{"Banana", 2}, "apx", 0, false, PickerValue{"Apx", -1}},  // the completion's letters, then the typed one
+      {{"Banana", 2}, "x", 0, false, PickerValue{"x", -1}},
+      {{"Banana", 2}, nullptr, 1, false, PickerValue{"Apricot", 3}},
+      {{"Banana", 2}, nullptr, 3, false, PickerValue{"Apricot", 3}},  // the last row stops the moves
+      {{"Banana", 2}, nullptr, -1, true, PickerValue{"Banana", 2}},
+      {{"", -1}, nullptr, 0, false, PickerValue{"", -1}},  // no move: no row chosen
+      {{"", -1}, nullptr, 1, false, std::nullopt},         // the first move's row is the list's own
+      {{"", -1}, nullptr, 1, true, PickerValue{"", -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(DescribePickerValue(c.held) + (c.typed != nullptr ? std::string(", typed ") + c.typed : ", list") +
+                 ", moves " + std::to_string(c.moves) + (c.escape ? ", Escape" : ""));
+    PickerIntent intent(rows);
+    intent.Start(c.held);
+    if (c.typed != nullptr) {
+      intent.Type(c.typed);
+    } else {
+      intent.Open();
+      for (int m = 0; m < std::abs(c.moves); ++m) intent.Move(c.moves > 0 ? 1 : -1);
+      intent.Close(c.escape);
+    }
+    EXPECT_EQ(intent.Expected(), c.meant);
+  }
+  EXPECT_EQ(PickerIntent(rows).Inconsistency(PickerValue{"Apple", 2}), "the value names the row \"Banana\" while the text shows \"Apple\"");
+  EXPECT_EQ(PickerIntent(rows).Inconsistency(PickerValue{"x", -1}), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "framework/rtl/datetime.h"
 #include "ui/foundation/text_utils.h"
 
 namespace ui::scenarios {
@@ -66,6 +67,17 @@ std::string WordsCapitalised(const std::string& text) {
 }
 
 }  // namespace
+
+std::string CycleSampleText(TEditorType kind, int which) {
+  if (kind == edDateEdit || kind == edDateEditUpDown || kind == edDateSpinEdit)
+    return fw::FormatDateTime("ddddd", which == 6 ? fw::EncodeDate(2024, 12, 31) : fw::EncodeDate(2024, 3, 14));
+  if (kind == edTimeEdit || kind == edTimeSpinEdit)
+    return fw::FormatDateTime("tt", which == 6 ? fw::EncodeTime(23, 59, 59, 0) : fw::EncodeTime(14, 5, 33, 0));
+  const TypedForm form = TypedFormOf(kind);
+  if (form.typed != nullptr && std::isdigit(static_cast<unsigned char>(form.typed[0])) != 0)
+    return which == 6 ? "905" : "2024";
+  return which == 6 ? "Ab" : "ab cd";
+}
 
 TypedForm TypedFormOf(TEditorType kind) {
   for (const TypedFormRow& row : kTypedForms) {

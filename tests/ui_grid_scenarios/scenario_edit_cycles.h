@@ -4,6 +4,8 @@
 // exit from an empty cell the typed text in the kind's form (below).
 #pragma once
 
+#include <windows.h>
+
 #include <iterator>
 #include <string>
 
@@ -20,6 +22,26 @@ inline constexpr const char* kWayInNames[] = {"F2", "typed-char", "double-click"
 inline constexpr const char* kWayOutNames[] = {"Enter", "Tab", "Shift+Tab", "click", "Escape", "focus-lost"};
 static_assert(std::size(kWayInNames) == static_cast<size_t>(WayIn::Count));
 static_assert(std::size(kWayOutNames) == static_cast<size_t>(WayOut::Count));
+
+// The keys a cycle presses inside its open editor, one character each: '<' Left, '>' Right, '^' Up, '_' Down,
+// '[' Home, ']' End, '~' Delete; any other character is typed.
+inline constexpr char kEditKeyTokens[] = "<>^_[]~<>^_a7";
+inline constexpr WORD EditKeyOfToken(char token) {
+  switch (token) {
+    case '<': return VK_LEFT;
+    case '>': return VK_RIGHT;
+    case '^': return VK_UP;
+    case '_': return VK_DOWN;
+    case '[': return VK_HOME;
+    case ']': return VK_END;
+    case '~': return VK_DELETE;
+    default: return 0;
+  }
+}
+
+// The sample text the program writes into the cycle's cell before the opening (EditAt's c: 2 or 6), in the
+// kind's own form: a date, a time, a number, words.
+std::string CycleSampleText(TEditorType kind, int which);
 
 // What a kind stores for characters typed into its editor opened on an empty cell:
 enum class StoredForm {

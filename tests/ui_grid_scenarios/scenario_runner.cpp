@@ -1,6 +1,7 @@
 #include "tests/ui_grid_scenarios/scenario_runner.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -31,7 +32,9 @@
 #include "tests/ui_grid_scenarios/scenario_edit_cycles.h"
 #include "tests/ui_grid_scenarios/scenario_editor_keys.h"
 #include "tests/ui_grid_scenarios/scenario_index_checks.h"
+#include "tests/ui_grid_scenarios/scenario_intent.h"
 #include "tests/ui_grid_scenarios/scenario_model.h"
+#include "tests/ui_grid_scenarios/scenario_picker_intent.h"
 #include "tests/ui_grid_scenarios/scenario_reach.h"
 #include "tests/ui_grid_scenarios/scenario_tables.h"
 #include "tests/ui_grid_scenarios/state_checks.h"
@@ -51,6 +54,7 @@
 #include "ui/grid/windows/filter_drop_down.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 
 namespace ui::scenarios {
 namespace {
@@ -188,6 +192,7 @@ class Run {
     outcome.editsCancelled = editsCancelled_;
     outcome.editorKeysChecked = editorKeysChecked_;
     outcome.checkBoxesTypedOn = checkBoxesTypedOn_;
+    outcome.intentsChecked = intentsChecked_;
     outcome.reached = reached_;
     return outcome;
   }
@@ -422,6 +427,7 @@ class Run {
     form_ = nullptr;
     grid_ = nullptr;
     outside_ = nullptr;
+    picker_ = nullptr;
     try {
       form->Free();
     } catch (...) {
@@ -506,7 +512,8 @@ class Run {
     bool hiddenBefore = false;
     for (int c = 0; c < model_.RealCols(); ++c) hiddenBefore = hiddenBefore || (c != model_.keyCol && model_.colHidden[static_cast<size_t>(c)]);
     // An edit cycle's open editor: any action but the cycle's own typing ends what the cycle can tell.
-    if (action.kind != Act::EditOpen && action.kind != Act::EditLeave) cycle_.open = false;
+    if (action.kind != Act::EditOpen && action.kind != Act::EditKeys && action.kind != Act::EditLeave)
+      cycle_.open = false;
     if (groupedBefore && !KeepsGroupRows(action)) groupRowsChanged_ = true;
     if (groupedBefore) NoteEditedGroupHeader();
     // The states the action reached (also for the actions checked inside their own steps).
@@ -678,6 +685,12 @@ class Run {
       case Act::EditOpen:
         DoEditOpen(action, allow);
         break;
+      case Act::EditKeys:
+        DoEditKeys(action, allow);
+        break;
+      case Act::PickerUse:
+        DoPickerUse(action);
+        break;
       case Act::EditLeave:
         DoEditLeave(action, allow);
         break;
@@ -699,7 +712,7 @@ class Run {
     (void)editingBefore;
     const bool user = action.kind <= Act::BorderDrag ||
                       (action.kind >= Act::NodeClick && action.kind <= Act::SearchType) ||
-                      action.kind == Act::EditOpen || action.kind == Act::EditLeave;
+                      action.kind == Act::EditOpen || action.kind == Act::EditKeys || action.kind == Act::EditLeave;
     if (user) FilterSwitchedByUser(filterWasActive, allow);
     Settle();
     Trace(DescribeAction(action));
@@ -725,6 +738,10 @@ class Run {
     std::string before;  // the cell's raw text before the opening
     std::string typed;   // the characters that went on into the editor
     int raised = 0;
+    // What the user meant by the keys so far (scenario_intent.h); `untold`: keys were pressed inside the editor
+    // whose outcome the intent does not tell, so only Escape's is checked.
+    EditIntent intent;
+    bool untold = false;
   };
 
   Action KeyAction(WORD key, bool shift) const {
@@ -765,14 +782,136 @@ class Run {
     return true;
   }
 
-  // The focus goes to an edit of the form beside the grid.
-  void FocusOutsideGrid() {
+  // The edit of the form beside the grid, made on first use.
+  fw::TEdit* OutsideEdit() {
     if (outside_ == nullptr) {
       outside_ = fw::Create<fw::TEdit>(form_);
       outside_->SetParent(form_);
       outside_->SetBounds(8, kGridHeight + 12, 120, 18);
     }
+    return outside_;
+  }
+
+  // The focus goes to an edit of the form beside the grid.
+  void FocusOutsideGrid() {
+    OutsideEdit();
     Caller([this] { outside_->SetFocus(); });
+    Settle();
+  }
+
+  // ---- The grid drop-down on the form -------------------------------------------------------------------------
+  // A grid drop-down beside the grid, used again and again as a user uses it (PickerUse): a click into its
+  // edit, then the text typed over (Home, Shift+End, the characters) or the list opened by F4 and moved in by
+  // Down and Up, then left by Enter, Escape, Tab, Shift+Tab or a click on the edit beside it. After each use its
+  // value is what the user meant (scenario_picker_intent.h) and names the row its text shows, or none; its
+  // list is closed. The focus then goes back to the grid, as the program gives it.
+  static constexpr const char* kPickerRows[][2] = {
+      {"Cherry", "red"}, {"Apple", "green"}, {"Banana", "yellow"}, {"Date", "brown"}, {"Apricot", "orange"}};
+  static constexpr const char* kPickerWaysIn[] = {"typed over", "opened by F4"};
+  static constexpr const char* kPickerWaysOut[] = {"Enter", "Escape", "Tab", "Shift+Tab", "a click away"};
+
+  static std::vector<std::string> PickerLookupTexts() {
+    std::vector<std::string> texts;
+    for (const auto& row : kPickerRows) texts.emplace_back(row[0]);
+    return texts;
+  }
+
+  TVxGridDropDown* Picker() {
+    if (picker_ != nullptr) return picker_;
+    picker_ = fw::Create<TVxGridDropDown>(form_);
+    picker_->SetParent(form_);
+    picker_->SetBounds(140, kGridHeight + 12, 160, 21);
+    picker_->Columns()->Add()->SetHeader("Fruit");
+    picker_->Columns()->Add()->SetHeader("Colour");
+    picker_->BeginUpdate();
+    for (const auto& row : kPickerRows) {
+      TDropDownItem* item = picker_->Items()->Add();
+      item->Text()->Add(row[0]);
+      item->Text()->Add(row[1]);
+    }
+    picker_->EndUpdate();
+    Settle();
+    return picker_;
+  }
+
+  // A press and release of the left button at a point of a window's client area, through the queue.
+  void ClickWindow(HWND window, int x, int y) {
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    Settle();
+  }
+
+  void DoPickerUse(const Action& action) {
+    TVxGridDropDown* picker = Picker();
+    const int in = std::abs(action.a) % 2, out = std::abs(action.c) % 5, moves = std::abs(action.b) % 6 - 2;
+    PickerIntent intent(PickerLookupTexts());
+    const PickerValue held{picker->Text(), picker->ItemIndex()};
+    intent.Start(held);
+    bool told = true;
+    std::string use = kPickerWaysIn[in];
+    RECT client{};
+    GetClientRect(picker->Handle(), &client);
+    ClickWindow(picker->Handle(), 4, client.bottom / 2);
+    if (GetFocus() != picker->Handle()) throw CheckFailed{"a click into the grid drop-down's edit left it without the focus"};
+    if (in == 0) {
+      PressKey(VK_HOME, false, false);
+      PressKey(VK_END, true, false);
+      DWORD from = 0, to = 0;
+      SendMessageA(picker->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+      told = from == 0 && to == static_cast<DWORD>(GetWindowTextLengthA(picker->Handle()));
+      for (char ch : action.text) {
+        const SHORT scan = VkKeyScanA(ch);
+        if (scan != -1) PressKey(static_cast<WORD>(scan & 0xFF), (scan & 0x100) != 0, false);
+      }
+      intent.Type(action.text);
+      use += " with \"" + action.text + "\"";
+    } else {
+      PressKey(VK_F4, false, false);
+      if (!picker->DroppedDown()) throw CheckFailed{"F4 in the grid drop-down's edit opened no list"};
+      const PickerValue opened{picker->Text(), picker->ItemIndex()};
+      if (!(opened == held))
+        throw CheckFailed{"the grid drop-down's list opened on " + DescribePickerValue(opened) + " where the value was " +
+                          DescribePickerValue(held)};
+      intent.Open();
+      for (int m = 0; m < std::abs(moves); ++m) {
+        PressKey(moves > 0 ? VK_DOWN : VK_UP, false, false);
+        intent.Move(moves > 0 ? 1 : -1);
+      }
+      if (moves != 0) use += std::string(", ") + std::to_string(std::abs(moves)) + (moves > 0 ? " x Down" : " x Up");
+    }
+    use += std::string(", left by ") + kPickerWaysOut[out];
+    switch (out) {
+      case 0: PressKey(VK_RETURN, false, false); break;
+      case 1: PressKey(VK_ESCAPE, false, false); break;
+      case 2: PressKey(VK_TAB, false, false); break;
+      case 3: PressKey(VK_TAB, true, false); break;
+      default: {
+        // The press activates the form, which takes the activation from an open list.
+        SetForegroundWindow(form_->Handle());
+        SetActiveWindow(form_->Handle());
+        ClickWindow(OutsideEdit()->Handle(), 4, 4);
+        break;
+      }
+    }
+    if (in == 1) intent.Close(out == 1);
+    // Escape in the edit with no list open is not told: what it gives back is the edit's own.
+    if (in == 0 && out == 1) told = false;
+    Settle();
+    const std::string what = "the grid drop-down holding " + DescribePickerValue(held) +
+                             (pickerLastWay_.empty() ? "" : " (left by " + pickerLastWay_ + " before)") + ", " + use;
+    const PickerValue now{picker->Text(), picker->ItemIndex()};
+    if (picker->DroppedDown()) throw CheckFailed{what + ": its list is still open, on " + DescribePickerValue(now)};
+    if (const std::string wrong = intent.Inconsistency(now); !wrong.empty()) throw CheckFailed{what + ": " + wrong};
+    if (told && intent.Expected()) ++intentsChecked_;
+    if (const std::optional<PickerValue> meant = intent.Expected(); told && meant && !(*meant == now)) {
+      throw CheckFailed{what + ": it holds " + DescribePickerValue(now) + " where the user meant " +
+                        DescribePickerValue(*meant)};
+    }
+    reached_.insert(std::string("grid drop-down ") + kPickerWaysIn[in] + " and left by " + kPickerWaysOut[out] +
+                    (pickerLastWay_.empty() ? ", first use" : ", after " + pickerLastWay_));
+    pickerLastWay_ = std::string(kPickerWaysIn[in]) + " and " + kPickerWaysOut[out];
+    Caller([this] { grid_->SetFocus(); });
     Settle();
   }
 
@@ -797,9 +936,13 @@ class Run {
     if (realCol < 0 || realCol == model_.keyCol || grid_->IsMergedCell(realCol, row) ||
         grid_->HasCheckBox(realCol, row) || grid_->RowIsNode(row) || KeyOf(row).empty())
       return;
-    if (action.c % 2 == 1) {
-      Caller([&] { grid_->SetCells(realCol, row, ""); });
-      model_.rows[static_cast<size_t>(model_.ShownIndex(row))].texts[static_cast<size_t>(realCol)].clear();
+    if (action.c % 2 == 1 || action.c == 2 || action.c == 6) {
+      // The kind the cycle opens: the one the program gives the column, else the column's.
+      const int kindIndex = kindGivenAfterCheck_ ? kindGivenAfterCheck_->second : columnEditors_[static_cast<size_t>(realCol)];
+      const TEditorType kind = ScenarioEditorAt(kindIndex).kind;
+      const std::string text = action.c % 2 == 1 ? std::string() : CycleSampleText(kind, action.c);
+      Caller([&] { grid_->SetCells(realCol, row, text); });
+      model_.rows[static_cast<size_t>(model_.ShownIndex(row))].texts[static_cast<size_t>(realCol)] = text;
     }
     cycle_.armed = true;
     cycle_.key = KeyOf(row);
@@ -852,22 +995,152 @@ class Run {
     EditCycle& cycle = cycle_;
     cycle.open = cycle.armed && CycleCellEdited(cycle) && grid_->EditPart().CurrentEditor() == kind && before.key == cycle.key &&
                  before.realCol == cycle.realCol;
+    cycle.kind = kind;
+    cycle.in = in;
+    cycle.untold = wasOpen && earlier.untold;
+    // An editor open already goes on with what the user meant there; a new one shows what the cell held.
+    cycle.intent = wasOpen ? earlier.intent
+                   : cycle.open && raisedThrown_ == raisedBefore
+                       ? OpeningIntent(kind, in, before.text, text.empty() ? '\0' : text[0], form.openingCharKept)
+                       : EditIntent{};
+    if (wasOpen && in == WayIn::TypedChar && form.openingCharKept && !text.empty()) cycle.intent.Type(text[0]);
+    const std::string opening = std::string("opened by ") + kWayInNames[static_cast<int>(in)];
+    if (!wasOpen) CheckIntentShown(cycle, opening);
     if (grid_->Editing() && !rest.empty()) {
       DoType(rest, allow);
       typed += rest;
+      for (char ch : rest) cycle.intent.Type(ch);
     }
     cycle.open = cycle.open && CycleCellEdited(cycle) && raisedThrown_ == raisedBefore;
-    cycle.kind = kind;
-    cycle.in = in;
     cycle.before = before.text;
     cycle.typed = typed;
     cycle.raised = raisedThrown_;
+    if (!rest.empty()) CheckIntentShown(cycle, opening + ", \"" + rest + "\" typed");
     if (!wasOpen) return;
     // F2 and a double click on an open editor are the editor's own keys and clicks: not followed.
     const bool goesOn = (in == WayIn::Program || in == WayIn::TypedChar) && earlier.kind == kind;
     cycle.open = cycle.open && goesOn;
     cycle.before = earlier.before;
     cycle.typed = earlier.typed + typed;
+  }
+
+  // ---- What the user meant --------------------------------------------------------------------------------
+  // The intent of an editor just opened: a date or time picker shows the cell's value with its first field chosen; a
+  // text editor shows the cell's text with what the user sees selected, or, opened by a character typed on the
+  // cell, that character in place of the text (the grid's own text editor; the others' typed opening is not
+  // told).
+  EditIntent OpeningIntent(TEditorType kind, WayIn in, const std::string& cellText, char typedChar, bool charKept) {
+    switch (EditIntent::ModelOf(kind)) {
+      case EditIntent::Model::Date:
+      case EditIntent::Model::Time: {
+        EditIntent intent = EditIntent::ModelOf(kind) == EditIntent::Model::Date ? EditIntent::OfDate(cellText)
+                                                                                : EditIntent::OfTime(cellText);
+        if (in == WayIn::TypedChar && charKept) intent.Type(typedChar);
+        return intent;
+      }
+      case EditIntent::Model::Text: {
+        if (in == WayIn::TypedChar) {
+          if (!EditorKind(kind).textEditor || !charKept) return EditIntent{};
+          EditIntent intent = EditIntent::OfText(kind, std::wstring(), 0, 0);
+          intent.Type(typedChar);
+          return intent;
+        }
+        std::wstring shown;
+        if (EditIntent::WideKind(kind)) {
+          DecodeUnicodeText(cellText, shown);
+        } else {
+          shown.assign(cellText.begin(), cellText.end());
+        }
+        const HWND editor = FocusedEditorWindow();
+        if (editor == nullptr) return EditIntent{};
+        DWORD from = 0, to = 0;
+        SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+        return EditIntent::OfText(kind, shown, from, to);
+      }
+      case EditIntent::Model::None:
+        break;
+    }
+    return EditIntent{};
+  }
+
+  // The window of the grid's open editor that has the focus; nullptr when the focus is elsewhere.
+  HWND FocusedEditorWindow() const {
+    const HWND focus = GetFocus();
+    return grid_->Editing() && focus != nullptr && IsChild(grid_->Handle(), focus) ? focus : nullptr;
+  }
+
+  // The open editor of the cycle shows what the user meant: the text, or the date.
+  void CheckIntentShown(const EditCycle& cycle, const std::string& how) {
+    if (!cycle.open || !cycle.intent.Known() || !CycleCellEdited(cycle) || raisedThrown_ != cycle.raised) return;
+    const HWND editor = FocusedEditorWindow();
+    if (editor == nullptr) return;
+    const std::string what = std::string("the editor of kind ") + EditorKind(cycle.kind).storedName + " on \"" +
+                             cycle.before + "\", " + how +
+                             (cycle.intent.Keys().empty() ? "" : " (keys " + cycle.intent.Keys() + ")");
+    ++intentsChecked_;
+    if (cycle.intent.ModelKind() == EditIntent::Model::Date) {
+      SYSTEMTIME shown{};
+      if (SendMessageW(editor, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)) != GDT_VALID) return;
+      fw::TDateTime date = 0;
+      if (!fw::TryEncodeDate(shown.wYear, shown.wMonth, shown.wDay, date)) return;
+      if (static_cast<int>(date) != cycle.intent.DateDays()) {
+        throw CheckFailed{what + ": the picker shows " + fw::FormatDateTime("ddddd", date) + " where the keys meant " +
+                          fw::FormatDateTime("ddddd", cycle.intent.DateDays())};
+      }
+      return;
+    }
+    if (cycle.intent.ModelKind() == EditIntent::Model::Time) {
+      SYSTEMTIME shown{};
+      if (SendMessageW(editor, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)) != GDT_VALID) return;
+      if (shown.wHour != cycle.intent.Hour() || shown.wMinute != cycle.intent.Minute() ||
+          shown.wSecond != cycle.intent.Second()) {
+        throw CheckFailed{what + ": the picker shows " +
+                          fw::FormatDateTime("tt", fw::EncodeTime(shown.wHour, shown.wMinute, shown.wSecond, 0)) +
+                          " where the keys meant " + cycle.intent.Stored(std::string())};
+      }
+      return;
+    }
+    const int length = GetWindowTextLengthW(editor);
+    std::wstring shown(static_cast<size_t>(std::max(0, length)) + 1, L'\0');
+    shown.resize(static_cast<size_t>(GetWindowTextW(editor, shown.data(), length + 1)));
+    if (shown != cycle.intent.Text()) {
+      throw CheckFailed{what + ": the editor shows \"" + NarrowForMessage(shown) + "\" where the keys meant \"" +
+                        NarrowForMessage(cycle.intent.Text()) + "\""};
+    }
+  }
+
+  // Keys inside the cycle's open editor, one by one as a user presses them. A key that leaves the editor is the
+  // cycle's way out: what the user meant is stored (the cell holds it).
+  void DoEditKeys(const Action& action, Allowance& allow) {
+    EditCycle& cycle = cycle_;
+    for (const char token : action.text) {
+      if (!cycle.open || !grid_->Editing() || !CycleCellEdited(cycle) || raisedThrown_ != cycle.raised) return;
+      const WORD key = EditKeyOfToken(token);
+      if (key != 0) {
+        DoKey(KeyAction(key, false), allow);
+      } else {
+        DoType(std::string(1, token), allow);
+        cycle.typed += token;
+      }
+      const KeyEnd end = key != 0 ? editorKeyEnd_ : KeyEnd::NotTold;
+      if (raisedThrown_ != cycle.raised || end == KeyEnd::Unknown) {
+        cycle.open = false;
+        return;
+      }
+      if (key != 0) {
+        cycle.intent.Key(key);
+      } else {
+        cycle.intent.Type(token);
+      }
+      if (!cycle.intent.Known()) cycle.untold = true;
+      if (end == KeyEnd::Ended || !CycleCellEdited(cycle)) {
+        // The key left the editor: it stores what the user meant.
+        cycle.open = false;
+        CheckCycleCell(cycle, WayOut::Enter, "left by the key " + std::string(1, token) + " inside it");
+        return;
+      }
+      CheckIntentShown(cycle, std::string("opened by ") + kWayInNames[static_cast<int>(cycle.in)]);
+    }
   }
 
   void DoEditLeave(const Action& action, Allowance& allow) {
@@ -939,7 +1212,20 @@ class Run {
     if (!now) return;
     const std::string what = std::string("the editor of kind ") + EditorKind(cycle.kind).storedName +
                              " on (row " + cycle.key + ", column " + std::to_string(cycle.realCol) + "), opened by " +
-                             kWayInNames[static_cast<int>(cycle.in)];
+                             kWayInNames[static_cast<int>(cycle.in)] +
+                             (cycle.intent.Keys().empty() ? "" : ", keys " + cycle.intent.Keys());
+    // A way out that stores leaves the cell holding what the user meant, where the keys tell it.
+    if (way != WayOut::Escape && cycle.intent.Known()) {
+      ++intentsChecked_;
+      reached_.insert(std::string("what the keys meant stored by the editor ") + EditorKind(cycle.kind).storedName +
+                      (cycle.intent.Changed() ? ", changed" : ", unchanged"));
+      if (!cycle.intent.Holds(cycle.before, *now)) {
+        throw CheckFailed{what + ", " + how + ": the cell went from \"" + cycle.before + "\" to \"" + *now +
+                          "\" where the keys meant \"" + cycle.intent.Stored(cycle.before) + "\""};
+      }
+      return;
+    }
+    if (way != WayOut::Escape && cycle.untold) return;
     if (way == WayOut::Escape || cycle.typed.empty()) {
       if (*now != cycle.before) {
         throw CheckFailed{what + (cycle.typed.empty() ? ", nothing typed, " : ", \"" + cycle.typed + "\" typed, ") + how +
@@ -982,12 +1268,14 @@ class Run {
   }
 
   // An action that leaves every row of a grouped grid under its group header, with the header's text: the
-  // column operations, node operations, program settings and the edit cycles' moves of the current cell.
+  // column operations, node operations, program settings, a cell block read back in its place and the edit
+  // cycles' moves of the current cell.
   static bool KeepsGroupRows(const Action& action) {
     switch (action.kind) {
       case Act::Contract: case Act::Expand: case Act::ContractAll: case Act::ExpandAll: case Act::NodeClick:
       case Act::Option: case Act::Raise: case Act::ScrollBars: case Act::BorderStyle: case Act::Select:
       case Act::Wheel: case Act::UnGroup: case Act::Group: case Act::EditAt: case Act::EditOpen: case Act::EditLeave:
+      case Act::EditKeys: case Act::BinStream: case Act::PickerUse:
         return true;
       default:
         return IsColumnOperation(action);
@@ -3167,20 +3455,30 @@ class Run {
     });
   }
 
-  // A block of cells written and read back in its place. Not the whole grid: a whole-grid block replaces the
-  // content of a grid that hides nothing, its nodes too, which is what it is for and what the model does not
-  // follow.
+  // A block of cells written and read back in its place: the grid shows what it showed, and what it hides (a
+  // grouped column's values, hidden rows) stays for the views undone later. The whole shown grid too, read back
+  // at (0, 0): while the grid hides nothing but the key column, the program shows that column for the while,
+  // so that the block is the whole grid's and replaces it, nodes and all, with what it held.
   void DoBinStream(const Action& action) {
     const int cols = grid_->ColCount(), rows = grid_->RowCount();
     const int c1 = Pick(action.a, cols), r1 = Pick(action.b, rows);
-    const int c2 = c1 + Pick(action.c, cols - c1), r2 = r1 + Pick(action.d, rows - r1);
-    if (c1 == 0 && r1 == 0 && c2 == cols - 1 && r2 == rows - 1) return;
+    int c2 = c1 + Pick(action.c, cols - c1);
+    const int r2 = r1 + Pick(action.d, rows - r1);
+    const bool wholeGrid = c1 == 0 && r1 == 0 && c2 == cols - 1 && r2 == rows - 1 && grid_->NumHiddenRows() == 0 &&
+                           grid_->NumHiddenColumns() == 1 && grid_->IsHiddenColumn(model_.keyCol);
+    if (wholeGrid) {
+      Caller([&] { grid_->UnHideColumn(model_.keyCol); });
+      c2 = grid_->ColCount() - 1;
+      reached_.insert(std::string("whole grid read back from its cell block") +
+                      (grid_->GroupColumn() >= 0 ? " while grouped" : ""));
+    }
     Caller([&] {
       fw::TMemoryStream stream;
       grid_->WriteCellBlock(TGridRect{c1, r1, c2, r2}, &stream);
       stream.SetPosition(0);
       grid_->LoadCellsFromBinStream(fw::TPoint{c1, r1}, &stream);
     });
+    if (wholeGrid) Caller([&] { grid_->HideColumn(model_.keyCol); });
   }
 
   // ---- Checking -------------------------------------------------------------------------------------------
@@ -3436,6 +3734,8 @@ class Run {
   EditSession edit_;  // the edit opened last, while it lasts
   KeyEnd editorKeyEnd_ = KeyEnd::NotTold;  // what the key action under way did to the edit it was pressed in
   EditCycle cycle_;   // the edit cycle under way
+  TVxGridDropDown* picker_ = nullptr;  // the grid drop-down beside the grid (made on first use)
+  std::string pickerLastWay_;          // how its last use went in and out
   fw::TEdit* outside_ = nullptr;  // the edit beside the grid that takes the focus from it (made on first use)
   std::map<TEditorType, WayOut> lastLeft_;  // the way each kind's editor was last left in a checked cycle
   // The text each kind stored for the same typing (the kind, the characters, whether a typed character opened
@@ -3472,6 +3772,7 @@ class Run {
   int editsCancelled_ = 0;
   int editorKeysChecked_ = 0;
   int checkBoxesTypedOn_ = 0;
+  int intentsChecked_ = 0;
 };
 
 }  // namespace

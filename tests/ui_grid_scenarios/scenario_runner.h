@@ -22,6 +22,8 @@ struct Outcome {
   int editsCancelled = 0;
   int editorKeysChecked = 0;  // keys pressed in an open editor whose outcome was checked
   int checkBoxesTypedOn = 0;  // texts without a blank typed on a check box, checked to have left it as it was
+  int intentsChecked = 0;     // values checked against what the user meant by the keys (scenario_intent.h and
+                              // scenario_picker_intent.h)
   // The states the scenario reached that few random actions reach (each kind's editor opened again after a way
   // of leaving it, a column operation while grouped, a view level undone while a later one stays on), named.
   std::set<std::string> reached;

@@ -20,7 +20,8 @@ constexpr std::array<const char*, static_cast<size_t>(Act::Count)> kNames = {
     "unsort",      "group",        "ungroup",     "insert-rows", "remove-rows", "insert-cols",  "remove-cols",
     "scroll-bars", "border-style", "copy-paste",  "csv-load",    "text-stream", "bin-stream",  "node-click",
     "check-click", "fixed-drag",   "filter-pick", "search-type", "option",      "raise",
-    "edit-at",     "edit-open",    "edit-leave",  "contract-all", "expand-all"};
+    "edit-at",     "edit-open",    "edit-leave",  "contract-all", "expand-all",   "edit-keys",
+    "picker-use"};
 
 constexpr bool EveryActNamed() {
   for (const char* name : kNames) {
@@ -156,7 +157,13 @@ void AddEditCycles(Draw& draw, Scenario& scenario) {
   for (int n = draw.Chance(70) ? draw.Between(1, 2) : 0; n > 0; --n) {
     const int col = draw.Share(), row = draw.Share();
     // The column's kind, drawn alike among every kind, so that each kind's editor meets every way out.
-    const int kind = 1 + draw.Between(0, EditorKindCount() - 1);
+    int kind = 1 + draw.Between(0, EditorKindCount() - 1);
+    // A share of the cycles on the kinds whose value the keys tell (scenario_intent.h): the date pickers most.
+    if (draw.Chance(30)) {
+      static constexpr TEditorType kTold[] = {edDateEdit, edDateEditUpDown, edDateEdit, edTimeEdit, edNormal,
+                                              edUpperCase, edNumeric, edEditBtn, edUniEdit};
+      kind = 1 + EditorKindOf(kTold[draw.Between(0, static_cast<int>(std::size(kTold)) - 1)]);
+    }
     std::vector<int> ways;
     for (int way = 0; way < static_cast<int>(WayOut::Count); ++way) ways.push_back(way);
     for (size_t i = ways.size() - 1; i > 0; --i) std::swap(ways[i], ways[static_cast<size_t>(draw.Between(0, static_cast<int>(i)))]);
@@ -165,12 +172,37 @@ void AddEditCycles(Draw& draw, Scenario& scenario) {
     for (const int way : ways) {
       const bool typing = draw.Chance(70);
       const int in = draw.Between(0, static_cast<int>(WayIn::Count) - 1);
-      episode.push_back(EpisodeAction(Act::EditAt, col, row, typing ? 1 : 0, kind));
+      // The cell emptied for typing, or given the kind's sample text, whose value the keys inside the editor
+      // then change.
+      const int cell = typing && draw.Chance(60) ? 1 : draw.Chance(70) ? (draw.Chance(50) ? 2 : 6) : 0;
+      episode.push_back(EpisodeAction(Act::EditAt, col, row, cell, kind));
       episode.push_back(EpisodeAction(Act::EditOpen, in, typing ? 1 : 0));
+      if (draw.Chance(60)) {
+        // A date or time picker's keys are mostly the fields' moves and steps.
+        const TEditorType edited = ScenarioEditorAt(kind - 1).kind;
+        const bool picker = edited == edDateEdit || edited == edDateEditUpDown || edited == edTimeEdit;
+        const int tokens = picker ? 4 : static_cast<int>(std::size(kEditKeyTokens)) - 1;
+        std::string keys;
+        for (int k = draw.Between(1, 4); k > 0; --k) keys += kEditKeyTokens[static_cast<size_t>(draw.Between(0, tokens - 1))];
+        episode.push_back(EpisodeAction(Act::EditKeys, 0, 0, 0, 0, keys));
+      }
       episode.push_back(EpisodeAction(Act::EditLeave, way, draw.Share(), draw.Share()));
     }
     InsertScenarioEpisode(draw, scenario, episode);
   }
+}
+
+// Uses of the grid drop-down beside the grid, one after another, each way in after each way out.
+void AddPickerUses(Draw& draw, Scenario& scenario) {
+  if (!draw.Chance(40)) return;
+  static const char* const kTyped[] = {"ap", "b", "x", "apr", "d", "cz", "ban", "A"};
+  std::vector<Action> episode;
+  for (int k = draw.Between(2, 5); k > 0; --k) {
+    Action use = EpisodeAction(Act::PickerUse, draw.Between(0, 1), draw.Between(0, 5), draw.Between(0, 4));
+    if (use.a == 0) use.text = kTyped[draw.Between(0, static_cast<int>(std::size(kTyped)) - 1)];
+    episode.push_back(use);
+  }
+  InsertScenarioEpisode(draw, scenario, episode);
 }
 
 // Column operations while the grid is grouped with a column hidden, then the group undone.
@@ -366,6 +398,7 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   AddGroupedColumnOperations(draw, scenario);
   AddViewLevels(draw, scenario);
   AddUnsortAfterRowChanges(draw, scenario);
+  AddPickerUses(draw, scenario);
   return scenario;
 }
 

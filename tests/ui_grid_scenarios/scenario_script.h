@@ -63,13 +63,21 @@ enum class Act {
   Raise,  // text: an event's name (of the raising events); its handler raises on its b-th call from now on
   // An edit cycle (scenario_edit_cycles.h): the program makes a cell current, the user opens its editor, types
   // (Type) and leaves it.
-  EditAt,     // a, b: normal display column and row shares; c: odd, the program empties the cell first; d: above
-              // 0, the program gives the column the editor kind d - 1 (an index into the scenario kinds)
+  EditAt,     // a, b: normal display column and row shares; c: odd, the program empties the cell first, 2 or 6 it
+              // writes the kind's sample text (scenario_edit_cycles.h); d: above 0, the program gives the column
+              // the editor kind d - 1 (an index into the scenario kinds)
   EditOpen,   // a: the way in (WayIn); text: the character a typed opening types
   EditLeave,  // a: the way out (WayOut); b: the share of the cell a click goes to; then a click on a third cell
   // As a calling program does it.
   ContractAll,
   ExpandAll,
+  // An edit cycle's keys inside its open editor (text: one token a key, see scenario_edit_cycles.h), between
+  // EditOpen and EditLeave.
+  EditKeys,
+  // As a user does it, on the grid drop-down beside the grid: a: 0 typed over (text), 1 its list opened by F4;
+  // b: moves in the list (b % 6 - 2: Up for a negative count); c: the way out (Enter, Escape, Tab, Shift+Tab, a
+  // click away).
+  PickerUse,
   Count
 };
 

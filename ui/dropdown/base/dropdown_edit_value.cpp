@@ -179,21 +179,24 @@ void TVxCustomDropDown::FocusReceived(fw::TMessage& Message) {
 
 void TVxCustomDropDown::FocusLost(fw::TMessage& Message) {
   if (Loading()) return;
-  // The focus going to another control, not into the pop-up: the pop-up closes as it does when another window
-  // takes the activation (keeping or cancelling by the picker's rule), before the value is tidied.
-  if (droppedDown_ && dropDownForm_ != nullptr && !dropDownForm_->Contains(reinterpret_cast<HWND>(Message.WParam))) {
-    HideDropDown(dropDownForm_->CancelOnDeactivate());
+  // The focus going into the control's own pop-up (its opening, a click into it) is no leaving: the value
+  // stays as typed, and is tidied when the control is left. The focus going to another control closes the
+  // pop-up as another window taking the activation does (keeping or cancelling by the picker's rule), before
+  // the value is tidied.
+  const bool intoPopup = dropDownForm_ != nullptr && dropDownForm_->Contains(reinterpret_cast<HWND>(Message.WParam));
+  if (!intoPopup) {
+    if (droppedDown_ && dropDownForm_ != nullptr) HideDropDown(dropDownForm_->CancelOnDeactivate());
+    // The tidied value is one change, reported before the focus has gone.
+    AsOneChange([this] {
+      if (DecimalKind() && precision_ > 0) {
+        const bool modified = modifiedFlag_;
+        SetFloatValue(GetFloatValue());
+        modifiedFlag_ = modified;
+      }
+      if (editType_ == etInteger && Text().empty()) SetText(EmptyIntegerText());
+      if (DecimalKind() && Text().empty()) SetFloatValue(0);
+    });
   }
-  // The tidied value is one change, reported before the focus has gone.
-  AsOneChange([this] {
-    if (DecimalKind() && precision_ > 0) {
-      const bool modified = modifiedFlag_;
-      SetFloatValue(GetFloatValue());
-      modifiedFlag_ = modified;
-    }
-    if (editType_ == etInteger && Text().empty()) SetText(EmptyIntegerText());
-    if (DecimalKind() && Text().empty()) SetFloatValue(0);
-  });
   fw::TCustomMaskEdit::Dispatch(Message);
   if (!editorEnabled_) Invalidate();
 }

@@ -130,7 +130,9 @@ void TVxDetailDropDown::ItemChosen() {
   });
   const int index = selector_->ItemIndex();
   SetItemIndex(index);
-  if (index >= 0 && index < items_->Count()) {
+  // The user's choice shows its caption whole (also the chosen item's own after typing); the control's own
+  // moves in the list have written the caption of a new row, and leave a text typed for the same row.
+  if (!internalCall_ && index >= 0 && index < items_->Count()) {
     SetText(items_->Items(index)->Caption());
     SelectAll();
   }

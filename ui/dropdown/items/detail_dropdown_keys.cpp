@@ -113,7 +113,9 @@ bool TVxDetailDropDown::ListKey(WORD Key) {
       }
       return consumedWhenOpen;
     default:
-      if (fw::IsKeyDown(VK_CONTROL) || selector_ == nullptr) return false;
+      // With the editor on, the characters reach the edit, whose completion is the search: a search of the
+      // list beside it would write its find over what is being typed. With it off the search is the list's.
+      if (fw::IsKeyDown(VK_CONTROL) || selector_ == nullptr || EditorEnabled()) return false;
       // Restarted: the search text is kept until 500 ms after the last key.
       TypeAhead(Key, true);
       return false;
@@ -165,6 +167,10 @@ void TVxDetailDropDown::TextChanged() {
     SetModifiedFlag(Text() != OldText());
     CompleteText();
   }
+  // The open list shows the row the text names (none when it names none).
+  const fw::PairedScope listFollows([this] {
+    if (DroppedDown() && selector_ != nullptr && selector_->ItemIndex() != itemIndex_) SelectInList(itemIndex_, true);
+  });
   // A text typed over the chosen item's caption (and not completed to another) names no item: the item goes
   // with it, so the value is never an item beside another item's or no item's text. Typed back to that
   // caption (a letter and Backspace), the text names the item again and the value follows it.

@@ -157,6 +157,9 @@ void TVxTimePickerDropDown::HideDropDown(bool Cancel) {
     return;
   }
   if (!Cancel) {
+    // A sweep of the hands still under way ends at the time the keys or the click asked for: that is the
+    // value, not a step on the way (nor a step that would land after the closing).
+    watch_->FinishSweep();
     // The watch's time is the value also when a handler raises while the pop-up closes. A time the user
     // typed while it was open, partly typed too, is finished first: the watch follows it.
     const fw::PairedScope taken([this] {
@@ -167,7 +170,9 @@ void TVxTimePickerDropDown::HideDropDown(bool Cancel) {
     return;
   }
   // A cancel puts back the time and the text the pop-up opened with (the base); the watch shows the time
-  // again also when a change handler raises on the way.
+  // again also when a change handler raises on the way. A sweep still under way goes with the cancel: no
+  // later step of it moves the value.
+  watch_->DropSweep();
   const fw::PairedScope watchBack([this] { watch_->SetTime(time_); });
   const FlagScope closing(cancelling_);
   TVxCustomDropDown::HideDropDown(true);
@@ -176,6 +181,8 @@ void TVxTimePickerDropDown::HideDropDown(bool Cancel) {
 void TVxTimePickerDropDown::AfterDropUp() {
   TVxCustomDropDown::AfterDropUp();
   if (ComponentState().Contains(fw::csDestroying) || watch_ == nullptr || cancelling_) return;
+  // Hidden by other means than a closing (its form hidden): the sweep ends at its target as for a closing.
+  watch_->FinishSweep();
   SetTime(watch_->Time());
 }
 

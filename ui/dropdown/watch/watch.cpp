@@ -232,7 +232,8 @@ void TVxWatch::SetMinute(std::uint8_t Minute) {
 }
 
 void TVxWatch::AnimationTick() {
-  if (Loading()) return;
+  // A tick left in the queue after the sweep ended (finished, dropped) moves nothing.
+  if (Loading() || !animationTimer_->Enabled()) return;
   if (settings_->Auto()) {
     // The clock took over: the hands show the time of day now, there is nothing to sweep towards.
     animationTimer_->SetEnabled(false);
@@ -240,13 +241,7 @@ void TVxWatch::AnimationTick() {
   }
   if (!animation_) {
     // Animation switched off during a sweep: the hand goes to its target at once, as an unanimated move.
-    animationTimer_->SetEnabled(false);
-    const FlagScope call(internalCall_);
-    if (movingHour_) {
-      SetHour(static_cast<std::uint8_t>(hourTarget_));
-    } else {
-      SetMinute(static_cast<std::uint8_t>(minuteTarget_));
-    }
+    FinishSweep();
     return;
   }
   const TimeParts t = Split(GetDisplayTime());
@@ -256,6 +251,19 @@ void TVxWatch::AnimationTick() {
     AnimationStepMinute(t.m);
   }
 }
+
+void TVxWatch::FinishSweep() {
+  if (!animationTimer_->Enabled()) return;
+  animationTimer_->SetEnabled(false);
+  const FlagScope call(internalCall_);
+  if (movingHour_) {
+    SetHour(static_cast<std::uint8_t>(hourTarget_));
+  } else {
+    SetMinute(static_cast<std::uint8_t>(minuteTarget_));
+  }
+}
+
+void TVxWatch::DropSweep() { animationTimer_->SetEnabled(false); }
 
 void TVxWatch::AnimationStepHour(int h) {
   const int distance = std::abs(hourTarget_ - h);

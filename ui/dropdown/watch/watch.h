@@ -92,6 +92,10 @@ class TVxWatch : public fw::TCustomControl, public IControlStyle {
   void DrawAll();
   void UpdateHands();
   void AnimationTick();
+  // A running sweep ends: at its target at once, as its last step does (OnChange fires there), or where the
+  // hand stands, dropped (the owner then shows a time of its own).
+  void FinishSweep();
+  void DropSweep();
 
   fw::TTimer* TickTimer() const { return tickTimer_; }
   fw::TTimer* AnimationTimer() const { return animationTimer_; }

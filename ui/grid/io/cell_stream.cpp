@@ -11,6 +11,7 @@
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/intconv.h"
 #include "framework/streams/memory_stream.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/foundation/local_file.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/io/progress_reports.h"
@@ -497,6 +498,17 @@ TCellVariant NodeRoleAt(const TVxStringGrid& grid, TRealCol col, TDisplRow row) 
   return kProgramNodeVariant;
 }
 
+// The roles of the nodes the block's cells land on, read before a whole grid read over a grid that hides nothing
+// clears it: there the block's columns are the store's.
+std::vector<TCellVariant> NodeRolesBeforeClearing(const TVxStringGrid& grid, const TReadCellBlock& block) {
+  std::vector<TCellVariant> roles;
+  roles.reserve(block.cells.size());
+  for (const TReadCellBlock::TCell& cell : block.cells) {
+    roles.push_back(NodeRoleAt(grid, TRealCol{cell.target.X}, TDisplRow{cell.target.Y}));
+  }
+  return roles;
+}
+
 }  // namespace
 
 void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes) {
@@ -510,18 +522,26 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   // holds once the block is in: a whole grid read into a grid that hides nothing clears it, nodes and all, and
   // the block's node rows bring theirs, levels and all.
   const int nodesElsewhere = NodesAmongHiddenRows();
+  // A node keeps the role of the node it lands on (NodeRoleAt), also where the block clears the grid first.
+  std::vector<TCellVariant> nodeRolesBefore;
+  THeldException clearing;
 
   if (header.FullGrid) {
     // The block's first cell lands at (0, 0), or, for a block of the normal cells alone, at this grid's first
     // normal cell: the fixed cells before it keep their texts and sizes, and the counts take them in.
     const fw::TPoint at = block.cells.empty() ? fw::TPoint{0, 0} : block.cells.front().target;
     if (NumHiddenColumns() == 0 && NumHiddenRows() == 0) {
+      nodeRolesBefore = NodeRolesBeforeClearing(*this, block);
       if (undo != nullptr) RecordShownCellsCleared(*undo, fw::TGridRect{at.X, at.Y, ColCount() - 1, RowCount() - 1});
-      if (at.X == 0 && at.Y == 0) {
-        ClearAll();
-      } else if (RowCount() > at.Y && ColCount() > at.X) {
-        ClearRect(at.X, at.Y, ColCount() - 1, RowCount() - 1);
-      }
+      // A cells-changed handler that raises while the grid is cleared stops no reading: the block lands
+      // whole, then the exception goes on.
+      clearing.Run([&] {
+        if (at.X == 0 && at.Y == 0) {
+          ClearAll();
+        } else if (RowCount() > at.Y && ColCount() > at.X) {
+          ClearRect(at.X, at.Y, ColCount() - 1, RowCount() - 1);
+        }
+      });
       SetRowCount(at.Y + header.RowCount);
       SetColCount(at.X + header.ColCount);
     } else {
@@ -604,7 +624,8 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
         ioGraphic->CellText.clear();
         ioGraphic->CellValue = 0.0;
         ReadRecord(reader, io.graphic);
-        const TCellVariant nodeRole = NodeRoleAt(*this, TRealCol{col}, TDisplRow{row});
+        const TCellVariant nodeRole =
+            nodeRolesBefore.empty() ? NodeRoleAt(*this, TRealCol{col}, TDisplRow{row}) : nodeRolesBefore[i];
         TCellGraphic* graphic = CreateCellGraphic(col, row);
         if (graphic != nullptr) graphic->Assign(ioGraphic);
         if (graphic != nullptr && graphic->CellType == ctNode) graphic->CellVariantValue = nodeRole;
@@ -645,6 +666,7 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   stream->SetPosition(block.end);
   RecountNodesAfterBlock(nodesElsewhere);
   sequence.Close();
+  clearing.PassOn();
   if (!refusedFiles.empty()) throw EVxGridError(NotOrdinaryLocalFileMessage("Pasted pictures", refusedFiles));
   progressReports.PassOnRaised();
 }

@@ -91,6 +91,8 @@ void TDatePickerKind::ShowPicker(const TEditorPlace& place, TPickerFace face) {
   }
   held.Run([&] { Edit().EditorValueOpened(picker->ValueText()); });
   BringCellEditorForward(picker, place.color);
+  // The keys start on the first field, whatever the system's control does as it takes the focus.
+  picker->SelectFirstField();
   if (face != TPickerFace::Time) {
     if (q.MouseActions()->DirectDateDrop() && picker->HandleAllocated()) {
       SendMessageA(picker->Handle(), WM_KEYDOWN, VK_F4, 0);

@@ -63,6 +63,8 @@ class TDateTimeKind : public TKindEditor {
     held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
     held.Run([&] { Edit().EditorValueOpened(picker->ValueText()); });
     BringCellEditorForward(picker, place.color);
+    // The keys start on the date's first field, whatever the system's control does as it takes the focus.
+    picker->SelectFirstField();
     Edit().EditWith(picker);
     held.PassOn();
   }
