@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/ui_dropdown/unicode_window_fixture.h"
-#include "ui/dropdown/unicode/edit_button.h"
+#include "ui/controls/edit_button.h"
 #include "ui/dropdown/unicode/uni_edit_btn.h"
 #include "ui/foundation/theme_library.h"
 

@@ -12,7 +12,7 @@
 #include "framework/menus/menu.h"
 #include "framework/rtl/formatsettings.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
-#include "ui/grid/edit/edit_with_button.h"
+#include "ui/controls/edit_with_button.h"
 #include "ui/grid/edit/grid_button.h"
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/grid_editing.h"

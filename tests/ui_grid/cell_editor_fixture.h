@@ -9,7 +9,7 @@
 #include "tests/ui_grid/editing_grid_fixture.h"
 #include "tests/ui_grid/hook_grid.h"
 #include "ui/dropdown/unicode/wide_window_trap.h"
-#include "ui/grid/edit/edit_with_button.h"
+#include "ui/controls/edit_with_button.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
 

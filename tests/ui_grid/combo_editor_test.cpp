@@ -17,7 +17,7 @@
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_editing.h"
-#include "ui/grid/edit/styled_combo_box.h"
+#include "ui/controls/styled_combo_box.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/string_grid.h"
 

@@ -49,6 +49,8 @@ std::int32_t GetFileVersionMS(const std::string& FileName) {
   return static_cast<std::int32_t>(fixed->dwFileVersionMS);
 }
 
+fw::Service<std::int32_t(const std::string&)> GetFileVersion(&GetFileVersionMS);
+
 bool IsVersion6OrLater(const std::string& FileName) {
   return ((static_cast<std::uint32_t>(GetFileVersionMS(FileName)) >> 16) & 0xFF) > 5;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/registry/registry.h"
+#include "framework/services/service.h"
 
 namespace ui {
 
@@ -36,6 +37,9 @@ bool IsWinXPOrLater();
 std::string GetDefaultFontName();
 // The most significant double word of a file's version (-1 when it has no version resource).
 std::int32_t GetFileVersionMS(const std::string& FileName);
+// What the toolkit's controls and the grid read a file's version through (GetFileVersionMS unless a test
+// replaces it).
+extern fw::Service<std::int32_t(const std::string& FileName)> GetFileVersion;
 // Bits 16-23 of the file's version above 5: a file without a version resource counts as version 6.
 bool IsVersion6OrLater(const std::string& FileName);
 bool IsComCtlVersion6();

@@ -227,11 +227,16 @@ using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol,
 // sorting and grouping; drag and drop; hints and the focus window; cell controls; the cell editors; mouse; the
 // drop-down and date editors. The static probes (OwnedObjectProbe, CellPaintProbe, FilterConditionMatcher) are
 // test seams, null or the default in the program.
+// Where a member is defined: each heading's "defined in" lines name the files (paths from this folder, * for any
+// characters) that define the members under it, the test member_homes holds them true. A member that one part
+// answers is a line in its concern's forwarders file (edit/edit_forwarders.cpp, input/input_forwarders.cpp,
+// io/io_forwarders.cpp, model/model_forwarders.cpp), and the operation itself is the part's member of the same
+// name, in a file of the part's folder.
 // The protected part is a derived grid's: the framework's hooks it overrides, Painter() and Input(), and the
 // parts' hooks, what the painter, the input handling, the edit cycle, the cell editors and the exchange ask of
 // the grid (they are friends). A program that names a hook does not compile; tests reach the hooks as a
 // derived grid does, and the edit cycle's state through EditPart(), whose header only the grid's editing and
-// input files include.
+// input files and the drop-down editors above the grid include.
 class TVxStringGrid : public TBaseGrid,
                       public IGridSettingsOwner,
                       public IControlStyle,
@@ -252,7 +257,6 @@ class TVxStringGrid : public TBaseGrid,
   // The grid's own classes that ask the parts' hooks (protected, below): the cell editors (the pickers' too),
   // the edit link and the drag-and-drop objects.
   friend class TVxInplaceEdit;
-  friend class TGridCheckBox;
   friend class TGridCombo;
   friend class TGridSpin;
   friend class TGridEditBtn;
@@ -275,12 +279,14 @@ class TVxStringGrid : public TBaseGrid,
   friend class TGridPickerEditor;
 
  public:
+  // defined in: string_grid.cpp
   explicit TVxStringGrid(fw::TComponent* AOwner);
   ~TVxStringGrid() override;
 
   static TOwnedObjectProbe OwnedObjectProbe;
 
   // ---- Cells, the row count and the fixed rows -------------------------------------------------------
+  // defined in: model/grid_dimensions.cpp
   std::string Cells(int col, int row) { return GetCellEx(col, row); }
   void SetCells(int col, int row, const std::string& text) { SetCellEx(col, row, text); }
   // The framework's count; rows at or beyond the last count written are scratch rows. With FixedRowAlways
@@ -303,6 +309,7 @@ class TVxStringGrid : public TBaseGrid,
   bool IsFixed(int col, int row) override;
 
   // ---- Owned settings objects ------------------------------------------------------------------------
+  // defined in: model/grid_stored_properties.cpp
   TControlLook* ControlLook() { return controlLook_.get(); }
   TNavigation* Navigation() { return navigation_.get(); }
   TBands* Bands() { return bands_.get(); }
@@ -320,6 +327,7 @@ class TVxStringGrid : public TBaseGrid,
   void ListStoredProperties(fw::TStoredProperties& List) const override;
 
   // ---- Published settings with their starting values -------------------------------------------------
+  // defined in: string_grid.cpp
   fw::TColor SelectionColor() const { return selectionColor_; }
   void SetSelectionColor(fw::TColor value);
   fw::TColor SelectionColorTo = kColorNotSet;
@@ -349,6 +357,7 @@ class TVxStringGrid : public TBaseGrid,
   bool EnhRowColMove = true;
 
   // ---- Read-only settings: cell margin, check texts, password character, style -----------------------
+  // defined in: model/grid_dimensions.cpp
   // Text inset of a cell.
   fw::TPoint CellMargin() const { return cellMargin_; }
   // The texts of checked and unchecked data check boxes.
@@ -362,12 +371,18 @@ class TVxStringGrid : public TBaseGrid,
   void SetDefaultRowHeight(int value);
 
   // ---- IGridSettingsOwner ----------------------------------------------------------------------------
+  // defined in: view/grid_notification.cpp
   void RepaintGrid() override { Invalidate(); }
   TFixedCellColors& FixedCellColors() override { return fixedCellColors_; }
   bool IsSettingsOwner(const fw::TStringGrid* Grid) const override { return Grid == this; }
   void FollowGrid(fw::TStringGrid* Grid) override;
 
   // ---- Hidden columns and rows, index maps, selections and the current cell --------------------------
+  // defined in: edit/cell_control_edit.cpp edit/cell_validation.cpp edit/edit_forwarders.cpp
+  // defined in: edit/grid_advance_edit.cpp input/grid_row_append.cpp io/selection_text.cpp model/grid_hidden_*.cpp
+  // defined in: model/grid_highlight.cpp model/grid_navigation.cpp model/grid_row_*.cpp
+  // defined in: model/grid_selection_lists.cpp model/model_forwarders.cpp view/grid_repaint.cpp
+  // defined in: view/grid_rotated_text.cpp view/grid_search_footer.cpp windows/grid_metro_scroll_controls.cpp
   // Hidden columns and rows, selection lists, navigation helpers, row swap and selection text.
   // Real columns count hidden ones and address the cell store; display columns count shown ones. Only
   // columns 0 to 511 can be hidden; from 512 on every column is shown and maps to itself.
@@ -534,6 +549,8 @@ class TVxStringGrid : public TBaseGrid,
                          const fw::TRect& rect, const std::string& value, const std::string& controlId);
   fw::TGridRect GetSelection() const { return Selection(); }
   // ---- Construction, window, loading, copying and geometry -------------------------------------------
+  // defined in: input/grid_update_lock.cpp input/grid_window.cpp io/grid_assign.cpp model/grid_column_order.cpp
+  // defined in: windows/grid_scroll_type.cpp
   // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process.
   static fw::TCursor AnchorCursor;
   // Copies another string grid's settings, sizes and cells in a fixed order; any other source changes
@@ -602,6 +619,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TStringList* LookupItems() { return lookupItems_.get(); }
 
   // ---- Dimensions and fixed areas --------------------------------------------------------------------
+  // defined in: model/grid_dimensions.cpp view/footer_*.cpp view/grid_geometry.cpp
   void SetColCount(int value);
   // As FixedRowAlways, for columns.
   bool FixedColAlways() const { return fixedColAlways_; }
@@ -655,6 +673,7 @@ class TVxStringGrid : public TBaseGrid,
   TRowSizeEvent OnRowSize;
 
   // ---- Virtual operations the string grid adds (the other topics' come between them, in this order) ----
+  // defined in: io/grid_assign.cpp view/footer_row.cpp view/grid_geometry.cpp
   // Calculates the floating footer's row for one column, or every column for -1.
   virtual void UpdateFooter(int col);
   // The smallest rectangle of real columns and rows holding every cell with text, a hidden column's too;
@@ -665,6 +684,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void UpdateFooterRow(int col);
 
   // ---- Style interfaces ------------------------------------------------------------------------------
+  // defined in: view/look_presets.cpp
   void SetComponentStyle(int Style) override { ApplyStyle(Style); }
   void SetColors(const TControlFaceColors& Colors) override { ApplyStyleColors(Colors); }
   void ApplyStyle(int Style);
@@ -672,11 +692,13 @@ class TVxStringGrid : public TBaseGrid,
   const TControlFaceColors& FaceColors() const { return faceColors_; }
 
   // ---- The wheel's view of the grid ------------------------------------------------------------------
+  // defined in: model/grid_navigation.cpp
   int Row() const override { return TBaseGrid::Row(); }
   void SetRow(int Value) override;
   int RowCount() const override { return TBaseGrid::RowCount(); }
 
   // ---- Cell queries and cell accessors ---------------------------------------------------------------
+  // defined in: model/grid_cell_accessors.cpp string_grid_properties.cpp view/grid_cell_queries.cpp
   // Cell queries: each fires its event for a real column and a row of the grid; a derived grid overrides the
   // operation
   virtual void GetCellHint(int col, int row, std::wstring& wideHint, std::string& hint);
@@ -788,6 +810,7 @@ class TVxStringGrid : public TBaseGrid,
   TClickCellEvent OnDatePickerDropDown;
 
   // ---- Zoom, cursor, the current cell's text and file texts ------------------------------------------
+  // defined in: edit/grid_current_cell.cpp view/grid_zoom_cursor.cpp
   // Zoom, cursor, current cell, file texts and hooks
   // Adds the step to every column width and row height that stays above 0; the level stays in -10..10.
   void Zoom(int step);
@@ -836,6 +859,8 @@ class TVxStringGrid : public TBaseGrid,
   fw::TNotifyEvent OnFilterDone;
 
   // ---- Typed values, display text and headers --------------------------------------------------------
+  // defined in: edit/edit_forwarders.cpp model/grid_clearing.cpp model/grid_headers.cpp model/grid_row_operations.cpp
+  // defined in: model/grid_typed_values.cpp view/proportional_scroll_bars.cpp
   // Typed values and display text
   void SetInts(int col, int row, int value);
   // EVxGridError "Cell does not contain integer value"; blanks around, "" and "-" read as 0.
@@ -876,6 +901,7 @@ class TVxStringGrid : public TBaseGrid,
   bool FilterDropDownAuto = false;
 
   // ---- Cell drawing: the painting events, the state the painter reads, the font and graphic layout ----
+  // defined in: view/cell_graphic_layout.cpp view/cell_text_layout.cpp view/cell_visuals.cpp
   TGridGradientEvent OnGetCellGradient;
   TCustomCellDrawEvent OnCustomCellBkgDraw;
   TCustomCellDrawEvent OnCustomCellDraw;
@@ -891,6 +917,8 @@ class TVxStringGrid : public TBaseGrid,
   int GetCellAlignment(int col, int row);
 
   // ---- Looks, styles, text measuring and the property writers ----------------------------------------
+  // defined in: edit/edit_forwarders.cpp string_grid_properties.cpp view/cell_text_layout.cpp view/look_presets.cpp
+  // defined in: windows/grid_flat_scroll_bars.cpp
   // Looks, style numbers, face colours and the system scheme; cell text formatting and measuring
   // Nothing happens when the look is the current one.
   void SetLook(TGridLook Value);
@@ -979,6 +1007,9 @@ class TVxStringGrid : public TBaseGrid,
   virtual void AddRow();
 
   // ---- Row and column operations, merged columns and nodes -------------------------------------------
+  // defined in: input/grid_col_row_moves.cpp model/grid_clearing.cpp model/grid_column_operations.cpp
+  // defined in: model/grid_merged_columns.cpp model/grid_node_rows.cpp model/grid_nodes.cpp
+  // defined in: model/grid_row_operations.cpp
   // Row and column insertion and removal, nodes
   // Rows: virtual where a derived grid may replace them. Column arguments are real columns, rows are rows
   // of the grid unless named real. Every row edit keeps the cell objects (each in exactly one slot, each
@@ -1047,6 +1078,8 @@ class TVxStringGrid : public TBaseGrid,
   void RemoveNodeChild(int realRow);
 
   // ---- Cell graphics, check boxes, radio groups and cell objects -------------------------------------
+  // defined in: model/cell_buttons.cpp model/cell_check_boxes.cpp model/cell_object_kinds.cpp view/cell_graphics.cpp
+  // defined in: view/cell_renderer_settings.cpp
   // Cell graphics, check boxes, radio groups and cell objects
   virtual TCellType GetCellType(int col, int row);
   virtual TCellGraphic* GetCellGraphic(int col, int row);
@@ -1134,6 +1167,9 @@ class TVxStringGrid : public TBaseGrid,
   TImageSelectEvent OnImageSelect;
 
   // ---- Auto-sizing and the cell renderers ------------------------------------------------------------
+  // defined in: edit/kinds/rich_edit_kind.cpp view/auto_sizing.cpp view/background_drawing.cpp
+  // defined in: view/cell_renderer_settings.cpp view/check_radio_glyphs.cpp view/column_sizing.cpp
+  // defined in: view/rich_text_cell.cpp
   // Auto-sizing: columns and rows sized to their content within the size limits. The lower limits become
   // 10 and DefaultRowHeight once the grid is loaded; an upper limit of 0 means none.
   int ColWidthLowerLimit = 0;
@@ -1193,8 +1229,9 @@ class TVxStringGrid : public TBaseGrid,
   // The grid's hidden rich-text renderer (made on first use) and how a cell's text gets into it.
   TVxRichEdit* GetRichRenderer();
 
-
   // ---- Floating footer, column calculations, scrolling and sizing ------------------------------------
+  // defined in: edit/kinds/uni_edit_btn_kind.cpp model/column_calculations.cpp view/column_sizing.cpp
+  // defined in: view/drag_scroll.cpp view/scroll_messages.cpp view/size_lines.cpp
   // Floating footer, column calculations, scrolling and sizing, the scroll hint window
   TFloatingFooter* FloatingFooter() { return floatingFooter_.get(); }
   void SetFloatingFooter(TFloatingFooter* value) { floatingFooter_->Assign(value); }
@@ -1236,6 +1273,8 @@ class TVxStringGrid : public TBaseGrid,
   void Dispatch(fw::TMessage& Message) override;
 
   // ---- Files: CSV, the text stream, worksheets and column layouts ------------------------------------
+  // defined in: edit/cell_validation.cpp io/column_layout_store.cpp io/csv_import.cpp io/grid_text_stream.cpp
+  // defined in: io/spreadsheet_import.cpp
   // CSV import, the whole-grid text stream, spreadsheet import and the column layout store
   // The CSV field delimiter; #0 detects it for each load (the detected one is used for that load only).
   char Delimiter = '\0';
@@ -1266,6 +1305,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void CellsChangedUpdate();
 
   // ---- Version, the paint lock, timers and blinking --------------------------------------------------
+  // defined in: input/grid_row_append.cpp input/grid_update_lock.cpp input/input_forwarders.cpp
   // Window messages, painting, timers, Tab advance and the wheel
   virtual std::uint32_t GetVersionNr();
   virtual std::string GetVersionString();
@@ -1292,6 +1332,8 @@ class TVxStringGrid : public TBaseGrid,
   bool Panning() const;
   TEditCellDoneEvent OnEditCellDone;
   // ---- Filtering, find and the search footer ---------------------------------------------------------
+  // defined in: model/grid_filtering.cpp model/grid_find.cpp model/model_forwarders.cpp model/search_bar_find.cpp
+  // defined in: view/grid_search_footer.cpp windows/filter_drop_down.cpp
   // Filtering, find and the search footer
   // The filter conditions; applied while FilterActive, as one hide level of the hidden-row store.
   TFilter* Filter() { return filter_.get(); }
@@ -1363,6 +1405,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TNotifyEvent OnCreatedSearchFooter;
 
   // ---- Tab advance, clicks and the drag image --------------------------------------------------------
+  // defined in: input/grid_mouse_down.cpp input/grid_tab_advance.cpp windows/drag_image.cpp
   // Tab advance, the wheel, the cursor zones and the drag image window
   // The translucent picture of the cells (left, top) to (right, bottom) in a window that never activates,
   // owned by the grid; the caller shows, moves and frees it.
@@ -1376,6 +1419,8 @@ class TVxStringGrid : public TBaseGrid,
   TRowChangingEvent OnRowChanging;
   TColChangingEvent OnColChanging;
   // ---- Editing: the edit cycle, validation and the edit link -----------------------------------------
+  // defined in: edit/cell_validation.cpp edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/editor_show.cpp
+  // defined in: edit/rich_text_conversion.cpp view/grid_notification.cpp
   // Editor kinds, editor set-up, the in-place edit cycle and validation (ui/grid/edit/)
   // Shows the editor on the current cell from code (nothing over a clickable cell control).
   void ShowCellEdit();
@@ -1400,8 +1445,9 @@ class TVxStringGrid : public TBaseGrid,
   std::string RichToCellText(fw::TRichEdit* RichEdit);
   // The shown editor's value into the cell (display column), by kind.
   void StoreCellEditorValue(int displCol, int ARow);
-  // The edit part (edit/grid_editing.h), through which the cell editors reach the edit cycle; only the
-  // editing files and the input handling include its header.
+  // The edit part (edit/grid_editing.h), through which the cell editors reach the edit cycle (leaving by Tab,
+  // a drop-down editor's buttons); only the editing files, the input handling and the drop-down editors above
+  // the grid include its header.
   TGridEditing& EditPart() const { return *edit_; }
   // Editing state, read by the editors and the input handling (the edit part's, edit/edit_state.cpp).
   bool Editing() const;
@@ -1422,6 +1468,7 @@ class TVxStringGrid : public TBaseGrid,
   TGetEditWideTextEvent OnGetEditWideText;
 
   // ---- Cell blocks and the clipboard -----------------------------------------------------------------
+  // defined in: io/cell_stream.cpp io/clipboard_*.cpp
   // Binary cell stream and clipboard. A block is a rectangle of shown cells: its records are placed by
   // display column and each cell is read from (written into) the store at the real column behind it, so a
   // block taken from a grid with hidden columns carries the cells the user saw, and lands on the shown
@@ -1483,6 +1530,7 @@ class TVxStringGrid : public TBaseGrid,
   TAfterCellPasteWideEvent OnClipboardAfterPasteWideCell;
 
   // ---- Sorting and grouping --------------------------------------------------------------------------
+  // defined in: model/grid_grouping.cpp model/grid_row_indexes.cpp model/grid_sorting.cpp model/model_forwarders.cpp
   // Sorting and grouping
   // The sort and grouping settings; the writers copy the given settings into the owned ones.
   TSortSettings* SortSettings() { return sortSettings_.get(); }
@@ -1517,6 +1565,7 @@ class TVxStringGrid : public TBaseGrid,
   TRawCompareEvent OnRawCompare;
 
   // ---- Drag and drop ---------------------------------------------------------------------------------
+  // defined in: io/grid_drag_drop.cpp io/io_forwarders.cpp model/grid_sort_lookup.cpp
   // Drag and drop: settings, drop target and source, position markers and the drop events
   TDragDropSettings* DragDropSettings() { return dragDropSettings_.get(); }
   void SetDragDropSettings(TDragDropSettings* value);
@@ -1542,6 +1591,8 @@ class TVxStringGrid : public TBaseGrid,
   int SearchSortColumn(const std::string& text);
 
   // ---- Hints, balloon tooltips, the focus window and the grid's notifications ------------------------
+  // defined in: input/grid_balloon.cpp input/input_forwarders.cpp view/grid_focus_window_placement.cpp
+  // defined in: view/grid_notify.cpp
   // A hint shows a normal cell's text (HintShowCells) or a text that does not fit its cell
   // (HintShowLargeText); with HTMLHint an HTML cell's hint keeps its tags.
   bool HintShowCells = false;
@@ -1566,6 +1617,7 @@ class TVxStringGrid : public TBaseGrid,
   HWND BalloonHandle() const;
 
   // ---- Cell controls and the rich-text editor --------------------------------------------------------
+  // defined in: edit/edit_forwarders.cpp edit/kinds/rich_edit_kind.cpp
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors
   // The rich-text cell editor, made on first use (owned and parented by the grid, hidden).
   TVxRichEdit* GetRichEditEditor();
@@ -1583,6 +1635,7 @@ class TVxStringGrid : public TBaseGrid,
   TAutoInsertRowEvent OnAutoInsertRow;
 
   // ---- Cell editors: their settings, events and controls ---------------------------------------------
+  // defined in: edit/kinds/*_kind.cpp
   // Combo and spin cell editors: their grid settings and events, the combo made at construction and
   // the spin made on first use (Lookup, LookupCaseSensitive, LookupHistory and ExcelStyleDecimalSeparator are
   // the text editor's settings)
@@ -1610,6 +1663,8 @@ class TVxStringGrid : public TBaseGrid,
   TSetEditWideTextEvent OnSetEditWideText;
 
   // ---- Cell selection, the text editor's settings and the relays -------------------------------------
+  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/editor_write_back.cpp edit/vx_inplace_edit.cpp
+  // defined in: edit/kinds/check_box_kind.cpp
   // Cell selection rules, the text editor, the value write-back and the check-box editor
   // The selection's relays: the changing events of a move, a check-box editor's click, the in-cell scroll
   // bar, a header's drop-down button, a row or column move and the printed page number.
@@ -1649,6 +1704,7 @@ class TVxStringGrid : public TBaseGrid,
   TClickCellEvent OnDblClickCell;
 
   // ---- Mouse: presses, moves, hover and header-click sorting -----------------------------------------
+  // defined in: input/grid_mouse_*.cpp input/input_forwarders.cpp view/grid_notification.cpp
   // Mouse buttons and column and row moves: the events, the operations of a press and the relays
   TCanClickCellEvent OnCanClickCell;
   TNodeAllowEvent OnBeforeExpandNode;
@@ -1697,8 +1753,10 @@ class TVxStringGrid : public TBaseGrid,
   TClickSortEvent OnClickSort;
 
   // ---- Drop-down and date cell editors ---------------------------------------------------------------
+  // defined in: edit/kinds/*_kind.cpp
   // Drop-down cell editors: made on first use through the registered creators (none registered: null),
-  // owned and parented by the grid, hidden and disabled between edits; their header and footer button relays
+  // owned and parented by the grid, hidden and disabled between edits; their header and footer buttons fire the
+  // two events below with the current cell.
   TVxTrackBarDropDown* GetTrackbarDropDownEditor();
   TVxMemoDropDown* GetMemoDropDownEditor();
   TVxCalculatorDropdown* GetCalculatorDropDownEditor();
@@ -1709,9 +1767,6 @@ class TVxStringGrid : public TBaseGrid,
   TVxImagePickerDropDown* GetImageDropDownEditor();
   // The grid drop-down editor; its embedded grid is reached through EmbeddedGridAccessor().
   TVxCustomDropDown* GetVxGridDropDownEditor();
-  // Fire OnDropDownHeaderButtonClick / OnDropDownFooterButtonClick with the current column and row.
-  void DoDropDownHeaderButtonClick(fw::TObject* Sender, int ButtonIndex);
-  void DoDropDownFooterButtonClick(fw::TObject* Sender, int ButtonIndex);
   TDropDownButtonClickEvent OnDropDownHeaderButtonClick;
   TDropDownButtonClickEvent OnDropDownFooterButtonClick;
   // Asked during the write-back of the colour and image editors; may change the value stored.
@@ -1725,6 +1780,13 @@ class TVxStringGrid : public TBaseGrid,
 
  protected:
   // ---- The parts' hooks ------------------------------------------------------------------------------
+  // defined in: edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/editor_*.cpp edit/rich_text_conversion.cpp
+  // defined in: edit/kinds/push_button_kind.cpp input/grid_mouse_relays.cpp input/input_forwarders.cpp
+  // defined in: io/cell_stream.cpp io/clipboard_hooks.cpp io/grid_drag_drop.cpp io/selection_text.cpp
+  // defined in: model/grid_column_order.cpp model/grid_find.cpp model/grid_hidden_*.cpp model/grid_row_operations.cpp
+  // defined in: model/grid_selection_lists.cpp model/grid_typed_values.cpp model/model_forwarders.cpp
+  // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/check_radio_glyphs.cpp view/column_sizing.cpp
+  // defined in: view/grid_geometry.cpp view/node_glyph_drawing.cpp
   // What the grid's own parts ask of it: the painter, the input handling, the edit cycle and the cell editors,
   // the exchange and the model (friends above), and a derived grid. A program calls none of it; tests reach it
   // as a derived grid does.
@@ -1909,16 +1971,16 @@ class TVxStringGrid : public TBaseGrid,
   // a changed value goes into the current cell first and is checked; an unchanged one leaves the cell's own
   // text, which is checked. False when the check refused it.
   bool TakeEditorValue(const std::string& Value);
-  // An editor left by an accepted Tab: with goTabs it hides, the grid takes the focus and tabs on
-  // (backwards with Shift); without goTabs a Tab key-down is posted to the grid.
-  void LeaveEditorByTab(bool backward);
 
   // ---- What a derived grid overrides and reaches -----------------------------------------------------
+  // defined in: input/grid_size_with_form.cpp view/cell_content.cpp
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
   // The owner form resized; subscribed at construction.
   virtual void FormResize(fw::TObject* Sender);
 
   // ---- Window, loading and the framework's hooks -----------------------------------------------------
+  // defined in: input/grid_col_row_moves.cpp input/grid_window.cpp model/grid_headers.cpp view/cell_text_drawing.cpp
+  // defined in: view/grid_cell_queries.cpp view/grid_geometry.cpp
   void CreateWnd() override;
   void Loaded() override;
   void Resize() override;
@@ -1945,6 +2007,12 @@ class TVxStringGrid : public TBaseGrid,
   virtual void ColumnHeadersChanged();
 
   // ---- Cell drawing ----------------------------------------------------------------------------------
+  // defined in: edit/cell_selection.cpp edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/grid_key_press.cpp
+  // defined in: edit/vx_inplace_edit.cpp input/grid_col_row_moves.cpp input/grid_key_hooks.cpp input/grid_mouse_*.cpp
+  // defined in: input/grid_scroll_follow_up.cpp input/grid_update_lock.cpp input/grid_window_proc.cpp
+  // defined in: input/input_forwarders.cpp io/cell_stream.cpp model/cell_object_kinds.cpp model/model_forwarders.cpp
+  // defined in: string_grid_properties.cpp view/cell_visuals.cpp view/column_sizing.cpp view/drag_scroll.cpp
+  // defined in: view/grid_notification.cpp view/grid_paint.cpp view/grid_search_footer.cpp view/scroll_messages.cpp
   void Paint() override;
   void ResolveCellVisuals(const TCellVisualsQuery& query) override;
   // Told at the end of every paint; nothing by default.
@@ -2033,6 +2101,11 @@ class TVxStringGrid : public TBaseGrid,
 
  private:
   // ---- Helpers the concerns share --------------------------------------------------------------------
+  // defined in: edit/edit_forwarders.cpp input/input_forwarders.cpp io/clipboard_paste.cpp io/grid_text_stream.cpp
+  // defined in: model/grid_column_operations.cpp model/grid_dimensions.cpp model/grid_filtering.cpp
+  // defined in: model/grid_grouping.cpp model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_node_rows.cpp
+  // defined in: model/grid_nodes.cpp model/grid_row_indexes.cpp model/model_forwarders.cpp string_grid.cpp
+  // defined in: view/cell_visuals.cpp
   // Rows about to leave, come back or change places (hidden, shown, swapped), however that comes: an open editor
   // writes its value back first, into the cell it was opened on, which would be another row's afterwards; a
   // check its cell never came to ends with it.
@@ -2159,6 +2232,7 @@ class TVxStringGrid : public TBaseGrid,
   bool FaceColorsSet() const { return FaceColors().NormalFill != kColorNotSet; }
 
   // ---- Owned settings, colours and the fields behind the public getters ------------------------------
+  // defined in: edit/grid_advance_edit.cpp input/grid_size_with_form.cpp view/auto_sizing.cpp
   std::unique_ptr<TControlLook> controlLook_;
   std::unique_ptr<TNavigation> navigation_;
   std::unique_ptr<TBands> bands_;
@@ -2213,6 +2287,17 @@ class TVxStringGrid : public TBaseGrid,
   TDisplRow lastUpdateRow_{0};
   bool internalMove_ = false;
   // ---- Construction, dimensions and platform state ---------------------------------------------------
+  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp input/grid_balloon.cpp
+  // defined in: input/grid_col_row_moves.cpp input/grid_combo_notifications.cpp input/grid_mouse_move.cpp
+  // defined in: input/grid_user_sizing.cpp input/grid_window.cpp input/grid_window_proc.cpp
+  // defined in: input/input_forwarders.cpp io/grid_drag_drop.cpp model/cell_check_boxes.cpp
+  // defined in: model/grid_cell_accessors.cpp model/grid_column_order.cpp model/grid_dimensions.cpp
+  // defined in: model/grid_find.cpp model/grid_headers.cpp model/grid_hidden_rows.cpp model/grid_nodes.cpp
+  // defined in: model/grid_selection_lists.cpp model/model_forwarders.cpp string_grid.cpp string_grid_properties.cpp
+  // defined in: view/cell_graphics.cpp view/cell_html_hit.cpp view/drag_scroll.cpp view/footer_queries.cpp
+  // defined in: view/grid_cell_queries.cpp view/grid_focus_window_placement.cpp view/grid_notify.cpp
+  // defined in: view/grid_search_footer.cpp view/look_presets.cpp view/scroll_messages.cpp
+  // defined in: windows/grid_metro_scroll_controls.cpp
   void MakeLists();
   void FreeLists();
   void ReadWheelSettings();

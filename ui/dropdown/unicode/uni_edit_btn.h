@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/classes/events.h"
-#include "ui/dropdown/unicode/edit_button.h"
+#include "ui/controls/edit_button.h"
 #include "ui/dropdown/unicode/uni_edit.h"
 
 namespace ui {

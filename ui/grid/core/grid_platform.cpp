@@ -13,7 +13,6 @@ bool ThemeActive() {
 }  // namespace
 
 fw::Service<TWindowsVersion()> GridWindowsVersion(&WindowsVersion);
-fw::Service<std::int32_t(const std::string&)> GetFileVersion(&GetFileVersionMS);
 fw::Service<bool()> GridThemeActive(&ThemeActive);
 
 TGridPlatformFlags ReadGridPlatformFlags() {

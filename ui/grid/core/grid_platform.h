@@ -1,6 +1,7 @@
 // What the string grid reads of the system at construction and window creation, through services that
-// tests replace: the Windows version, a file's version resource and whether themes are active. None of
-// them fails: a missing version resource reads -1, a missing theme library reads "not active".
+// tests replace: the Windows version, a file's version resource (GetFileVersion, ui/foundation/style_detection.h)
+// and whether themes are active. None of them fails: a missing version resource reads -1, a missing theme
+// library reads "not active".
 #pragma once
 
 #include <cstdint>
@@ -12,8 +13,6 @@
 namespace ui {
 
 extern fw::Service<TWindowsVersion()> GridWindowsVersion;
-// The most significant 32 bits of the file's version, -1 without a version resource.
-extern fw::Service<std::int32_t(const std::string& FileName)> GetFileVersion;
 extern fw::Service<bool()> GridThemeActive;
 
 // The flags the grid keeps from the readings above.

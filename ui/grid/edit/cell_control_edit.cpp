@@ -23,11 +23,6 @@ bool IsEditType(const std::string& type) { return type == "EDIT" || type == "PAS
 
 }  // namespace
 
-void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
-                                      const fw::TRect& rect, const std::string& value, const std::string& controlId) {
-  edit_->ShowControlEditor(cellText, controlType, row, realCol, rect, value, controlId);
-}
-
 void TGridEditing::ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
                                      const fw::TRect& rect, const std::string& value, const std::string& controlId) {
   const bool edit = IsEditType(controlType);
@@ -79,8 +74,6 @@ void TGridEditing::ShowControlEditor(const std::string& cellText, const std::str
   combo->SetDroppedDown(true);
   if (combo->CanFocus()) combo->SetFocus();
 }
-
-void TVxStringGrid::ControlEditExit(fw::TObject* arg0) { edit_->ControlEditExit(arg0); }
 
 void TGridEditing::ControlEditExit(fw::TObject*) {
   if (!ControlEditing()) return;

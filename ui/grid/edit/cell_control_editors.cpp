@@ -35,8 +35,6 @@ bool EndsControlEdit(char key) { return key == VK_RETURN || key == VK_TAB; }
 
 }  // namespace
 
-void TVxStringGrid::MakeCellControlEditors() { edit_->MakeCellControlEditors(); }
-
 void TGridEditing::MakeCellControlEditors() {
   controlEdit_ = fw::Create<TControlEdit>(&q);
   ControlEdit()->SetVisible(false);

@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "framework/controls/mask_edit.h"
-#include "ui/grid/edit/styled_combo_box.h"
+#include "ui/controls/styled_combo_box.h"
 
 namespace ui {
 

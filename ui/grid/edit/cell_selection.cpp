@@ -68,10 +68,6 @@ bool TVxStringGrid::KeepRowAboveFooters(TDisplCol col, TDisplRow row) {
   return true;
 }
 
-std::string TVxStringGrid::DecideCellEditing(TDisplCol col, TDisplRow row) {
-  return edit_->DecideCellEditing(col, row);
-}
-
 std::string TGridEditing::DecideCellEditing(TDisplCol col, TDisplRow row) {
   const int ACol = col.Index();
   const int ARow = row.Index();
@@ -125,8 +121,6 @@ std::string TGridEditing::DecideCellEditing(TDisplCol col, TDisplRow row) {
   if (!canEdit && editingOn) q.SwitchEditing(false);
   return text;
 }
-
-bool TVxStringGrid::SelectCell(int ACol, int ARow) { return edit_->SelectCell(ACol, ARow); }
 
 bool TGridEditing::SelectCell(int ACol, int ARow) {
   const TDisplCol col{ACol};

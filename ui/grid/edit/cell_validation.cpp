@@ -19,8 +19,6 @@
 
 namespace ui {
 
-bool TVxStringGrid::ValidateCell(const std::string& Value) { return edit_->ValidateCell(Value); }
-
 bool TGridEditing::ValidateCell(const std::string& Value) {
   if (!ValidatePending() || validating_) return true;
   validatePending_ = false;
@@ -70,8 +68,6 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
   if (valid) q.HideFocusWindow();
   return valid;
 }
-
-bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) { return edit_->ValidateWideCell(Value); }
 
 bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
   if (!ValidatePending() || validating_) return true;

@@ -58,7 +58,7 @@ void TGridCheckBox::KeyDown(WORD& Key, fw::TShiftState Shift) {
 
 void TGridCheckBox::DoExit() {
   // A write-back under way is hiding this editor already.
-  if (grid_ != nullptr && !grid_->WritingBack()) grid_->HideCellEditor();
+  if (grid_ != nullptr && !grid_->EditPart().WritingBack()) grid_->HideCellEditor();
   fw::TCheckBox::DoExit();
 }
 

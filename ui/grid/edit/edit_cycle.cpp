@@ -26,8 +26,6 @@ void TGridEditing::ForgetTypedChar() { typedChar_ = 0; }
 void TGridEditing::DropPendingValidation() { validatePending_ = false; }
 void TGridEditing::EndEditorShown() { editing_ = false; }
 
-void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) { edit_->SaveEditOriginal(ACol, ARow); }
-
 void TGridEditing::SaveEditOriginal(int ACol, int ARow) {
   // An editor control stays open while the current cell moves (a program's selection, the focus coming
   // back): its edit belongs to the cell it was opened on until it closes.
@@ -51,8 +49,6 @@ void TVxStringGrid::Click() {
   SaveEditOriginal(Col(), Row());
 }
 
-void TVxStringGrid::ShowCellEdit() { edit_->ShowCellEdit(); }
-
 void TGridEditing::ShowCellEdit() {
   const int realCol = q.GetRealCol();
   if (q.HasCheckBox(realCol, q.Row()) || q.IsRadio(realCol, q.Row()) || q.IsRadioButton(realCol, q.Row()) ||
@@ -68,8 +64,6 @@ void TGridEditing::ShowCellEdit() {
   if (!reopeningEditor_ && !CurrentCellEditPending()) q.SaveEditOriginal(q.Col(), q.Row());
   q.ShowEditor();
 }
-
-void TVxStringGrid::HideCellEditor() { edit_->HideCellEditor(); }
 
 void TGridEditing::HideCellEditor() {
   if (!Editing()) return;
@@ -118,7 +112,7 @@ void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
       [this, alwaysEdit = Navigation()->AlwaysEdit()] { Navigation()->SetAlwaysEdit(alwaysEdit); });
   Navigation()->SetAlwaysEdit(false);
   if (CanFocus()) SetFocus();
-  if (tabs) LeaveEditorByTab(Shift.Contains(fw::ssShift));
+  if (tabs) edit_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
   if (Key == VK_RETURN) AdvanceEdit(Col(), Row(), false, true, true, false, true);
 }
 

@@ -8,29 +8,20 @@
 
 namespace ui {
 
-bool TVxStringGrid::Editing() const { return edit_->Editing(); }
-
 bool TGridEditing::Editing() const { return editing_; }
-bool TVxStringGrid::ValidatePending() const { return edit_->ValidatePending(); }
 
 bool TGridEditing::ValidatePending() const { return validatePending_; }
 bool TGridEditing::CurrentCellEditPending() const { return validatePending_ && editCell_ == q.CurrentDisplCell(); }
-bool TVxStringGrid::NonTextEditing() const { return edit_->NonTextEditing(); }
 
 bool TGridEditing::NonTextEditing() const { return nonTextEditing_; }
 
 bool TGridEditing::TextEditAllowed() const { return textEditAllowed_; }
-TEditorType TVxStringGrid::CurrentEditor() const { return edit_->CurrentEditor(); }
 
 TEditorType TGridEditing::CurrentEditor() const { return currentEditor_; }
-fw::TWinControl* TVxStringGrid::EditControl() const { return edit_->EditControl(); }
 
 fw::TWinControl* TGridEditing::EditControl() const { return editControl_; }
-const std::string& TVxStringGrid::ValueBeforeEdit() const { return edit_->ValueBeforeEdit(); }
 
 const std::string& TGridEditing::ValueBeforeEdit() const { return valueBeforeEdit_; }
-void TVxStringGrid::ForgetLookupText() { edit_->ForgetLookupText(); }
-void TVxStringGrid::AgeLookupText(int expiryTicks) { edit_->AgeLookupText(expiryTicks); }
 
 const std::string& TGridEditing::TypeLookup(char typed, bool incremental) {
   if (!incremental) {
@@ -52,71 +43,47 @@ void TGridEditing::AgeLookupText(int expiryTicks) {
   lookupTicks_ = 0;
 }
 
-fw::TPoint TGridEditing::EditCell() const {
-  return fw::TPoint{editCell_.Col.Index(), editCell_.Row.Index()};
-}
-TControlEdit* TVxStringGrid::ControlEdit() const { return edit_->ControlEdit(); }
+fw::TPoint TGridEditing::EditCell() const { return fw::TPoint{editCell_.Col.Index(), editCell_.Row.Index()}; }
 
 TControlEdit* TGridEditing::ControlEdit() const { return controlEdit_; }
-TControlCombo* TVxStringGrid::ControlCombo() const { return edit_->ControlCombo(); }
 
 TControlCombo* TGridEditing::ControlCombo() const { return controlCombo_; }
-TGridTransEdit* TVxStringGrid::TransEdit() const { return edit_->TransEdit(); }
 
 TGridTransEdit* TGridEditing::TransEdit() const { return transEdit_; }
-TGridTransCombo* TVxStringGrid::TransCombo() const { return edit_->TransCombo(); }
 
 TGridTransCombo* TGridEditing::TransCombo() const { return transCombo_; }
-const std::string& TVxStringGrid::ControlID() const { return edit_->ControlID(); }
 
 const std::string& TGridEditing::ControlID() const { return controlId_; }
-const std::string& TVxStringGrid::ControlType() const { return edit_->ControlType(); }
 
 const std::string& TGridEditing::ControlType() const { return controlType_; }
-bool TVxStringGrid::ControlEditing() const { return edit_->ControlEditing(); }
 
 bool TGridEditing::ControlEditing() const { return controlEditing_; }
-const std::string& TVxStringGrid::ValidatedValue() const { return edit_->ValidatedValue(); }
 
 const std::string& TGridEditing::ValidatedValue() const { return validatedValue_; }
-void TVxStringGrid::MarkEditorShown() { edit_->MarkEditorShown(); }
 
 void TGridEditing::MarkEditorShown() { editing_ = true; }
-bool TVxStringGrid::WritingBack() const { return edit_->WritingBack(); }
 
 bool TGridEditing::WritingBack() const { return storingEditorValue_; }
 
 bool TGridEditing::EditingWasOn() const { return editingWasOn_; }
 
 fw::TDateTime TGridEditing::DateTimeBeforeEdit() const { return dateTimeBeforeEdit_; }
-void TVxStringGrid::CancelEditorValue() { edit_->CancelEditorValue(); }
 
 void TGridEditing::CancelEditorValue() { editorValueCancelled_ = true; }
-bool TVxStringGrid::EditorValueChanged(const std::string& ValueText) const {
-  return edit_->EditorValueChanged(ValueText);
-}
 
 bool TGridEditing::EditorValueChanged(const std::string& ValueText) const {
   return !editorValueCancelled_ && (valueAtShowIsCorrection_ || ValueText != editorValueAtShow_);
 }
 
-void TVxStringGrid::DropClosedEditValidation() { edit_->DropClosedEditValidation(); }
-
 void TGridEditing::DropClosedEditValidation() {
   if (!editing_) validatePending_ = false;
 }
 
-void TVxStringGrid::ForgetValueBeforeEditRow() { edit_->ForgetValueBeforeEditRow(); }
-
 void TGridEditing::ForgetValueBeforeEditRow() { valueBeforeEditRow_ = TRealRow{-1}; }
-
-void TVxStringGrid::ForgetEditControl(const fw::TComponent* component) { edit_->ForgetEditControl(component); }
 
 void TGridEditing::ForgetEditControl(const fw::TComponent* component) {
   if (component == editControl_) editControl_ = nullptr;
 }
-
-void TVxStringGrid::KeepValueBeforeEdit(const std::string& value) { edit_->KeepValueBeforeEdit(value); }
 
 void TGridEditing::KeepValueBeforeEdit(const std::string& value) { valueBeforeEdit_ = value; }
 

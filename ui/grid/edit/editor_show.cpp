@@ -11,8 +11,6 @@
 
 namespace ui {
 
-bool TVxStringGrid::CanEditShow() { return edit_->CanEditShow(); }
-
 bool TGridEditing::CanEditShow() {
   if (validating_) return false;
   bool answer = q.TBaseGrid::CanEditShow() && q.Row() >= q.FixedRows();

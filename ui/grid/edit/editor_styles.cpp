@@ -7,25 +7,20 @@
 
 namespace ui {
 
-void TVxStringGrid::DoDropDownHeaderButtonClick(fw::TObject*, int ButtonIndex) {
-  FireEvent(Completed(), OnDropDownHeaderButtonClick, this, GetRealCol(), Row(), ButtonIndex);
+void TGridEditing::DropDownHeaderButtonClick(int ButtonIndex) {
+  FireEvent(Completed(), q.OnDropDownHeaderButtonClick, &q, q.GetRealCol(), q.Row(), ButtonIndex);
 }
 
-void TVxStringGrid::DoDropDownFooterButtonClick(fw::TObject*, int ButtonIndex) {
-  FireEvent(Completed(), OnDropDownFooterButtonClick, this, GetRealCol(), Row(), ButtonIndex);
+void TGridEditing::DropDownFooterButtonClick(int ButtonIndex) {
+  FireEvent(Completed(), q.OnDropDownFooterButtonClick, &q, q.GetRealCol(), q.Row(), ButtonIndex);
 }
 
 // The kinds say which editors take a new style number here; the others (the track-bar and the grid drop-down)
 // take it when they are made and each time they are shown.
-void TVxStringGrid::ApplyStyleToEditors(int Style) { edit_->ApplyDropDownEditorStyle(Style); }
 
 void TGridEditing::ApplyDropDownEditorStyle(int Style) {
   if (q.ComponentState().Contains(fw::csDesigning)) return;
   kinds_->ForEach([Style](TKindEditor& kind) { kind.FollowGridStyle(Style); });
-}
-
-void TVxStringGrid::ApplyDropDownEditorColors(const TControlFaceColors& colors) {
-  edit_->ApplyDropDownEditorColors(colors);
 }
 
 void TGridEditing::ApplyDropDownEditorColors(const TControlFaceColors& colors) {
@@ -34,7 +29,6 @@ void TGridEditing::ApplyDropDownEditorColors(const TControlFaceColors& colors) {
 
 // The button editors take the record's button colours (the spin and the date picker made now if they are not
 // yet); the combo also its border and the flat look, the date picker its border and metro look.
-void TVxStringGrid::ApplyEditorFaceColors(const TControlFaceColors& colors) { edit_->ApplyEditorFaceColors(colors); }
 
 void TGridEditing::ApplyEditorFaceColors(const TControlFaceColors& colors) {
   kinds_->ForEach([&colors](TKindEditor& kind) { kind.TakeFaceColors(colors); });

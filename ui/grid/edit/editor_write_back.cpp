@@ -11,8 +11,6 @@
 
 namespace ui {
 
-void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) { edit_->StoreCellEditorValue(ACol, ARow); }
-
 void TGridEditing::StoreCellEditorValue(int ACol, int ARow) {
   if (q.ComponentState().Contains(fw::csDestroying)) return;
   nonTextEditing_ = false;
@@ -38,8 +36,6 @@ void TGridEditing::StoreCellEditorValue(int ACol, int ARow) {
   kinds_->Of(CurrentEditor()).Store(cellCol, cellRow);
   if (!IsTextEditorKind(CurrentEditor()) && donePending_) q.PostEditDone(realCol, ARow);
 }
-
-void TVxStringGrid::RestoreEditOriginal() { edit_->RestoreEditOriginal(); }
 
 void TGridEditing::RestoreEditOriginal() {
   const int realCol = q.GetRealCol();

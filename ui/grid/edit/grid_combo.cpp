@@ -164,7 +164,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     }
     // With goTabs the grid moves on and the key is done; without, a Tab is posted to the grid.
     const bool tabs = grid_->Options().Contains(fw::goTabs);
-    grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
     if (tabs) {
       Key = 0;
       return;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ui/grid/edit/combo_list_opening.h"
-#include "ui/grid/edit/styled_combo_box.h"
+#include "ui/controls/styled_combo_box.h"
 
 namespace ui {
 

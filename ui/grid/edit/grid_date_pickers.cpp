@@ -139,7 +139,7 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_TAB && grid_->EditorWantsTab()) {
-    if (WriteAndValidate()) grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    if (WriteAndValidate()) grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
     Key = 0;
     return;
   }

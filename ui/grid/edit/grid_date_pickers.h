@@ -14,7 +14,7 @@
 
 #include "ui/dropdown/date/date_auto_tab.h"
 #include "ui/dropdown/date/vx_date_time_picker.h"
-#include "ui/grid/edit/styled_date_time_picker.h"
+#include "ui/controls/styled_date_time_picker.h"
 
 namespace ui {
 

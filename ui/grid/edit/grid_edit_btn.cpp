@@ -10,6 +10,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/editor_chars.h"
 #include "ui/grid/edit/editor_kinds.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -141,7 +142,7 @@ void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
       Key = 0;
       return;
     }
-    grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
     return;
   }
   if (Key == VK_ESCAPE) {
@@ -315,7 +316,7 @@ void TGridUnitEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_TAB && grid_->Options().Contains(fw::goTabs)) {
-    grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
     return;
   }
   if (Key == VK_ESCAPE) {

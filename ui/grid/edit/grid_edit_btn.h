@@ -5,7 +5,7 @@
 // that end or move an edit to the grid (validating on the way) and write back when they lose the focus.
 #include <string>
 
-#include "ui/grid/edit/unit_edit_with_button.h"
+#include "ui/controls/unit_edit_with_button.h"
 
 namespace ui {
 

@@ -5,7 +5,8 @@
 // through the grid's own members (virtual ones dispatch to a derived grid). Its state is private: the grid's
 // editing members (the cycle, the grid's getters of the edit state) forward to the part's members of the
 // same names, and every other concern asks through the operations below. Only the grid's editing files, the
-// input handling and the grid's construction include this header. GUI thread only.
+// input handling, the grid's construction and the drop-down editors above the grid (ui/grid_pickers/editors/)
+// include this header. GUI thread only.
 #pragma once
 
 #include <windows.h>
@@ -245,6 +246,13 @@ class TGridEditing {
   void ApplyDropDownEditorStyle(int Style);
   void ApplyDropDownEditorColors(const TControlFaceColors& colors);
   void ApplyEditorFaceColors(const TControlFaceColors& colors);
+  // A drop-down editor's header or footer button: OnDropDownHeaderButtonClick / OnDropDownFooterButtonClick with
+  // the current column and row.
+  void DropDownHeaderButtonClick(int ButtonIndex);
+  void DropDownFooterButtonClick(int ButtonIndex);
+  // An editor left by an accepted Tab: with goTabs it hides, the grid takes the focus and tabs on
+  // (backwards with Shift); without goTabs a Tab key-down is posted to the grid.
+  void LeaveEditorByTab(bool backward);
   // A cell control's editor shown and left.
   void ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
                          const fw::TRect& rect, const std::string& value, const std::string& controlId);

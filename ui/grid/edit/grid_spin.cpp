@@ -2,6 +2,7 @@
 
 #include "framework/controls/messages.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -95,7 +96,7 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
         return;
       }
       if (Key == VK_TAB && grid_->Options().Contains(fw::goTabs)) {
-        grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
+        grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
       } else if (Key == VK_RETURN && grid_->Navigation()->AdvanceOnEnter()) {
         grid_->HideCellEditor();
         if (grid_->CanFocus()) grid_->SetFocus();

@@ -8,6 +8,7 @@
 #include "ui/dropdown/unicode/wide_text.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/editor_chars.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -89,7 +90,7 @@ static bool UniEditKeyDown(Edit* edit, TVxStringGrid* grid, WORD& Key, fw::TShif
   if (Key != VK_TAB && Key != VK_RETURN && Key != VK_ESCAPE && Key != VK_UP && Key != VK_DOWN) return false;
   if (Key != VK_ESCAPE && !TakeWideValue(edit, grid, writeFirst)) return true;
   if (Key == VK_TAB && grid->Options().Contains(fw::goTabs)) {
-    grid->LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    grid->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
     return true;
   }
   if (Key == VK_ESCAPE) {
@@ -154,7 +155,7 @@ void TGridUniMemo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     if (!TUniEditorSteps::TakeWideValue(this, grid_, true)) return;
     if (grid_->Options().Contains(fw::goTabs)) {
       grid_->MarkEditorShown();  // so that hiding the editor writes the memo back
-      grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
+      grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
       return;
     }
   }
@@ -295,7 +296,7 @@ void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   if (Key == VK_TAB && tabs) {
     // Tab leaves as from every other editor: the grid's advance, which wraps rows both ways.
-    grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
     Key = 0;
     return;
   }

@@ -417,7 +417,7 @@ bool TVxInplaceEdit::WMKeyDown(fw::TMessage& Message, bool& verticalMove) {
   if (key == VK_TAB && grid_->EditorWantsTab()) {
     if (!ValidateText()) return true;
     grid_->HideCellEditor();
-    grid_->LeaveEditorByTab(shifted);
+    grid_->EditPart().LeaveEditorByTab(shifted);
     return true;
   }
   const int caret = CaretPos();

@@ -109,8 +109,6 @@ void TGridInput::RegisterBalloonTool(int icon, const std::string&, const std::st
   ::SendMessageA(balloonHandle_, TTM_SETTITLEA, static_cast<WPARAM>(shownIcon), reinterpret_cast<LPARAM>(buffer));
 }
 
-void TVxStringGrid::FillBalloonText(NMHDR* header) { input_->FillBalloonText(header); }
-
 void TGridInput::FillBalloonText(NMHDR* header) {
   POINT mouse = fw::CursorPos();
   ::ScreenToClient(q.Handle(), &mouse);

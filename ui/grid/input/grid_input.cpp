@@ -33,8 +33,4 @@ void TGridInput::TakeFrameworkSizing() {
   }
 }
 
-bool TVxStringGrid::ControlButtonDown() const { return input_->ControlButtonDown(); }
-bool TVxStringGrid::DisjunctRestart() const { return input_->DisjunctRestart(); }
-TDisplCol TVxStringGrid::MoveFrom() const { return input_->MoveFromCol(); }
-
 }  // namespace ui

@@ -34,8 +34,6 @@ void TGridInput::RepaintCellIfValid(const TDisplCell& cell) {
   if (q.IsShownCell(cell)) q.RepaintCell(cell.Col.Index(), cell.Row.Index());
 }
 
-void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) { input_->MouseMove(Shift, X, Y); }
-
 void TGridInput::MouseMove(fw::TShiftState Shift, int X, int Y) {
   const fw::TGridCoord cell = q.MouseCoord(X, Y);
   const TDisplCol c{cell.X};

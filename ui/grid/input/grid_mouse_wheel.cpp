@@ -134,12 +134,4 @@ bool TGridInput::BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint Mous
   return result;
 }
 
-bool TVxStringGrid::DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) {
-  return input_->BaseWheelStep(true, Shift, MousePos);
-}
-
-bool TVxStringGrid::DoMouseWheelUp(fw::TShiftState Shift, fw::TPoint MousePos) {
-  return input_->BaseWheelStep(false, Shift, MousePos);
-}
-
 }  // namespace ui

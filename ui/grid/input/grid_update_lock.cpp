@@ -16,8 +16,6 @@ void TVxStringGrid::BeginUpdate() {
   }
 }
 
-bool TVxStringGrid::RepaintsHeld() const { return input_->RedrawHeld(); }
-
 // Counts down whether or not the grid is visible, so a grid hidden or shown between the two calls is
 // never left without painting.
 void TVxStringGrid::EndUpdate() {
@@ -43,10 +41,6 @@ std::string TVxStringGrid::GetVersionString() {
   const std::uint32_t number = GetVersionNr();
   return std::to_string(number >> 24) + "." + std::to_string((number >> 16) & 0xFF) + "." +
          std::to_string((number >> 8) & 0xFF) + "." + std::to_string(number & 0xFF) + " Mar, 2012";
-}
-
-void TVxStringGrid::RememberColWidths() {
-  input_->RememberSynchWidths();
 }
 
 void TGridInput::RememberSynchWidths() {

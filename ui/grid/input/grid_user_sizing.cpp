@@ -12,8 +12,6 @@
 
 namespace ui {
 
-void TVxStringGrid::NoteUserColumnSizing() { input_->NoteUserColumnSizing(); }
-
 void TGridInput::NoteUserColumnSizing() {
   // A width that changes while the left button is let go ends a sizing: that release sorts nothing.
   if (inLeftButtonUp_) sizedInRelease_ = true;
@@ -49,8 +47,6 @@ void TVxStringGrid::FinishUserColumnSizing() {
     }
   }
 }
-
-void TVxStringGrid::NoteUserRowSizing() { input_->NoteUserRowSizing(); }
 
 void TGridInput::NoteUserRowSizing() {
   const int sized = sizeCell_.Row.Index();

@@ -48,8 +48,6 @@ void TVxStringGrid::RevokeDropTarget() {
   exchange_->RevokeDropTargetOfWindow();
 }
 
-bool TVxStringGrid::DropTargetRegistered() const { return exchange_->DropTargetRegistered(); }
-
 void TGridExchange::KeepDropTarget(IDropTarget* target) { dropTargetRef_ = fw::ComRef<IDropTarget>::Share(target); }
 
 void TGridExchange::KeepDropSource(IDropSource* source) { dropSourceRef_ = fw::ComRef<IDropSource>::Share(source); }

@@ -15,17 +15,11 @@ constexpr int kHideableColumns = TGridRowColMap::kHideableColumns;
 
 }  // namespace
 
-int TVxStringGrid::RealToDisplCol(int col) const { return rowColMap_->RealToDisplCol(col); }
-
-int TVxStringGrid::DisplToRealCol(int col) const { return rowColMap_->DisplToRealCol(col); }
-
 int TVxStringGrid::ReportedCol(int displCol) const {
   if (displCol < 0) return displCol;
   if (displCol >= ColCount()) return displCol + NumHiddenColumns();
   return DisplToRealCol(displCol);
 }
-
-bool TVxStringGrid::IsHiddenColumn(int col) const { return rowColMap_->IsHiddenColumn(col); }
 
 int TVxStringGrid::ColumnWidthOf(TRealCol col) {
   return IsHiddenColumn(col.Index()) ? rowColMap_->KeptWidth(col.Index()) : ColWidths(DisplOf(col).Index());
@@ -38,12 +32,6 @@ void TVxStringGrid::SetColumnWidthOf(TRealCol col, int width) {
     SetColWidths(DisplOf(col).Index(), width);
   }
 }
-
-bool TVxStringGrid::IsColumnVisible(int col) const { return rowColMap_->IsColumnVisible(col); }
-
-void TVxStringGrid::SetColumnVisible(int col, bool visible) { rowColMap_->SetColumnVisible(col, visible); }
-
-int TVxStringGrid::NumHiddenColumns() const { return rowColMap_->HiddenColumnCount(); }
 
 int TVxStringGrid::GetColCountEx() { return ColCount() + rowColMap_->HiddenColumnCount(); }
 

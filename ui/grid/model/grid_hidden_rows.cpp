@@ -69,8 +69,6 @@ int TGridModel::HiddenRowsBefore(TRealRow row) const {
   return TGridRowColMap::HiddenRowsBefore(q.HiddenRows()->DistinctIndices(), row.Index());
 }
 
-TRealRowTurn TVxStringGrid::RowMoveTurn(TDisplRow from, TDisplRow to) const { return model_->RowMoveTurn(from, to); }
-
 int TGridModel::RealRowInFrontOf(int shown) const { return q.DisplToRealRow(std::min(shown, q.RowCount())); }
 
 TRealRowTurn TGridModel::RowMoveTurn(TDisplRow from, TDisplRow to) const {

@@ -176,10 +176,6 @@ int TVxStringGrid::HoldingNodeRow(int row) {
   return RowIsNode(row) ? model_->EnclosingNodeRow(TDisplRow{row}).Index() : ParentNodeRow(row);
 }
 
-TDisplRow TVxStringGrid::NodeShownEnd(TDisplRow nodeRow) {
-  return model_->ShownSpanEnd(nodeRow, NodeSpanOf(nodeRow.Index()));
-}
-
 void TVxStringGrid::RemoveAllNodes() {
   for (int row = 0; row < RowCount(); ++row) {
     if (!RowIsNode(row)) continue;

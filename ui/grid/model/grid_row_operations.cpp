@@ -26,8 +26,6 @@ void TGridModel::RebuildSelectedRows() {
   }
 }
 
-void TVxStringGrid::InsertRowSelectFlags(TDisplRow row, int count) { model_->InsertRowSelectFlags(row, count); }
-
 void TGridModel::InsertRowSelectFlags(TDisplRow row, int count) {
   if (row.Index() < 0 || row.Index() >= rowSelectFlags_.Count()) return;
   for (int i = 0; i < count; ++i) rowSelectFlags_.Insert(row.Index(), nullptr);

@@ -102,10 +102,6 @@ void TVxStringGrid::SetShownRowSelect(TDisplRow row, bool selected) {
   SetRowSelect(MouseActions()->RowSelectPersistent() ? RealOf(row).Index() : row.Index(), selected);
 }
 
-bool TVxStringGrid::ColSelected(TRealCol col) const {
-  return model_->ColFlag(col.Index());
-}
-
 bool TVxStringGrid::GetColSelect(int displCol) {
   if (displCol < 0 || displCol >= ColCount()) throw EVxGridError("Invalid column accessed");
   return ColSelected(RealOf(TDisplCol{displCol}));

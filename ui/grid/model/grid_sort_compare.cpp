@@ -128,7 +128,6 @@ double DateValue(fw::TDateTime (*parse)(std::string_view), const std::string& te
 }  // namespace
 
 // A cell without a check box counts as unchecked.
-bool TVxStringGrid::SortCellChecked(TRealCol col, TDisplRow row) { return model_->CellChecked(col, row); }
 
 bool TGridModel::CellChecked(TRealCol realCol, TDisplRow cellRow) {
   const int col = realCol.Index();
@@ -150,10 +149,6 @@ bool TGridModel::CellChecked(TRealCol realCol, TDisplRow cellRow) {
     default:
       return false;
   }
-}
-
-int TVxStringGrid::CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending) {
-  return model_->CompareCells(col, row1, row2, descending);
 }
 
 int TGridModel::CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending) {

@@ -239,10 +239,6 @@ class TColumnZeroAside {
 
 }  // namespace
 
-TDisplRow TVxStringGrid::SortTrackedRow() const { return model_->TrackedRow(); }
-
-void TVxStringGrid::SortFollowsSwap(TDisplRow row1, TDisplRow row2) { model_->FollowSwappedRows(row1, row2); }
-
 void TGridModel::FollowSwappedRows(TDisplRow row1, TDisplRow row2) {
   if (trackedRow_ == row1) {
     trackedRow_ = row2;
@@ -255,14 +251,6 @@ void TGridModel::TakeUnsortOrder(int count) {
   unsortWork_->Clear();
   for (int row = 0; row < count; ++row) unsortWork_->Add(q.RowIndexes()->GetItem(row));
 }
-
-void TVxStringGrid::QSort() { model_->RunSort(TGridModel::TSortKind::Plain); }
-
-void TVxStringGrid::QSortIndexed() { model_->RunSort(TGridModel::TSortKind::Indexed); }
-
-void TVxStringGrid::QSortGroup() { model_->RunSort(TGridModel::TSortKind::NodeGroups); }
-
-void TVxStringGrid::QSortGroupIndexed() { model_->RunSort(TGridModel::TSortKind::NodeGroupsIndexed); }
 
 void TGridModel::SetWorkRowCount(int count) {
   q.SetWorkRowCount(count);

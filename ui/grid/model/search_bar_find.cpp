@@ -139,10 +139,6 @@ void TGridModel::SearchFooterFind(bool next) {
   q.SearchPanel()->Invalidate();
 }
 
-void TVxStringGrid::SearchFooterFindNext(fw::TObject*) { model_->SearchFooterFind(true); }
-
-void TVxStringGrid::SearchFooterFindPrev(fw::TObject*) { model_->SearchFooterFind(false); }
-
 void TVxStringGrid::SearchFooterHighlight(fw::TObject*) {
   TRetEdit* edit = SearchPanel()->SearchEdit();
   if (edit == nullptr) return;

@@ -14,6 +14,7 @@
 #include "ui/dropdown/watch/time_picker_dropdown.h"
 #include "ui/dropdown/simple/trackbar_dropdown.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -203,7 +204,7 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
     }
     // With goTabs the grid moves on and the key is done; without, a Tab is posted to the grid.
     const bool tabs = grid_->Options().Contains(fw::goTabs);
-    grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
     if (tabs) {
       Key = 0;
       return;

@@ -41,13 +41,9 @@ void TDropDownKind::Show(const TEditorPlace& place) {
   editor->SetDropDownFooter(q.ControlLook()->DropDownFooter());
   editor->SetDropDownHeader(q.ControlLook()->DropDownHeader());
   editor->ApplyStyle(q.CurrentStyle());
-  TVxStringGrid* grid = &q;
-  editor->OnDropDownHeaderButtonClick = [grid](fw::TObject* Sender, int Index) {
-    grid->DoDropDownHeaderButtonClick(Sender, Index);
-  };
-  editor->OnDropDownFooterButtonClick = [grid](fw::TObject* Sender, int Index) {
-    grid->DoDropDownFooterButtonClick(Sender, Index);
-  };
+  TGridEditing* edit = &Edit();
+  editor->OnDropDownHeaderButtonClick = [edit](fw::TObject*, int Index) { edit->DropDownHeaderButtonClick(Index); };
+  editor->OnDropDownFooterButtonClick = [edit](fw::TObject*, int Index) { edit->DropDownFooterButtonClick(Index); };
 
   BeforeProps(editor, place.color);
   // A program's handler that raises while the editor is set up (its properties, the change notice of the

@@ -3,7 +3,7 @@
 // goes into the cell as it is typed; its value is written back when the user changed it.
 #include <memory>
 
-#include "ui/dropdown/unicode/edit_button.h"
+#include "ui/controls/edit_button.h"
 #include "ui/foundation/held_exception.h"
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/grid_editing.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "ui/foundation/held_exception.h"
-#include "ui/grid/edit/unit_edit_with_button.h"
+#include "ui/controls/unit_edit_with_button.h"
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"

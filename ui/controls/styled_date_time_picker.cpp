@@ -1,10 +1,9 @@
-#include "ui/grid/edit/styled_date_time_picker.h"
+#include "ui/controls/styled_date_time_picker.h"
 
 #include "framework/controls/messages.h"
 #include "framework/graphics/gdi_handles.h"
+#include "ui/controls/combo_frame_helpers.h"
 #include "ui/foundation/style_detection.h"
-#include "ui/grid/edit/editor_frame_helpers.h"
-#include "ui/grid/core/grid_platform.h"
 
 namespace ui {
 

@@ -1,10 +1,10 @@
-#include "ui/dropdown/unicode/edit_button.h"
+#include "ui/controls/edit_button.h"
 
 #include <algorithm>
 
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/gdi_handles.h"
-#include "ui/dropdown/core/fire_event.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/theme_library.h"
 
 namespace ui {
@@ -178,7 +178,7 @@ void TAsgEditButton::Notification(fw::TComponent* AComponent, fw::TOperation Ope
 }
 
 void TAsgEditButton::ButtonMouseUp() {
-  dropdown::FireEvent(dropdown::Completed(), OnClick, this);
+  FireEvent(Completed(), OnClick, this);
   if (focusControl_ != nullptr && focusControl_->TabStop() && focusControl_->CanFocus() && !focusControl_->Focused()) {
     focusControl_->SetFocus();
   } else if (TabStop() && CanFocus()) {

@@ -1,4 +1,4 @@
-#include "ui/grid/edit/styled_combo_box.h"
+#include "ui/controls/styled_combo_box.h"
 
 #include <optional>
 
@@ -8,10 +8,10 @@
 #include "framework/forms/screen.h"
 #include "framework/graphics/gdi_handles.h"
 #include "ui/controls/combo_edit_part.h"
+#include "ui/controls/combo_frame_helpers.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/foundation/style_detection.h"
 #include "ui/foundation/theme_library.h"
-#include "ui/grid/edit/editor_frame_helpers.h"
-#include "ui/grid/core/grid_platform.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/grid/edit/edit_with_button.h"
+#include "ui/controls/edit_with_button.h"
 
 #include "framework/services/keystate.h"
 #include "ui/foundation/fire_event.h"

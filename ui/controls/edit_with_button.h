@@ -7,7 +7,7 @@
 
 #include "framework/classes/events.h"
 #include "framework/controls/edit.h"
-#include "ui/dropdown/unicode/edit_button.h"
+#include "ui/controls/edit_button.h"
 
 namespace ui {
 

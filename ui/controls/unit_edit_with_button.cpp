@@ -1,4 +1,4 @@
-#include "ui/grid/edit/unit_edit_with_button.h"
+#include "ui/controls/unit_edit_with_button.h"
 
 #include "framework/graphics/gdi_handles.h"
 #include "framework/menus/menu.h"

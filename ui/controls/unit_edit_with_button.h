@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/classes/stringlist.h"
-#include "ui/grid/edit/edit_with_button.h"
+#include "ui/controls/edit_with_button.h"
 
 namespace ui {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "framework/controls/date_time_picker.h"
-#include "ui/grid/edit/styled_combo_box.h"
+#include "ui/controls/styled_combo_box.h"
 #include "ui/foundation/version_info.h"
 
 namespace ui {

@@ -1,11 +1,11 @@
-// What the grid's own combo box and date picker share in painting their frames and buttons: the disabled
+// What the styled combo box and date-time picker share in painting their frames and buttons: the disabled
 // frame's colour, whether a colour of the combo's look is set, whether a mouse button is held, and a
 // window's rectangle moved to the origin (for drawing into its window DC).
 #pragma once
 
 #include <windows.h>
 
-#include "ui/grid/edit/styled_combo_box.h"
+#include "ui/controls/styled_combo_box.h"
 
 namespace ui {
 

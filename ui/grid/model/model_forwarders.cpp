@@ -1,0 +1,34 @@
+// The grid's members that the model part and the index maps answer, each handing the call to TGridModel
+// (model/grid_model.h) or TGridRowColMap (model/grid_row_col_map.h), where the operation itself is defined.
+#include "ui/grid/model/grid_model.h"
+#include "ui/grid/model/grid_row_col_map.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+int TVxStringGrid::RealToDisplCol(int col) const { return rowColMap_->RealToDisplCol(col); }
+int TVxStringGrid::DisplToRealCol(int col) const { return rowColMap_->DisplToRealCol(col); }
+bool TVxStringGrid::IsHiddenColumn(int col) const { return rowColMap_->IsHiddenColumn(col); }
+bool TVxStringGrid::IsColumnVisible(int col) const { return rowColMap_->IsColumnVisible(col); }
+void TVxStringGrid::SetColumnVisible(int col, bool visible) { rowColMap_->SetColumnVisible(col, visible); }
+int TVxStringGrid::NumHiddenColumns() const { return rowColMap_->HiddenColumnCount(); }
+TRealRowTurn TVxStringGrid::RowMoveTurn(TDisplRow from, TDisplRow to) const { return model_->RowMoveTurn(from, to); }
+TDisplRow TVxStringGrid::NodeShownEnd(TDisplRow nodeRow) {
+  return model_->ShownSpanEnd(nodeRow, NodeSpanOf(nodeRow.Index()));
+}
+void TVxStringGrid::InsertRowSelectFlags(TDisplRow row, int count) { model_->InsertRowSelectFlags(row, count); }
+bool TVxStringGrid::ColSelected(TRealCol col) const { return model_->ColFlag(col.Index()); }
+bool TVxStringGrid::SortCellChecked(TRealCol col, TDisplRow row) { return model_->CellChecked(col, row); }
+int TVxStringGrid::CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending) {
+  return model_->CompareCells(col, row1, row2, descending);
+}
+TDisplRow TVxStringGrid::SortTrackedRow() const { return model_->TrackedRow(); }
+void TVxStringGrid::SortFollowsSwap(TDisplRow row1, TDisplRow row2) { model_->FollowSwappedRows(row1, row2); }
+void TVxStringGrid::QSort() { model_->RunSort(TGridModel::TSortKind::Plain); }
+void TVxStringGrid::QSortIndexed() { model_->RunSort(TGridModel::TSortKind::Indexed); }
+void TVxStringGrid::QSortGroup() { model_->RunSort(TGridModel::TSortKind::NodeGroups); }
+void TVxStringGrid::QSortGroupIndexed() { model_->RunSort(TGridModel::TSortKind::NodeGroupsIndexed); }
+void TVxStringGrid::SearchFooterFindNext(fw::TObject*) { model_->SearchFooterFind(true); }
+void TVxStringGrid::SearchFooterFindPrev(fw::TObject*) { model_->SearchFooterFind(false); }
+
+}  // namespace ui
