@@ -254,29 +254,10 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TGridExchange, TGridExchangeDelete> exchange_;
   friend class TGridModel;
   std::unique_ptr<TGridModel, TGridModelDelete> model_;
-  // The grid's own classes that ask the parts' hooks (protected, below): the cell editors (the pickers' too),
-  // the edit link and the drag-and-drop objects.
-  friend class TVxInplaceEdit;
-  friend class TGridCombo;
-  friend class TGridSpin;
-  friend class TGridEditBtn;
-  friend class TGridUnitEditBtn;
-  friend class TGridButton;
-  friend class TGridUniEdit;
-  friend class TGridUniMemo;
-  friend class TGridUniEditBtn;
-  friend class TGridUniCombo;
-  friend struct TUniEditorSteps;
-  friend class TControlEdit;
-  friend class TControlCombo;
-  friend class TGridDatePicker;
-  friend class TGridDateTimePicker;
-  friend class TEditLink;
+  // The grid's own classes that ask the parts' hooks (protected, below): the drag-and-drop objects.
   friend class TDragDropSettings;
   friend class TGridDropTarget;
   friend class TGridDropSource;
-  template <class TBase>
-  friend class TGridPickerEditor;
 
  public:
   // defined in: string_grid.cpp
@@ -1428,10 +1409,6 @@ class TVxStringGrid : public TBaseGrid,
   virtual void GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink);
   // The text editor and the editors that validate on Tab keep the Tab key.
   bool EditorWantsTab();
-  // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
-  void PostEditDone(int realCol, int ARow);
-  // A navigation key left a cell editor.
-  void HandleEditorKey(WORD Key, fw::TShiftState Shift);
   // The end of an edit; false when the value was refused (the editor is open again on the cell).
   virtual bool ValidateCell(const std::string& Value);
   virtual bool ValidateWideCell(const std::wstring& Value);
@@ -1623,10 +1600,6 @@ class TVxStringGrid : public TBaseGrid,
   TVxRichEdit* GetRichEditEditor();
   // OnExit of the control edit and combo: the edited value goes back into the control's tag.
   void ControlEditExit(fw::TObject* Sender);
-  TControlEdit* ControlEdit() const;
-  TControlCombo* ControlCombo() const;
-  TGridTransEdit* TransEdit() const;
-  TGridTransCombo* TransCombo() const;
   TCellControlEvent OnControlEditDone;
   TCellComboControlEvent OnControlComboList;
   TRadioClickEvent OnRadioClick;
@@ -1780,15 +1753,14 @@ class TVxStringGrid : public TBaseGrid,
 
  protected:
   // ---- The parts' hooks ------------------------------------------------------------------------------
-  // defined in: edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/editor_*.cpp edit/rich_text_conversion.cpp
-  // defined in: edit/kinds/push_button_kind.cpp input/grid_mouse_relays.cpp input/input_forwarders.cpp
+  // defined in: input/grid_mouse_relays.cpp input/input_forwarders.cpp
   // defined in: io/cell_stream.cpp io/clipboard_hooks.cpp io/grid_drag_drop.cpp io/selection_text.cpp
   // defined in: model/grid_column_order.cpp model/grid_find.cpp model/grid_hidden_*.cpp model/grid_row_operations.cpp
   // defined in: model/grid_selection_lists.cpp model/grid_typed_values.cpp model/model_forwarders.cpp
   // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/check_radio_glyphs.cpp view/column_sizing.cpp
   // defined in: view/grid_geometry.cpp view/node_glyph_drawing.cpp
-  // What the grid's own parts ask of it: the painter, the input handling, the edit cycle and the cell editors,
-  // the exchange and the model (friends above), and a derived grid. A program calls none of it; tests reach it
+  // What the grid's own parts ask of it: the painter, the input handling, the edit cycle, the exchange and the
+  // model (friends above), and a derived grid. A program calls none of it; tests reach it
   // as a derived grid does.
 
   // -- Index maps and selection: an event's column, the flags of shown rows and real columns
@@ -1923,54 +1895,6 @@ class TVxStringGrid : public TBaseGrid,
   void StepDragScrollCounter();
   // Text dropped above the drag's source rows: the rows and their selection flags move down by count.
   void ShiftDragSourceRows(TDisplRow row, int count);
-
-  // -- The edit cycle as the cell editors and the input handling ask it (the edit part's state)
-  bool ValidatePending() const;
-  bool NonTextEditing() const;
-  TEditorType CurrentEditor() const;
-  // The control that edits now; null between edits and for kinds that record none.
-  fw::TWinControl* EditControl() const;
-  const std::string& ValueBeforeEdit() const;
-  // The value the last validation left (corrected by the checker or the handler).
-  const std::string& ValidatedValue() const;
-  // The write-back is running (the grid's lost focus is answered as handled meanwhile).
-  bool WritingBack() const;
-  // The cell whose HTML control is edited; also a pressed HTML button's cell.
-  TRealCell ControlCell;
-  const std::string& ControlID() const;
-  const std::string& ControlType() const;
-  bool ControlEditing() const;
-  std::wstring WideEditText;
-  // The click that starts an edit asks the editor taking the focus to put the caret under the mouse; the
-  // editor clears the request.
-  bool CaretPositionRequest = false;
-
-  // -- What the cell editors tell the grid
-  // GetEditorProp for the grid's own EditLink, which it then holds through SetEditLink.
-  void AskEditorProp(TRealCol col, TDisplRow row);
-  // The user changed the open editor's text: OnEditChange with the edited cell (real column) and the text.
-  // Nothing while an editor is being filled with its cell: opening an editor is no change of the user's.
-  void ReportEditorChange(const std::string& text);
-  // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS.
-  void IgnoreNextSetFocus();
-  // Set again before a Unicode memo's Tab hides the editor, so that its value is written back.
-  void MarkEditorShown();
-  // Hides the push-button editor without writing back and gives the grid the focus.
-  void CloseButtonEditor();
-  // The unit editor's unit change, told as OnUnitChanged for the current cell.
-  void UnitChanged(fw::TObject* Sender, const std::string& NewUnit);
-  // An editor control writes back only a value the user changed, so that a cell whose text the editor
-  // cannot show as it is (a word in a number editor, HTML, a text none of a list's items) keeps it when the
-  // edit is left unchanged: ValueText is the editor's value as the cell would take it, compared with the one
-  // it opened with. Escape cancels the edit: nothing is written back.
-  void CancelEditorValue();
-  bool EditorValueChanged(const std::string& ValueText) const;
-  // The same for the value the open editor of the current kind holds now.
-  bool EditorValueChanged();
-  // A value an editor takes into its cell by a key that leaves the cell (Enter, Tab, an arrow), checked:
-  // a changed value goes into the current cell first and is checked; an unchanged one leaves the cell's own
-  // text, which is checked. False when the check refused it.
-  bool TakeEditorValue(const std::string& Value);
 
   // ---- What a derived grid overrides and reaches -----------------------------------------------------
   // defined in: input/grid_size_with_form.cpp view/cell_content.cpp
@@ -2563,6 +2487,15 @@ class TVxStringGrid : public TBaseGrid,
   void MakeCellControlEditors();
 
   // Cell selection rules, the text editor and the check-box editor: state and steps
+  // The edit cycle as the other concerns read it (the edit part's state): an editor other than the text editor
+  // open, the control that edits, the value before the edit, the cell of the HTML control edited, the user's
+  // change of the open editor's text, and the focus that the edit link gives back.
+  bool NonTextEditing() const;
+  fw::TWinControl* EditControl() const;
+  const std::string& ValueBeforeEdit() const;
+  TRealCell ControlCell() const;
+  void ReportEditorChange(const std::string& text);
+  void IgnoreNextSetFocus();
   // Switches goEditing without repainting the whole grid.
   void SwitchEditing(bool on);
   // The footers keep the target row visible; false when the row cannot become current.

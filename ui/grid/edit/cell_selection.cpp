@@ -178,7 +178,7 @@ bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newTex
     newText = DecideCellEditing(col, row);
   }
   bool allow = true;
-  if (!ValidatePending() || editorFocused || nested) {
+  if (!edit_->ValidatePending() || editorFocused || nested) {
     CellChanging(col.Index(), row.Index(), allow);
     if (!allow) return false;
     if (col.Index() < FixedCols() || row.Index() < FixedRows()) {

@@ -21,27 +21,12 @@ void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) { edit_->SaveEditOrigin
 void TVxStringGrid::ShowCellEdit() { edit_->ShowCellEdit(); }
 void TVxStringGrid::HideCellEditor() { edit_->HideCellEditor(); }
 bool TVxStringGrid::Editing() const { return edit_->Editing(); }
-bool TVxStringGrid::ValidatePending() const { return edit_->ValidatePending(); }
 bool TVxStringGrid::NonTextEditing() const { return edit_->NonTextEditing(); }
-TEditorType TVxStringGrid::CurrentEditor() const { return edit_->CurrentEditor(); }
 fw::TWinControl* TVxStringGrid::EditControl() const { return edit_->EditControl(); }
 const std::string& TVxStringGrid::ValueBeforeEdit() const { return edit_->ValueBeforeEdit(); }
+TRealCell TVxStringGrid::ControlCell() const { return edit_->ControlCell(); }
 void TVxStringGrid::ForgetLookupText() { edit_->ForgetLookupText(); }
 void TVxStringGrid::AgeLookupText(int expiryTicks) { edit_->AgeLookupText(expiryTicks); }
-TControlEdit* TVxStringGrid::ControlEdit() const { return edit_->ControlEdit(); }
-TControlCombo* TVxStringGrid::ControlCombo() const { return edit_->ControlCombo(); }
-TGridTransEdit* TVxStringGrid::TransEdit() const { return edit_->TransEdit(); }
-TGridTransCombo* TVxStringGrid::TransCombo() const { return edit_->TransCombo(); }
-const std::string& TVxStringGrid::ControlID() const { return edit_->ControlID(); }
-const std::string& TVxStringGrid::ControlType() const { return edit_->ControlType(); }
-bool TVxStringGrid::ControlEditing() const { return edit_->ControlEditing(); }
-const std::string& TVxStringGrid::ValidatedValue() const { return edit_->ValidatedValue(); }
-void TVxStringGrid::MarkEditorShown() { edit_->MarkEditorShown(); }
-bool TVxStringGrid::WritingBack() const { return edit_->WritingBack(); }
-void TVxStringGrid::CancelEditorValue() { edit_->CancelEditorValue(); }
-bool TVxStringGrid::EditorValueChanged(const std::string& ValueText) const {
-  return edit_->EditorValueChanged(ValueText);
-}
 void TVxStringGrid::DropClosedEditValidation() { edit_->DropClosedEditValidation(); }
 void TVxStringGrid::ForgetValueBeforeEditRow() { edit_->ForgetValueBeforeEditRow(); }
 void TVxStringGrid::ForgetEditControl(const fw::TComponent* component) { edit_->ForgetEditControl(component); }

@@ -101,10 +101,10 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   typedChar_ = 0;
 }
 
-void TVxStringGrid::AskEditorProp(TRealCol col, TDisplRow row) {
-  TEditLink* link = EditLink();
-  GetEditorProp(col.Index(), row.Index(), link);
-  SetEditLink(link);
+void TGridEditing::AskEditorProp(TRealCol col, TDisplRow row) {
+  TEditLink* link = q.EditLink();
+  q.GetEditorProp(col.Index(), row.Index(), link);
+  q.SetEditLink(link);
 }
 
 void TVxStringGrid::GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink) {

@@ -106,14 +106,14 @@ bool TGridDatePicker::WriteAndValidate() {
   // An unchanged value leaves the cell's own text as it is, and that text is validated.
   const std::string value = ValueText();
   std::string text;
-  if (grid_->EditorValueChanged(value)) {
+  if (grid_->EditPart().EditorValueChanged(value)) {
     text = value;
     grid_->SetCurrentCell(text);
   } else {
     grid_->GetCurrentCellRaw(text);
   }
   if (!grid_->ValidateCell(text)) {
-    TakeText(grid_->ValidatedValue());
+    TakeText(grid_->EditPart().ValidatedValue());
     Repaint();
     return false;
   }
@@ -129,7 +129,7 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_ESCAPE) {
-    grid_->CancelEditorValue();
+    grid_->EditPart().CancelEditorValue();
     std::string text;
     grid_->GetCurrentCellRaw(text);
     if (!TakeText(text)) SetDateTime(fw::Now());
@@ -151,7 +151,7 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (!DroppedDown()) {
-    grid_->HandleEditorKey(Key, Shift);
+    grid_->EditPart().HandleEditorKey(Key, Shift);
     Key = 0;
   }
 }
@@ -251,7 +251,7 @@ void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
   switch (Key) {
     case VK_ESCAPE:
       // The edit is cancelled: the value before editing comes back and the cell keeps its text.
-      grid_->CancelEditorValue();
+      grid_->EditPart().CancelEditorValue();
       SetDateTime(grid_->EditPart().DateTimeBeforeEdit());
       grid_->HideCellEditor();
       if (grid_->CanFocus()) grid_->SetFocus();

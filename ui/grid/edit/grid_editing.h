@@ -174,6 +174,38 @@ class TGridEditing {
   // The rich-text editor asks for a size as its text grows (the hidden renderer as it measures).
   void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
 
+  // ---- What the cell editors tell the grid -------------------------------------------------------------
+  // The user changed the open editor's text: OnEditChange with the edited cell (real column) and the text.
+  // Nothing while an editor is being filled with its cell: opening an editor is no change of the user's.
+  void ReportEditorChange(const std::string& text);
+  // A navigation key left a cell editor.
+  void HandleEditorKey(WORD Key, fw::TShiftState Shift);
+  // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
+  void PostEditDone(int realCol, int ARow);
+  // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS.
+  void IgnoreNextSetFocus();
+  // An editor control writes back only a value the user changed, so that a cell whose text the editor
+  // cannot show as it is (a word in a number editor, HTML, a text none of a list's items) keeps it when the
+  // edit is left unchanged: EditorValueChanged(ValueText) compares the editor's value as the cell would take
+  // it with the one it opened with, EditorValueChanged() the value the open editor of the current kind holds
+  // now. Escape cancels the edit (CancelEditorValue): nothing is written back.
+  bool EditorValueChanged();
+  // A value an editor takes into its cell by a key that leaves the cell (Enter, Tab, an arrow), checked:
+  // a changed value goes into the current cell first and is checked; an unchanged one leaves the cell's own
+  // text, which is checked. False when the check refused it.
+  bool TakeEditorValue(const std::string& Value);
+  // The cell whose HTML control is edited; also a pressed HTML button's cell.
+  TRealCell ControlCell() const { return controlCell_; }
+  void SetControlCell(TRealCell cell) { controlCell_ = cell; }
+  // The click that starts an edit asks the editor taking the focus to put the caret under the mouse; the
+  // editor clears the request.
+  bool CaretPositionRequest() const { return caretPositionRequest_; }
+  void SetCaretPositionRequest(bool on) { caretPositionRequest_ = on; }
+  // The wide text last left in a Unicode editor.
+  void KeepWideEditText(const std::wstring& text) { wideEditText_ = text; }
+  // The text editor's row selection as its keys move it (the shown row's flag).
+  void SelectShownRow(TDisplRow row, bool on);
+
   // The editors' access to the grid: its key handling and cell selection (virtual: a derived grid's own
   // runs), and the marks of the edit cycle the text editor ends when the focus leaves it or Enter adds a line.
   void GridKeyDown(WORD& key, fw::TShiftState shift);
@@ -205,6 +237,7 @@ class TGridEditing {
   const std::string& ValueBeforeEdit() const;
   fw::TPoint EditCell() const;
   const std::string& ValidatedValue() const;
+  // The write-back is running (the grid's lost focus is answered as handled meanwhile).
   bool WritingBack() const;
   bool EditingWasOn() const;
   fw::TDateTime DateTimeBeforeEdit() const;
@@ -328,6 +361,9 @@ class TGridEditing {
   std::string controlId_;
   std::string controlType_;
   bool controlEditing_ = false;
+  TRealCell controlCell_;
+  bool caretPositionRequest_ = false;
+  std::wstring wideEditText_;
   // The kinds' editors.
   std::unique_ptr<TKindEditors> kinds_;
 };

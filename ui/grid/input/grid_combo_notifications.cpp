@@ -62,7 +62,7 @@ void TVxStringGrid::ComboNotification(const fw::TMessage& Message) {
       case CBN_CLOSEUP:
         // A pick closed the list: the value goes into the cell and the grid takes the focus. The list of an
         // editor being hidden closes as well; that write-back is already under way.
-        if (MouseActions()->DirectComboClose() && Editing() && !WritingBack() && combo->Visible()) {
+        if (MouseActions()->DirectComboClose() && Editing() && !EditPart().WritingBack() && combo->Visible()) {
           const int index = combo->ItemIndex();
           if (index >= 0 && index < combo->Items()->Count()) combo->SetText(combo->Items()->Strings(index));
           combo->FireComboChange(index, SelectionText(combo, index));
@@ -82,7 +82,7 @@ void TVxStringGrid::ComboNotification(const fw::TMessage& Message) {
     return;
   }
 
-  const bool linkEditing = EditLink() != nullptr && Editing() && CurrentEditor() == edCustom;
+  const bool linkEditing = EditLink() != nullptr && Editing() && EditPart().CurrentEditor() == edCustom;
   fw::TWinControl* linked = linkEditing ? EditLink()->GetEditControl() : nullptr;
   if ((code == CBN_SELCHANGE || code == CBN_EDITCHANGE) && IsFrom(linked, from) && IsComboWindow(from)) {
     if (OnComboChange) {

@@ -3,6 +3,7 @@
 #include "framework/menus/menu.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
@@ -134,9 +135,9 @@ void TVxStringGrid::EditFixedCell(int col, int row) {
 }
 
 bool TVxStringGrid::CommitFixedCellEditor() {
-  TGridTransEdit* edit = TransEdit();
+  TGridTransEdit* edit = EditPart().TransEdit();
   if (edit != nullptr && edit->Visible() && !edit->ValidateAndStore()) return false;
-  TGridTransCombo* combo = TransCombo();
+  TGridTransCombo* combo = EditPart().TransCombo();
   if (combo != nullptr && combo->Visible() && !combo->ValidateAndStore()) return false;
   return true;
 }
@@ -145,7 +146,7 @@ void TVxStringGrid::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRe
                                         TRealCol realCol, TDisplRow row) {
   const auto changed = [this](fw::TObject* Sender) { FixedCellEditChange(Sender); };
   if (kind == fceComboEdit || kind == fceComboList) {
-    TGridTransCombo* combo = TransCombo();
+    TGridTransCombo* combo = EditPart().TransCombo();
     if (combo == nullptr) return;
     if (combo->Parent() != this) combo->SetParent(this);
     combo->SetStyle(kind == fceComboEdit ? fw::csDropDown : fw::csDropDownList);
@@ -159,7 +160,7 @@ void TVxStringGrid::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRe
     if (combo->CanFocus()) combo->SetFocus();
     return;
   }
-  TGridTransEdit* edit = TransEdit();
+  TGridTransEdit* edit = EditPart().TransEdit();
   if (edit == nullptr) return;
   if (edit->Parent() != this) edit->SetParent(this);
   edit->SetBounds(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);

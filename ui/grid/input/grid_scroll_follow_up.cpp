@@ -3,6 +3,7 @@
 // floating footer and the cell controls, and a synchronised grid scrolled along.
 #include "framework/classes/paired_scope.h"
 #include "ui/grid/edit/editor_kinds.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/windows/scroll_control.h"
 #include "ui/grid/windows/search_panel.h"
@@ -59,7 +60,7 @@ void TVxStringGrid::FollowScroll(bool fixedBackground, const fw::TGridRect& shif
     Invalidate();
   }
   // A control of its own stays where it was laid: the edit ends. The text editor follows the cell.
-  if (Editing() && !IsTextEditorKind(CurrentEditor())) HideCellEditor();
+  if (Editing() && !IsTextEditorKind(EditPart().CurrentEditor())) HideCellEditor();
   SyncFlatVScrollBar();
   SyncFlatHScrollBar();
   RepaintFloatingFooter();

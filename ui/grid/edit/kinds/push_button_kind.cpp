@@ -56,8 +56,6 @@ std::unique_ptr<TKindEditor> MakePushButtonKind(TGridEditing& edit) { return Mak
 
 TGridButton* TVxStringGrid::GetButtonEditor() { return AdoptedByGrid(this, PushButtonKindOf(*edit_).Button()); }
 
-void TVxStringGrid::CloseButtonEditor() { edit_->CloseButtonEditor(); }
-
 void TGridEditing::CloseButtonEditor() {
   RetireCellEditor(PushButtonKindOf(*this).Button());
   editing_ = false;

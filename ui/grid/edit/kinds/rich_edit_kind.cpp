@@ -99,7 +99,7 @@ class TRichEditKind : public TKindEditor {
     TVxStringGrid& q = Grid();
     if (key == VK_ESCAPE) {
       Edit().CancelEditorValue();
-      q.HandleEditorKey(VK_ESCAPE, fw::TShiftState{});
+      Edit().HandleEditorKey(VK_ESCAPE, fw::TShiftState{});
       return;
     }
     if (q.WordWrap() || q.Multilinecells) return;
