@@ -30,9 +30,6 @@ class HookGrid : public TVxStringGrid {
   using TVxStringGrid::SizingCol;
   using TVxStringGrid::SizingOldSize;
   using TVxStringGrid::SizingRow;
-  // The cell controls and the editors' request
-  using TVxStringGrid::CaretPositionRequest;
-  using TVxStringGrid::ControlCell;
   // Rows, text leaving the grid and drag and drop
   using TVxStringGrid::AppendEmptyRow;
   using TVxStringGrid::DragImageWindow;

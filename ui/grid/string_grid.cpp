@@ -193,7 +193,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   // Cell selection: no row reported yet.
   lastUpdateRow_ = TDisplRow{-1};
   // The editors of HTML cell controls and the transparent fixed-cell editors.
-  MakeCellControlEditors();
+  edit_->MakeCellControlEditors();
 }
 
 TVxStringGrid::~TVxStringGrid() {

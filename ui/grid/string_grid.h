@@ -753,12 +753,6 @@ class TVxStringGrid : public TBaseGrid,
   void SetOfficeHint(TVxHintInfo* value);
   // Set while editing is on but the selected cell may not be edited; counts as editing being on.
   bool EditingSuspended = false;
-  // The date editors' events, relayed for the current cell.
-  void DateTimePickerChange(fw::TDateTime value);
-  void DatePickerChange(fw::TDateTime value, bool editsTime);
-  void DatePickerCloseUp();
-  // Styles the picker's month calendar and sizes it to its minimum before OnDatePickerDropDown.
-  void DatePickerDropDown(HWND picker, bool showToday, bool showTodayCircle, bool weekNumbers);
 
   TGridHintEvent OnGridHint;
   TGridWideHintEvent OnGridWideHint;
@@ -1211,7 +1205,7 @@ class TVxStringGrid : public TBaseGrid,
   TVxRichEdit* GetRichRenderer();
 
   // ---- Floating footer, column calculations, scrolling and sizing ------------------------------------
-  // defined in: edit/kinds/uni_edit_btn_kind.cpp model/column_calculations.cpp view/column_sizing.cpp
+  // defined in: model/column_calculations.cpp view/column_sizing.cpp
   // defined in: view/drag_scroll.cpp view/scroll_messages.cpp view/size_lines.cpp
   // Floating footer, column calculations, scrolling and sizing, the scroll hint window
   TFloatingFooter* FloatingFooter() { return floatingFooter_.get(); }
@@ -1245,8 +1239,6 @@ class TVxStringGrid : public TBaseGrid,
   void DrawColSizeLine(int X);
   void DrawRowSizeLine(int Y);
   void DragScrollTimer(fw::TObject* Sender);
-  // The Unicode edit-button editor's button: OnWideEllipsClick for the current cell.
-  void WideEllipsClick(fw::TObject* Sender);
   TEndColumnSizeEvent OnEndColumnSize;
   TEndRowSizeEvent OnEndRowSize;
   TWideEllipsClickEvent OnWideEllipsClick;
@@ -1609,11 +1601,9 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Cell editors: their settings, events and controls ---------------------------------------------
   // defined in: edit/kinds/*_kind.cpp
-  // Combo and spin cell editors: their grid settings and events, the combo made at construction and
-  // the spin made on first use (Lookup, LookupCaseSensitive, LookupHistory and ExcelStyleDecimalSeparator are
-  // the text editor's settings)
+  // Combo and spin cell editors: their grid settings and events, the spin made on first use (Lookup,
+  // LookupCaseSensitive, LookupHistory and ExcelStyleDecimalSeparator are the text editor's settings)
   int MaxComboLength = 0;
-  TGridCombo* GetComboEditor() const;
   TGridSpin* GetSpinEditor();
   TComboChangeEvent OnComboChange;
   TComboObjectChangeEvent OnComboObjectChange;
@@ -1621,23 +1611,11 @@ class TVxStringGrid : public TBaseGrid,
   TFloatSpinClickEvent OnFloatSpinClick;
   TDateTimeSpinClickEvent OnDateSpinClick;
   TDateTimeSpinClickEvent OnTimeSpinClick;
-
-  // Edit-with-button, unit, push-button and Unicode cell editors: the editors, the wide text last left in
-  // a Unicode editor, the write-back event of the wide kinds and what the editors ask of the grid
-  // The editors join the grid's window when first asked for (the Unicode ones need the Unicode window
-  // module started then); null while designing.
-  TGridEditBtn* GetEditBtnEditor();
-  TGridUnitEditBtn* GetUnitEditBtnEditor();
-  TGridButton* GetButtonEditor();
-  TGridUniEdit* GetUniEditEditor();
-  TGridUniMemo* GetUniMemoEditor();
-  TGridUniEditBtn* GetUniEditBtnEditor();
-  TGridUniCombo* GetUniComboEditor();
+  // The write-back event of the wide kinds.
   TSetEditWideTextEvent OnSetEditWideText;
 
   // ---- Cell selection, the text editor's settings and the relays -------------------------------------
-  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/editor_write_back.cpp edit/vx_inplace_edit.cpp
-  // defined in: edit/kinds/check_box_kind.cpp
+  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/editor_write_back.cpp
   // Cell selection rules, the text editor, the value write-back and the check-box editor
   // The selection's relays: the changing events of a move, a check-box editor's click, the in-cell scroll
   // bar, a header's drop-down button, a row or column move and the printed page number.
@@ -1657,9 +1635,6 @@ class TVxStringGrid : public TBaseGrid,
   virtual void EditorMessageHook(fw::TMessage& Message);
   // The row OnRowUpdate reported last (-1 before the first report).
   int LastUpdateRow() const { return lastUpdateRow_.Index(); }
-  // The text editor (nullptr before it was first shown) and the check-box editor.
-  TVxInplaceEdit* TextEditor() const;
-  TGridCheckBox* GetCheckBoxEditor() const;
   // Text editor settings: the characters edValidChars accepts, the keypad's "." typed as the locale's
   // decimal separator, and completion from LookupItems (LookupHistory adds every edited text to them).
   std::string ValidChars;
@@ -1753,7 +1728,7 @@ class TVxStringGrid : public TBaseGrid,
 
  protected:
   // ---- The parts' hooks ------------------------------------------------------------------------------
-  // defined in: input/grid_mouse_relays.cpp input/input_forwarders.cpp
+  // defined in: edit/rich_text_conversion.cpp input/grid_mouse_relays.cpp input/input_forwarders.cpp
   // defined in: io/cell_stream.cpp io/clipboard_hooks.cpp io/grid_drag_drop.cpp io/selection_text.cpp
   // defined in: model/grid_column_order.cpp model/grid_find.cpp model/grid_hidden_*.cpp model/grid_row_operations.cpp
   // defined in: model/grid_selection_lists.cpp model/grid_typed_values.cpp model/model_forwarders.cpp
@@ -2211,7 +2186,7 @@ class TVxStringGrid : public TBaseGrid,
   TDisplRow lastUpdateRow_{0};
   bool internalMove_ = false;
   // ---- Construction, dimensions and platform state ---------------------------------------------------
-  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp input/grid_balloon.cpp
+  // defined in: edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp input/grid_balloon.cpp
   // defined in: input/grid_col_row_moves.cpp input/grid_combo_notifications.cpp input/grid_mouse_move.cpp
   // defined in: input/grid_user_sizing.cpp input/grid_window.cpp input/grid_window_proc.cpp
   // defined in: input/input_forwarders.cpp io/grid_drag_drop.cpp model/cell_check_boxes.cpp
@@ -2483,31 +2458,15 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TFocusHelper> focusHelper_;
   TGridFocusWindow* focusWindow_ = nullptr;
 
-  // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors: state
-  void MakeCellControlEditors();
-
   // Cell selection rules, the text editor and the check-box editor: state and steps
   // The edit cycle as the other concerns read it (the edit part's state): an editor other than the text editor
-  // open, the control that edits, the value before the edit, the cell of the HTML control edited, the user's
-  // change of the open editor's text, and the focus that the edit link gives back.
+  // open, the control that edits, the value before the edit, the cell of the HTML control edited; and the
+  // focus that the edit link gives back.
   bool NonTextEditing() const;
   fw::TWinControl* EditControl() const;
   const std::string& ValueBeforeEdit() const;
   TRealCell ControlCell() const;
-  void ReportEditorChange(const std::string& text);
   void IgnoreNextSetFocus();
-  // Switches goEditing without repainting the whole grid.
-  void SwitchEditing(bool on);
-  // The footers keep the target row visible; false when the row cannot become current.
-  bool KeepRowAboveFooters(TDisplCol col, TDisplRow row);
-  // goEditing switched for a cell that may become current; returns the cell's text as read afterwards.
-  std::string DecideCellEditing(TDisplCol col, TDisplRow row);
-  // The editing decision and the answer for a cell that passed the refusals; newText: the text for
-  // FValueBeforeEdit.
-  bool DecideMove(TDisplCol col, TDisplRow row, std::string& newText);
-  // The repaints and notices after a selection decision.
-  void AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow, const fw::TGridRect& oldSelection,
-                           bool answer);
 
   // Mouse move, hover, release, header-click sorting and the filter lists: steps and state
   // The size hint of a user sizing goes (the sizing's end and a column sizing the program runs).

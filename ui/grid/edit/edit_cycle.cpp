@@ -96,8 +96,6 @@ void TGridEditing::ReportEditorChange(const std::string& text) {
   FireEvent(Completed(), q.OnEditChange, &q, q.RealOf(edited.Col).Index(), edited.Row.Index(), text);
 }
 
-void TVxStringGrid::ReportEditorChange(const std::string& text) { edit_->ReportEditorChange(text); }
-
 void TGridEditing::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
   const FlagScope ignoring = IgnoreEnterRun();
   DropPendingValidation();
@@ -125,7 +123,7 @@ std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
   const FlagScope loading = edit_->EditorLoadRun();
   const TRealCell base = BaseCellOf(col, row);
   // The text editor is right-aligned exactly for right-justified cells.
-  if (TVxInplaceEdit* editor = TextEditor()) {
+  if (TVxInplaceEdit* editor = edit_->TextEditor()) {
     editor->SetVAlign((GetCellAlignment(col.Index(), row.Index()) & 0xFF) == fw::taRightJustify);
   }
   // The framework's string grid reads its store, which keeps the cells by real column.

@@ -10,10 +10,6 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
   edit_->ShowControlEditor(cellText, controlType, row, realCol, rect, value, controlId);
 }
 void TVxStringGrid::ControlEditExit(fw::TObject* arg0) { edit_->ControlEditExit(arg0); }
-void TVxStringGrid::MakeCellControlEditors() { edit_->MakeCellControlEditors(); }
-std::string TVxStringGrid::DecideCellEditing(TDisplCol col, TDisplRow row) {
-  return edit_->DecideCellEditing(col, row);
-}
 bool TVxStringGrid::SelectCell(int ACol, int ARow) { return edit_->SelectCell(ACol, ARow); }
 bool TVxStringGrid::ValidateCell(const std::string& Value) { return edit_->ValidateCell(Value); }
 bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) { return edit_->ValidateWideCell(Value); }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "framework/controls/control_types.h"
+#include "framework/controls/grid_types.h"
 #include "framework/controls/messages.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/geometry.h"
@@ -39,6 +40,16 @@ class TGridTransEdit;
 class TGridTransCombo;
 class TKindEditors;
 class TVxRichEdit;
+class TVxInplaceEdit;
+class TGridCheckBox;
+class TGridCombo;
+class TGridEditBtn;
+class TGridUnitEditBtn;
+class TGridButton;
+class TGridUniEdit;
+class TGridUniMemo;
+class TGridUniEditBtn;
+class TGridUniCombo;
 
 class TGridEditing {
  public:
@@ -174,6 +185,21 @@ class TGridEditing {
   // The rich-text editor asks for a size as its text grows (the hidden renderer as it measures).
   void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
 
+  // ---- The kinds' controls ----------------------------------------------------------------------------
+  // The text editor (nullptr before it was first shown), the check-box editor and the combo made with the
+  // grid; the edit-with-button, unit, push-button and Unicode editors join the grid's window when first asked
+  // for (the Unicode ones need the Unicode window module started then), null while designing.
+  TVxInplaceEdit* TextEditor() const;
+  TGridCheckBox* GetCheckBoxEditor();
+  TGridCombo* GetComboEditor();
+  TGridEditBtn* GetEditBtnEditor();
+  TGridUnitEditBtn* GetUnitEditBtnEditor();
+  TGridButton* GetButtonEditor();
+  TGridUniEdit* GetUniEditEditor();
+  TGridUniMemo* GetUniMemoEditor();
+  TGridUniEditBtn* GetUniEditBtnEditor();
+  TGridUniCombo* GetUniComboEditor();
+
   // ---- What the cell editors tell the grid -------------------------------------------------------------
   // The user changed the open editor's text: OnEditChange with the edited cell (real column) and the text.
   // Nothing while an editor is being filled with its cell: opening an editor is no change of the user's.
@@ -203,6 +229,12 @@ class TGridEditing {
   void SetCaretPositionRequest(bool on) { caretPositionRequest_ = on; }
   // The wide text last left in a Unicode editor.
   void KeepWideEditText(const std::wstring& text) { wideEditText_ = text; }
+  // The date editors' events, relayed for the current cell; the picker's month calendar is styled and sized
+  // to its minimum before OnDatePickerDropDown.
+  void DateTimePickerChange(fw::TDateTime value);
+  void DatePickerChange(fw::TDateTime value, bool editsTime);
+  void DatePickerCloseUp();
+  void DatePickerDropDown(HWND picker, bool showToday, bool showTodayCircle, bool weekNumbers);
   // The text editor's row selection as its keys move it (the shown row's flag).
   void SelectShownRow(TDisplRow row, bool on);
 
@@ -258,6 +290,7 @@ class TGridEditing {
   // starts from and goes back to, the editor shown and hidden, validation and the write-back.
   bool CanEditShow();
   bool SelectCell(int ACol, int ARow);
+  // goEditing switched for a cell that may become current; returns the cell's text as read afterwards.
   std::string DecideCellEditing(TDisplCol col, TDisplRow row);
   void SaveEditOriginal(int ACol, int ARow);
   void RestoreEditOriginal();
@@ -293,6 +326,16 @@ class TGridEditing {
 
  private:
   TVxStringGrid& q;
+
+  // The cell selection's steps: goEditing switched without repainting the whole grid; the footers keeping the
+  // target row visible (false when the row cannot become current); the editing decision and the answer for a
+  // cell that passed the refusals (newText: the text for the value before the edit); the repaints and notices
+  // after the decision.
+  void SwitchEditing(bool on);
+  bool KeepRowAboveFooters(TDisplCol col, TDisplRow row);
+  bool DecideMove(TDisplCol col, TDisplRow row, std::string& newText);
+  void AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow, const fw::TGridRect& oldSelection,
+                           bool answer);
 
   // The edit under way: shown, its validation pending, a non-text editor, the text editor allowed, the kind
   // and the control that edits (null between edits and for kinds that record none), the write-back running.

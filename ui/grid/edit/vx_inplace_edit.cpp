@@ -40,7 +40,7 @@ UINT ClipboardMessageOfKey(WORD key, bool shifted, bool ctrl, bool selected) {
 TVxInplaceEdit::TVxInplaceEdit(fw::TComponent* AOwner)
     : fw::TInplaceEdit(AOwner), grid_(dynamic_cast<TVxStringGrid*>(AOwner)) {}
 
-TVxInplaceEdit* TVxStringGrid::TextEditor() const { return dynamic_cast<TVxInplaceEdit*>(InplaceEditor()); }
+TVxInplaceEdit* TGridEditing::TextEditor() const { return dynamic_cast<TVxInplaceEdit*>(q.InplaceEditor()); }
 
 fw::TInplaceEdit* TVxStringGrid::CreateEditor() { return new TVxInplaceEdit(this); }
 

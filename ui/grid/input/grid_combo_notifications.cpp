@@ -44,7 +44,7 @@ void TVxStringGrid::ComboNotification(const fw::TMessage& Message) {
   const WORD code = HIWORD(Message.WParam);
   if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_DROPDOWN && code != CBN_CLOSEUP) return;
   const HWND from = reinterpret_cast<HWND>(Message.LParam);
-  TGridCombo* combo = GetComboEditor();
+  TGridCombo* combo = EditPart().GetComboEditor();
   const fw::TGridCoord cell{GetRealCol(), Row()};
 
   if (IsFrom(combo, from)) {
