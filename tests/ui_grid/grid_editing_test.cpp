@@ -360,7 +360,7 @@ TEST_F(GridEditingTest, RichTextGoesIntoARichEditAndComesBack) {
   grid_->SetCells(1, 1, "{\\rtf1\\ansi {\\b Heavy} words}");
   grid_->CellToRich(1, 1, rich);
   EXPECT_NE(rich->Text().find("Heavy words"), std::string::npos);
-  const std::string back = grid_->RichToCellText(rich);
+  const std::string back = grid_->EditPart().RichToCellText(rich);
   EXPECT_EQ(back.rfind("{\\rtf", 0), 0u);
   EXPECT_NE(back.find("Heavy"), std::string::npos);
   grid_->SetCells(1, 1, "");

@@ -147,11 +147,11 @@ TEST_F(GridOperationStepsTest, TheControlEditorStandsWhereTheControlIsPaintedBes
   grid->StartControlEdit(1, 1, "");
   ASSERT_TRUE(grid->EditPart().ControlEdit()->Visible());
   const int plainLeft = grid->EditPart().ControlEdit()->Left() - grid->CellRect(1, 1).Left;
-  grid->ControlEditExit(grid->EditPart().ControlEdit());
+  grid->EditPart().ControlEditExit(grid->EditPart().ControlEdit());
   grid->StartControlEdit(1, 2, "");
   ASSERT_TRUE(grid->EditPart().ControlEdit()->Visible());
   EXPECT_EQ(grid->EditPart().ControlEdit()->Left() - grid->CellRect(1, 2).Left, plainLeft + grid->ControlLook()->CheckSize());
-  grid->ControlEditExit(grid->EditPart().ControlEdit());
+  grid->EditPart().ControlEditExit(grid->EditPart().ControlEdit());
 }
 
 class EditorStepsTest : public ShownCellEditorTest {};

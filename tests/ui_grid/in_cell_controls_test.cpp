@@ -97,7 +97,7 @@ TEST_F(CellControlsTest, EditAndPasswordControlsWriteTheirValueBackOnceAndTabToT
   EXPECT_FALSE(grid->EditPart().ControlEditing());
   EXPECT_NE(grid->Cells(1, 1).find("VALUE=\"secret\""), std::string::npos);
 
-  grid->ControlEditExit(edit);  // a second exit notification changes nothing
+  grid->EditPart().ControlEditExit(edit);  // a second exit notification changes nothing
   EXPECT_EQ(done.size(), 2u);
 }
 
@@ -135,7 +135,7 @@ TEST_F(CellControlsTest, F2OpensTheControlEditorOnTheControlRightOfAPictureBefor
     TControlEdit* edit = grid->EditPart().ControlEdit();
     ASSERT_TRUE(edit->Visible());
     const fw::TRect clicked{edit->Left(), edit->Top(), edit->Left() + edit->Width(), edit->Top() + edit->Height()};
-    grid->ControlEditExit(edit);
+    grid->EditPart().ControlEditExit(edit);
     ASSERT_FALSE(edit->Visible());
 
     SendMessageA(grid->Handle(), WM_KEYDOWN, VK_F2, 1);
@@ -145,7 +145,7 @@ TEST_F(CellControlsTest, F2OpensTheControlEditorOnTheControlRightOfAPictureBefor
     EXPECT_EQ(edit->Left(), clicked.Left);
     EXPECT_EQ(edit->Top(), clicked.Top);
     EXPECT_EQ(edit->Width(), clicked.Width());
-    grid->ControlEditExit(edit);
+    grid->EditPart().ControlEditExit(edit);
   }
 }
 

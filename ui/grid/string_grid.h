@@ -1399,8 +1399,6 @@ class TVxStringGrid : public TBaseGrid,
   void ShowCellEdit();
   // Virtual; fires OnGetEditorProp, then the grid's own second handler.
   virtual void GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink);
-  // The text editor and the editors that validate on Tab keep the Tab key.
-  bool EditorWantsTab();
   // The end of an edit; false when the value was refused (the editor is open again on the cell).
   virtual bool ValidateCell(const std::string& Value);
   virtual bool ValidateWideCell(const std::wstring& Value);
@@ -1409,11 +1407,8 @@ class TVxStringGrid : public TBaseGrid,
   virtual void SaveEditOriginal(int ACol, int ARow);
   // The text of the ellipsis button's editor after OnEllipsClick.
   virtual std::string EllipsClick(const std::string& S);
-  // The cell's text (merge-aware) as rich text into the rich edit, and a rich edit's content as a text.
+  // The cell's text (merge-aware) as rich text into the rich edit.
   void CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit);
-  std::string RichToCellText(fw::TRichEdit* RichEdit);
-  // The shown editor's value into the cell (display column), by kind.
-  void StoreCellEditorValue(int displCol, int ARow);
   // The edit part (edit/grid_editing.h), through which the cell editors reach the edit cycle (leaving by Tab,
   // a drop-down editor's buttons); only the editing files, the input handling and the drop-down editors above
   // the grid include its header.
@@ -1586,12 +1581,10 @@ class TVxStringGrid : public TBaseGrid,
   HWND BalloonHandle() const;
 
   // ---- Cell controls and the rich-text editor --------------------------------------------------------
-  // defined in: edit/edit_forwarders.cpp edit/kinds/rich_edit_kind.cpp
+  // defined in: edit/kinds/rich_edit_kind.cpp
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors
   // The rich-text cell editor, made on first use (owned and parented by the grid, hidden).
   TVxRichEdit* GetRichEditEditor();
-  // OnExit of the control edit and combo: the edited value goes back into the control's tag.
-  void ControlEditExit(fw::TObject* Sender);
   TCellControlEvent OnControlEditDone;
   TCellComboControlEvent OnControlComboList;
   TRadioClickEvent OnRadioClick;
@@ -2131,7 +2124,7 @@ class TVxStringGrid : public TBaseGrid,
   bool FaceColorsSet() const { return FaceColors().NormalFill != kColorNotSet; }
 
   // ---- Owned settings, colours and the fields behind the public getters ------------------------------
-  // defined in: edit/grid_advance_edit.cpp input/grid_size_with_form.cpp view/auto_sizing.cpp
+  // defined in: input/grid_size_with_form.cpp view/auto_sizing.cpp
   std::unique_ptr<TControlLook> controlLook_;
   std::unique_ptr<TNavigation> navigation_;
   std::unique_ptr<TBands> bands_;
@@ -2178,8 +2171,6 @@ class TVxStringGrid : public TBaseGrid,
   int requestedFixedCols_ = 1;
 
   // Hidden columns and rows, selection lists and navigation state
-  // One step of the advance order from (col, row); false when the step ends the advance.
-  bool StepAdvance(TDisplCol& col, TDisplRow& row, bool forward);
   std::unique_ptr<TGridItems> hiddenRows_ = std::make_unique<TGridItems>();
   int hideLevel_ = 0;
   bool selectionHidden_ = false;

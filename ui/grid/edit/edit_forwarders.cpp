@@ -9,7 +9,6 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
                                       const fw::TRect& rect, const std::string& value, const std::string& controlId) {
   edit_->ShowControlEditor(cellText, controlType, row, realCol, rect, value, controlId);
 }
-void TVxStringGrid::ControlEditExit(fw::TObject* arg0) { edit_->ControlEditExit(arg0); }
 bool TVxStringGrid::SelectCell(int ACol, int ARow) { return edit_->SelectCell(ACol, ARow); }
 bool TVxStringGrid::ValidateCell(const std::string& Value) { return edit_->ValidateCell(Value); }
 bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) { return edit_->ValidateWideCell(Value); }
@@ -33,7 +32,6 @@ void TVxStringGrid::ApplyDropDownEditorColors(const TControlFaceColors& colors) 
   edit_->ApplyDropDownEditorColors(colors);
 }
 void TVxStringGrid::ApplyEditorFaceColors(const TControlFaceColors& colors) { edit_->ApplyEditorFaceColors(colors); }
-void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) { edit_->StoreCellEditorValue(ACol, ARow); }
 void TVxStringGrid::RestoreEditOriginal() { edit_->RestoreEditOriginal(); }
 
 }  // namespace ui

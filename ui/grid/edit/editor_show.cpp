@@ -112,8 +112,9 @@ void TVxStringGrid::GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink) {
   FireEvent(Completed(), OnGridGetEditorProp, this, ACol, ARow);
 }
 
-bool TVxStringGrid::EditorWantsTab() {
-  return Options().Contains(fw::goTabs) || static_cast<bool>(OnCellValidate) || static_cast<bool>(OnCellValidateWide);
+bool TGridEditing::EditorWantsTab() const {
+  return q.Options().Contains(fw::goTabs) || static_cast<bool>(q.OnCellValidate) ||
+         static_cast<bool>(q.OnCellValidateWide);
 }
 
 }  // namespace ui

@@ -157,7 +157,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
       return;
     }
   }
-  if (Key == VK_TAB && grid_->EditorWantsTab()) {
+  if (Key == VK_TAB && grid_->EditPart().EditorWantsTab()) {
     if (!WriteAndValidate(false)) {
       Key = 0;
       return;
@@ -284,7 +284,8 @@ void TGridCombo::Dispatch(fw::TMessage& Message) {
   if (Message.Msg == fw::CM_WANTSPECIALKEY) {
     TAsgComboBox::Dispatch(Message);
     const WORD key = static_cast<WORD>(Message.WParam);
-    if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && grid_ != nullptr && grid_->EditorWantsTab())) {
+    if (key == VK_RETURN || key == VK_ESCAPE ||
+        (key == VK_TAB && grid_ != nullptr && grid_->EditPart().EditorWantsTab())) {
       Message.Result = 1;
     }
     return;

@@ -21,7 +21,8 @@ bool IsEndingKey(WORD key) {
 
 // The keys a date editor takes before the form could: Enter and Escape, and Tab while the grid wants it.
 bool DateEditorWantsKey(TVxStringGrid* grid, WORD key) {
-  return grid != nullptr && (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && grid->EditorWantsTab()));
+  return grid != nullptr &&
+         (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && grid->EditPart().EditorWantsTab()));
 }
 
 // Puts the long time format back when the scope ends, however it ends.
@@ -138,7 +139,7 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     Key = 0;
     return;
   }
-  if (Key == VK_TAB && grid_->EditorWantsTab()) {
+  if (Key == VK_TAB && grid_->EditPart().EditorWantsTab()) {
     if (WriteAndValidate()) grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
     Key = 0;
     return;
@@ -266,7 +267,7 @@ void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
       Key = 0;
       return;
     case VK_TAB:
-      if (!grid_->EditorWantsTab()) break;
+      if (!grid_->EditPart().EditorWantsTab()) break;
       // The write-back has stored the date and the time; the control's own text shows only the date, so
       // it is not written over them.
       grid_->HideCellEditor();

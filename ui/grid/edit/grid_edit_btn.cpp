@@ -133,7 +133,7 @@ void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
     return;
   }
-  if (Key == VK_TAB && grid_->EditorWantsTab()) {
+  if (Key == VK_TAB && grid_->EditPart().EditorWantsTab()) {
     const bool valid = grid_->EditPart().TakeEditorValue(Text());
     if (!valid) {
       SetText(grid_->EditPart().ValidatedValue());
@@ -244,7 +244,7 @@ void TGridEditBtn::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
     case fw::CM_WANTSPECIALKEY:
       if (Message.WParam == VK_RETURN || Message.WParam == VK_ESCAPE ||
-          (Message.WParam == VK_TAB && grid_->EditorWantsTab())) {
+          (Message.WParam == VK_TAB && grid_->EditPart().EditorWantsTab())) {
         Message.Result = 1;
         return;
       }

@@ -28,6 +28,7 @@
 
 namespace fw {
 class TInplaceEdit;
+class TRichEdit;
 class TWinControl;
 }  // namespace fw
 
@@ -106,6 +107,8 @@ class TGridEditing {
   void KeepMoveOrigin(fw::TPoint origin) { moveOrigin_ = origin; }
   bool Advancing() const { return advancing_; }
   [[nodiscard]] FlagScope AdvanceRun() { return FlagScope(advancing_); }
+  // One step of the advance order from (col, row); false when the step ends the advance.
+  bool StepAdvance(TDisplCol& col, TDisplRow& row, bool forward);
   // The lookup text typed for incremental search in a sorted grid: a character typed adds to it (Backspace
   // takes the last one off) and starts the ticks again, or without incremental search replaces it. A
   // navigation key or a press forgets it; the grid timer ages it, and after expiryTicks ticks without
@@ -204,6 +207,10 @@ class TGridEditing {
   // The user changed the open editor's text: OnEditChange with the edited cell (real column) and the text.
   // Nothing while an editor is being filled with its cell: opening an editor is no change of the user's.
   void ReportEditorChange(const std::string& text);
+  // The text editor and the editors that validate on Tab keep the Tab key.
+  bool EditorWantsTab() const;
+  // A rich edit's content as a cell's text.
+  std::string RichToCellText(fw::TRichEdit* RichEdit) const;
   // A navigation key left a cell editor.
   void HandleEditorKey(WORD Key, fw::TShiftState Shift);
   // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
@@ -301,6 +308,7 @@ class TGridEditing {
   // Writes a wide text where an editor of (real col, row) shows it, the merged area's base cell. A text the cell
   // holds already stays as it is held: writing it again would turn a plain cell into an encoded one.
   void StoreWideTextAtBase(int col, int row, const std::wstring& value);
+  // The shown editor's value into the cell (display column), by kind.
   void StoreCellEditorValue(int ACol, int ARow);
   // The editors of HTML cell controls and of fixed cells, made with the grid, and the looks and styles the
   // kinds' editors take.
@@ -322,6 +330,7 @@ class TGridEditing {
   // A cell control's editor shown and left.
   void ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
                          const fw::TRect& rect, const std::string& value, const std::string& controlId);
+  // OnExit of the control edit and combo: the edited value goes back into the control's tag.
   void ControlEditExit(fw::TObject* Sender);
 
  private:

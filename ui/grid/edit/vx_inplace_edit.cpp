@@ -305,7 +305,7 @@ void TVxInplaceEdit::HandleMessage(fw::TMessage& Message) {
 void TVxInplaceEdit::Dispatch(fw::TMessage& Message) {
   if (grid_ != nullptr && Message.Msg == fw::CM_WANTSPECIALKEY) {
     fw::TInplaceEdit::Dispatch(Message);
-    if (Message.WParam == VK_TAB && grid_->EditorWantsTab()) Message.Result = 1;
+    if (Message.WParam == VK_TAB && grid_->EditPart().EditorWantsTab()) Message.Result = 1;
     return;
   }
   // The grid hands its editor's change notices back to it as they are.
@@ -414,7 +414,7 @@ bool TVxInplaceEdit::WMKeyDown(fw::TMessage& Message, bool& verticalMove) {
     return true;
   }
   if (key == VK_RETURN && ctrl && !(Nav()->AllowCtrlEnter() && multiLineGrid)) return true;
-  if (key == VK_TAB && grid_->EditorWantsTab()) {
+  if (key == VK_TAB && grid_->EditPart().EditorWantsTab()) {
     if (!ValidateText()) return true;
     grid_->HideCellEditor();
     grid_->EditPart().LeaveEditorByTab(shifted);

@@ -88,7 +88,7 @@ bool TGridInput::PressLinkOrControl(TDisplCol col, TDisplRow row, TDisplCol orig
     q.DoCanEditCell(q.RealOf(origCol).Index(), origRow.Index(), editable);
     if (editable) {
       if (q.EditPart().ControlEditing()) {
-        q.ControlEditExit(&q);
+        q.EditPart().ControlEditExit(&q);
         text = q.GetCellEx(rc, r);
       }
       if (controlType == "BUTTON") {

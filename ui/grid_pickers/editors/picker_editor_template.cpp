@@ -78,7 +78,7 @@ void TGridPickerEditor<TBase>::Dispatch(fw::TMessage& Message) {
       const auto key = static_cast<WORD>(Message.WParam);
       TBase::Dispatch(Message);
       if (grid_ == nullptr) return;
-      if (key == VK_TAB && grid_->EditorWantsTab()) Message.Result = 1;
+      if (key == VK_TAB && grid_->EditPart().EditorWantsTab()) Message.Result = 1;
       if ((key == VK_RETURN || key == VK_ESCAPE) && WantsEnterAndEscape()) Message.Result = 1;
       return;
     }
@@ -182,7 +182,7 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
     if (grid_->CanFocus()) grid_->SetFocus();
     return;
   }
-  const bool tab = Key == VK_TAB && grid_->EditorWantsTab();
+  const bool tab = Key == VK_TAB && grid_->EditPart().EditorWantsTab();
   if (ValidatesOn(Key) || tab) FinishEntry();
   if (ValidatesOn(Key)) {
     const bool changed = grid_->EditPart().EditorValueChanged();
