@@ -233,10 +233,10 @@ using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol,
 // io/io_forwarders.cpp, model/model_forwarders.cpp), and the operation itself is the part's member of the same
 // name, in a file of the part's folder.
 // The protected part is a derived grid's: the framework's hooks it overrides, Painter() and Input(), and the
-// parts' hooks, what the painter, the input handling, the edit cycle, the cell editors and the exchange ask of
-// the grid (they are friends). A program that names a hook does not compile; tests reach the hooks as a
-// derived grid does, and the edit cycle's state through EditPart(), whose header only the grid's editing and
-// input files and the drop-down editors above the grid include.
+// parts' hooks, what the painter, the input handling, the edit cycle and the exchange ask of the grid (they are
+// friends). A program that names a hook does not compile; tests reach the hooks as a derived grid does. The cell
+// editors are no friends: they and tests reach the edit cycle through EditPart(), whose header only the grid's
+// editing and input files and the drop-down editors above the grid include.
 class TVxStringGrid : public TBaseGrid,
                       public IGridSettingsOwner,
                       public IControlStyle,
@@ -1409,9 +1409,9 @@ class TVxStringGrid : public TBaseGrid,
   virtual std::string EllipsClick(const std::string& S);
   // The cell's text (merge-aware) as rich text into the rich edit.
   void CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit);
-  // The edit part (edit/grid_editing.h), through which the cell editors reach the edit cycle (leaving by Tab,
-  // a drop-down editor's buttons); only the editing files, the input handling and the drop-down editors above
-  // the grid include its header.
+  // The edit part (edit/grid_editing.h), the cell editors' one door to the edit cycle (the value checks, the key
+  // and change relays, leaving by Tab); only the editing files, the input handling and the drop-down editors
+  // above the grid include its header.
   TGridEditing& EditPart() const { return *edit_; }
   // Editing state, read by the editors and the input handling (the edit part's, edit/edit_state.cpp).
   bool Editing() const;
