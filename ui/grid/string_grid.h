@@ -953,7 +953,7 @@ class TVxStringGrid : public TBaseGrid,
   // Kept within 0..100.
   void SetSelectionColorMixerFactor(int value);
   void SetShowSelection(bool value);
-  int MaxEditLength() const { return maxEditLength_; }
+  int MaxEditLength() const;
   void SetMaxEditLength(int value);
   void SetVAlignment(TVAlignment value);
   // The text-drawing flag VAlignment stands for: DT_TOP, DT_VCENTER or DT_BOTTOM.
@@ -2354,7 +2354,6 @@ class TVxStringGrid : public TBaseGrid,
   void RepaintMetroScrollControls();
   void RegisterThemeWindow(bool on);
   std::unique_ptr<fw::TBitmap> rowIndicator_;
-  int maxEditLength_ = 0;
   UINT vAlignmentFlag_ = DT_TOP;
   bool flatScrollBarsOn_ = false;
   TScrollControl* vertScrollControl_ = nullptr;

@@ -16,6 +16,7 @@ void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) { edit_->SaveEditOrigin
 void TVxStringGrid::ShowCellEdit() { edit_->ShowCellEdit(); }
 void TVxStringGrid::HideCellEditor() { edit_->HideCellEditor(); }
 bool TVxStringGrid::Editing() const { return edit_->Editing(); }
+int TVxStringGrid::MaxEditLength() const { return edit_->MaxEditLength(); }
 bool TVxStringGrid::NonTextEditing() const { return edit_->NonTextEditing(); }
 fw::TWinControl* TVxStringGrid::EditControl() const { return edit_->EditControl(); }
 const std::string& TVxStringGrid::ValueBeforeEdit() const { return edit_->ValueBeforeEdit(); }

@@ -158,8 +158,10 @@ class TGridEditing {
   TVxStringGrid& Grid() const { return q; }
   // The text the grid gives an editor of the shown cell (the program's OnGetEditText may change it).
   std::string CellEditText(TDisplCol col, TDisplRow row);
-  // The grid's limit of an edit's length.
+  // The grid's limit of an edit's length, and the MaxEditLength setting the text editor takes as its limit.
   int EditLimit();
+  int MaxEditLength() const { return maxEditLength_; }
+  void SetMaxEditLength(int value) { maxEditLength_ = value; }
   // The user changed the open editor's value (neither left as it opened nor cancelled).
   bool ValueChanged();
   // The program's editor properties asked for the cell; a unit editor's unit changed.
@@ -418,6 +420,7 @@ class TGridEditing {
   std::wstring wideEditText_;
   // The kinds' editors.
   std::unique_ptr<TKindEditors> kinds_;
+  int maxEditLength_ = 0;
 };
 
 }  // namespace ui
