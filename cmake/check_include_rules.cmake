@@ -49,16 +49,14 @@ set(part_folders "view" "model" "edit" "input" "io" "model")
 set(facade_header "ui/grid/string_grid.h")
 set(part_pointer_fields "painter_" "rowColMap_" "edit_" "input_" "exchange_" "model_")
 set(facade_folders "windows" "model" "edit" "view" "io" "input")
-# The data: the hidden rows and the navigation's hidden selection, the grid's own moves, the row counts' and
-# the fixed areas' writers, the filter, find, grouping, nodes, headers and the row lists, the row update told.
-set(fields_owned_by_model "selectionHidden_" "internalMove_" "largestRowCount_" "largestColCount_"
-    "rowsPlacedByCaller_" "hiddenRows_" "hideLevel_" "requestedFixedRows_" "requestedFixedCols_"
+# The data: the hidden rows, the row counts' and the fixed areas' writers, the filter, find, nodes, headers and
+# the row lists.
+set(fields_owned_by_model
+    "rowsPlacedByCaller_" "hiddenRows_" "hideLevel_"
     "fixedRowAlways_" "fixedRowAlwaysForFilter_" "fixedColAlways_" "fixedRowHeight_" "fixedRightCols_"
     "fixedFooters_" "defaultAlignment_" "gridWordWrap_" "integralHeight_" "filterActive_" "filterDropDownRow_"
-    "findFlags_" "lastFoundCol_" "lastFoundRow_" "groupColumn_" "groupValuesCol_" "nodeCount_" "contractAllLevel_"
-    "contractAllLevelEmptied_" "columnHeaders_" "rowHeaders_"
-    "lookupItems_" "columnOrder_" "rowIndexes_" "mergedColumns_" "disabledRows_" "disjunctRowSelect_"
-    "modifiedRows_" "lastUpdateRow_")
+    "findFlags_" "lastFoundCol_" "lastFoundRow_" "nodeCount_" "contractAllLevel_"
+    "contractAllLevelEmptied_" "rowIndexes_" "disabledRows_" "modifiedRows_")
 # Editing: the cell controls (the rest of the edit concern's state is the edit part's).
 set(fields_owned_by_edit "controlList_")
 # Painting and the grid's shown windows: the search and floating footers, the looks and styles, the focus
@@ -94,7 +92,7 @@ foreach(declaration ${facade_declarations})
   endif()
 endforeach()
 list(REMOVE_DUPLICATES facade_fields)
-if(NOT "navigation_" IN_LIST facade_fields OR NOT "lastUpdateRow_" IN_LIST facade_fields)
+if(NOT "navigation_" IN_LIST facade_fields OR NOT "look_" IN_LIST facade_fields)
   message(FATAL_ERROR "the grid's fields were not found in ${facade_header}")
 endif()
 foreach(field ${facade_fields})

@@ -303,7 +303,7 @@ class TVxStringGrid : public TBaseGrid,
   int FixedRows() const override;
   void SetFixedRows(int value);
   // The largest row count the grid has had.
-  int LargestRowCount() const { return largestRowCount_; }
+  int LargestRowCount() const;
 
   // A cell is fixed when its base cell lies in a fixed row or column.
   bool IsFixed(int col, int row) override;
@@ -397,13 +397,6 @@ class TVxStringGrid : public TBaseGrid,
   TDisplCol CurrentDisplCol() const { return TDisplCol{Col()}; }
   TRealCol CurrentRealCol() const { return RealOf(CurrentDisplCol()); }
   TDisplCell CurrentDisplCell() const { return TDisplCell{CurrentDisplCol(), TDisplRow{Row()}}; }
-  // Whether a shown cell is within the shown columns and the rows.
-  bool IsShownCell(const TDisplCell& cell) const {
-    return cell.Col.Index() >= 0 && cell.Col.Index() < ColCount() && cell.Row.Index() >= 0 &&
-           cell.Row.Index() < RowCount();
-  }
-  // The rectangle a shown cell takes (its whole merged area).
-  fw::TRect CellAreaRect(TDisplCol col, TDisplRow row) { return CellRectEx(col.Index(), row.Index()); }
   bool IsHiddenColumn(int realCol) const;
   // Raw access to the visibility table, columns 0 to 512.
   bool IsColumnVisible(int col) const;
@@ -414,8 +407,8 @@ class TVxStringGrid : public TBaseGrid,
   // The real column of the current column.
   int GetRealCol() const { return CurrentRealCol().Index(); }
   // The columns searching, sorting and auto-sizing skip.
-  TIntList* IgnoreColumns() { return ignoreColumns_.get(); }
-  bool IsIgnoredColumn(int col) const { return ignoreColumns_->HasValue(col); }
+  TIntList* IgnoreColumns();
+  bool IsIgnoredColumn(int col) const;
   // The last shown column is never hidden; hiding a hidden column or showing a shown one does nothing.
   void HideColumns(int first, int last);
   void HideColumn(int col) { HideColumns(col, col); }
@@ -470,12 +463,8 @@ class TVxStringGrid : public TBaseGrid,
   void SelectionToRowSelect(bool all);
   void SelectionToColSelect(bool all);
   int GetRowSelectCount();
-  TIntList* SelectedRows() { return disjunctRowSelect_.get(); }
-  TIntList* SelectedCells() { return disjunctCells_.get(); }
-  static int CellKey(TRealCol col, TDisplRow row) {
-    return static_cast<int>((static_cast<unsigned>(row.Index()) << 16) |
-                            (static_cast<unsigned>(col.Index()) & 0xFFFFu));
-  }
+  TIntList* SelectedRows();
+  TIntList* SelectedCells();
   // Row marks.
   bool GetRowModified(int row) const;
   void SetRowModified(int row, bool modified);
@@ -501,7 +490,7 @@ class TVxStringGrid : public TBaseGrid,
   // The selection moves just outside the grid until RestoreSelection.
   void HideSelection();
   void RestoreSelection();
-  bool SelectionHidden() const { return selectionHidden_; }
+  bool SelectionHidden() const;
   fw::TInplaceEdit* GetInplaceEditor() const { return InplaceEditor(); }
   void CreateMetroScrollControls();
   TRowDisjunctSelectEvent OnRowDisjunctSelect;
@@ -550,7 +539,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TGridRect GetSelection() const { return Selection(); }
   // ---- Construction, window, loading, copying and geometry -------------------------------------------
   // defined in: input/grid_update_lock.cpp input/grid_window.cpp io/grid_assign.cpp model/grid_column_order.cpp
-  // defined in: windows/grid_scroll_type.cpp
+  // defined in: model/grid_headers.cpp windows/grid_scroll_type.cpp
   // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process.
   static fw::TCursor AnchorCursor;
   // Copies another string grid's settings, sizes and cells in a fixed order; any other source changes
@@ -568,7 +557,7 @@ class TVxStringGrid : public TBaseGrid,
   // The control itself when it is a form, else the form of its parent chain; nullptr without one.
   static fw::TCustomForm* GetParentForm(fw::TControl* control);
   // The column-order list: position p holds the index the column now at p had when it was last filled.
-  TIntList* ColumnOrder() { return columnOrder_.get(); }
+  TIntList* ColumnOrder();
   void ResetColumnOrder();
   // Shows every column and moves the columns back into the column-order list's order.
   void RestoreColumnOrder();
@@ -614,9 +603,9 @@ class TVxStringGrid : public TBaseGrid,
   bool AutoNumAlign = false;
   bool AutoSize = false;
   bool AutoThemeAdapt = false;
-  fw::TStringList* ColumnHeaders() { return columnHeaders_.get(); }
-  fw::TStringList* RowHeaders() { return rowHeaders_.get(); }
-  fw::TStringList* LookupItems() { return lookupItems_.get(); }
+  fw::TStringList* ColumnHeaders();
+  fw::TStringList* RowHeaders();
+  fw::TStringList* LookupItems();
 
   // ---- Dimensions and fixed areas --------------------------------------------------------------------
   // defined in: model/grid_dimensions.cpp view/footer_*.cpp view/grid_geometry.cpp
@@ -626,7 +615,7 @@ class TVxStringGrid : public TBaseGrid,
   void SetFixedColAlways(bool value) { fixedColAlways_ = value; }
   int FixedCols() const;
   void SetFixedCols(int value);
-  int LargestColCount() const { return largestColCount_; }
+  int LargestColCount() const;
   // The counts with the hidden columns (rows).
   int GetAllColCount();
   int AllRowCount();
@@ -1030,7 +1019,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void TrimRect(int col1, int row1, int col2, int row2);
   // Columns whose cells merge vertically wherever neighbouring rows hold the same text; the first entry is
   // the main column, whose merges bound the others'.
-  TIntList* MergedColumns() { return mergedColumns_.get(); }
+  TIntList* MergedColumns();
   void SplitColumnCells(int col);
   void MergeColumnCells(int col, bool mainColumn);
   void SplitAllCells();
@@ -1319,7 +1308,7 @@ class TVxStringGrid : public TBaseGrid,
   }
   // The header rows the program set: with every normal row filtered out the grid keeps one fewer fixed
   // (FixedRowAlways), and the one it no longer counts is still a header.
-  int HeaderRowsKept() const { return std::max(FixedRows(), FixedRowAlways() ? requestedFixedRows_ : 0); }
+  int HeaderRowsKept() const { return std::max(FixedRows(), FixedRowAlways() ? RequestedFixedRows() : 0); }
   // The widths that column scaling starts from, taken after loading.
   void RememberColWidths();
   int SynchWidth() const;
@@ -1539,7 +1528,7 @@ class TVxStringGrid : public TBaseGrid,
   void SetGrouping(TGrouping* value) { grouping_->Assign(value); }
   // The rows' places before sorting (one entry per row) and the columns of an indexed sort.
   TIntList* RowIndexes() { return rowIndexes_.get(); }
-  TSortIndexList* SortIndexes() { return sortIndexes_.get(); }
+  TSortIndexList* SortIndexes();
   void InitRowIndexes();
   // The normal rows sorted in place: on SortSettings.Column (nothing for -1), on the sort-index list
   // (EVxGridError "No indexes specified for indexed sort" for an empty one), or the children of each
@@ -1550,9 +1539,6 @@ class TVxStringGrid : public TBaseGrid,
   virtual void QSortGroup();
   virtual void QSortGroupIndexed();
   virtual void UnSort();
-  // After a sort: the row where the content of the row that was current when it started now stands (-1
-  // before the first sort).
-  TDisplRow SortTrackedRow() const;
   // Grouping by a column's values into node rows with header (and summary) rows, one or two levels deep.
   // Column 0 and the fixed columns are refused.
   virtual void SubGroup(int col);
@@ -1560,7 +1546,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void Group(int col);
   virtual void UnGroup();
   // The grouped column's real index; -1 while the grid is not grouped.
-  int GroupColumn() const { return groupColumn_.Index(); }
+  int GroupColumn() const;
   TCustomCompareEvent OnCustomCompare;
   TRawCompareEvent OnRawCompare;
 
@@ -1664,7 +1650,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Cell selection, the text editor's settings and the relays -------------------------------------
   // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/editor_write_back.cpp edit/vx_inplace_edit.cpp
-  // defined in: edit/kinds/check_box_kind.cpp
+  // defined in: edit/kinds/check_box_kind.cpp model/model_forwarders.cpp
   // Cell selection rules, the text editor, the value write-back and the check-box editor
   // The selection's relays: the changing events of a move, a check-box editor's click, the in-cell scroll
   // bar, a header's drop-down button, a row or column move and the printed page number.
@@ -1683,7 +1669,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void EditorKeyDownHook(WORD& Key, fw::TShiftState Shift);
   virtual void EditorMessageHook(fw::TMessage& Message);
   // The row OnRowUpdate reported last (-1 before the first report).
-  int LastUpdateRow() const { return lastUpdateRow_.Index(); }
+  int LastUpdateRow() const;
   // The text editor (nullptr before it was first shown) and the check-box editor.
   TVxInplaceEdit* TextEditor() const;
   TGridCheckBox* GetCheckBoxEditor() const;
@@ -1996,6 +1982,8 @@ class TVxStringGrid : public TBaseGrid,
   TGridPainter& Painter() { return *painter_; }
   // The input part, for tests that read or set the mouse state.
   TGridInput& Input() { return *input_; }
+  // The model part, for tests that read the model's state.
+  TGridModel& Model() { return *model_; }
   // The next Invalidate repaints nothing (an option change whose cells the caller repaints itself).
   void SkipNextInvalidate() { skipNextInvalidate_ = true; }
 
@@ -2010,7 +1998,7 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: edit/cell_selection.cpp edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/grid_key_press.cpp
   // defined in: edit/vx_inplace_edit.cpp input/grid_col_row_moves.cpp input/grid_key_hooks.cpp input/grid_mouse_*.cpp
   // defined in: input/grid_scroll_follow_up.cpp input/grid_update_lock.cpp input/grid_window_proc.cpp
-  // defined in: input/input_forwarders.cpp io/cell_stream.cpp model/cell_object_kinds.cpp model/model_forwarders.cpp
+  // defined in: input/input_forwarders.cpp io/cell_stream.cpp model/cell_object_kinds.cpp
   // defined in: string_grid_properties.cpp view/cell_visuals.cpp view/column_sizing.cpp view/drag_scroll.cpp
   // defined in: view/grid_notification.cpp view/grid_paint.cpp view/grid_search_footer.cpp view/scroll_messages.cpp
   void Paint() override;
@@ -2067,9 +2055,6 @@ class TVxStringGrid : public TBaseGrid,
   // Places a block read whole by the check; the property records are read again from the stream.
   void PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes);
 
-  // Sorting and grouping: the comparison of two cells of a real column (1: the first row comes after the second)
-  int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
-
   // Mouse move, hover, release, header-click sorting and the filter lists: the handlers
   void MouseMove(fw::TShiftState Shift, int X, int Y) override;
   void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
@@ -2102,8 +2087,8 @@ class TVxStringGrid : public TBaseGrid,
  private:
   // ---- Helpers the concerns share --------------------------------------------------------------------
   // defined in: edit/edit_forwarders.cpp input/input_forwarders.cpp io/clipboard_paste.cpp io/grid_text_stream.cpp
-  // defined in: model/grid_column_operations.cpp model/grid_dimensions.cpp model/grid_filtering.cpp
-  // defined in: model/grid_grouping.cpp model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_node_rows.cpp
+  // defined in: model/grid_dimensions.cpp model/grid_filtering.cpp
+  // defined in: model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_node_rows.cpp
   // defined in: model/grid_nodes.cpp model/grid_row_indexes.cpp model/model_forwarders.cpp string_grid.cpp
   // defined in: view/cell_visuals.cpp
   // Rows about to leave, come back or change places (hidden, shown, swapped), however that comes: an open editor
@@ -2167,8 +2152,6 @@ class TVxStringGrid : public TBaseGrid,
   void ForgetValueBeforeEditRow();
   void ForgetEditControl(const fw::TComponent* component);
   void KeepValueBeforeEdit(const std::string& value);
-  // The row a sort keeps track of follows its content when two rows swap.
-  void SortFollowsSwap(TDisplRow row1, TDisplRow row2);
   // The framework's mouse state, which the input and edit parts start and end (a selection drag, a move).
   void SetGridState(fw::TGridState state) { gridState_ = state; }
   // Row counts a row operation sets: one that places every row itself, the footer row included (the count's
@@ -2176,40 +2159,23 @@ class TVxStringGrid : public TBaseGrid,
   // which keeps the data row count.
   void SetRowCountPlaced(int count);
   void SetWorkRowCount(int count);
-  // The selection parked just outside the cells without being remembered as hidden (nothing comes back), a
-  // selection the user chose, which shows whatever was hidden, and a hidden selection forgotten (the current
-  // cell a row operation placed stands).
-  void ParkSelection();
+  // A selection the user chose, which shows whatever was hidden.
   void ShowSelectionAt(const fw::TGridRect& range);
-  void ForgetSelectionHidden();
-  // The grid itself moves the current cell while it runs: the cell selection asks nothing of the move.
-  [[nodiscard]] fw::PairedScope InternalMoveRun();
-  bool InternalMove() const { return internalMove_; }
+  // Whether the grid itself moves the current cell (the cell selection asks nothing of the move).
+  bool InternalMove() const;
   // The fixed rows the program asked for (FixedRowAlways keeps one fewer while no normal row is left).
-  int RequestedFixedRows() const { return requestedFixedRows_; }
-  int RequestedFixedCols() const { return requestedFixedCols_; }
+  int RequestedFixedRows() const;
+  int RequestedFixedCols() const;
   // At the end of loading, the fixed rows and columns read are the ones asked for.
   void TakeLoadedFixedAreas();
-  // The next row reached is told as a row update, whatever row the last one was.
-  void ForgetLastUpdateRow() { lastUpdateRow_ = TDisplRow{-1}; }
   // A row a selection decision made current is told as a row update from the last row told, once; the row is
   // noted before the handler runs.
   void TellSelectedRowUpdate(TDisplRow row);
   // The largest row count the sort's work rows are measured against starts again from the rows there are.
-  void ResetLargestRowCount() { largestRowCount_ = RowCount(); }
-  // The real column the grouping took its rows from, and the real column whose header rows hold the groups'
-  // values (-1: none).
-  void KeepGroupColumn(TRealCol col, TRealCol valuesCol) {
-    groupColumn_ = col;
-    groupValuesCol_ = valuesCol;
-  }
+  void ResetLargestRowCount();
   // The grouped column's place and the column of the groups' values follow a column taken out at from and put
   // in again at to.
   void FollowGroupColumnsMove(TRealCol from, TRealCol to);
-  // The column of the groups' values as count columns from col go out of the all real columns there are.
-  void FollowGroupValuesRemoval(int col, int count, int all);
-  // The real column ungrouping reads the groups' values from, once the grouped column is back at restoredCol.
-  int GroupValuesColumn(int restoredCol);
   // A real column's width; a hidden column's is the one it had when it was hidden.
   int ColumnWidthOf(TRealCol col);
   // Gives a real column a width; a hidden one keeps it until it is shown again.
@@ -2261,7 +2227,6 @@ class TVxStringGrid : public TBaseGrid,
   // Keeps the owner form's size for SizeWithForm (nothing without a form).
   void RememberFormSize();
 
-  int largestRowCount_ = 0;
   // The width tables of the column sizing under way (none outside one): its cells' texts are measured
   // through them.
   TTextWidthCache* sizingWidths_ = nullptr;
@@ -2273,26 +2238,19 @@ class TVxStringGrid : public TBaseGrid,
   bool DirectSizingColumn(TRealCol realCol);
   bool DirectCellWidth(TRealCol realCol, TDisplRow row, int& width);
   bool fixedRowAlways_ = false;
-  // The fixed rows and columns asked for, which FixedRowAlways and FixedColAlways give back once the grid has
-  // more of them.
-  int requestedFixedRows_ = 1;
-  int requestedFixedCols_ = 1;
 
   // Hidden columns and rows, selection lists and navigation state
   // One step of the advance order from (col, row); false when the step ends the advance.
   bool StepAdvance(TDisplCol& col, TDisplRow& row, bool forward);
   std::unique_ptr<TGridItems> hiddenRows_ = std::make_unique<TGridItems>();
   int hideLevel_ = 0;
-  bool selectionHidden_ = false;
-  TDisplRow lastUpdateRow_{0};
-  bool internalMove_ = false;
   // ---- Construction, dimensions and platform state ---------------------------------------------------
   // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp input/grid_balloon.cpp
   // defined in: input/grid_col_row_moves.cpp input/grid_combo_notifications.cpp input/grid_mouse_move.cpp
   // defined in: input/grid_user_sizing.cpp input/grid_window.cpp input/grid_window_proc.cpp
   // defined in: input/input_forwarders.cpp io/grid_drag_drop.cpp model/cell_check_boxes.cpp
-  // defined in: model/grid_cell_accessors.cpp model/grid_column_order.cpp model/grid_dimensions.cpp
-  // defined in: model/grid_find.cpp model/grid_headers.cpp model/grid_hidden_rows.cpp model/grid_nodes.cpp
+  // defined in: model/grid_column_order.cpp model/grid_dimensions.cpp
+  // defined in: model/grid_find.cpp model/grid_hidden_rows.cpp model/grid_nodes.cpp
   // defined in: model/grid_selection_lists.cpp model/model_forwarders.cpp string_grid.cpp string_grid_properties.cpp
   // defined in: view/cell_graphics.cpp view/cell_html_hit.cpp view/drag_scroll.cpp view/footer_queries.cpp
   // defined in: view/grid_cell_queries.cpp view/grid_focus_window_placement.cpp view/grid_notify.cpp
@@ -2305,28 +2263,17 @@ class TVxStringGrid : public TBaseGrid,
   bool VisibleRowsFit();
   bool VisibleColsFit();
 
-  std::unique_ptr<fw::TStringList> columnHeaders_;
-  std::unique_ptr<fw::TStringList> rowHeaders_;
-  std::unique_ptr<fw::TStringList> lookupItems_;
   std::unique_ptr<fw::TStringList> swapList_;
   std::unique_ptr<fw::TStringList> distinctValues_;
   std::unique_ptr<fw::TFont> spareFont_;
-  std::unique_ptr<TIntList> ignoreColumns_;
-  std::unique_ptr<TIntList> columnOrder_;
   // Before a column move: an empty column-order list is filled, and columns added since it was are entered at
   // their own index (none has moved since it came).
   void CompleteColumnOrder();
   std::unique_ptr<TIntList> rowIndexes_;
-  std::unique_ptr<TIntList> mergedColumns_;
-  // The disjunct cells are listed by real column, so that a column hidden or shown before a selected cell
-  // leaves that cell selected; a cell whose column is hidden is neither shown nor repainted.
-  std::unique_ptr<TIntList> disjunctCells_;
-  int DisjunctCellKey(TDisplCol col, TDisplRow row) const { return CellKey(RealOf(col), row); }
+  int DisjunctCellKey(TDisplCol col, TDisplRow row) const;
   void RepaintDisjunctCell(int key);
-  std::unique_ptr<TIntList> disjunctRowSelect_;
   std::unique_ptr<TIntList> modifiedRows_;
   std::unique_ptr<TIntList> disabledRows_;
-  std::unique_ptr<TSortIndexList> sortIndexes_;
   std::unique_ptr<TControlList> controlList_;
   TGridPlatformFlags platform_;
   TControlFaceColors faceColors_;
@@ -2338,7 +2285,6 @@ class TVxStringGrid : public TBaseGrid,
   bool gridWordWrap_ = true;
   bool integralHeight_ = false;
   bool fixedColAlways_ = false;
-  int largestColCount_ = 0;
   int fixedRightCols_ = 0;
   int fixedFooters_ = 0;
   int fixedRowHeight_ = 0;
@@ -2352,11 +2298,6 @@ class TVxStringGrid : public TBaseGrid,
 
   // Cell queries, zoom and cursor, typed values: owned objects and state
   std::unique_ptr<TVxHintInfo> officeHint_;
-  void ColumnHeaderListChanged();
-  // Writes a colour into the row's cells from FixedCols on; clNone takes it back where there are
-  // properties and frees them once only defaults remain.
-  void SetRowColor(TDisplRow row, fw::TColor color, void (*write)(TCellProperties*, fw::TColor));
-  bool HoldsOnlyDefaults(TRealCol col, TDisplRow row, const TCellProperties* props);
   int zoomLevel_ = 0;
   bool zooming_ = false;
   fw::TCursor gridCursor_ = fw::crDefault;
@@ -2384,16 +2325,6 @@ class TVxStringGrid : public TBaseGrid,
   bool contractAllLevelEmptied_ = false;
   // The node graphic of a row's column 0; nullptr for other rows.
   TCellGraphic* NodeGraphicOf(TDisplRow row);
-  // Control items move with a row or column that moved from one index to another; index, from and to are of
-  // one kind.
-  template <class Kind>
-  static TKindedIndex<Kind> MovedIndex(TKindedIndex<Kind> index, TKindedIndex<Kind> from, TKindedIndex<Kind> to) {
-    const int i = index.Index();
-    if (index == from) return to;
-    if (to.Index() < from.Index() && i >= to.Index() && i < from.Index()) return TKindedIndex<Kind>{i + 1};
-    if (to.Index() > from.Index() && i > from.Index() && i <= to.Index()) return TKindedIndex<Kind>{i - 1};
-    return index;
-  }
   // This grid's part of a synchronised grid's column move (real and shown places of the other grid).
   void FollowColumnMove(TRealCol from, TRealCol to, TDisplCol displFrom, TDisplCol displTo);
   // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
@@ -2520,19 +2451,11 @@ class TVxStringGrid : public TBaseGrid,
   void MeasurePrintedGraphic(const TCellGraphic& graphic, TRealCol col, TDisplRow row, bool noText,
                              const TGraphicPaper& paper, int& width, int& height);
 
-  // Sorting and grouping: owned settings and state. The sort key reader reads the cell store directly (a
-  // protected part of the framework grid) and asks the check-box test of a cell the sort compares.
+  // Sorting and grouping: owned settings. The sort key reader reads the cell store directly (a protected part
+  // of the framework grid).
   friend class TSortKeyReader;
-  bool SortCellChecked(TRealCol col, TDisplRow row);
   std::unique_ptr<TSortSettings> sortSettings_;
   std::unique_ptr<TGrouping> grouping_;
-  // Whether the node rows of column 1 show their group's row count (Grouping's ShowGroupCount).
-  bool ShowsGroupCount() const { return grouping_->ShowGroupCount; }
-  // While grouped, where the grouped column comes back (in front of the real column at that index) and the real
-  // column whose header rows hold the groups' values: both follow every insertion, removal and move of columns,
-  // so that ungrouping finds the values and puts the column back between the neighbours it had.
-  TRealCol groupColumn_{-1};
-  TRealCol groupValuesCol_{-1};
 
   // Drag and drop: owned objects and state (the COM references, the drop target's registration and the steps
   // are the exchange part's)
