@@ -1,16 +1,31 @@
-// The selection as tab-separated text (what a drag of cells carries): its cells' characters.
+// The selection as tab-separated text (what a drag of cells carries): its cells' characters, a rich-text cell's
+// as the plain text the renderer shows.
 #include <string>
 #include <vector>
 
+#include "framework/controls/rich_edit.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/transfer_text.h"
 #include "ui/dropdown/unicode/wide_text.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
 
-std::wstring TVxStringGrid::TransferCharacters(int realCol, int row, std::string raw) {
+// Only rich text goes through the renderer: a text it would load as plain text comes back from it with its
+// lone CRs made line breaks (CR LF) and a line break added at its end.
+bool TGridExchange::RichCellAsPlainText(int col, int row, std::string& text) {
+  if (!fw::StartsAsRichText(text)) return false;
+  TVxRichEdit* renderer = q.GetRichRenderer();
+  if (renderer == nullptr) return false;
+  q.CellToRich(col, row, renderer);
+  text = renderer->Text();
+  return true;
+}
+
+std::wstring TGridExchange::TransferCharacters(int realCol, int row, std::string raw) {
   if (RichCellAsPlainText(realCol, row, raw)) return WidenText(raw);
   return CellCharacters(raw);
 }
@@ -37,7 +52,8 @@ void TVxStringGrid::GetSelectionAsWideText(std::wstring& characters) {
     for (int col = range.Left; col <= range.Right; ++col) {
       // The selection is shown columns; the text is the cell's at its real column.
       const TRealCol realCol = RealOf(TDisplCol{col});
-      std::string cell = ByteFormOf(TransferCharacters(realCol.Index(), rows[i], GetCellEx(realCol, TDisplRow{rows[i]})));
+      std::string cell =
+          ByteFormOf(exchange_->TransferCharacters(realCol.Index(), rows[i], GetCellEx(realCol, TDisplRow{rows[i]})));
       if (LineCount(cell, Multilinecells) > 1 && CopyLineBreaks) EncodeCellLineBreaks(cell);
       text += cell;
       if (col < range.Right) text += '\t';
