@@ -514,9 +514,8 @@ class TVxStringGrid : public TBaseGrid,
   virtual void SwapRows(int row1, int row2);
   // False on fixed cells.
   bool IsSelected(int col, int row);
-  // Tab-separated cells, rows separated by CR LF, none after the last: the cells' characters, and the 8-bit
-  // text of them in the system code page.
-  void GetSelectionAsWideText(std::wstring& text);
+  // Tab-separated cells, rows separated by CR LF, none after the last: the 8-bit text of the cells' characters
+  // in the system code page.
   void GetSelectionAsText(std::string& text);
   void PlaceRotatedText(fw::TRect& rect, int angle, int vAlign, int hAlign, const std::string& text);
   void InvalidateGridRect(const fw::TGridRect& cells);

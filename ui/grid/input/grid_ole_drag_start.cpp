@@ -102,7 +102,7 @@ void TGridInput::StartOleDrag(TDisplCol col, TDisplRow row, int X, int Y) {
     q.WriteCellBlock(TGridRect{from.Left, from.Top, from.Right, from.Bottom}, stream.get());
   }
   std::wstring text;
-  q.GetSelectionAsWideText(text);
+  exchange.GetSelectionAsWideText(text);
   const HRESULT result = OleDragText(source, text, q.GetCellEx(rc, r), effect, kCopyOrMove, stream.get());
   if (result != DRAGDROP_S_CANCEL) {
     if (!settings->OleCopyAlways && effect == DROPEFFECT_MOVE) {

@@ -1,4 +1,5 @@
-// The clipboard's virtual operations: storing one pasted value and the hooks a derived grid overrides.
+// The clipboard's virtual operations: storing one pasted value and the hooks a derived grid overrides; the
+// exchange part's recording of cleared cells and its pasted check box.
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/string_grid.h"

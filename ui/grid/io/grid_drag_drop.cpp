@@ -1,7 +1,7 @@
-// The grid's drag-and-drop objects: made at construction, the drop target's registration for the grid's
-// window (at the writer and at every making of the window) and its revoke (at the writer and when the window
-// goes), the settings' copy writers and the shift of a drag's source rows; the exchange part's life (made by
-// the grid's constructor, freed after the grid's destructor ran).
+// The grid's drag-and-drop objects, which the exchange part owns: made at construction, the drop target's
+// registration for the grid's window (at the writer and at every making of the window) and its revoke (at the
+// writer and when the window goes), the settings' copy writers and the shift of a drag's source rows; the
+// exchange part's life (made by the grid's constructor, freed after the grid's destructor ran).
 #include <ole2.h>
 
 #include "ui/grid/io/arrow_window.h"

@@ -124,6 +124,8 @@ class TGridExchange {
   // A cell's characters as a copy or a drag carries them, read once: a rich-text cell as the plain text the
   // renderer shows for it (in the system code page), any other as its characters (transfer_text.h).
   std::wstring TransferCharacters(int realCol, int row, std::string raw);
+  // The selection as GetSelectionAsText gives it, in the cells' characters (what a drag of cells carries).
+  void GetSelectionAsWideText(std::wstring& characters);
   // PasteText over 8-bit text, or over 16-bit text in its byte form (transfer_text.h) when byteForm is set.
   int PasteFields(int col, int row, int& lineCount, int& lastLineFields, const std::string& text, bool byteForm);
   // ReadGridStream keeping every line of the cells (allLines) or as Multilinecells says.

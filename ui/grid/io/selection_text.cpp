@@ -30,17 +30,17 @@ std::wstring TGridExchange::TransferCharacters(int realCol, int row, std::string
   return CellCharacters(raw);
 }
 
-void TVxStringGrid::GetSelectionAsWideText(std::wstring& characters) {
-  fw::TGridRect range = GetSelection();
+void TGridExchange::GetSelectionAsWideText(std::wstring& characters) {
+  fw::TGridRect range = q.GetSelection();
   // Whole rows drag every column, the fixed ones too, so that they land where they were taken from.
-  if (Options().Contains(fw::goRowSelect) && DragDropSettings()->OleEntireRows) {
+  if (q.Options().Contains(fw::goRowSelect) && DragDropSettings()->OleEntireRows) {
     range.Left = 0;
-    range.Right = ColCount() - 1;
+    range.Right = q.ColCount() - 1;
   }
   std::vector<int> rows;
-  if (MouseActions()->DisjunctRowSelect()) {
-    for (int row = FixedRows(); row < RowCount(); ++row) {
-      if (ShownRowSelected(TDisplRow{row})) rows.push_back(row);
+  if (q.MouseActions()->DisjunctRowSelect()) {
+    for (int row = q.FixedRows(); row < q.RowCount(); ++row) {
+      if (q.ShownRowSelected(TDisplRow{row})) rows.push_back(row);
     }
   } else {
     for (int row = range.Top; row <= range.Bottom; ++row) rows.push_back(row);
@@ -51,10 +51,10 @@ void TVxStringGrid::GetSelectionAsWideText(std::wstring& characters) {
     if (i > 0) text += "\r\n";
     for (int col = range.Left; col <= range.Right; ++col) {
       // The selection is shown columns; the text is the cell's at its real column.
-      const TRealCol realCol = RealOf(TDisplCol{col});
+      const TRealCol realCol = q.RealOf(TDisplCol{col});
       std::string cell =
-          ByteFormOf(exchange_->TransferCharacters(realCol.Index(), rows[i], GetCellEx(realCol, TDisplRow{rows[i]})));
-      if (LineCount(cell, Multilinecells) > 1 && CopyLineBreaks) EncodeCellLineBreaks(cell);
+          ByteFormOf(TransferCharacters(realCol.Index(), rows[i], q.GetCellEx(realCol, TDisplRow{rows[i]})));
+      if (LineCount(cell, q.Multilinecells) > 1 && q.CopyLineBreaks) EncodeCellLineBreaks(cell);
       text += cell;
       if (col < range.Right) text += '\t';
     }
@@ -64,7 +64,7 @@ void TVxStringGrid::GetSelectionAsWideText(std::wstring& characters) {
 
 void TVxStringGrid::GetSelectionAsText(std::string& text) {
   std::wstring characters;
-  GetSelectionAsWideText(characters);
+  exchange_->GetSelectionAsWideText(characters);
   text = NarrowText(characters);
 }
 
