@@ -36,14 +36,13 @@ set(part_includers_ui/grid/model/grid_model.h "model")
 # pointer to the part or its accessor, but asks through the part's operations; and no part makes the grid or
 # another class its friend, so that the compiler holds the same.
 set(part_pointers "painter_->|Painter\\(\\)\\." "rowColMap_->" "edit_->|EditPart\\(\\)\\." "input_->|Input\\(\\)\\."
-    "exchange_->" "model_->")
+    "exchange_->|ExchangePart\\(\\)\\." "model_->")
 set(part_folders "view" "model" "edit" "input" "io" "model")
 
 # The grid's own fields are read from its header. Each is named by the header and the root's sources (the
 # construction, the property writers, the unit), and a field one concern owns also by the grid's members in that
 # concern's folder; everywhere else the grid's members ask through its getters and named steps. The settings
-# objects (Navigation, SortSettings, ...) are owned by no concern (but drag and drop's, which io/ makes): every
-# folder reads them through their getters.
+# objects (Navigation, SortSettings, ...) are owned by no concern: every folder reads them through their getters.
 # The part pointers follow the part rules above. The folders below the header cannot see the grid and are not
 # read (their own classes keep fields of the same names).
 set(facade_header "ui/grid/string_grid.h")
@@ -70,9 +69,8 @@ set(fields_owned_by_view "searchPanel_" "footerPanel_" "floatingFooter_" "look_"
 set(fields_owned_by_input "updateCount_" "platform_" "loadedOnce_" "rememberedDefaultRowHeight_"
     "rememberedLeftCol_" "rememberedTopRow_" "resizeForm_" "wheelMessage_" "wheelScrollLines_" "scrollBars_"
     "borderFrameColor_" "skipNextInvalidate_")
-# Exchanges: drag and drop's settings (made with its objects) and objects.
-set(fields_owned_by_io "dragDropSettings_" "dragScrollOptions_" "arrowWindows_" "dropSource_" "dropTarget_"
-    "headerDragButton_")
+# Exchanges: none (drag and drop's settings and objects are the exchange part's).
+set(fields_owned_by_io "")
 # The grid's own windows: the scroll type's writer, the flat scroll bars and the metro strips.
 set(fields_owned_by_windows "scrollType_" "flatScrollBarsOn_" "vertScrollControl_" "horzScrollControl_")
 

@@ -175,7 +175,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   sortSettings_ = std::make_unique<TSortSettings>(this);
   grouping_ = std::make_unique<TGrouping>();
   // Drag and drop: settings, drag-scroll options, drop source, arrow markers and header image.
-  MakeDragDropObjects();
+  exchange_->MakeDragDropObjects();
   // Mouse move and release: the release fires OnClick itself (fixed cells, ended selections), never the
   // framework's click of every release; the form size SizeWithForm starts from.
   fw::TControlStyle style = ControlStyle();

@@ -172,10 +172,6 @@ class TEditLink;
 class TVxStringGridCheck;
 class TScrollControl;
 class TDragDropSettings;
-class TGridDropTarget;
-class TGridDropSource;
-class TArrowWindow;
-class THeaderDragButton;
 // Keyboard, rich-text editor, cell controls and transparent editors
 class TVxRichEdit;
 class TControlEdit;
@@ -184,13 +180,6 @@ class TGridTransEdit;
 class TGridTransCombo;
 // The hit test of an HTML cell
 struct THTMLTextParams;
-// What a binary cell block's header tells (io/cell_stream_io.h)
-struct TCellBlockHeader;
-// A checked cell block as its placing needs it (io/cell_stream.cpp)
-struct TReadCellBlock;
-// Whether the cell changes a placed block makes go to the undo recorder, as one sequence: a user's paste or
-// drop, as a text paste's do; a program's load does not.
-enum class TBlockChanges : std::uint8_t { NotRecorded, Recorded };
 // Drop-down cell editors (their controls; the grid's editor classes live in the library above it)
 class TVxCustomDropDown;
 class TVxTrackBarDropDown;
@@ -254,8 +243,8 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TGridExchange, TGridExchangeDelete> exchange_;
   friend class TGridModel;
   std::unique_ptr<TGridModel, TGridModelDelete> model_;
-  // The grid's own classes that ask the parts' hooks (protected, below): the cell editors (the pickers' too),
-  // the edit link and the drag-and-drop objects.
+  // The grid's own classes that ask the parts' hooks (protected, below): the cell editors (the pickers' too)
+  // and the edit link.
   friend class TVxInplaceEdit;
   friend class TGridCombo;
   friend class TGridSpin;
@@ -272,9 +261,6 @@ class TVxStringGrid : public TBaseGrid,
   friend class TGridDatePicker;
   friend class TGridDateTimePicker;
   friend class TEditLink;
-  friend class TDragDropSettings;
-  friend class TGridDropTarget;
-  friend class TGridDropSource;
   template <class TBase>
   friend class TGridPickerEditor;
 
@@ -517,9 +503,8 @@ class TVxStringGrid : public TBaseGrid,
   virtual void SwapRows(int row1, int row2);
   // False on fixed cells.
   bool IsSelected(int col, int row);
-  // Tab-separated cells, rows separated by CR LF, none after the last: the cells' characters, and the 8-bit
-  // text of them in the system code page.
-  void GetSelectionAsWideText(std::wstring& text);
+  // Tab-separated cells, rows separated by CR LF, none after the last: the 8-bit text of the cells' characters
+  // in the system code page.
   void GetSelectionAsText(std::string& text);
   void PlaceRotatedText(fw::TRect& rect, int angle, int vAlign, int hAlign, const std::string& text);
   void InvalidateGridRect(const fw::TGridRect& cells);
@@ -799,7 +784,7 @@ class TVxStringGrid : public TBaseGrid,
   TClickCellEvent OnDatePickerDropDown;
 
   // ---- Zoom, cursor, the current cell's text and file texts ------------------------------------------
-  // defined in: edit/grid_current_cell.cpp view/grid_zoom_cursor.cpp
+  // defined in: edit/grid_current_cell.cpp io/grid_text_stream.cpp view/grid_zoom_cursor.cpp
   // Zoom, cursor, current cell, file texts and hooks
   // Adds the step to every column width and row height that stays above 0; the level stays in -10..10.
   void Zoom(int step);
@@ -1472,14 +1457,6 @@ class TVxStringGrid : public TBaseGrid,
   // it hides, and its shown cells take the block's, the grid grown to hold them. A malformed block raises
   // EReadError before anything changes.
   void LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream);
-  // The two halves of LoadCellsFromBinStream, for a caller that changes the grid in between (the paste's
-  // growth). CheckCellBlock reads the whole block without placing anything and raises EReadError for one
-  // that cannot be placed whole: a record that does not read, a size that its cells or a sane limit do not
-  // bear out, a cell that would land before the grid's first column or row. It puts the stream's position
-  // back and returns the header. PlaceCellBlock places a checked block from the stream's position, its
-  // changes recorded for undo as changes says.
-  TCellBlockHeader CheckCellBlock(fw::TPoint point, fw::TStream* stream);
-  void PlaceCellBlock(fw::TPoint point, fw::TStream* stream, TBlockChanges changes);
   void ClipboardCopySelection();
   void ClipboardCutSelection();
   void ClipboardPasteSelection();
@@ -1553,16 +1530,14 @@ class TVxStringGrid : public TBaseGrid,
   // ---- Drag and drop ---------------------------------------------------------------------------------
   // defined in: io/grid_drag_drop.cpp io/io_forwarders.cpp model/grid_sort_lookup.cpp
   // Drag and drop: settings, drop target and source, position markers and the drop events
-  TDragDropSettings* DragDropSettings() { return dragDropSettings_.get(); }
+  TDragDropSettings* DragDropSettings();
   void SetDragDropSettings(TDragDropSettings* value);
-  TDragScrollOptions* DragScrollOptions() { return dragScrollOptions_.get(); }
+  TDragScrollOptions* DragScrollOptions();
   void SetDragScrollOptions(TDragScrollOptions* value);
-  TGridDropTarget* DropTarget() const { return dropTarget_; }
-  bool DropTargetRegistered() const;
-  TGridDropSource* DropSource() const { return dropSource_; }
-  // Directions 0 up, 1 down, 2 right, 3 left.
-  TArrowWindow* ArrowWindow(int direction) const { return arrowWindows_[static_cast<size_t>(direction & 3)]; }
-  THeaderDragButton* HeaderDragButton() const { return headerDragButton_; }
+  // The exchange part (io/grid_exchange.h), through which the drag-and-drop objects reach the drop target's
+  // registration, the markers and a drag's state; only the exchange files and the input handling include its
+  // header.
+  TGridExchange& ExchangePart() const { return *exchange_; }
   // The drag auto-scroll's timer while one runs.
   fw::TTimer* DragScrollTimerObject() const { return dragScrollTimer_; }
   TOleDragDropEvent OnOleDrop;
@@ -1766,9 +1741,8 @@ class TVxStringGrid : public TBaseGrid,
 
  protected:
   // ---- The parts' hooks ------------------------------------------------------------------------------
-  // defined in: edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/editor_*.cpp edit/rich_text_conversion.cpp
+  // defined in: edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/editor_*.cpp
   // defined in: edit/kinds/push_button_kind.cpp input/grid_mouse_relays.cpp input/input_forwarders.cpp
-  // defined in: io/cell_stream.cpp io/clipboard_hooks.cpp io/grid_drag_drop.cpp io/selection_text.cpp
   // defined in: model/grid_column_order.cpp model/grid_find.cpp model/grid_hidden_*.cpp model/grid_row_operations.cpp
   // defined in: model/grid_selection_lists.cpp model/grid_typed_values.cpp model/model_forwarders.cpp
   // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/check_radio_glyphs.cpp view/column_sizing.cpp
@@ -1878,38 +1852,6 @@ class TVxStringGrid : public TBaseGrid,
   // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
   bool ShowsStoredTexts(TRealCol realCol) const;
 
-  // -- Text leaving the grid, cell blocks and drag and drop
-  // What a cell's text leaves the grid as where other programs read plain text (text files, the clipboard's
-  // and a drag's text): a text that is rich text as the rich edit reads it becomes the plain text the
-  // renderer shows for the cell (col, row: its store address); any other text, also one that only starts
-  // as rich text does ("{\" then no RTF), stays exactly as it is. True when text was replaced.
-  bool RichCellAsPlainText(int col, int row, std::string& text);
-  // A cell's characters as a copy or a drag carries them, read once: a rich-text cell as the plain text the
-  // renderer shows for it (in the system code page), any other as its characters (transfer_text.h).
-  std::wstring TransferCharacters(int realCol, int row, std::string raw);
-  // A block the user pastes or drops: placed as PlaceCellBlock places it, its changes recorded for undo,
-  // without the cells that would land on or below the footer rows (a whole-grid block, which makes the grid
-  // anew, whole).
-  void PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream);
-  // Records the emptying of the shown cells of rect (display columns; each recorded at its real one) that
-  // hold a text, for a change that empties them: a moved selection's source, a whole-grid block's clearing.
-  void RecordShownCellsCleared(TVxGridUndoRedo& undo, const fw::TGridRect& rect);
-  // The check box of a shown cell (real column, display row) set to a pasted state, without events.
-  void StorePastedCheckBox(TRealCol realCol, TDisplRow row, bool state);
-  // Makes a drop target and registers it for the window, now or when the window is made; the revoke undoes
-  // only a registration that succeeded. Both run through DragDropSettings' OleDropTarget.
-  void RegisterDropTarget();
-  void RevokeDropTarget();
-  // The picture of the dragged cells while a drag shows one; the drop source moves and frees it.
-  fw::TCustomForm* DragImageWindow = nullptr;
-  // The cells a drag started from ((-1, -1) to (-1, -1) when none); a drop above them shifts them down.
-  fw::TGridRect DragSourceRect{-1, -1, -1, -1};
-  // The counter the grid timer advances; a drop target's horizontal step advances it too.
-  int DragScrollCounter() const;
-  void StepDragScrollCounter();
-  // Text dropped above the drag's source rows: the rows and their selection flags move down by count.
-  void ShiftDragSourceRows(TDisplRow row, int count);
-
   // -- The edit cycle as the cell editors and the input handling ask it (the edit part's state)
   bool ValidatePending() const;
   bool NonTextEditing() const;
@@ -1998,9 +1940,9 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: edit/cell_selection.cpp edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/grid_key_press.cpp
   // defined in: edit/vx_inplace_edit.cpp input/grid_col_row_moves.cpp input/grid_key_hooks.cpp input/grid_mouse_*.cpp
   // defined in: input/grid_scroll_follow_up.cpp input/grid_update_lock.cpp input/grid_window_proc.cpp
-  // defined in: input/input_forwarders.cpp io/cell_stream.cpp model/cell_object_kinds.cpp
-  // defined in: string_grid_properties.cpp view/cell_visuals.cpp view/column_sizing.cpp view/drag_scroll.cpp
-  // defined in: view/grid_notification.cpp view/grid_paint.cpp view/grid_search_footer.cpp view/scroll_messages.cpp
+  // defined in: input/input_forwarders.cpp model/cell_object_kinds.cpp string_grid_properties.cpp view/cell_visuals.cpp
+  // defined in: view/column_sizing.cpp view/drag_scroll.cpp view/grid_notification.cpp view/grid_paint.cpp
+  // defined in: view/grid_search_footer.cpp view/scroll_messages.cpp
   void Paint() override;
   void ResolveCellVisuals(const TCellVisualsQuery& query) override;
   // Told at the end of every paint; nothing by default.
@@ -2049,12 +1991,6 @@ class TVxStringGrid : public TBaseGrid,
   int GetEditLimit() override;
   void Click() override;
 
-  // The store column of a cell block's display column; past the shown columns, the columns after the hidden
-  // ones.
-  TRealCol BlockStoreCol(TDisplCol col) const;
-  // Places a block read whole by the check; the property records are read again from the stream.
-  void PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes);
-
   // Mouse move, hover, release, header-click sorting and the filter lists: the handlers
   void MouseMove(fw::TShiftState Shift, int X, int Y) override;
   void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
@@ -2086,11 +2022,9 @@ class TVxStringGrid : public TBaseGrid,
 
  private:
   // ---- Helpers the concerns share --------------------------------------------------------------------
-  // defined in: edit/edit_forwarders.cpp input/input_forwarders.cpp io/clipboard_paste.cpp io/grid_text_stream.cpp
-  // defined in: model/grid_dimensions.cpp model/grid_filtering.cpp
-  // defined in: model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_node_rows.cpp
-  // defined in: model/grid_nodes.cpp model/grid_row_indexes.cpp model/model_forwarders.cpp string_grid.cpp
-  // defined in: view/cell_visuals.cpp
+  // defined in: edit/edit_forwarders.cpp input/input_forwarders.cpp model/grid_dimensions.cpp model/grid_filtering.cpp
+  // defined in: model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_node_rows.cpp model/grid_nodes.cpp
+  // defined in: model/grid_row_indexes.cpp model/model_forwarders.cpp string_grid.cpp view/cell_visuals.cpp
   // Rows about to leave, come back or change places (hidden, shown, swapped), however that comes: an open editor
   // writes its value back first, into the cell it was opened on, which would be another row's afterwards; a
   // check its cell never came to ends with it.
@@ -2132,14 +2066,6 @@ class TVxStringGrid : public TBaseGrid,
   // node rows shown.
   int NodesAmongHiddenRows();
   void RecountNodesAfterBlock(int nodesAmongHiddenRows);
-  // ReadGridStream keeping every line of the cells (allLines) or as Multilinecells says.
-  void ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines);
-  // PasteText over 8-bit text, or over 16-bit text in its byte form (transfer_text.h) when byteForm is set.
-  int PasteFields(int col, int row, int& lineCount, int& lastLineFields, const std::string& text, bool byteForm);
-  // Raised while the grid writes its cells for another grid's CopyFromGrid (a FlagScope over it): SaveCell
-  // leaves rich text as it is, for a copy of a grid keeps every cell's text.
-  bool& SavingForCopy() { return savingForCopy_; }
-  bool savingForCopy_ = false;
   // How the real rows turn when the shown row from moves to to: the hidden rows right after it go along.
   TRealRowTurn RowMoveTurn(TDisplRow from, TDisplRow to) const;
   // The row-index list after the shown row from moved to to.
@@ -2247,15 +2173,13 @@ class TVxStringGrid : public TBaseGrid,
   // ---- Construction, dimensions and platform state ---------------------------------------------------
   // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp input/grid_balloon.cpp
   // defined in: input/grid_col_row_moves.cpp input/grid_combo_notifications.cpp input/grid_mouse_move.cpp
-  // defined in: input/grid_user_sizing.cpp input/grid_window.cpp input/grid_window_proc.cpp
-  // defined in: input/input_forwarders.cpp io/grid_drag_drop.cpp model/cell_check_boxes.cpp
-  // defined in: model/grid_column_order.cpp model/grid_dimensions.cpp
-  // defined in: model/grid_find.cpp model/grid_hidden_rows.cpp model/grid_nodes.cpp
-  // defined in: model/grid_selection_lists.cpp model/model_forwarders.cpp string_grid.cpp string_grid_properties.cpp
-  // defined in: view/cell_graphics.cpp view/cell_html_hit.cpp view/drag_scroll.cpp view/footer_queries.cpp
-  // defined in: view/grid_cell_queries.cpp view/grid_focus_window_placement.cpp view/grid_notify.cpp
-  // defined in: view/grid_search_footer.cpp view/look_presets.cpp view/scroll_messages.cpp
-  // defined in: windows/grid_metro_scroll_controls.cpp
+  // defined in: input/grid_user_sizing.cpp input/grid_window.cpp input/grid_window_proc.cpp input/input_forwarders.cpp
+  // defined in: model/cell_check_boxes.cpp model/grid_column_order.cpp model/grid_dimensions.cpp model/grid_find.cpp
+  // defined in: model/grid_hidden_rows.cpp model/grid_nodes.cpp model/grid_selection_lists.cpp
+  // defined in: model/model_forwarders.cpp string_grid.cpp string_grid_properties.cpp view/cell_graphics.cpp
+  // defined in: view/cell_html_hit.cpp view/drag_scroll.cpp view/footer_queries.cpp view/grid_cell_queries.cpp
+  // defined in: view/grid_focus_window_placement.cpp view/grid_notify.cpp view/grid_search_footer.cpp
+  // defined in: view/look_presets.cpp view/scroll_messages.cpp windows/grid_metro_scroll_controls.cpp
   void MakeLists();
   void FreeLists();
   void ReadWheelSettings();
@@ -2456,17 +2380,6 @@ class TVxStringGrid : public TBaseGrid,
   friend class TSortKeyReader;
   std::unique_ptr<TSortSettings> sortSettings_;
   std::unique_ptr<TGrouping> grouping_;
-
-  // Drag and drop: owned objects and state (the COM references, the drop target's registration and the steps
-  // are the exchange part's)
-  // Makes the settings, the drag-scroll options, the drop source, the arrow markers and the header image.
-  void MakeDragDropObjects();
-  std::unique_ptr<TDragDropSettings> dragDropSettings_;
-  std::unique_ptr<TDragScrollOptions> dragScrollOptions_;
-  std::array<TArrowWindow*, 4> arrowWindows_{};
-  THeaderDragButton* headerDragButton_ = nullptr;
-  TGridDropTarget* dropTarget_ = nullptr;
-  TGridDropSource* dropSource_ = nullptr;
 
   // Hints, balloon tooltips, the focus window and the grid's notifications: handlers and state
   void WMNotify(fw::TMessage& Message);
