@@ -30,15 +30,10 @@ class HookGrid : public TVxStringGrid {
   using TVxStringGrid::SizingCol;
   using TVxStringGrid::SizingOldSize;
   using TVxStringGrid::SizingRow;
-  // Rows, text leaving the grid and drag and drop
+  // Rows
   using TVxStringGrid::AppendEmptyRow;
-  using TVxStringGrid::DragImageWindow;
-  using TVxStringGrid::DragScrollCounter;
   using TVxStringGrid::KeepCellObjects;
   using TVxStringGrid::RealRowHiddenItem;
-  using TVxStringGrid::RichCellAsPlainText;
-  using TVxStringGrid::ShiftDragSourceRows;
-  using TVxStringGrid::StepDragScrollCounter;
 };
 
 }  // namespace ui::testing
