@@ -550,7 +550,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TGridRect GetSelection() const { return Selection(); }
   // ---- Construction, window, loading, copying and geometry -------------------------------------------
   // defined in: input/grid_update_lock.cpp input/grid_window.cpp io/grid_assign.cpp model/grid_column_order.cpp
-  // defined in: windows/grid_scroll_type.cpp
+  // defined in: input/input_forwarders.cpp windows/grid_scroll_type.cpp
   // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process.
   static fw::TCursor AnchorCursor;
   // Copies another string grid's settings, sizes and cells in a fixed order; any other source changes
@@ -580,10 +580,8 @@ class TVxStringGrid : public TBaseGrid,
   // ends, also when a handler raises inside it.
   fw::PairedScope UpdateLock();
   const TGridPlatformFlags& PlatformFlags() const { return platform_; }
-  // Read when the window is made: the wheel's message and the rows one notch scrolls.
-  UINT WheelMessage() const { return wheelMessage_; }
-  int WheelScrollLines() const { return wheelScrollLines_; }
-  bool LoadedOnce() const { return loadedOnce_; }
+  // Read when the window is made: the wheel's message.
+  UINT WheelMessage() const;
   // The grid's own edit-mask text, the start of GetEditMask.
   std::string EditMask;
   TGetEditMaskEvent OnGetEditMask;
@@ -1312,23 +1310,16 @@ class TVxStringGrid : public TBaseGrid,
   // Counts up without touching the window's redraw state; ClearUpdateCount drops the lock at once.
   void SuspendPaint() { ++updateCount_; }
   void ClearUpdateCount() { updateCount_ = 0; }
-  // SuspendPaint until the scope ends, however it ends (a raising handler included).
-  fw::PairedScope SuspendPaintScope() {
-    SuspendPaint();
-    return fw::PairedScope([this] { ClearUpdateCount(); });
-  }
   // The header rows the program set: with every normal row filtered out the grid keeps one fewer fixed
   // (FixedRowAlways), and the one it no longer counts is still a header.
   int HeaderRowsKept() const { return std::max(FixedRows(), FixedRowAlways() ? requestedFixedRows_ : 0); }
   // The widths that column scaling starts from, taken after loading.
   void RememberColWidths();
-  int SynchWidth() const;
   bool IsHoverFixedCell(int col, int row);
   bool HasCellBorderEvent() override;
   bool IsLastRow();
   virtual void GotoFirstRow();
   bool EnableBlink = false;
-  bool BlinkOn() const;
   bool Panning() const;
   TEditCellDoneEvent OnEditCellDone;
   // ---- Filtering, find and the search footer ---------------------------------------------------------
@@ -1591,7 +1582,7 @@ class TVxStringGrid : public TBaseGrid,
   int SearchSortColumn(const std::string& text);
 
   // ---- Hints, balloon tooltips, the focus window and the grid's notifications ------------------------
-  // defined in: input/grid_balloon.cpp input/input_forwarders.cpp view/grid_focus_window_placement.cpp
+  // defined in: input/grid_balloon.cpp view/grid_focus_window_placement.cpp
   // defined in: view/grid_notify.cpp
   // A hint shows a normal cell's text (HintShowCells) or a text that does not fit its cell
   // (HintShowLargeText); with HTMLHint an HTML cell's hint keeps its tags.
@@ -1614,7 +1605,6 @@ class TVxStringGrid : public TBaseGrid,
   // The balloon tooltip window exists from InitBalloon to DoneBalloon; null while none.
   void InitBalloon();
   void DoneBalloon();
-  HWND BalloonHandle() const;
 
   // ---- Cell controls and the rich-text editor --------------------------------------------------------
   // defined in: edit/edit_forwarders.cpp edit/kinds/rich_edit_kind.cpp
@@ -1704,7 +1694,7 @@ class TVxStringGrid : public TBaseGrid,
   TClickCellEvent OnDblClickCell;
 
   // ---- Mouse: presses, moves, hover and header-click sorting -----------------------------------------
-  // defined in: input/grid_mouse_*.cpp input/input_forwarders.cpp view/grid_notification.cpp
+  // defined in: input/grid_mouse_*.cpp view/grid_notification.cpp
   // Mouse buttons and column and row moves: the events, the operations of a press and the relays
   TCanClickCellEvent OnCanClickCell;
   TNodeAllowEvent OnBeforeExpandNode;
@@ -1732,8 +1722,6 @@ class TVxStringGrid : public TBaseGrid,
   bool SizeWithForm = false;
   // A hint with the size shows while a column or row is sized by dragging.
   bool HintShowSizing = false;
-  // Milliseconds the last header-click sort took.
-  std::uint32_t SortTime() const;
   TColumnSizingEvent OnColumnSizing;
   TRowSizingEvent OnRowSizing;
   TAnchorEvent OnAnchorEnter;
@@ -1851,38 +1839,6 @@ class TVxStringGrid : public TBaseGrid,
   // What sizes and count changes do with ColumnSize.Stretch: StretchColumn(ColumnSize.StretchColumn) when
   // that column is one the grid has (a stored column a smaller ColCount took away stretches nothing).
   void StretchStoredColumn();
-
-  // -- Mouse state the input handling keeps and the painter and hints read
-  // Kept by the mouse handling: the fixed cell under the mouse ((-1, -1) for none) and whether the mouse is
-  // pressed on it and on its drop-down button (both until the release).
-  fw::TGridCoord HoveredFixedCell{-1, -1};
-  bool FixedCellPressed = false;
-  bool FixedDropDownPressed = false;
-  fw::TPoint IntelliPanAnchor{0, 0};
-  TRealCell CellScrollBarCell;
-  // Kept by the mouse code: the column or row being sized (-1 for none), its size before, and whether a
-  // user sizing is being finished.
-  int SizingCol = -1;
-  int SizingRow = -1;
-  int SizingOldSize = 0;
-  bool FinishingColSizing = false;
-  bool FinishingRowSizing = false;
-  fw::TGridCoord HoverButtonCell() const;
-  fw::TGridCoord HoverURLCell() const;
-  int HoverAnchorIndex() const;
-  const std::string& HoverAnchor() const;
-  bool SizeHintVisible() const;
-  // The cells of the hint and of the balloon now showing, (-1, -1) none, and the anchor hint last given.
-  fw::TPoint HintCell() const;
-  fw::TPoint BalloonCell() const;
-  const std::string& AnchorHintText() const;
-  // Set while the grid itself moves the column or clicks a cell.
-  bool SimulatedClick() const;
-  // The single modifier the grid reports with its own OnMouseDown: Alt, else Shift, else Ctrl, read from
-  // the key-state service.
-  static fw::TShiftState SingleModifier();
-  int TimerTicks() const;
-  int PaintCount() const;
 
   // -- Find: when a search may read the stored texts
   // Whether a search may read the stored texts: nothing changes the texts shown, no derived grid watches
@@ -2048,10 +2004,6 @@ class TVxStringGrid : public TBaseGrid,
   virtual void AfterKeyNavigate(int rowsMoved, bool& handled);
   bool DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) override;
   bool DoMouseWheelUp(fw::TShiftState Shift, fw::TPoint MousePos) override;
-  // The fixed cell the fixed-cell edit or combo box edits (its real column); the mouse handling sets it when it
-  // shows one.
-  TRealCol FixedEditCol{-1};
-  TDisplRow FixedEditRow{-1};
 
   // Editor kinds, editor set-up, the in-place edit cycle and validation: the framework's editor protocol
   bool CanEditShow() override;
@@ -2076,9 +2028,6 @@ class TVxStringGrid : public TBaseGrid,
 
   // Hints and the scroll follow-up: the framework's hooks
   void TopLeftChanged() override;
-  // What follows every scroll, also when the program's scroll handler raised (fixedBackground: the fixed
-  // background's cells before the scroll, shifted by it, are to be repainted).
-  void FollowScroll(bool fixedBackground, const fw::TGridRect& shiftedBackground);
   // While the update lock holds the window's drawing, cell repaints are left to its end.
   bool RepaintsHeld() const override;
 
@@ -2086,11 +2035,6 @@ class TVxStringGrid : public TBaseGrid,
   // Runs inside the framework's handling of every press.
   void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
   void RowMoved(int FromIndex, int ToIndex) override;
-  // The transparent fixed-cell editors: an open one commits first (false: its value was refused and it
-  // stays open), then the editor of the kind is laid over the rectangle with the cell's text.
-  bool CommitFixedCellEditor();
-  void ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text,
-                           TRealCol realCol, TDisplRow row);
   // Keyboard and key press: the framework's key hooks
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
@@ -2115,6 +2059,16 @@ class TVxStringGrid : public TBaseGrid,
   bool DisjunctRestart() const;
   // The column a column move took at the press; -1 for none.
   TDisplCol MoveFrom() const;
+  fw::TGridCoord HoveredFixedCell() const;
+  bool FixedCellPressed() const;
+  bool FixedDropDownPressed() const;
+  fw::TPoint IntelliPanAnchor() const;
+  TRealCell CellScrollBarCell() const;
+  fw::TGridCoord HoverButtonCell() const;
+  fw::TGridCoord HoverURLCell() const;
+  int HoverAnchorIndex() const;
+  bool SizeHintVisible() const;
+  bool BlinkOn() const;
   // RemoveNode but for the levels of the rows below the node row: the node's span (the rows whose levels still
   // count it, the node row first), or -1 when the row holds no node.
   int TakeNodeAway(TRealRow realRow);
@@ -2232,7 +2186,7 @@ class TVxStringGrid : public TBaseGrid,
   bool FaceColorsSet() const { return FaceColors().NormalFill != kColorNotSet; }
 
   // ---- Owned settings, colours and the fields behind the public getters ------------------------------
-  // defined in: edit/grid_advance_edit.cpp input/grid_size_with_form.cpp view/auto_sizing.cpp
+  // defined in: edit/grid_advance_edit.cpp view/auto_sizing.cpp
   std::unique_ptr<TControlLook> controlLook_;
   std::unique_ptr<TNavigation> navigation_;
   std::unique_ptr<TBands> bands_;
@@ -2255,11 +2209,6 @@ class TVxStringGrid : public TBaseGrid,
   // Invalidate skips its next repaint (SkipNextInvalidate).
   bool skipNextInvalidate_ = false;
   int rememberedDefaultRowHeight_ = 0;
-
-  fw::TCustomForm* resizeForm_ = nullptr;
-  TFormResizeHub::TToken resizeToken_ = 0;
-  // Keeps the owner form's size for SizeWithForm (nothing without a form).
-  void RememberFormSize();
 
   int largestRowCount_ = 0;
   // The width tables of the column sizing under way (none outside one): its cells' texts are measured
@@ -2288,8 +2237,7 @@ class TVxStringGrid : public TBaseGrid,
   bool internalMove_ = false;
   // ---- Construction, dimensions and platform state ---------------------------------------------------
   // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp input/grid_balloon.cpp
-  // defined in: input/grid_col_row_moves.cpp input/grid_combo_notifications.cpp input/grid_mouse_move.cpp
-  // defined in: input/grid_user_sizing.cpp input/grid_window.cpp input/grid_window_proc.cpp
+  // defined in: input/grid_col_row_moves.cpp input/grid_mouse_move.cpp
   // defined in: input/input_forwarders.cpp io/grid_drag_drop.cpp model/cell_check_boxes.cpp
   // defined in: model/grid_cell_accessors.cpp model/grid_column_order.cpp model/grid_dimensions.cpp
   // defined in: model/grid_find.cpp model/grid_headers.cpp model/grid_hidden_rows.cpp model/grid_nodes.cpp
@@ -2300,10 +2248,7 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: windows/grid_metro_scroll_controls.cpp
   void MakeLists();
   void FreeLists();
-  void ReadWheelSettings();
   bool Loading() const { return ComponentState().Contains(fw::csLoading); }
-  bool VisibleRowsFit();
-  bool VisibleColsFit();
 
   std::unique_ptr<fw::TStringList> columnHeaders_;
   std::unique_ptr<fw::TStringList> rowHeaders_;
@@ -2342,13 +2287,6 @@ class TVxStringGrid : public TBaseGrid,
   int fixedRightCols_ = 0;
   int fixedFooters_ = 0;
   int fixedRowHeight_ = 0;
-  UINT wheelMessage_ = WM_MOUSEWHEEL;
-  int wheelScrollLines_ = 3;
-  bool loadedOnce_ = false;
-  TDisplCol rememberedLeftCol_{-1};
-  TDisplRow rememberedTopRow_{-1};
-  static constexpr UINT_PTR kGridTimer = 111;
-
 
   // Cell queries, zoom and cursor, typed values: owned objects and state
   std::unique_ptr<TVxHintInfo> officeHint_;
@@ -2501,10 +2439,6 @@ class TVxStringGrid : public TBaseGrid,
   fw::TPoint FoundCellAs(TGridFindFlags flags) const;
   std::unique_ptr<TSearchFooter> searchFooter_;
   TSearchPanel* searchPanel_ = nullptr;
-  // Tab advance, the wheel, the cursor zones and the drag image window: state and steps
-  bool StoreEditorChange(fw::TMessage& Message);
-  // The combo notifications of the combo editor, a custom edit link's combo and any other child combo.
-  void ComboNotification(const fw::TMessage& Message);
 
   // One measure of a cell graphic for the screen and for paper
   // Paper's target area and scale; none: the screen, where the text and full-alignment rules apply.
