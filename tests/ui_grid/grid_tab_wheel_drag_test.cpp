@@ -510,7 +510,7 @@ TEST_F(GridTabWheelDragTest, BlinkingRepaintsOnlyTheBlinkingCells) {
 }
 
 TEST_F(GridTabWheelDragTest, IntelliPanMovesOutsideTheDeadZoneUntilAKey) {
-  auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 250});
+  auto* grid = Make<HookGrid>(fw::TRect{0, 0, 380, 250});
   grid->SetColCount(20);
   grid->SetRowCount(40);
   grid->IntelliPan = ipBoth;
@@ -519,7 +519,7 @@ TEST_F(GridTabWheelDragTest, IntelliPanMovesOutsideTheDeadZoneUntilAKey) {
   POINT mouse{150, 120};
   const PlacedMouse placed(grid, mouse);
   SendMessageA(grid->Handle(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(150, 120));
-  ASSERT_TRUE(grid->Panning());
+  ASSERT_TRUE(grid->Input().Panning());
   const auto tick = [&] { SendMessageA(grid->Handle(), WM_TIMER, 999, 0); };
   mouse = POINT{155, 115};  // 5 pixels: the dead zone
   tick();
@@ -548,7 +548,7 @@ TEST_F(GridTabWheelDragTest, IntelliPanMovesOutsideTheDeadZoneUntilAKey) {
   EXPECT_EQ(grid->Row(), 3);
 
   SendMessageA(grid->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
-  EXPECT_FALSE(grid->Panning());
+  EXPECT_FALSE(grid->Input().Panning());
   tick();
   EXPECT_EQ(grid->Col(), 5);  // ticks after the end move nothing
   grid->Free();

@@ -182,7 +182,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   // Hints, balloon tooltips and the focus window: the focus helper, the balloon's switch and, outside the
   // designer, the focus window.
   focusHelper_ = std::make_unique<TFocusHelper>();
-  balloon_->OnEnableChange = [this](fw::TObject* sender) { BalloonEnableChanged(sender); };
+  balloon_->OnEnableChange = [this](fw::TObject*) { input_->BalloonEnableChanged(); };
   if (!ComponentState().Contains(fw::csDesigning)) focusWindow_ = fw::Create<TGridFocusWindow>(this);
   // The editor kinds whose control comes with the grid make it, hidden and disabled until a cell needs it (only
   // the check box while designing).

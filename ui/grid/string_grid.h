@@ -576,9 +576,6 @@ class TVxStringGrid : public TBaseGrid,
   // counts down whenever the count is above 0 and, reaching 0, turns redraw on and repaints everything.
   void BeginUpdate();
   void EndUpdate();
-  // BeginUpdate for a scope: the lock it took (none while the grid is hidden) is given back when the scope
-  // ends, also when a handler raises inside it.
-  fw::PairedScope UpdateLock();
   const TGridPlatformFlags& PlatformFlags() const { return platform_; }
   // Read when the window is made: the wheel's message.
   UINT WheelMessage() const;
@@ -1320,7 +1317,6 @@ class TVxStringGrid : public TBaseGrid,
   bool IsLastRow();
   virtual void GotoFirstRow();
   bool EnableBlink = false;
-  bool Panning() const;
   TEditCellDoneEvent OnEditCellDone;
   // ---- Filtering, find and the search footer ---------------------------------------------------------
   // defined in: model/grid_filtering.cpp model/grid_find.cpp model/model_forwarders.cpp model/search_bar_find.cpp
@@ -1965,7 +1961,7 @@ class TVxStringGrid : public TBaseGrid,
   // ---- Cell drawing ----------------------------------------------------------------------------------
   // defined in: edit/cell_selection.cpp edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/grid_key_press.cpp
   // defined in: edit/vx_inplace_edit.cpp input/grid_col_row_moves.cpp input/grid_key_hooks.cpp input/grid_mouse_*.cpp
-  // defined in: input/grid_scroll_follow_up.cpp input/grid_update_lock.cpp input/grid_window_proc.cpp
+  // defined in: input/grid_scroll_follow_up.cpp input/grid_window_proc.cpp
   // defined in: input/input_forwarders.cpp io/cell_stream.cpp model/cell_object_kinds.cpp model/model_forwarders.cpp
   // defined in: string_grid_properties.cpp view/cell_visuals.cpp view/column_sizing.cpp view/drag_scroll.cpp
   // defined in: view/grid_notification.cpp view/grid_paint.cpp view/grid_search_footer.cpp view/scroll_messages.cpp
@@ -1994,8 +1990,6 @@ class TVxStringGrid : public TBaseGrid,
   void WndProc(fw::TMessage& Message) override;
   void DoEnter() override;
   void DoExit() override;
-  void ShowModifiedChanged(fw::TObject* Sender);
-  void BandsChanged(fw::TObject* Sender);
   // Filtering, find and the search footer: the search bar's accelerators; true when the character ran one
   // of its buttons
   bool SearchFooterDialogChar(fw::TMessage& Message);
@@ -2031,7 +2025,7 @@ class TVxStringGrid : public TBaseGrid,
   // While the update lock holds the window's drawing, cell repaints are left to its end.
   bool RepaintsHeld() const override;
 
-  // Mouse buttons and column and row moves: the framework's hooks and the mouse state
+  // Mouse buttons and column and row moves: the framework's hooks
   // Runs inside the framework's handling of every press.
   void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
   void RowMoved(int FromIndex, int ToIndex) override;
@@ -2067,7 +2061,6 @@ class TVxStringGrid : public TBaseGrid,
   fw::TGridCoord HoverButtonCell() const;
   fw::TGridCoord HoverURLCell() const;
   int HoverAnchorIndex() const;
-  bool SizeHintVisible() const;
   bool BlinkOn() const;
   // RemoveNode but for the levels of the rows below the node row: the node's span (the rows whose levels still
   // count it, the node row first), or -1 when the row holds no node.
@@ -2186,7 +2179,7 @@ class TVxStringGrid : public TBaseGrid,
   bool FaceColorsSet() const { return FaceColors().NormalFill != kColorNotSet; }
 
   // ---- Owned settings, colours and the fields behind the public getters ------------------------------
-  // defined in: edit/grid_advance_edit.cpp view/auto_sizing.cpp
+  // defined in: edit/grid_advance_edit.cpp input/grid_update_lock.cpp view/auto_sizing.cpp
   std::unique_ptr<TControlLook> controlLook_;
   std::unique_ptr<TNavigation> navigation_;
   std::unique_ptr<TBands> bands_;
@@ -2206,6 +2199,12 @@ class TVxStringGrid : public TBaseGrid,
   char passwordChar_ = '*';
   int currentStyle_ = 6;
   int updateCount_ = 0;
+  // BeginUpdate for a scope: the lock it took (none while the grid is hidden) is given back when the scope
+  // ends, also when a handler raises inside it.
+  fw::PairedScope UpdateLock();
+  // The change handlers of ShowModified (column 0 repainted) and Bands (everything).
+  void ShowModifiedChanged(fw::TObject* Sender);
+  void BandsChanged(fw::TObject* Sender);
   // Invalidate skips its next repaint (SkipNextInvalidate).
   bool skipNextInvalidate_ = false;
   int rememberedDefaultRowHeight_ = 0;
@@ -2236,8 +2235,8 @@ class TVxStringGrid : public TBaseGrid,
   TDisplRow lastUpdateRow_{0};
   bool internalMove_ = false;
   // ---- Construction, dimensions and platform state ---------------------------------------------------
-  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp input/grid_balloon.cpp
-  // defined in: input/grid_col_row_moves.cpp input/grid_mouse_move.cpp
+  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp
+  // defined in: input/grid_mouse_move.cpp
   // defined in: input/input_forwarders.cpp io/grid_drag_drop.cpp model/cell_check_boxes.cpp
   // defined in: model/grid_cell_accessors.cpp model/grid_column_order.cpp model/grid_dimensions.cpp
   // defined in: model/grid_find.cpp model/grid_headers.cpp model/grid_hidden_rows.cpp model/grid_nodes.cpp
@@ -2332,8 +2331,6 @@ class TVxStringGrid : public TBaseGrid,
     if (to.Index() > from.Index() && i > from.Index() && i <= to.Index()) return TKindedIndex<Kind>{i - 1};
     return index;
   }
-  // This grid's part of a synchronised grid's column move (real and shown places of the other grid).
-  void FollowColumnMove(TRealCol from, TRealCol to, TDisplCol displFrom, TDisplCol displTo);
   // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
   bool FloatingFooterShown();
   bool FooterRowShown();
@@ -2482,8 +2479,6 @@ class TVxStringGrid : public TBaseGrid,
   // Hints, balloon tooltips, the focus window and the grid's notifications: handlers and state
   void WMNotify(fw::TMessage& Message);
   void WMNCPaint(fw::TMessage& Message);
-  // Balloon.OnEnableChange: on makes the balloon window, off destroys it; nothing while loading.
-  void BalloonEnableChanged(fw::TObject* Sender);
   // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT).
   void FillBalloonText(NMHDR* header);
   // A date picker's change told as OnDateTimeChange; the date-and-time editor tells its own.
@@ -2511,7 +2506,7 @@ class TVxStringGrid : public TBaseGrid,
                            bool answer);
 
   // Mouse move, hover, release, header-click sorting and the filter lists: steps and state
-  // The size hint of a user sizing goes (the sizing's end and a column sizing the program runs).
+  // The size hint of a user sizing goes when it shows (the sizing's end and a column sizing the program runs).
   void HideSizeHint();
   // The hit test of a shown HTML cell that the press and the hover share
   bool HitTestCellHTML(TDisplCol col, TDisplRow row, const std::string& text, int X, int Y, THTMLTextParams& params);

@@ -193,6 +193,8 @@ class TGridInput {
   void CreateBalloonWindow();
   void DestroyBalloonWindow();
   void RegisterBalloonTool(int icon, const std::string& text, const std::string& title);
+  // Balloon.OnEnableChange: on makes the balloon window, off destroys it; nothing while loading.
+  void BalloonEnableChanged();
   // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT): the cell under the mouse becomes the
   // balloon's cell.
   void FillBalloonText(NMHDR* header);
@@ -278,7 +280,7 @@ class TGridInput {
   TDisplCell BalloonCell() const { return balloonCell_; }
   const std::string& AnchorHintText() const { return anchorHintText_; }
   HWND BalloonHandle() const { return balloonHandle_; }
-  // The size hint of a user sizing shows; the grid's HideSizeHint forgets it.
+  // The size hint of a user sizing shows; the grid's HideSizeHint takes it away.
   bool SizeHintVisible() const { return sizeHintVisible_; }
   void ForgetSizeHint() { sizeHintVisible_ = false; }
   // The grid itself clicks a cell or moves the current cell (SimulatedClick).
@@ -363,6 +365,8 @@ class TGridInput {
   bool StoreEditorChange(fw::TMessage& Message);
   // The combo notifications of the combo editor, a custom edit link's combo and any other child combo.
   void ComboNotification(const fw::TMessage& Message);
+  // This grid's part of a synchronised grid's column move (real and shown places of the other grid).
+  void FollowColumnMove(TRealCol from, TRealCol to, TDisplCol displFrom, TDisplCol displTo);
   // Whether every row (column) fits the client area with the fixed ones.
   bool VisibleRowsFit();
   bool VisibleColsFit();

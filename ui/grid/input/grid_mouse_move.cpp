@@ -375,6 +375,7 @@ void TGridInput::ShowSizeHint(const std::string& text, TDisplCol col, TDisplRow 
 }
 
 void TVxStringGrid::HideSizeHint() {
+  if (!input_->SizeHintVisible()) return;
   if (ScrollHintWindow() != nullptr) ScrollHintWindow()->ReleaseHandle();
   input_->ForgetSizeHint();
 }

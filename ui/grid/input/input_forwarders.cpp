@@ -39,9 +39,7 @@ void TVxStringGrid::NoteUserRowSizing() { input_->NoteUserRowSizing(); }
 void TVxStringGrid::FinishUserColumnSizing() { input_->FinishUserColumnSizing(); }
 void TVxStringGrid::FinishUserRowSizing() { input_->FinishUserRowSizing(); }
 int TVxStringGrid::HoverAnchorIndex() const { return input_->HoverAnchorIndex(); }
-bool TVxStringGrid::SizeHintVisible() const { return input_->SizeHintVisible(); }
 bool TVxStringGrid::BlinkOn() const { return input_->BlinkOn(); }
-bool TVxStringGrid::Panning() const { return input_->Panning(); }
 void TVxStringGrid::IgnoreNextSetFocus() { input_->IgnoreNextSetFocus(); }
 int TVxStringGrid::DragScrollCounter() const { return input_->TimerTicks(); }
 void TVxStringGrid::StepDragScrollCounter() { input_->StepTimerTicks(); }
