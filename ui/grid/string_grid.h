@@ -53,7 +53,6 @@
 #include "ui/grid/core/find_flags.h"
 #include "ui/grid/settings/search_footer.h"
 #include "ui/grid/settings/floating_footer.h"
-#include "ui/grid/core/form_resize_hub.h"
 #include "ui/grid/core/grid_item.h"
 #include "ui/grid/events/grid_file_events.h"
 #include "ui/grid/events/drag_drop_events.h"
