@@ -49,21 +49,19 @@ set(part_folders "view" "model" "edit" "input" "io" "model")
 set(facade_header "ui/grid/string_grid.h")
 set(part_pointer_fields "painter_" "rowColMap_" "edit_" "input_" "exchange_" "model_")
 set(facade_folders "windows" "model" "edit" "view" "io" "input")
-# The data: the hidden rows and the navigation's hidden selection, the grid's own moves, the row counts' and
-# the fixed areas' writers, the filter, find, grouping, nodes, headers and the row lists, the row update told.
+# The data: the navigation's hidden selection, the grid's own moves, the row counts' and the fixed areas'
+# writers, grouping, headers and the row lists, the row update told.
 set(fields_owned_by_model "selectionHidden_" "internalMove_" "largestRowCount_" "largestColCount_"
-    "rowsPlacedByCaller_" "hiddenRows_" "hideLevel_" "requestedFixedRows_" "requestedFixedCols_"
-    "fixedRowAlways_" "fixedRowAlwaysForFilter_" "fixedColAlways_" "fixedRowHeight_" "fixedRightCols_"
-    "fixedFooters_" "defaultAlignment_" "gridWordWrap_" "integralHeight_" "filterActive_" "filterDropDownRow_"
-    "findFlags_" "lastFoundCol_" "lastFoundRow_" "groupColumn_" "groupValuesCol_" "nodeCount_" "contractAllLevel_"
-    "contractAllLevelEmptied_" "columnHeaders_" "rowHeaders_"
+    "requestedFixedRows_" "requestedFixedCols_" "fixedRowAlways_" "fixedColAlways_" "fixedRowHeight_"
+    "fixedRightCols_" "fixedFooters_" "defaultAlignment_" "gridWordWrap_" "integralHeight_" "groupColumn_"
+    "groupValuesCol_" "columnHeaders_" "rowHeaders_"
     "lookupItems_" "columnOrder_" "rowIndexes_" "mergedColumns_" "disabledRows_" "disjunctRowSelect_"
     "modifiedRows_" "lastUpdateRow_")
 # Editing: the cell controls (the rest of the edit concern's state is the edit part's).
 set(fields_owned_by_edit "controlList_")
 # Painting and the grid's shown windows: the search and floating footers, the looks and styles, the focus
 # window, zoom, the scroll hint, the sizing's width tables, the images and the components referred to.
-set(fields_owned_by_view "searchPanel_" "footerPanel_" "floatingFooter_" "look_" "currentStyle_" "faceColors_"
+set(fields_owned_by_view "footerPanel_" "floatingFooter_" "look_" "currentStyle_" "faceColors_"
     "lastScheme_" "focusWindow_" "zoomLevel_" "zooming_" "gridCursor_" "scrollHintWindow_" "scrollHintShown_"
     "sizingWidths_" "sizingDirect_" "dragScrollTimer_" "gridImages_" "pictureContainer_" "rowCheckBox_"
     "distinctValues_" "cellChecker_" "editLink_" "fixedDropDownMenu_" "cellScrollBar_")

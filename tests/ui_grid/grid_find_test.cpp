@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -84,7 +85,7 @@ TEST_F(FindTest, EveryFlagNarrowsOrOrdersTheSearch) {
     const fw::TPoint found = grid->FindCell(c.start, c.text, c.flags);
     EXPECT_EQ(found.X, c.found.X);
     EXPECT_EQ(found.Y, c.found.Y);
-    EXPECT_EQ(grid->LastFoundCell().X, c.found.X);
+    EXPECT_EQ(HookGrid::ModelOf(*grid).LastFoundCell().X, c.found.X);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "framework/controls/messages.h"
 #include "framework/rtl/syslocale.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/settings/grid_button.h"
 #include "ui/grid/settings/grid_check_box.h"
@@ -144,7 +145,7 @@ TEST_F(SearchFooterTest, TypingSearchesAtOnceAndTurnsTheEditRedWhenNothingIsFoun
   EXPECT_TRUE(bar->HighlightButton()->Enabled());
   Type(grid, "nowhere");
   EXPECT_EQ(bar->SearchEdit()->Color(), 0x0000FF);
-  EXPECT_EQ(grid->LastFoundCell().X, -1);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).LastFoundCell().X, -1);
   Type(grid, "");
   EXPECT_EQ(bar->SearchEdit()->Color(), fw::clWindow);
   EXPECT_FALSE(bar->BackwardButton()->Enabled());
@@ -173,7 +174,7 @@ TEST_F(SearchFooterTest, FindNextAndPreviousFromButtonsAndFromReturnKeys) {
   PressReturn(grid, true);
   EXPECT_EQ(grid->Row(), 5);
   bar->BackwardButton()->Click();  // before the first hit: nothing, and the next search starts again
-  EXPECT_EQ(grid->LastFoundCell().X, -1);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).LastFoundCell().X, -1);
   bar->ForwardButton()->Click();
   EXPECT_EQ(rows, (std::vector<int>{5, 10, -5, 1, 5}));  // (-1, -1) reported as row -1 for find previous
   // A changed text starts from the beginning.
@@ -206,10 +207,10 @@ TEST_F(SearchFooterTest, FindNextGoesOnFromTheAutoSearchHitOfASearchOverTheHidde
   };
   Type(grid, "alpha");
   EXPECT_EQ(grid->Row(), 4);
-  EXPECT_EQ(grid->LastFoundCell().Y, 5) << "by real row, as the search over the hidden rows gives it";
+  EXPECT_EQ(HookGrid::ModelOf(*grid).LastFoundCell().Y, 5) << "by real row, as the search over the hidden rows gives it";
   grid->SearchPanel()->ForwardButton()->Click();
   EXPECT_EQ(grid->Row(), 5);
-  EXPECT_EQ(grid->LastFoundCell().Y, 5) << "by shown row, as the search over the shown rows gives it";
+  EXPECT_EQ(HookGrid::ModelOf(*grid).LastFoundCell().Y, 5) << "by shown row, as the search over the shown rows gives it";
   grid->SearchPanel()->ForwardButton()->Click();
   EXPECT_EQ(grid->Row(), 9);
   EXPECT_EQ(actions, (std::vector<std::string>{"1,5#0", "1,5#2", "1,9#2"}));

@@ -2,6 +2,7 @@
 // state, the hints, the drag, the row steps) and the parts' accessors, as any derived grid may.
 #pragma once
 
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -10,6 +11,9 @@ class HookGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
   using TVxStringGrid::Input;
+  using TVxStringGrid::Model;
+  // The model part of any grid (one made as a plain TVxStringGrid too), as a derived grid reaches it.
+  static TGridModel& ModelOf(TVxStringGrid& grid) { return (grid.*(&HookGrid::Model))(); }
   // The mouse state and the hints
   using TVxStringGrid::AnchorHintText;
   using TVxStringGrid::BalloonCell;
@@ -34,11 +38,8 @@ class HookGrid : public TVxStringGrid {
   using TVxStringGrid::CaretPositionRequest;
   using TVxStringGrid::ControlCell;
   // Rows, text leaving the grid and drag and drop
-  using TVxStringGrid::AppendEmptyRow;
   using TVxStringGrid::DragImageWindow;
   using TVxStringGrid::DragScrollCounter;
-  using TVxStringGrid::KeepCellObjects;
-  using TVxStringGrid::RealRowHiddenItem;
   using TVxStringGrid::RichCellAsPlainText;
   using TVxStringGrid::ShiftDragSourceRows;
   using TVxStringGrid::StepDragScrollCounter;

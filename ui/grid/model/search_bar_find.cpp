@@ -95,7 +95,7 @@ void TVxStringGrid::SearchEditChange(fw::TObject*) {
     } else {
       RecolorEdit(edit, fw::clWindow);
       // A hit in a hidden row is reported by its real row; it is scrolled to where the search left it shown.
-      const fw::TPoint shown = FoundCellAs(0);
+      const fw::TPoint shown = model_->FoundCellAs(0);
       ScrollInView(shown.X, shown.Y);
       if (marks) model_->SearchFooterMarks(true, text);
     }
@@ -110,7 +110,7 @@ void TGridModel::SearchFooterFind(bool next) {
   if (edit == nullptr) return;
   const std::string text = edit->Text();
   if (!q.SearchFooter()->AutoSearch()) {
-    if (text != q.SearchFooter()->LastSearch) q.KeepFoundCell(fw::TPoint{-1, -1}, 0);
+    if (text != q.SearchFooter()->LastSearch) KeepFoundCell(fw::TPoint{-1, -1}, 0);
     q.SearchFooter()->LastSearch = text;
   }
   TGridFindFlags flags = gfGotoCell;
@@ -126,7 +126,7 @@ void TGridModel::SearchFooterFind(bool next) {
   if (next && q.SearchFooter()->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
 
   // The search goes on from the last hit, also one the auto search found in a row hidden then.
-  const fw::TPoint found = q.FindCell(q.FoundCellAs(flags), text, flags);
+  const fw::TPoint found = q.FindCell(FoundCellAs(flags), text, flags);
   if (found.X != -1 && next) q.ScrollInView(found.X, found.Y);
   const bool footer = q.FloatingFooterShown();
   if (q.Row() > q.TopRow() + q.VisibleRowCount() - 2 - (footer ? 1 : 0) &&
