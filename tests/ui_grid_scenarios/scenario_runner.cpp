@@ -2277,8 +2277,8 @@ class Run {
     PostMouse(WM_LBUTTONUP, 0, glyph);
     fw::TPoint item;
     if (FilterItemPoint(*grid_, action.b, item)) {
-      fw::TWinControl* list = grid_->FilterDropDownCheck ? static_cast<fw::TWinControl*>(grid_->DropCheckList())
-                                                         : static_cast<fw::TWinControl*>(grid_->DropList());
+      fw::TWinControl* list = grid_->FilterDropDownCheck ? static_cast<fw::TWinControl*>(testing::HookGrid::ModelOf(*grid_).DropCheckList())
+                                                         : static_cast<fw::TWinControl*>(testing::HookGrid::ModelOf(*grid_).DropList());
       // The list closes on a click away from it, which it tells by where the cursor is: the user's is on the item.
       POINT screen{item.X, item.Y};
       ClientToScreen(list->Handle(), &screen);
@@ -2295,7 +2295,7 @@ class Run {
 
   // Characters typed into the search bar's edit, after a click into it.
   void DoSearchType(const Action& action, Allowance& allow) {
-    TSearchPanel* panel = grid_->SearchPanel();
+    TSearchPanel* panel = testing::HookGrid::ModelOf(*grid_).SearchPanel();
     fw::TWinControl* edit = panel != nullptr ? panel->SearchEdit() : nullptr;
     if (edit == nullptr || !edit->HandleAllocated() || !IsWindowVisible(edit->Handle())) return;
     AddCurrentCells(allow);
@@ -2532,7 +2532,7 @@ class Run {
     const auto focused = [focus](fw::TWinControl* list) {
       return list != nullptr && list->HandleAllocated() && list->Handle() == focus;
     };
-    return focus != nullptr && (focused(grid_->DropList()) || focused(grid_->DropCheckList()));
+    return focus != nullptr && (focused(testing::HookGrid::ModelOf(*grid_).DropList()) || focused(testing::HookGrid::ModelOf(*grid_).DropCheckList()));
   }
 
   bool EditorHasFocus() const {

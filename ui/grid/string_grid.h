@@ -1337,9 +1337,6 @@ class TVxStringGrid : public TBaseGrid,
   // Switching on applies the conditions as a new hide level, off shows the last level again; the top row
   // becomes FixedRows on a change and the footer row is updated in every case.
   void SetFilterActive(bool value);
-  // Switches the filter off for a scope and back to what it was when the scope ends, also when a handler
-  // inside raises.
-  fw::PairedScope FilterOffForAWhile();
   // Whether the row passes the conditions and OnCustomFilter.
   virtual bool MatchFilter(int row);
   // Hides every normal row that fails MatchFilter as one new hide level, reporting OnFilterProgress.
@@ -1363,8 +1360,6 @@ class TVxStringGrid : public TBaseGrid,
   bool FilterDropDownCheck = false;
   // The real column whose filter list is open; -1 for none.
   int FilterDropDownColumn = -1;
-  TDropList* DropList() const;
-  TDropCheckList* DropCheckList() const;
   TCustomFilterEvent OnCustomFilter;
   TGridProgressEvent OnFilterProgress;
   TFilterSelectEvent OnFilterSelect;
@@ -1382,7 +1377,6 @@ class TVxStringGrid : public TBaseGrid,
   int PresetSearchRow = 0;
   TSearchFooter* SearchFooter();
   void SetSearchFooter(TSearchFooter* value) { SearchFooter()->Assign(value); }
-  TSearchPanel* SearchPanel() const;
   bool SearchFooterVisible();
   // The search bar's handlers.
   void SearchEditChange(fw::TObject* Sender);
@@ -2078,21 +2072,23 @@ class TVxStringGrid : public TBaseGrid,
  private:
   // ---- Helpers the concerns share --------------------------------------------------------------------
   // defined in: edit/edit_forwarders.cpp input/input_forwarders.cpp io/clipboard_paste.cpp io/grid_text_stream.cpp
-  // defined in: model/grid_column_operations.cpp model/grid_dimensions.cpp model/grid_grouping.cpp
-  // defined in: model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_nodes.cpp model/grid_row_indexes.cpp
-  // defined in: model/grid_typed_values.cpp model/model_forwarders.cpp string_grid.cpp
+  // defined in: model/grid_column_operations.cpp model/grid_dimensions.cpp model/grid_filtering.cpp
+  // defined in: model/grid_grouping.cpp model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_nodes.cpp
+  // defined in: model/grid_row_indexes.cpp model/grid_typed_values.cpp model/model_forwarders.cpp string_grid.cpp
   // defined in: view/cell_visuals.cpp
-  // Rows about to leave, come back or change places (hidden, shown, swapped), however that comes: an open editor
-  // writes its value back first, into the cell it was opened on, which would be another row's afterwards; a
-  // check its cell never came to ends with it.
-  void EndEditBeforeRowsChange();
   // The mouse state the painters show, read through these.
   bool ControlButtonDown() const;
   bool DisjunctRestart() const;
   // The column a column move took at the press; -1 for none.
   TDisplCol MoveFrom() const;
-  // The hidden-row store (the model part's), one entry per hidden row.
+  // The model part's hidden-row store (one entry per hidden row), filter lists and search bar.
   TGridItems* HiddenRows();
+  TDropList* DropList() const;
+  TDropCheckList* DropCheckList() const;
+  TSearchPanel* SearchPanel() const;
+  // Switches the filter off for a scope and back to what it was when the scope ends, also when a handler
+  // inside raises.
+  fw::PairedScope FilterOffForAWhile();
   // Whether a cell of the column with an empty slot (no merged area, graphic or properties) shows its stored
   // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
   bool ShowsStoredTexts(TRealCol realCol) const;

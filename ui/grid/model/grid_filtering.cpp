@@ -205,7 +205,7 @@ void TVxStringGrid::SetFilterActive(bool value) {
   // level open would be undone again by the next one. The first exception gets through at the end.
   THeldException held;
   if (value != FilterActive()) {
-    EndEditBeforeRowsChange();
+    model_->EndEditBeforeRowsChange();
     model_->SetFilterActiveMark(value);
     if (value) {
       {

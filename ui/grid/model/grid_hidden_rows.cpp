@@ -112,15 +112,15 @@ bool TVxStringGrid::IsHiddenRowListed(int row, std::unique_ptr<TIntList>& list) 
   return list->HasValue(row);
 }
 
-void TVxStringGrid::EndEditBeforeRowsChange() {
-  HideCellEditor();
-  DropClosedEditValidation();
+void TGridModel::EndEditBeforeRowsChange() {
+  q.HideCellEditor();
+  q.DropClosedEditValidation();
 }
 
 void TVxStringGrid::HideRows(int first, int last) { model_->HideRowBlock(first, last, true); }
 
 void TGridModel::HideRowBlock(int first, int last, bool byProgram) {
-  q.EndEditBeforeRowsChange();
+  EndEditBeforeRowsChange();
   // Only rows there are: a block reaching past the last real row ends there.
   last = std::min(last, q.RowCount() + q.NumHiddenRows() - 1);
   if (last < first) return;
@@ -169,7 +169,7 @@ void TGridModel::HideRowBlock(int first, int last, bool byProgram) {
 }
 
 void TVxStringGrid::UnhideRows(int first, int last) {
-  EndEditBeforeRowsChange();
+  model_->EndEditBeforeRowsChange();
   const bool modifiedShown = ShowModified()->Enabled();
   ShowModified()->SetEnabled(false);
   fw::PairedScope modifiedBack([this, modifiedShown] { ShowModified()->SetEnabled(modifiedShown); });
@@ -246,7 +246,7 @@ void TGridModel::FilterRowsShownAgain(const std::vector<int>& rows) {
 void TVxStringGrid::HideRowList(const TIntList& rows) { model_->HideRowListInLevel(rows, HideLevel(), true); }
 
 void TGridModel::HideRowListInLevel(const TIntList& rows, int level, bool opensLevel) {
-  q.EndEditBeforeRowsChange();
+  EndEditBeforeRowsChange();
   // One repaint at the end, not one per row moved.
   const fw::PairedScope update = q.UpdateLock();
   const int oldCount = q.RowCount();
@@ -304,7 +304,7 @@ void TGridModel::HideRowListInLevel(const TIntList& rows, int level, bool opensL
 void TVxStringGrid::UnhideLastLevel() {
   // Without an open level there is nothing to undo (the store's level-0 rows belong to node contraction).
   if (HideLevel() <= 0) return;
-  EndEditBeforeRowsChange();
+  model_->EndEditBeforeRowsChange();
   // The level comes back whole whatever a handler of the moves does (the top row's change, the selection's):
   // rows shown again while their entries stayed in the store would hold each cell object twice. The first
   // exception gets through once the store is in step with the grid.

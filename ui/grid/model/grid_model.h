@@ -103,6 +103,10 @@ class TGridModel {
   void SetHideLevel(int value) { hideLevel_ = value; }
   // The hidden-row store's entry of a hidden row (its cells); nullptr when the row is shown.
   TGridItem* RealRowHiddenItem(TRealRow realRow);
+  // Rows about to leave, come back or change places (hidden, shown, swapped), however that comes: an open editor
+  // writes its value back first, into the cell it was opened on, which would be another row's afterwards; a
+  // check its cell never came to ends with it.
+  void EndEditBeforeRowsChange();
   // HideRows for the program (byProgram: the rows stay hidden when a node around them opens) or for a node's
   // contraction.
   void HideRowBlock(int first, int last, bool byProgram);

@@ -185,7 +185,7 @@ std::vector<std::pair<int, int>> TGridModel::ContractedRealSpans() {
 void TVxStringGrid::ExpandAllNodes() {
   // An open editor writes its value back before any node opens: a validation that raises there stops the call
   // with every node and row as it was, rather than inside one node's opening, whose mark the loop below sets.
-  EndEditBeforeRowsChange();
+  model_->EndEditBeforeRowsChange();
   const fw::PairedScope update = UpdateLock();
   // A handler that raises while a node opens (its rows' change notice) leaves no other node closed: every node
   // opens, and the exception passes on at the end.
@@ -238,7 +238,7 @@ void TGridModel::ShowRowsLeftInNodesLevel() {
 void TVxStringGrid::ContractAllNodes() {
   // The edit ends before the first mark is set: a write-back that raises on the way to hiding the rows would
   // leave the nodes marked contracted over rows still shown.
-  EndEditBeforeRowsChange();
+  model_->EndEditBeforeRowsChange();
   const fw::PairedScope update = UpdateLock();
   ExpandAllNodes();
   TIntList rows(0, 0);
