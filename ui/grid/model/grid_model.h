@@ -1,6 +1,7 @@
-// TGridModel: the string grid's model part. It holds the model's working state that no public getter returns
-// and the model's own steps: moving a row's cells into a hidden-row entry and back, the sort engine, the
-// grouping's row looks, the footer calculation, the filter, the search bar, the selection flags and the nodes.
+// TGridModel: the string grid's model part. It holds the model's state (the grid's getters hand out what a
+// program reads of it: the hidden-row store's levels, the node count, the filter and the search footer) and the
+// model's own steps: moving a row's cells into a hidden-row entry and back, the sort engine, the grouping's row
+// looks, the footer calculation, the filter, the search bar, the selection flags and the nodes.
 // The grid makes it first in its constructor and frees it last; it reaches the grid back through the grid's own
 // members (virtual ones dispatch to a derived grid). Only the grid's model files include this header. GUI thread
 // only.
