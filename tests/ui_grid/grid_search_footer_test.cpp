@@ -264,7 +264,7 @@ TEST_F(SearchFooterTest, CloseHidesTheBarAfterTellingTheProgram) {
   };
   testing::HookGrid::ModelOf(*grid).SearchPanel()->CloseButton()->Click();
   EXPECT_EQ(closed, 1);
-  EXPECT_FALSE(grid->SearchFooterVisible());
+  EXPECT_FALSE(grid->SearchFooter()->Visible());
   EXPECT_EQ(testing::HookGrid::ModelOf(*grid).SearchPanel()->Height(), 0);
   EXPECT_FALSE(testing::HookGrid::ModelOf(*grid).SearchPanel()->Visible());
 }

@@ -1372,12 +1372,8 @@ class TVxStringGrid : public TBaseGrid,
   void SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found, TGridFindFlags flags);
   // The test of one cell against the search text and flags of the search under way.
   bool MatchCellText(int col, int row);
-  // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
-  int PresetSearchColumn = 0;
-  int PresetSearchRow = 0;
   TSearchFooter* SearchFooter();
   void SetSearchFooter(TSearchFooter* value) { SearchFooter()->Assign(value); }
-  bool SearchFooterVisible();
   // The search bar's handlers.
   void SearchEditChange(fw::TObject* Sender);
   void SearchFooterFindNext(fw::TObject* Sender);
@@ -2075,7 +2071,7 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: model/grid_column_operations.cpp model/grid_dimensions.cpp model/grid_filtering.cpp
   // defined in: model/grid_grouping.cpp model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_nodes.cpp
   // defined in: model/grid_row_indexes.cpp model/grid_typed_values.cpp model/model_forwarders.cpp string_grid.cpp
-  // defined in: view/cell_visuals.cpp
+  // defined in: view/cell_visuals.cpp view/grid_search_footer.cpp
   // The mouse state the painters show, read through these.
   bool ControlButtonDown() const;
   bool DisjunctRestart() const;
@@ -2089,6 +2085,7 @@ class TVxStringGrid : public TBaseGrid,
   // Switches the filter off for a scope and back to what it was when the scope ends, also when a handler
   // inside raises.
   fw::PairedScope FilterOffForAWhile();
+  bool SearchFooterVisible();
   // Whether a cell of the column with an empty slot (no merged area, graphic or properties) shows its stored
   // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
   bool ShowsStoredTexts(TRealCol realCol) const;

@@ -292,8 +292,8 @@ void TVxStringGrid::RemoveAllFilters() {
 }
 
 void TGridModel::NarrowDownCondition(const std::string& text, std::optional<TRealCol> column) {
-  q.Filter()->Clear();
-  TFilterData* data = q.Filter()->AddCondition();
+  Filter()->Clear();
+  TFilterData* data = Filter()->AddCondition();
   if (!column) {
     data->Data = fcRow;
     data->Condition = text;
@@ -346,9 +346,9 @@ void TVxStringGrid::FilterSelect(fw::TObject* Sender, int itemIndex) {
 
 void TGridModel::ApplyFilterChoice(TRealCol col, const std::string& condition) {
   if (!condition.empty()) {
-    q.Filter()->ColumnCondition(col.Index())->Condition = condition;
+    Filter()->ColumnCondition(col.Index())->Condition = condition;
   } else {
-    q.Filter()->RemoveColumnConditions(col.Index());
+    Filter()->RemoveColumnConditions(col.Index());
   }
   if (q.AutoFilterUpdate) {
     q.SetFixedRowAlways(true);

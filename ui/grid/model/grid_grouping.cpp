@@ -300,10 +300,10 @@ void TVxStringGrid::Group(int col) {
 }
 
 void TGridModel::RelayoutSearchPanel() {
-  if (!q.SearchFooterVisible() || q.SearchPanel() == nullptr) return;
-  const int width = q.SearchPanel()->Width();
-  q.SearchPanel()->SetWidth(width + 1);
-  q.SearchPanel()->SetWidth(width);
+  if (!q.SearchFooterVisible() || SearchPanel() == nullptr) return;
+  const int width = SearchPanel()->Width();
+  SearchPanel()->SetWidth(width + 1);
+  SearchPanel()->SetWidth(width);
 }
 
 void TVxStringGrid::SubGroup(int col) {

@@ -198,6 +198,9 @@ class TGridModel {
   fw::TPoint FoundCellAs(TGridFindFlags flags) const;
   // The last search's hit as FindCell gave it, in the kinds of the last search's flags; (-1, -1) for none.
   fw::TPoint LastFoundCell() const { return FoundCellAs(findFlags_); }
+  // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
+  int PresetSearchColumn = 0;
+  int PresetSearchRow = 0;
   // Whether a search may read the stored texts: nothing changes the texts shown, no derived grid watches
   // the cells tested, and the hidden rows are not searched.
   bool StoredTextsSearchable(TGridFindFlags flags) const;
