@@ -115,8 +115,8 @@ TEST_F(GridEditingTest, TheKindComesFromTheDefaultThenTheEventAndEdNoneRefuses) 
 }
 
 TEST_F(GridEditingTest, TheHiddenEditorsAndListsGetTheirWindowsAtTheirFirstShow) {
-  fw::TWinControl* waiting[] = {grid_->GetComboEditor(), grid_->GetCheckBoxEditor(), testing::HookGrid::ModelOf(*grid_).DropList(),
-                                grid_->CellScrollBar()};
+  fw::TWinControl* waiting[] = {grid_->GetComboEditor(), grid_->GetCheckBoxEditor(),
+                                HookGrid::ModelOf(*grid_).DropList(), grid_->CellScrollBar()};
   for (fw::TWinControl* control : waiting) EXPECT_FALSE(control->HandleAllocated()) << control->ClassName();
 
   grid_->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edComboList; };

@@ -501,7 +501,7 @@ TEST_F(FilterTest, PickListWritesTheColumnConditionAndTheClearEntryRemovesIt) {
   };
   int done = 0;
   grid->OnFilterDone = [&](fw::TObject*) { ++done; };
-  TDropList* list = testing::HookGrid::ModelOf(*grid).DropList();
+  TDropList* list = HookGrid::ModelOf(*grid).DropList();
   auto pick = [&](int column, int item) {
     grid->FilterDropDownColumn = column;
     grid->GetColumnFilter(column);
@@ -550,8 +550,8 @@ TEST_F(FilterTest, TheClearEntryRepaintsTheHeaderWhereTheFilteredColumnShows) {
     ValidateRect(grid->Handle(), nullptr);
     grid->FilterDropDownColumn = realCol;
     grid->GetColumnFilter(realCol);
-    testing::HookGrid::ModelOf(*grid).DropList()->Items()->Assign(grid->DistinctValues());
-    testing::HookGrid::ModelOf(*grid).DropList()->OnSelect(testing::HookGrid::ModelOf(*grid).DropList(), 0);
+    HookGrid::ModelOf(*grid).DropList()->Items()->Assign(grid->DistinctValues());
+    HookGrid::ModelOf(*grid).DropList()->OnSelect(HookGrid::ModelOf(*grid).DropList(), 0);
     EXPECT_FALSE(grid->Filter()->HasFilter(realCol));
   };
   clear(3);  // shown at column 2
@@ -568,7 +568,7 @@ TEST_F(FilterTest, CheckListOrsTheTickedValuesOfOneColumn) {
   grid->FilterDropDownAuto = true;
   grid->SetCells(1, 6, "New York");
   grid->Filter()->AddCondition()->Column = 2;
-  TDropCheckList* list = testing::HookGrid::ModelOf(*grid).DropCheckList();
+  TDropCheckList* list = HookGrid::ModelOf(*grid).DropCheckList();
   grid->FilterDropDownColumn = 1;
   grid->GetColumnFilter(1);
   list->Items()->Assign(grid->DistinctValues());

@@ -50,7 +50,8 @@ using GroupOverHiddenRowsTest = GridUnitTest;
 
 // Column 1 of a real row, shown or hidden.
 std::string NameOfRealRow(TVxStringGrid* grid, int real) {
-  if (const TGridItem* item = testing::HookGrid::ModelOf(*grid).HiddenRows().FindIdx(TRealRow{real})) return item->CellText(TRealCol{1});
+  if (const TGridItem* item = HookGrid::ModelOf(*grid).HiddenRows().FindIdx(TRealRow{real}))
+    return item->CellText(TRealCol{1});
   return grid->GetRawCellText(1, grid->RealToDisplRow(real));
 }
 

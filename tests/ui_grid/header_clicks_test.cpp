@@ -137,21 +137,21 @@ TEST_F(GridHeaderSortTest, TheFilterGlyphOpensAndClosesTheListAndAChoiceFilters)
   const fw::TRect header = grid->CellRect(2, 0);
   const fw::TPoint glyph{header.Right - 8, header.Top + 5};
   Click(grid, glyph.X, glyph.Y);
-  EXPECT_TRUE(testing::HookGrid::ModelOf(*grid).DropList()->Visible());
+  EXPECT_TRUE(HookGrid::ModelOf(*grid).DropList()->Visible());
   EXPECT_EQ(grid->FilterDropDownColumn, 2);
-  EXPECT_EQ(testing::HookGrid::ModelOf(*grid).DropList()->Items()->Count(), 2);
-  EXPECT_EQ(testing::HookGrid::ModelOf(*grid).DropList()->Top(), header.Top + 16);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).DropList()->Items()->Count(), 2);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).DropList()->Top(), header.Top + 16);
   EXPECT_TRUE(grid->SortSettings()->Column == -1);  // the glyph never sorts
   // The same glyph again closes the list.
   Click(grid, glyph.X, glyph.Y);
-  EXPECT_FALSE(testing::HookGrid::ModelOf(*grid).DropList()->Visible());
+  EXPECT_FALSE(HookGrid::ModelOf(*grid).DropList()->Visible());
   EXPECT_EQ(grid->FilterDropDownColumn, -1);
   // Open again and choose "y": only its row stays.
   Click(grid, glyph.X, glyph.Y);
-  ASSERT_TRUE(testing::HookGrid::ModelOf(*grid).DropList()->Visible());
-  const int y = testing::HookGrid::ModelOf(*grid).DropList()->Items()->IndexOf("y");
+  ASSERT_TRUE(HookGrid::ModelOf(*grid).DropList()->Visible());
+  const int y = HookGrid::ModelOf(*grid).DropList()->Items()->IndexOf("y");
   ASSERT_GE(y, 0);
-  testing::HookGrid::ModelOf(*grid).DropList()->OnSelect(testing::HookGrid::ModelOf(*grid).DropList(), y);
+  HookGrid::ModelOf(*grid).DropList()->OnSelect(HookGrid::ModelOf(*grid).DropList(), y);
   EXPECT_EQ(grid->RowCount(), 2);
   EXPECT_EQ(grid->Cells(2, 1), "y");
 }
@@ -173,7 +173,7 @@ TEST_F(GridHeaderSortTest, ChoicesInTheFilterListOfAGridLeftWithItsHeaderRowsHid
   for (int choice = 0; choice < 2; ++choice) {
     SCOPED_TRACE(choice);
     Click(grid, header.Right - 8, header.Top + 5);
-    TDropList* list = testing::HookGrid::ModelOf(*grid).DropList();
+    TDropList* list = HookGrid::ModelOf(*grid).DropList();
     ASSERT_TRUE(list->Visible());
     list->SetItemIndex(0);
     SendMessageA(list->Handle(), WM_KEYDOWN, VK_RETURN, 1);
@@ -194,7 +194,7 @@ TEST_F(GridHeaderSortTest, TheCheckListTicksTheColumnsConditions) {
   condition->Condition = "x";
   const fw::TRect header = grid->CellRect(2, 0);
   Click(grid, header.Right - 8, header.Top + 5);
-  TDropCheckList* list = testing::HookGrid::ModelOf(*grid).DropCheckList();
+  TDropCheckList* list = HookGrid::ModelOf(*grid).DropCheckList();
   ASSERT_TRUE(list->Visible());
   ASSERT_EQ(list->Items()->Count(), 2);
   EXPECT_TRUE(list->Checked(list->Items()->IndexOf("x")));
@@ -242,9 +242,9 @@ TEST_F(GridHeaderSortTest, AMergedHeadingAroundTheCurrentCellLetsTheFilterListOp
     Click(grid, header.Right - 8, header.Top + 5);
     ProcessMessages();
     EXPECT_EQ(errors, std::vector<std::string>{});
-    EXPECT_TRUE(testing::HookGrid::ModelOf(*grid).DropList()->Visible());
+    EXPECT_TRUE(HookGrid::ModelOf(*grid).DropList()->Visible());
     EXPECT_EQ(grid->FilterDropDownColumn, 1);
-    fw::TStrings* items = testing::HookGrid::ModelOf(*grid).DropList()->Items();
+    fw::TStrings* items = HookGrid::ModelOf(*grid).DropList()->Items();
     std::vector<std::string> listed;
     for (int i = 0; i < items->Count(); ++i) listed.push_back(items->Strings(i));
     EXPECT_EQ(listed, (std::vector<std::string>{"a", "b", "c"}));

@@ -9,9 +9,9 @@ namespace ui::testing {
 
 class HookGrid : public TVxStringGrid {
  public:
-  using TVxStringGrid::TVxStringGrid;
   using TVxStringGrid::Input;
   using TVxStringGrid::Model;
+  using TVxStringGrid::TVxStringGrid;
   // The model part of any grid (one made as a plain TVxStringGrid too), as a derived grid reaches it.
   static TGridModel& ModelOf(TVxStringGrid& grid) { return (grid.*(&HookGrid::Model))(); }
   // The mouse state and the hints

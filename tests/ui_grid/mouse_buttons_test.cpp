@@ -298,7 +298,7 @@ TEST_F(MouseButtonsTest, PressThatScrollsAwayFromUnderTheMouseAsTheGridTakesTheF
   grid_->SetRow(last);
   grid_->SearchFooter()->SetVisible(true);
   grid_->SetTopRow(1);
-  TSearchPanel* bar = testing::HookGrid::ModelOf(*grid_).SearchPanel();
+  TSearchPanel* bar = HookGrid::ModelOf(*grid_).SearchPanel();
   ASSERT_NE(bar, nullptr);
   const int y = grid_->ClientHeight() - bar->Height() - 1;  // just above the bar
   const fw::TRect pressed = grid_->CellRect(2, last - 1);

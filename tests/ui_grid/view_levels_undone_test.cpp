@@ -723,8 +723,8 @@ TEST_F(ViewLevelsTest, AHiddenHeaderRowComesBackWholeAndTheGridFreesInEveryState
   const auto names = [](TVxStringGrid* grid) {
     std::vector<std::string> all;
     for (int row = 1; row < grid->RowCount(); ++row) all.push_back(grid->Cells(1, row));
-    for (int i = 0; i < testing::HookGrid::ModelOf(*grid).HiddenRows().Count(); ++i) {
-      const TGridItem* item = testing::HookGrid::ModelOf(*grid).HiddenRows().Item(i);
+    for (int i = 0; i < HookGrid::ModelOf(*grid).HiddenRows().Count(); ++i) {
+      const TGridItem* item = HookGrid::ModelOf(*grid).HiddenRows().Item(i);
       all.push_back(item->CellCount() > 1 ? item->CellText(TRealCol{1}) : std::string());
     }
     std::sort(all.begin(), all.end());
@@ -762,8 +762,8 @@ TEST_F(ViewLevelsTest, AHiddenHeaderRowComesBackWholeAndTheGridFreesInEveryState
       }
       case Kind::Unhide: {
         std::vector<int> reals;
-        for (int i = 0; i < testing::HookGrid::ModelOf(*grid).HiddenRows().Count(); ++i) {
-          const TGridItem* item = testing::HookGrid::ModelOf(*grid).HiddenRows().Item(i);
+        for (int i = 0; i < HookGrid::ModelOf(*grid).HiddenRows().Count(); ++i) {
+          const TGridItem* item = HookGrid::ModelOf(*grid).HiddenRows().Item(i);
           if (item->CellCount() > 1 && blockNames.count(item->CellText(TRealCol{1})) != 0) reals.push_back(item->Idx());
         }
         std::sort(reals.begin(), reals.end());

@@ -2277,8 +2277,9 @@ class Run {
     PostMouse(WM_LBUTTONUP, 0, glyph);
     fw::TPoint item;
     if (FilterItemPoint(*grid_, action.b, item)) {
-      fw::TWinControl* list = grid_->FilterDropDownCheck ? static_cast<fw::TWinControl*>(testing::HookGrid::ModelOf(*grid_).DropCheckList())
-                                                         : static_cast<fw::TWinControl*>(testing::HookGrid::ModelOf(*grid_).DropList());
+      fw::TWinControl* list = grid_->FilterDropDownCheck
+                                  ? static_cast<fw::TWinControl*>(testing::HookGrid::ModelOf(*grid_).DropCheckList())
+                                  : static_cast<fw::TWinControl*>(testing::HookGrid::ModelOf(*grid_).DropList());
       // The list closes on a click away from it, which it tells by where the cursor is: the user's is on the item.
       POINT screen{item.X, item.Y};
       ClientToScreen(list->Handle(), &screen);
@@ -2532,7 +2533,8 @@ class Run {
     const auto focused = [focus](fw::TWinControl* list) {
       return list != nullptr && list->HandleAllocated() && list->Handle() == focus;
     };
-    return focus != nullptr && (focused(testing::HookGrid::ModelOf(*grid_).DropList()) || focused(testing::HookGrid::ModelOf(*grid_).DropCheckList()));
+    return focus != nullptr && (focused(testing::HookGrid::ModelOf(*grid_).DropList()) ||
+                                focused(testing::HookGrid::ModelOf(*grid_).DropCheckList()));
   }
 
   bool EditorHasFocus() const {
@@ -2899,7 +2901,8 @@ class Run {
     // keeps the edit open, and the rows hidden, for good).
     for (int guard = 0, stoppedInARow = 0; grid_->NumHiddenRows() > 0; ++guard) {
       std::vector<int> reals;
-      for (int i = 0; i < testing::HookGrid::ModelOf(*grid_).HiddenRows().Count(); ++i) reals.push_back(testing::HookGrid::ModelOf(*grid_).HiddenRows().Item(i)->Idx());
+      for (int i = 0; i < testing::HookGrid::ModelOf(*grid_).HiddenRows().Count(); ++i)
+        reals.push_back(testing::HookGrid::ModelOf(*grid_).HiddenRows().Item(i)->Idx());
       std::sort(reals.begin(), reals.end());
       int last = reals.front();
       for (size_t k = 1; k < reals.size() && reals[k] == last + 1; ++k) last = reals[k];

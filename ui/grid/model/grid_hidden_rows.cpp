@@ -332,8 +332,7 @@ void TVxStringGrid::UnhideLastLevel() {
     }
   }
   held.Run([this, &back] { model_->RestoreHiddenEntries(std::move(back)); });
-  hiddenRows.DeleteIf(
-      [level](fw::TCollectionItem* item) { return static_cast<TGridItem*>(item)->Level() == level; });
+  hiddenRows.DeleteIf([level](fw::TCollectionItem* item) { return static_cast<TGridItem*>(item)->Level() == level; });
   // A current cell parked outside while only header rows were shown could not be put back before the rows
   // came: it goes back now.
   if ((Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) && RowCount() > FixedRows()) {

@@ -40,7 +40,8 @@ void TGridModel::MakeFilterAndSearchObjects() {
   dropCheckList_ = fw::Create<TDropCheckList>(&grid);
   dropCheckList_->Grid = &grid;
   dropCheckList_->OnSelect = [&grid](fw::TObject* sender, int item) { grid.FilterCheck(sender, item); };
-  for (fw::TWinControl* list : {static_cast<fw::TWinControl*>(dropList_), static_cast<fw::TWinControl*>(dropCheckList_)}) {
+  for (fw::TWinControl* list :
+       {static_cast<fw::TWinControl*>(dropList_), static_cast<fw::TWinControl*>(dropCheckList_)}) {
     list->SetVisible(false);
     fw::TControlStyle listStyle = list->ControlStyle();
     list->SetControlStyle(listStyle.Include(fw::csWindowAtShow));
