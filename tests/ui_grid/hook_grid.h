@@ -37,12 +37,6 @@ class HookGrid : public TVxStringGrid {
   // The cell controls and the editors' request
   using TVxStringGrid::CaretPositionRequest;
   using TVxStringGrid::ControlCell;
-  // Rows, text leaving the grid and drag and drop
-  using TVxStringGrid::DragImageWindow;
-  using TVxStringGrid::DragScrollCounter;
-  using TVxStringGrid::RichCellAsPlainText;
-  using TVxStringGrid::ShiftDragSourceRows;
-  using TVxStringGrid::StepDragScrollCounter;
 };
 
 }  // namespace ui::testing

@@ -4,6 +4,7 @@
 
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -56,7 +57,7 @@ void TVxStringGrid::SwapRows(int row1, int row2) {
     SetRowModified(row2, modified1);
   }
   // The row a sort keeps track of follows its content.
-  SortFollowsSwap(TDisplRow{row1}, TDisplRow{row2});
+  model_->FollowSwappedRows(TDisplRow{row1}, TDisplRow{row2});
 }
 
 }  // namespace ui
