@@ -59,10 +59,9 @@ set(fields_owned_by_view "footerPanel_" "floatingFooter_" "look_" "currentStyle_
     "lastScheme_" "focusWindow_" "zoomLevel_" "zooming_" "gridCursor_" "scrollHintWindow_" "scrollHintShown_"
     "sizingWidths_" "sizingDirect_" "dragScrollTimer_" "gridImages_" "pictureContainer_" "rowCheckBox_"
     "distinctValues_" "cellChecker_" "editLink_" "fixedDropDownMenu_" "cellScrollBar_")
-# The window and its input: the update lock, the platform flags, the wheel, the scroll follow-up, the form
-# sizing, the scroll bars' and the frame's writers, the skipped repaint.
-set(fields_owned_by_input "updateCount_" "platform_" "loadedOnce_" "rememberedDefaultRowHeight_"
-    "rememberedLeftCol_" "rememberedTopRow_" "resizeForm_" "wheelMessage_" "wheelScrollLines_" "scrollBars_"
+# The window and its input: the update lock, the platform flags, the scroll bars' and the frame's writers, the
+# skipped repaint.
+set(fields_owned_by_input "updateCount_" "platform_" "rememberedDefaultRowHeight_" "scrollBars_"
     "borderFrameColor_" "skipNextInvalidate_")
 # Exchanges: none (drag and drop's settings and objects are the exchange part's).
 set(fields_owned_by_io "")

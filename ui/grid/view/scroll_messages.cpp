@@ -159,7 +159,7 @@ bool TVxStringGrid::CellScrollBarMessage(fw::TMessage& Message) {
   if (pos != old) {
     bar->SetPosition(pos);
     Message.Result = 1;
-    const TRealCell cell = CellScrollBarCell;
+    const TRealCell cell = CellScrollBarCell();
     SetScrollBarPosition(cell.Col.Index(), cell.Row.Index(), bar->Position());
     RepaintCell(DisplOf(cell.Col).Index(), cell.Row.Index());
     FireEvent(Completed(), OnScrollCell, this, cell.Col.Index(), cell.Row.Index(), bar->Position(), bar->Min(),
