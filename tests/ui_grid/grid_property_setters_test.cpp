@@ -10,6 +10,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/support/office_keys.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/theme_notifier.h"
 #include "ui/grid/string_grid.h"
@@ -296,7 +297,7 @@ TEST_F(SetterTest, AutoThemeAdaptRegistersTheWindowWithTheThemeNotifier) {
   ASSERT_TRUE(notifier->Monitoring());
   grid->SetAutoThemeAdapt(true);
   EXPECT_TRUE(notifier->IsRegistered(grid->Handle()));
-  EXPECT_NE(grid->LastScheme(), 10);  // the scheme was applied
+  EXPECT_NE(HookGrid::PainterOf(*grid).LastScheme(), 10);  // the scheme was applied
   grid->SetAutoThemeAdapt(false);
   EXPECT_FALSE(notifier->IsRegistered(grid->Handle()));
   notifier->Free();

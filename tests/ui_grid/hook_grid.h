@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui::testing {
 
@@ -10,6 +11,9 @@ class HookGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
   using TVxStringGrid::Input;
+  using TVxStringGrid::Painter;
+  // The painting part of any grid, reached as a derived grid reaches its own.
+  static TGridPainter& PainterOf(TVxStringGrid& grid) { return (grid.*&HookGrid::Painter)(); }
   // The mouse state and the hints
   using TVxStringGrid::AnchorHintText;
   using TVxStringGrid::BalloonCell;

@@ -1,4 +1,5 @@
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/model/grid_model.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(mouseActions_, "MouseActions")->OnRepaint = [this](fw::TObject*) { RepaintHook(); };
   mouseActions_->OnChange = [this](fw::TObject*) { EditorHook1(); };
   MakeOwned(columnHeaders_, "ColumnHeaders")->OnChange = [this](fw::TObject*) { ColumnHeaderListChanged(); };
-  MakeOwned(htmlPictureCache_, "HTMLPictureCache");
+  MakeOwned(painter_->HTMLPictureCacheSlot(), "HTMLPictureCache");
   MakeOwned(model_->SavedColWidthsSlot(), "SavedColWidths", -1, -1);
   MakeOwned(fixedFont_, "FixedFont");
   fixedFont_->SetName("Tahoma");
@@ -102,9 +103,9 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(disjunctRowSelect_, "DisjunctRowSelect", 0, 0);
   MakeOwned(modifiedRows_, "ModifiedRows", 0, 0);
   MakeOwned(disabledRows_, "DisabledRows", 0, 0);
-  MakeOwned(rowIndicator_, "RowIndicator");
-  MakeOwned(backGround_, "BackGround", this);
-  scrollHintWindow_ = MakeOwnedComponent<THTMLHintWindow>("HintWindow");
+  MakeOwned(painter_->RowIndicatorSlot(), "RowIndicator");
+  MakeOwned(painter_->BackGroundSlot(), "BackGround", this);
+  painter_->ScrollHintWindowSlot() = MakeOwnedComponent<THTMLHintWindow>("HintWindow");
   MakeOwned(controlList_, "ControlList");
   MakeOwned(progressAppearance_, "ProgressAppearance")->OnChange = repaint;
   MakeOwned(syncGrid_, "SyncGrid", this);
@@ -129,19 +130,20 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   borderFrameColor_ = platform_.WinXP ? 0xB99D7F : 0x808080;
   ScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
   MakeOwned(columnOrder_, "ColumnOrder", 0, 0);
-  MakeOwned(rowCheckBox_, "RowCheckBox");
+  MakeOwned(painter_->RowCheckBoxSlot(), "RowCheckBox");
   MakeOwned(ignoreColumns_, "IgnoredColumns", -1, -1);
   MakeOwned(distinctValues_, "DistinctValues");
   distinctValues_->SetSorted(true);
   distinctValues_->SetDuplicates(fw::dupIgnore);
   rememberedLeftCol_ = TDisplCol{LeftCol()};
   rememberedTopRow_ = TDisplRow{TopRow()};
-  cellScrollBar_ = MakeOwnedComponent<fw::TScrollBar>("CellScrollBar");
-  cellScrollBar_->SetVisible(false);
-  cellScrollBar_->SetKind(fw::sbVertical);
+  fw::TScrollBar* const cellScrollBar = MakeOwnedComponent<fw::TScrollBar>("CellScrollBar");
+  painter_->CellScrollBarSlot() = cellScrollBar;
+  cellScrollBar->SetVisible(false);
+  cellScrollBar->SetKind(fw::sbVertical);
   // Its window, like the filter lists' below, comes when a cell first shows it.
-  fw::TControlStyle scrollBarStyle = cellScrollBar_->ControlStyle();
-  cellScrollBar_->SetControlStyle(scrollBarStyle.Include(fw::csWindowAtShow));
+  fw::TControlStyle scrollBarStyle = cellScrollBar->ControlStyle();
+  cellScrollBar->SetControlStyle(scrollBarStyle.Include(fw::csWindowAtShow));
 
   AnchorCursor = fw::crHandPoint;
 
@@ -184,9 +186,9 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   RememberFormSize();
   // Hints, balloon tooltips and the focus window: the focus helper, the balloon's switch and, outside the
   // designer, the focus window.
-  focusHelper_ = std::make_unique<TFocusHelper>();
+  painter_->FocusHelperSlot() = std::make_unique<TFocusHelper>();
   balloon_->OnEnableChange = [this](fw::TObject* sender) { BalloonEnableChanged(sender); };
-  if (!ComponentState().Contains(fw::csDesigning)) focusWindow_ = fw::Create<TGridFocusWindow>(this);
+  if (!ComponentState().Contains(fw::csDesigning)) painter_->FocusWindowSlot() = fw::Create<TGridFocusWindow>(this);
   // The editor kinds whose control comes with the grid make it, hidden and disabled until a cell needs it (only
   // the check box while designing).
   edit_->MakeKindEditors();
@@ -200,7 +202,7 @@ TVxStringGrid::~TVxStringGrid() {
   // Hints, balloon tooltips and the focus window: none outlives the grid, and the thread hook forgets it.
   if (!ComponentState().Contains(fw::csDesigning)) DoneBalloon();
   HideFocusWindow();
-  fw::FreeAndNil(focusWindow_);
+  fw::FreeAndNil(painter_->FocusWindowSlot());
   FreeMetroScrollControls();
   if (resizeForm_ != nullptr) TFormResizeHub::Unsubscribe(resizeForm_, resizeToken_);
   StopDragScrollTimer();
@@ -234,7 +236,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(sizeWhileTyping_, "SizeWhileTyping");
   FreeOwned(mouseActions_, "MouseActions");
   FreeOwned(columnHeaders_, "ColumnHeaders");
-  FreeOwned(htmlPictureCache_, "HTMLPictureCache");
+  FreeOwned(painter_->HTMLPictureCacheSlot(), "HTMLPictureCache");
   FreeOwned(model_->SavedColWidthsSlot(), "SavedColWidths");
   FreeOwned(fixedFont_, "FixedFont");
   FreeOwned(activeCellFont_, "ActiveCellFont");
@@ -249,19 +251,19 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(disjunctRowSelect_, "DisjunctRowSelect");
   FreeOwned(modifiedRows_, "ModifiedRows");
   FreeOwned(disabledRows_, "DisabledRows");
-  FreeOwned(rowIndicator_, "RowIndicator");
-  FreeOwned(backGround_, "BackGround");
-  FreeOwnedComponent(scrollHintWindow_, "HintWindow");
+  FreeOwned(painter_->RowIndicatorSlot(), "RowIndicator");
+  FreeOwned(painter_->BackGroundSlot(), "BackGround");
+  FreeOwnedComponent(painter_->ScrollHintWindowSlot(), "HintWindow");
   FreeOwned(controlList_, "ControlList");
   FreeOwned(progressAppearance_, "ProgressAppearance");
   FreeOwned(syncGrid_, "SyncGrid");
   FreeOwned(balloon_, "Balloon");
   FreeOwned(showModified_, "ShowModified");
   FreeOwned(columnOrder_, "ColumnOrder");
-  FreeOwned(rowCheckBox_, "RowCheckBox");
+  FreeOwned(painter_->RowCheckBoxSlot(), "RowCheckBox");
   FreeOwned(ignoreColumns_, "IgnoredColumns");
   FreeOwned(distinctValues_, "DistinctValues");
-  FreeOwnedComponent(cellScrollBar_, "CellScrollBar");
+  FreeOwnedComponent(painter_->CellScrollBarSlot(), "CellScrollBar");
   // The system must not keep the drop target once the grid is gone.
   exchange_->RevokeDropTargetOfWindow();
   // Filtering, find and the search footer

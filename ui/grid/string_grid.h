@@ -109,7 +109,6 @@ namespace ui {
 class THeldException;
 
 struct TGraphicPlacement;
-struct TGraphicPlacementInput;
 struct TRadioItemBox;
 struct TRealRowTurn;
 
@@ -159,15 +158,12 @@ class THTMLPictureCache;
 // Settings and windows the grid owns or points to, reached through its getters.
 class TBackGround;
 class TFocusHelper;
-class TGridFocusWindow;
 class TDragScrollOptions;
 class TSearchPanel;
 class TFooterPanel;
 class TFilterDropDown;
 class TDropList;
 class TDropCheckList;
-class TTextWidthCache;
-struct TDirectSizing;
 class TEditLink;
 class TVxStringGridCheck;
 class TScrollControl;
@@ -814,15 +810,12 @@ class TVxStringGrid : public TBaseGrid,
   // Zoom, cursor, current cell, file texts and hooks
   // Adds the step to every column width and row height that stays above 0; the level stays in -10..10.
   void Zoom(int step);
-  int ZoomLevel() const { return zoomLevel_; }
-  bool Zooming() const { return zooming_; }
   TIntelliPan IntelliPan = ipVertical;
   void DrawIntelliPanIcon();
   void RepaintIntelliPanIcon();
   // The control's cursor; a write is also the grid cursor that cell cursors come back to.
   fw::TCursor Cursor() const { return TBaseGrid::Cursor(); }
   void SetCursor(fw::TCursor value);
-  fw::TCursor GridCursor() const { return gridCursor_; }
   void ChangeScale(int M, int D) override;
   virtual void GetCurrentCellRaw(std::string& text);
   virtual void GetCurrentCellDispl(std::string& text);
@@ -929,8 +922,6 @@ class TVxStringGrid : public TBaseGrid,
   void ApplyStyleToEditors(int Style);
   // Applies the style of the system's colour scheme when the scheme changed since the last call.
   void ThemeChanged();
-  // The scheme ThemeChanged last saw; 10 until it first runs.
-  int LastScheme() const { return lastScheme_; }
   // The cell text as shown: numbers through OnGetFloatFormat; a format that fails leaves the text.
   virtual std::string GetFormattedCell(int col, int row);
   // The width (X) and height (Y) the cell's content needs; reserveButton keeps 17 px for a button.
@@ -952,7 +943,7 @@ class TVxStringGrid : public TBaseGrid,
   void SetProgressAppearance(TGridProgressAppearance* value);
   void SetScrollBarAlways(TScrollBarAlways value);
   // Drawn in column 0 of the current row; a write copies the bitmap and repaints that cell.
-  fw::TBitmap* RowIndicator() { return rowIndicator_.get(); }
+  fw::TBitmap* RowIndicator();
   void SetRowIndicator(fw::TBitmap* value);
   // The colours are the HTML engine's, shared by every grid of the process.
   void SetHighlightColor(fw::TColor value);
@@ -1091,16 +1082,12 @@ class TVxStringGrid : public TBaseGrid,
   virtual void GetCellGraphicSize(int col, int row, int& width, int& height);
   virtual void GetPrintGraphicSize(int col, int row, int targetWidth, int targetHeight, double scale, int& width,
                                    int& height);
-  // The grid's row-selection box that column 0 shows while MouseActions.HotmailRowSelect is on.
-  TCellGraphic* RowCheckBox() { return rowCheckBox_.get(); }
   // Not owned; forgotten when the list is freed.
   fw::TCustomImageList* GridImages() const { return gridImages_; }
   void SetGridImages(fw::TCustomImageList* value);
   // The named pictures of HTML cells' IMG tags; not owned, forgotten when the container is freed.
   TPictureContainer* PictureContainer() const { return pictureContainer_; }
   void SetPictureContainer(TPictureContainer* value);
-  // The pictures HTML cells load from file and web addresses, kept for the grid's whole life.
-  THTMLPictureCache* HTMLPictureCache() { return htmlPictureCache_.get(); }
   TSizeWhileTyping* SizeWhileTyping() { return sizeWhileTyping_.get(); }
   TColumnSize* ColumnSize() { return columnSize_.get(); }
   THTMLSettings* HTMLSettings() { return htmlSettings_.get(); }
@@ -1197,7 +1184,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void UpdateColumnSize(int realCol, int& width);
   TUpdateColumnSizeEvent OnUpdateColumnSize;
   // Cell renderers: the background picture, link display, the grid's image list and the glyph painters.
-  TBackGround* BackGround() { return backGround_.get(); }
+  TBackGround* BackGround();
   void SetBackGround(TBackGround* value);
   // The link display switches; URLShow and URLShowInText repaint on change, URLColor and URLFull while
   // URLShow is on.
@@ -1251,12 +1238,12 @@ class TVxStringGrid : public TBaseGrid,
   long double CalcColumnStdDev(int ACol, int FromRow, int ToRow);
   long double CalcColumnDistinct(int ACol, int FromRow, int ToRow);
   // The window of the scroll hints; nullptr until the first one shows.
-  THTMLHintWindow* ScrollHintWindow() const { return scrollHintWindow_; }
-  bool ScrollHintShown() const { return scrollHintShown_; }
+  THTMLHintWindow* ScrollHintWindow() const;
+  bool ScrollHintShown() const;
   TScrollHintEvent OnScrollHint;
   TScrollCellEvent OnScrollCell;
   // The in-cell scroll bar and the cell it serves (set when the mouse moves over a scroll-bar cell).
-  fw::TScrollBar* CellScrollBar() const { return cellScrollBar_; }
+  fw::TScrollBar* CellScrollBar() const;
   // Fills the client width with the column (-1 the last); raises for a column at or beyond ColCount.
   void StretchColumn(int Col);
   virtual void UpdateColumnSize2(int ACol, int& AWidth);
@@ -1600,7 +1587,7 @@ class TVxStringGrid : public TBaseGrid,
   bool HTMLHint = false;
   TAnchorHintEvent OnAnchorHint;
   TGridBalloonEvent OnCellBalloon;
-  TFocusHelper* FocusHelper() { return focusHelper_.get(); }
+  TFocusHelper* FocusHelper();
   void SetFocusHelper(TFocusHelper* value);
   void SetSyncGrid(TSyncGrid* value);
   // Builds and shows the glowing frame around a cell rectangle (client coordinates).
@@ -1609,8 +1596,6 @@ class TVxStringGrid : public TBaseGrid,
   void MoveFocusWindow();
   // Forgets the grid as the frame's owner and hides the frame.
   void HideFocusWindow();
-  // The focus window; null for a grid made at design time.
-  TGridFocusWindow* FocusWindow() const { return focusWindow_; }
   // The balloon tooltip window exists from InitBalloon to DoneBalloon; null while none.
   void InitBalloon();
   void DoneBalloon();
@@ -1785,8 +1770,8 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: io/cell_stream.cpp io/clipboard_hooks.cpp io/grid_drag_drop.cpp io/selection_text.cpp
   // defined in: model/grid_column_order.cpp model/grid_find.cpp model/grid_hidden_*.cpp model/grid_row_operations.cpp
   // defined in: model/grid_selection_lists.cpp model/grid_typed_values.cpp model/model_forwarders.cpp
-  // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/check_radio_glyphs.cpp view/column_sizing.cpp
-  // defined in: view/grid_geometry.cpp view/node_glyph_drawing.cpp
+  // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/check_radio_glyphs.cpp
+  // defined in: view/node_glyph_drawing.cpp
   // What the grid's own parts ask of it: the painter, the input handling, the edit cycle and the cell editors,
   // the exchange and the model (friends above), and a derived grid. A program calls none of it; tests reach it
   // as a derived grid does.
@@ -1815,15 +1800,8 @@ class TVxStringGrid : public TBaseGrid,
   // Set while clearing work rows: ClearRect reports no change.
   bool SuppressCellsChanged = false;
 
-  // -- Painting and hit tests: where the painter puts a graphic, a node glyph, an in-cell bar, radio items and check
-  // boxes; the flat scroll bars' style and the stored stretch
-  // The layout as a cell is painted with it: a node row's graphic in column 0 takes its level x 12 + 4.
-  TCellGraphic* GetPaintedGraphicLayout(TRealCol realCol, TDisplRow row, TCellVAlign& vAlign, TCellHAlign& hAlign,
-                                        bool& drawText, int& height, int& width);
-  // What places the cell's graphic in cell, the rectangle the painter's graphic step receives, with the width of
-  // the text drawn before it (+ 2, 0 for none).
-  TGraphicPlacementInput GraphicPlacementInput(TRealCol realCol, TDisplRow row, const fw::TRect& cell,
-                                               TCellVAlign vAlign, int textWidth);
+  // -- Hit tests the lower layers ask of the painting: where a graphic, a node glyph, an in-cell bar, radio items
+  // and check boxes are painted
   // Where the graphic of a shown cell (of the merged area it lies in) is painted, worked out as the painter does
   // it: what the hit tests take. Empty rectangles without a graphic.
   TGraphicPlacement PlacedCellGraphic(TDisplCol col, TDisplRow row);
@@ -1835,22 +1813,8 @@ class TVxStringGrid : public TBaseGrid,
   std::vector<TRadioItemBox> RadioGroupItems(fw::TCanvas* canvas, const fw::TRect& room, bool upward, int zoom,
                                              TControlStyle style, const fw::TStrings* items, bool horizontal,
                                              int count);
-  // The style a check box is drawn in (the theme's falls back to the classic one without visual styles), and
-  // where in its placed rect that style draws it, as the hit test finds it too.
-  TControlStyle CheckBoxStyle(TControlStyle style);
+  // Where in its placed rect a check box of the style is drawn, as the hit test finds it too.
   fw::TRect CheckBoxGlyphBox(const fw::TRect& rect, TControlStyle style, bool checked);
-  // What the flat scroll bars take from ScrollType, ScrollColor and ScrollWidth.
-  struct TFlatBarStyle {
-    int Mode = -1;  // the common controls' FSB_ mode; -1 leaves it
-    fw::TColor Background = kColorNotSet;
-    int Width = 0;
-  };
-  TFlatBarStyle FlatScrollBarStyle() const;
-  // Hands the style to the flat bars through SetFlatScrollProp (nothing while the flat state is off).
-  void ApplyFlatScrollBarStyle();
-  // What sizes and count changes do with ColumnSize.Stretch: StretchColumn(ColumnSize.StretchColumn) when
-  // that column is one the grid has (a stored column a smaller ColCount took away stretches nothing).
-  void StretchStoredColumn();
 
   // -- Mouse state the input handling keeps and the painter and hints read
   // Kept by the mouse handling: the fixed cell under the mouse ((-1, -1) for none) and whether the mouse is
@@ -1979,7 +1943,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void FormResize(fw::TObject* Sender);
 
   // ---- Window, loading and the framework's hooks -----------------------------------------------------
-  // defined in: input/grid_col_row_moves.cpp input/grid_window.cpp model/grid_headers.cpp view/cell_text_drawing.cpp
+  // defined in: input/grid_col_row_moves.cpp input/grid_window.cpp model/grid_headers.cpp
   // defined in: view/grid_cell_queries.cpp view/grid_geometry.cpp
   void CreateWnd() override;
   void Loaded() override;
@@ -1990,8 +1954,6 @@ class TVxStringGrid : public TBaseGrid,
   int FirstMovableCol() const override;
   std::string GetEditMask(int ACol, int ARow) override;
   void ColumnMoved(int FromIndex, int ToIndex) override;
-  // Draws the frame in BorderColor.
-  void DrawBorderFrame();
   // The painting part, for tests that read a paint pass's state.
   TGridPainter& Painter() { return *painter_; }
   // The input part, for tests that read or set the mouse state.
@@ -2012,7 +1974,7 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: input/grid_scroll_follow_up.cpp input/grid_update_lock.cpp input/grid_window_proc.cpp
   // defined in: input/input_forwarders.cpp io/cell_stream.cpp model/cell_object_kinds.cpp model/model_forwarders.cpp
   // defined in: string_grid_properties.cpp view/cell_visuals.cpp view/column_sizing.cpp view/drag_scroll.cpp
-  // defined in: view/grid_notification.cpp view/grid_paint.cpp view/grid_search_footer.cpp view/scroll_messages.cpp
+  // defined in: view/grid_notification.cpp view/grid_paint.cpp
   void Paint() override;
   void ResolveCellVisuals(const TCellVisualsQuery& query) override;
   // Told at the end of every paint; nothing by default.
@@ -2030,9 +1992,6 @@ class TVxStringGrid : public TBaseGrid,
   void RowHeightsChanged() override;
   void DragOver(fw::TObject* Source, int X, int Y, fw::TDragState State, bool& Accept) override;
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
-  void WMHScroll(fw::TMessage& Message);
-  void WMVScroll(fw::TMessage& Message);
-  void WMGetDlgCode(fw::TMessage& Message);
 
   // Window messages, painting, timers, Tab advance and the wheel: the framework's hooks and the handlers
   void WndProc(fw::TMessage& Message) override;
@@ -2040,9 +1999,6 @@ class TVxStringGrid : public TBaseGrid,
   void DoExit() override;
   void ShowModifiedChanged(fw::TObject* Sender);
   void BandsChanged(fw::TObject* Sender);
-  // Filtering, find and the search footer: the search bar's accelerators; true when the character ran one
-  // of its buttons
-  bool SearchFooterDialogChar(fw::TMessage& Message);
   // Tab advance, the wheel, the cursor zones and the drag image window: hooks
   // After the wheel moved the selection by rowsMoved rows; nothing by default.
   virtual void AfterKeyNavigate(int rowsMoved, bool& handled);
@@ -2105,7 +2061,6 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: model/grid_column_operations.cpp model/grid_dimensions.cpp model/grid_filtering.cpp
   // defined in: model/grid_grouping.cpp model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_node_rows.cpp
   // defined in: model/grid_nodes.cpp model/grid_row_indexes.cpp model/model_forwarders.cpp string_grid.cpp
-  // defined in: view/cell_visuals.cpp
   // Rows about to leave, come back or change places (hidden, shown, swapped), however that comes: an open editor
   // writes its value back first, into the cell it was opened on, which would be another row's afterwards; a
   // check its cell never came to ends with it.
@@ -2227,12 +2182,8 @@ class TVxStringGrid : public TBaseGrid,
   template <class T>
   void FreeOwned(std::unique_ptr<T>& slot, const char* name);
 
-  // Cell drawing: fixed by the cell's fixed query or by lying in the fixed columns or rows.
-  bool IsFixedForDrawing(TDisplCol displayCol, TRealCol realCol, TDisplRow row);
-  bool FaceColorsSet() const { return FaceColors().NormalFill != kColorNotSet; }
-
   // ---- Owned settings, colours and the fields behind the public getters ------------------------------
-  // defined in: edit/grid_advance_edit.cpp input/grid_size_with_form.cpp view/auto_sizing.cpp
+  // defined in: edit/grid_advance_edit.cpp input/grid_size_with_form.cpp
   std::unique_ptr<TControlLook> controlLook_;
   std::unique_ptr<TNavigation> navigation_;
   std::unique_ptr<TBands> bands_;
@@ -2262,16 +2213,6 @@ class TVxStringGrid : public TBaseGrid,
   void RememberFormSize();
 
   int largestRowCount_ = 0;
-  // The width tables of the column sizing under way (none outside one): its cells' texts are measured
-  // through them.
-  TTextWidthCache* sizingWidths_ = nullptr;
-  // The widths of the cells a sizing of many columns measured ahead, row by row (none outside one).
-  TDirectSizing* sizingDirect_ = nullptr;
-  // Column sizing: the rows measured, whether a column's plain cells may be measured directly from the
-  // grid font's table, and such a cell's width (false when the cell must go through the cell queries).
-  void SizingRows(TDisplRow& firstRow, TDisplRow& lastRow);
-  bool DirectSizingColumn(TRealCol realCol);
-  bool DirectCellWidth(TRealCol realCol, TDisplRow row, int& width);
   bool fixedRowAlways_ = false;
   // The fixed rows and columns asked for, which FixedRowAlways and FixedColAlways give back once the grid has
   // more of them.
@@ -2294,9 +2235,8 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: model/grid_cell_accessors.cpp model/grid_column_order.cpp model/grid_dimensions.cpp
   // defined in: model/grid_find.cpp model/grid_headers.cpp model/grid_hidden_rows.cpp model/grid_nodes.cpp
   // defined in: model/grid_selection_lists.cpp model/model_forwarders.cpp string_grid.cpp string_grid_properties.cpp
-  // defined in: view/cell_graphics.cpp view/cell_html_hit.cpp view/drag_scroll.cpp view/footer_queries.cpp
-  // defined in: view/grid_cell_queries.cpp view/grid_focus_window_placement.cpp view/grid_notify.cpp
-  // defined in: view/grid_search_footer.cpp view/look_presets.cpp view/scroll_messages.cpp
+  // defined in: view/cell_html_hit.cpp view/drag_scroll.cpp view/footer_queries.cpp
+  // defined in: view/grid_focus_window_placement.cpp view/look_presets.cpp
   // defined in: windows/grid_metro_scroll_controls.cpp
   void MakeLists();
   void FreeLists();
@@ -2357,17 +2297,8 @@ class TVxStringGrid : public TBaseGrid,
   // properties and frees them once only defaults remain.
   void SetRowColor(TDisplRow row, fw::TColor color, void (*write)(TCellProperties*, fw::TColor));
   bool HoldsOnlyDefaults(TRealCol col, TDisplRow row, const TCellProperties* props);
-  int zoomLevel_ = 0;
-  bool zooming_ = false;
-  fw::TCursor gridCursor_ = fw::crDefault;
-
-  // Looks and style presets: helpers and the last system scheme
-  void SetFixedColorSet(fw::TColor from, fw::TColor to, fw::TColor mirrorFrom, fw::TColor mirrorTo);
   // The look glNRV read while loading kept the stored colours; at the end of loading its own are applied.
   void ApplyLoadedLook();
-  void ApplyPlainLookColors(TGridLook Value);
-  void SetPresetColors(fw::TColor activeFrom, fw::TColor activeTo, fw::TColor gridLines, fw::TColor fixedLines);
-  int lastScheme_ = 10;
 
   // Row and column insertion and removal, nodes: owned settings, node count and row-move helpers
   std::unique_ptr<TCellNode> cellNode_;
@@ -2414,13 +2345,6 @@ class TVxStringGrid : public TBaseGrid,
   T* MakeOwnedComponent(const char* name);
   template <class T>
   void FreeOwnedComponent(T*& component, const char* name);
-  void ShowScrollHint(const std::string& text, int number);
-  void HideScrollHint();
-  // The cells under a fixed background picture: taken before and after scrolling.
-  fw::TGridRect FixedBackgroundCells();
-  void RepaintFixedBackground(const fw::TGridRect& before, bool thumbTracking);
-  bool CellScrollBarMessage(fw::TMessage& Message);
-  void HideEditorOverCheckBox();
   void StopDragScrollTimer();
   // A column or row sized by the mouse: the size change notes it (before the framework's reaction) and
   // finishes it (after: the other sizes scaled, the end-of-sizing event, the column-size query).
@@ -2430,24 +2354,18 @@ class TVxStringGrid : public TBaseGrid,
   void FinishUserRowSizing();
   TFooterPanel* footerPanel_ = nullptr;
   std::unique_ptr<TFloatingFooter> floatingFooter_;
-  THTMLHintWindow* scrollHintWindow_ = nullptr;
-  bool scrollHintShown_ = false;
-  fw::TScrollBar* cellScrollBar_ = nullptr;
   fw::TTimer* dragScrollTimer_ = nullptr;
   // Set by a row operation just before it changes the row count and places every row itself, the footer
   // row included; the count's writer then leaves the footer row where the operation puts it.
   bool rowsPlacedByCaller_ = false;
 
-  // Cell graphics and cell objects: the shared row check box, the image list, the references to others'
-  // components and the option objects
-  std::unique_ptr<TCellGraphic> rowCheckBox_;
+  // Cell graphics and cell objects: the image list, the references to others' components and the option objects
   fw::TCustomImageList* gridImages_ = nullptr;
   // Components of others the grid refers to; each is free-notified, whoever owns it.
   TVxStringGridCheck* cellChecker_ = nullptr;
   TEditLink* editLink_ = nullptr;
   fw::TPopupMenu* fixedDropDownMenu_ = nullptr;
   TPictureContainer* pictureContainer_ = nullptr;
-  std::unique_ptr<THTMLPictureCache> htmlPictureCache_;
   std::unique_ptr<TSizeWhileTyping> sizeWhileTyping_;
   std::unique_ptr<TColumnSize> columnSize_;
   std::unique_ptr<THTMLSettings> htmlSettings_;
@@ -2455,33 +2373,22 @@ class TVxStringGrid : public TBaseGrid,
   TCellGraphic* RealRowGraphic(TRealCol col, TRealRow realRow);
   void RepaintRealRowCell(TRealCol col, TRealRow realRow);
 
-  // Cell renderers: the background settings
-  std::unique_ptr<TBackGround> backGround_;
-
   // Property writers, flat scroll bars and the metro strips: state
   void FreeMetroScrollControls();
   // The metro strips' repaint after a scroll.
   void RepaintMetroScrollControls();
   void RegisterThemeWindow(bool on);
-  std::unique_ptr<fw::TBitmap> rowIndicator_;
   int maxEditLength_ = 0;
   UINT vAlignmentFlag_ = DT_TOP;
   bool flatScrollBarsOn_ = false;
   TScrollControl* vertScrollControl_ = nullptr;
   TScrollControl* horzScrollControl_ = nullptr;
 
-  // Whether the column's filter list holds an entry, for painting, sizing and the header's click zone: the
-  // list itself (GetColumnFilter) reads every row, this stops at the first value. With OnGetColumnFilter the
-  // handler has the last word, so the list is built.
-  bool ColumnHasFilterValues(TRealCol col);
-
   // The lookup text typed for incremental search (the edit part's): a navigation key or a press forgets it;
   // the grid timer ages it, and after expiryTicks ticks without typing it is forgotten.
   void ForgetLookupText();
   void AgeLookupText(int expiryTicks);
   // Filtering, find and the search footer: owned objects and state
-  // The looks' and styles' colours of the search bar (none before the footer exists).
-  void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
   std::unique_ptr<TFilter> filter_;
   std::unique_ptr<TFilterDropDown> filterDropDown_;
   TDropList* dropList_ = nullptr;
@@ -2505,20 +2412,6 @@ class TVxStringGrid : public TBaseGrid,
   bool StoreEditorChange(fw::TMessage& Message);
   // The combo notifications of the combo editor, a custom edit link's combo and any other child combo.
   void ComboNotification(const fw::TMessage& Message);
-
-  // One measure of a cell graphic for the screen and for paper
-  // Paper's target area and scale; none: the screen, where the text and full-alignment rules apply.
-  struct TGraphicPaper {
-    int Width;
-    int Height;
-    double Scale;
-  };
-  void MeasureCellGraphic(TRealCol col, TDisplRow row, const TGraphicPaper* paper, int& width, int& height);
-  // The two rules of a graphic's size, for a cell that has a graphic and a text or none.
-  void MeasureScreenGraphic(const TCellGraphic& graphic, TRealCol col, TDisplRow row, bool noText, int& width,
-                            int& height);
-  void MeasurePrintedGraphic(const TCellGraphic& graphic, TRealCol col, TDisplRow row, bool noText,
-                             const TGraphicPaper& paper, int& width, int& height);
 
   // Sorting and grouping: owned settings and state. The sort key reader reads the cell store directly (a
   // protected part of the framework grid) and asks the check-box test of a cell the sort compares.
@@ -2546,8 +2439,6 @@ class TVxStringGrid : public TBaseGrid,
   TGridDropSource* dropSource_ = nullptr;
 
   // Hints, balloon tooltips, the focus window and the grid's notifications: handlers and state
-  void WMNotify(fw::TMessage& Message);
-  void WMNCPaint(fw::TMessage& Message);
   // Balloon.OnEnableChange: on makes the balloon window, off destroys it; nothing while loading.
   void BalloonEnableChanged(fw::TObject* Sender);
   // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT).
@@ -2556,8 +2447,6 @@ class TVxStringGrid : public TBaseGrid,
   void NotifyDateTimeChange(const NMHDR* header);
   // With the focus helper on, the glowing frame goes around the current cell.
   void PlaceFocusHelper();
-  std::unique_ptr<TFocusHelper> focusHelper_;
-  TGridFocusWindow* focusWindow_ = nullptr;
 
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors: state
   void MakeCellControlEditors();

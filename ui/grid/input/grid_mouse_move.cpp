@@ -19,6 +19,7 @@
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/html_hint_window.h"
 
 namespace ui {
@@ -104,9 +105,9 @@ void TGridInput::MouseMove(fw::TShiftState Shift, int X, int Y) {
   if (valid && LinkHover(c, r, X, Y)) cursorChosen = true;
 
   // 14. No zone or link asked for a cursor: the program's own comes back.
-  if (!cursorChosen && q.Cursor() != q.GridCursor()) {
+  if (!cursorChosen && q.Cursor() != q.Painter().GridCursor()) {
     internalCursor_ = true;
-    q.TBaseGrid::SetCursor(q.GridCursor());
+    q.TBaseGrid::SetCursor(q.Painter().GridCursor());
   }
 
   // 15. Hints and balloons of another cell close.

@@ -4,6 +4,7 @@
 #include "framework/classes/paired_scope.h"
 #include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/scroll_control.h"
 #include "ui/grid/windows/search_panel.h"
 #include "ui/grid/view/background.h"
@@ -19,7 +20,7 @@ bool HasCells(const fw::TGridRect& cells) {
 }  // namespace
 
 void TVxStringGrid::TopLeftChanged() {
-  fw::TGridRect shiftedBackground = FixedBackgroundCells();
+  fw::TGridRect shiftedBackground = painter_->FixedBackgroundCells();
   const bool fixedBackground = HasCells(shiftedBackground);
   if (fixedBackground) {
     const int dx = rememberedLeftCol_.Index() - LeftCol();
@@ -52,7 +53,7 @@ void TVxStringGrid::FollowScroll(bool fixedBackground, const fw::TGridRect& shif
   if (SelectionRectangle && Selection().Bottom > Selection().Top) Invalidate();
   if (fixedBackground) {
     if (HasCells(shiftedBackground)) InvalidateGridRect(shiftedBackground);
-    const fw::TGridRect covered = FixedBackgroundCells();
+    const fw::TGridRect covered = painter_->FixedBackgroundCells();
     if (HasCells(covered)) InvalidateGridRect(covered);
   } else if ((!BackGround()->Bitmap()->Empty() && BackGround()->Display() == bdTile) ||
              (BackGround()->IsGradient() && BackGround()->ColorTo() != kColorNotSet)) {

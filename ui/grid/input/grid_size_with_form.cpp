@@ -3,6 +3,7 @@
 #include "framework/forms/form.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
@@ -19,7 +20,7 @@ void TVxStringGrid::FormResize(fw::TObject*) {
       input_->KeepFormSize(fw::TPoint{resizeForm_->Width(), resizeForm_->Height()});
     }
   }
-  StretchStoredColumn();
+  painter_->StretchStoredColumn();
 }
 
 void TVxStringGrid::RememberFormSize() {
