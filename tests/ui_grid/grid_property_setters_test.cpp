@@ -77,9 +77,9 @@ TEST_F(SetterTest, WritersKeepTheirValueAndRepaintAsEachOneShould) {
       {"ActiveCellColorTo", [](TVxStringGrid& g) { g.SetActiveCellColorTo(0x00FF00); },
        [](TVxStringGrid& g) { return g.ActiveCellColorTo; }, 0x00FF00, true},
       {"VAlignment centre", [](TVxStringGrid& g) { g.SetVAlignment(vtaCenter); },
-       [](TVxStringGrid& g) { return g.VAlignmentFlag(); }, DT_VCENTER, true},
+       [](TVxStringGrid& g) { return HookGrid::PainterOf(g).VAlignmentFlag(); }, DT_VCENTER, true},
       {"VAlignment bottom", [](TVxStringGrid& g) { g.SetVAlignment(vtaBottom); },
-       [](TVxStringGrid& g) { return g.VAlignmentFlag(); }, DT_BOTTOM, true},
+       [](TVxStringGrid& g) { return HookGrid::PainterOf(g).VAlignmentFlag(); }, DT_BOTTOM, true},
       {"Flat", [](TVxStringGrid& g) { g.SetFlat(true); }, [](TVxStringGrid& g) { return g.Flat; }, true, true},
       {"MaxEditLength only stores", [](TVxStringGrid& g) { g.SetMaxEditLength(12); },
        [](TVxStringGrid& g) { return g.MaxEditLength(); }, 12, false},
@@ -104,7 +104,7 @@ TEST_F(SetterTest, WritersKeepTheirValueAndRepaintAsEachOneShould) {
   grid->BeginUpdate();
   grid->repaints = 0;
   grid->SetVAlignment(vtaTop);
-  EXPECT_EQ(grid->VAlignmentFlag(), static_cast<UINT>(DT_TOP));
+  EXPECT_EQ(HookGrid::PainterOf(*grid).VAlignmentFlag(), static_cast<UINT>(DT_TOP));
   EXPECT_EQ(grid->repaints, 0);
   grid->EndUpdate();
 }

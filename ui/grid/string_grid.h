@@ -972,8 +972,6 @@ class TVxStringGrid : public TBaseGrid,
   int MaxEditLength() const { return maxEditLength_; }
   void SetMaxEditLength(int value);
   void SetVAlignment(TVAlignment value);
-  // The text-drawing flag VAlignment stands for: DT_TOP, DT_VCENTER or DT_BOTTOM.
-  UINT VAlignmentFlag() const { return vAlignmentFlag_; }
   // On (not while loading): every column sized to its content, 10 pixels extra, fixed columns unmeasured.
   void SetAutoSize(bool value);
   void SetFlat(bool value);
@@ -1237,9 +1235,6 @@ class TVxStringGrid : public TBaseGrid,
   long double CalcColumnMax(int ACol, int FromRow, int ToRow);
   long double CalcColumnStdDev(int ACol, int FromRow, int ToRow);
   long double CalcColumnDistinct(int ACol, int FromRow, int ToRow);
-  // The window of the scroll hints; nullptr until the first one shows.
-  THTMLHintWindow* ScrollHintWindow() const;
-  bool ScrollHintShown() const;
   TScrollHintEvent OnScrollHint;
   TScrollCellEvent OnScrollCell;
   // The in-cell scroll bar and the cell it serves (set when the mouse moves over a scroll-bar cell).
@@ -2379,7 +2374,6 @@ class TVxStringGrid : public TBaseGrid,
   void RepaintMetroScrollControls();
   void RegisterThemeWindow(bool on);
   int maxEditLength_ = 0;
-  UINT vAlignmentFlag_ = DT_TOP;
   bool flatScrollBarsOn_ = false;
   TScrollControl* vertScrollControl_ = nullptr;
   TScrollControl* horzScrollControl_ = nullptr;

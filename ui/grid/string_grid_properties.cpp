@@ -173,9 +173,9 @@ void TVxStringGrid::SetMaxEditLength(int value) {
 void TVxStringGrid::SetVAlignment(TVAlignment value) {
   VAlignment = value;
   switch (value) {
-    case vtaCenter: vAlignmentFlag_ = DT_VCENTER; break;
-    case vtaBottom: vAlignmentFlag_ = DT_BOTTOM; break;
-    default: vAlignmentFlag_ = DT_TOP; break;
+    case vtaCenter: painter_->SetVAlignmentFlag(DT_VCENTER); break;
+    case vtaBottom: painter_->SetVAlignmentFlag(DT_BOTTOM); break;
+    default: painter_->SetVAlignmentFlag(DT_TOP); break;
   }
   if (updateCount_ == 0) Invalidate();
 }

@@ -364,7 +364,7 @@ void TGridInput::ReportSizing(int X, int Y) {
 }
 
 void TGridInput::ShowSizeHint(const std::string& text, TDisplCol col, TDisplRow row) {
-  THTMLHintWindow* window = q.ScrollHintWindow();
+  THTMLHintWindow* window = q.Painter().ScrollHintWindow();
   if (window == nullptr || !q.HandleAllocated()) return;
   const fw::TRect size = window->CalcHintRect(kSizeHintWidth, text, nullptr);
   const fw::TRect cell = q.CellRect(col.Index(), row.Index());
@@ -376,7 +376,7 @@ void TGridInput::ShowSizeHint(const std::string& text, TDisplCol col, TDisplRow 
 }
 
 void TVxStringGrid::HideSizeHint() {
-  if (ScrollHintWindow() != nullptr) ScrollHintWindow()->ReleaseHandle();
+  if (THTMLHintWindow* window = painter_->ScrollHintWindow()) window->ReleaseHandle();
   input_->ForgetSizeHint();
 }
 

@@ -7,6 +7,8 @@
 // files include this header. GUI thread only.
 #pragma once
 
+#include <windows.h>
+
 #include <memory>
 #include <string>
 
@@ -263,6 +265,9 @@ class TGridPainter {
   void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
   // The scheme ThemeChanged last saw; 10 until it first runs.
   int LastScheme() const { return lastScheme_; }
+  // The text-drawing flag VAlignment stands for: DT_TOP, DT_VCENTER or DT_BOTTOM.
+  UINT VAlignmentFlag() const { return vAlignmentFlag_; }
+  void SetVAlignmentFlag(UINT flag) { vAlignmentFlag_ = flag; }
   void SetLastScheme(int scheme) { lastScheme_ = scheme; }
 
   // Zoom and the cursor: the level Zoom reached (-10..10), whether a zoom runs now (the mark held while it does),
@@ -286,9 +291,10 @@ class TGridPainter {
   void RepaintFixedBackground(const fw::TGridRect& before, bool thumbTracking);
   bool CellScrollBarMessage(fw::TMessage& Message);
   void HideEditorOverCheckBox();
-  // The scroll hint's window and the in-cell scroll bar: the grid makes and frees them (and forgets one freed
-  // elsewhere); null while none.
+  // The scroll hint's window (which the size hint shows in too) and the in-cell scroll bar: the grid makes and
+  // frees them (and forgets one freed elsewhere); null while none.
   THTMLHintWindow*& ScrollHintWindowSlot() { return scrollHintWindow_; }
+  THTMLHintWindow* ScrollHintWindow() const { return scrollHintWindow_; }
   bool ScrollHintShown() const { return scrollHintShown_; }
   fw::TScrollBar*& CellScrollBarSlot() { return cellScrollBar_; }
   // The search bar's accelerators; true when the character ran one of its buttons.
@@ -323,6 +329,7 @@ class TGridPainter {
   TTextWidthCache* sizingWidths_ = nullptr;
   TDirectSizing* sizingDirect_ = nullptr;
   int lastScheme_ = 10;
+  UINT vAlignmentFlag_ = DT_TOP;
   int zoomLevel_ = 0;
   bool zooming_ = false;
   fw::TCursor gridCursor_ = fw::crDefault;

@@ -43,10 +43,6 @@ void TVxStringGrid::Dispatch(fw::TMessage& Message) {
   }
 }
 
-THTMLHintWindow* TVxStringGrid::ScrollHintWindow() const { return painter_->ScrollHintWindowSlot(); }
-
-bool TVxStringGrid::ScrollHintShown() const { return painter_->ScrollHintShown(); }
-
 fw::TScrollBar* TVxStringGrid::CellScrollBar() const { return painter_->CellScrollBarSlot(); }
 
 void TGridPainter::ShowScrollHint(const std::string& text, int number) {
