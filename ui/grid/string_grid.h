@@ -149,12 +149,10 @@ struct TGridModelDelete {
   void operator()(TGridModel* model) const;
 };
 TGridModel* MakeGridModel(TVxStringGrid& grid);
-class THTMLHintWindow;
 class TNoActiveForm;
-// The office hint's settings, and the HTML cells' pictures: a named container and the grid's cache.
+// The office hint's settings, and the named container of the HTML cells' pictures.
 class TVxHintInfo;
 class TPictureContainer;
-class THTMLPictureCache;
 // Settings and windows the grid owns or points to, reached through its getters.
 class TBackGround;
 class TFocusHelper;
