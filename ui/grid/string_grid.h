@@ -12,7 +12,7 @@
 // reach (protected; the class comment says which), the fields behind the getters and one pointer per part. The
 // state and helpers only the implementation reaches live in the parts, each in its concern's folder; a change
 // of that concern touches the part's header, not this one:
-//   painting: cell drawing and its scratch state, drag scroll, column stretch    view/grid_painter.h
+//   painting: cell drawing, measures, looks, zoom, scrolling, column stretch     view/grid_painter.h
 //   the edit cycle: its flags and values, the advance, the cell editors         edit/grid_editing.h
 //   mouse and keys: hover, sizing, moves, panning, the update lock               input/grid_input.h
 //   exchange: drag-and-drop objects, drop target, CSV and worksheet import       io/grid_exchange.h
