@@ -37,29 +37,26 @@ set(part_includers_ui/grid/model/grid_model.h "model")
 # pointer to the part or its accessor, but asks through the part's operations; and no part makes the grid or
 # another class its friend, so that the compiler holds the same.
 set(part_pointers "painter_->|Painter\\(\\)\\." "rowColMap_->" "edit_->|EditPart\\(\\)\\." "input_->|Input\\(\\)\\."
-    "exchange_->" "model_->")
+    "exchange_->|ExchangePart\\(\\)\\." "model_->")
 set(part_folders "view" "model" "edit" "input" "io" "model")
 
 # The grid's own fields are read from its header. Each is named by the header and the root's sources (the
 # construction, the property writers, the unit), and a field one concern owns also by the grid's members in that
 # concern's folder; everywhere else the grid's members ask through its getters and named steps. The settings
-# objects (Navigation, SortSettings, ...) are owned by no concern (but drag and drop's, which io/ makes): every
-# folder reads them through their getters.
+# objects (Navigation, SortSettings, ...) are owned by no concern: every folder reads them through their getters.
 # The part pointers follow the part rules above. The folders below the header cannot see the grid and are not
 # read (their own classes keep fields of the same names).
 set(facade_header "ui/grid/string_grid.h")
 set(part_pointer_fields "painter_" "rowColMap_" "edit_" "input_" "exchange_" "model_")
 set(facade_folders "windows" "model" "edit" "view" "io" "input")
-# The data: the hidden rows and the navigation's hidden selection, the grid's own moves, the row counts' and
-# the fixed areas' writers, the filter, find, grouping, nodes, headers and the row lists, the row update told.
-set(fields_owned_by_model "selectionHidden_" "internalMove_" "largestRowCount_" "largestColCount_"
-    "rowsPlacedByCaller_" "hiddenRows_" "hideLevel_" "requestedFixedRows_" "requestedFixedCols_"
+# The data: the hidden rows, the row counts' and the fixed areas' writers, the filter, find, nodes, headers and
+# the row lists.
+set(fields_owned_by_model
+    "rowsPlacedByCaller_" "hiddenRows_" "hideLevel_"
     "fixedRowAlways_" "fixedRowAlwaysForFilter_" "fixedColAlways_" "fixedRowHeight_" "fixedRightCols_"
     "fixedFooters_" "defaultAlignment_" "gridWordWrap_" "integralHeight_" "filterActive_" "filterDropDownRow_"
-    "findFlags_" "lastFoundCol_" "lastFoundRow_" "groupColumn_" "groupValuesCol_" "nodeCount_" "contractAllLevel_"
-    "contractAllLevelEmptied_" "columnHeaders_" "rowHeaders_"
-    "lookupItems_" "columnOrder_" "rowIndexes_" "mergedColumns_" "disabledRows_" "disjunctRowSelect_"
-    "modifiedRows_" "lastUpdateRow_")
+    "findFlags_" "lastFoundCol_" "lastFoundRow_" "nodeCount_" "contractAllLevel_"
+    "contractAllLevelEmptied_" "rowIndexes_" "disabledRows_" "modifiedRows_")
 # Editing: the cell controls (the rest of the edit concern's state is the edit part's).
 set(fields_owned_by_edit "controlList_")
 # Painting and the grid's shown windows: the search and floating footers, the looks and styles, the focus
@@ -72,9 +69,8 @@ set(fields_owned_by_view "searchPanel_" "footerPanel_" "floatingFooter_" "look_"
 set(fields_owned_by_input "updateCount_" "platform_" "loadedOnce_" "rememberedDefaultRowHeight_"
     "rememberedLeftCol_" "rememberedTopRow_" "resizeForm_" "wheelMessage_" "wheelScrollLines_" "scrollBars_"
     "borderFrameColor_" "skipNextInvalidate_")
-# Exchanges: drag and drop's settings (made with its objects) and objects.
-set(fields_owned_by_io "dragDropSettings_" "dragScrollOptions_" "arrowWindows_" "dropSource_" "dropTarget_"
-    "headerDragButton_")
+# Exchanges: none (drag and drop's settings and objects are the exchange part's).
+set(fields_owned_by_io "")
 # The grid's own windows: the scroll type's writer, the flat scroll bars and the metro strips.
 set(fields_owned_by_windows "scrollType_" "flatScrollBarsOn_" "vertScrollControl_" "horzScrollControl_")
 
@@ -94,7 +90,7 @@ foreach(declaration ${facade_declarations})
   endif()
 endforeach()
 list(REMOVE_DUPLICATES facade_fields)
-if(NOT "navigation_" IN_LIST facade_fields OR NOT "lastUpdateRow_" IN_LIST facade_fields)
+if(NOT "navigation_" IN_LIST facade_fields OR NOT "look_" IN_LIST facade_fields)
   message(FATAL_ERROR "the grid's fields were not found in ${facade_header}")
 endif()
 foreach(field ${facade_fields})

@@ -12,8 +12,8 @@ endif()
 set(cases
   "settings object in a concern|ui/grid/view/case.cpp|void TVxStringGrid::F() { navigation_->SetAlwaysEdit(true)@ }|names the grid's navigation_, which only the grid's header and construction name"
   "settings object of another grid in Assign|ui/grid/io/case.cpp|void TVxStringGrid::F(TVxStringGrid* src) { src->sortSettings_.get()@ }|names the grid's sortSettings_, which only"
-  "owned field outside its owner|ui/grid/edit/case.cpp|void TVxStringGrid::F() { lastUpdateRow_ = TDisplRow{1}@ }|names the grid's lastUpdateRow_, which model/ owns"
-  "owned field in its owner|ui/grid/model/case.cpp|void TVxStringGrid::F() { lastUpdateRow_ = TDisplRow{1}@ hiddenRows_->Clear()@ }|"
+  "owned field outside its owner|ui/grid/edit/case.cpp|void TVxStringGrid::F() { fixedFooters_ = 1@ }|names the grid's fixedFooters_, which model/ owns"
+  "owned field in its owner|ui/grid/model/case.cpp|void TVxStringGrid::F() { fixedFooters_ = 1@ hiddenRows_->Clear()@ }|"
   "settings object in the construction|ui/grid/string_grid.cpp|TVxStringGrid::TVxStringGrid() { navigation_ = nullptr@ }|"
   "a settings class's own field below the header|ui/grid/settings/case.h|class TPrintSettings { std::unique_ptr<fw::TFont> fixedFont_@ }@|"
   "a field moved to the edit part|ui/grid/input/case.cpp|void TVxStringGrid::F() { lookupText_.clear()@ }|")

@@ -6,6 +6,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/framework/ui_test_support.h"
+#include "ui/grid/model/cell_key.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -23,10 +24,10 @@ TEST_F(ContentVisualsTest, ContentTakesTheUnselectedColoursAndThePaintersStateWi
   grid->SetSelectionColor(selection);
   grid->SelectionTextColor = selectionText;
   grid->MouseActions()->SetDisjunctCellSelect(true);
-  grid->SelectedCells()->Add(TVxStringGrid::CellKey(TRealCol{3}, TDisplRow{4}));
+  grid->SelectedCells()->Add(CellKey(TRealCol{3}, TDisplRow{4}));
   grid->SetCol(2);
   grid->SetRow(3);
-  grid->SelectedCells()->Add(TVxStringGrid::CellKey(TRealCol{2}, TDisplRow{3}));  // the current cell, listed as well
+  grid->SelectedCells()->Add(CellKey(TRealCol{2}, TDisplRow{3}));  // the current cell, listed as well
 
   struct Seen {
     fw::TColor brush, font;

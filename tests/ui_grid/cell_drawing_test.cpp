@@ -11,6 +11,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/foundation/draw_utils.h"
+#include "ui/grid/model/cell_key.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/blend_colors.h"
 
@@ -238,7 +239,7 @@ TEST_F(CellDrawingTest, DisjunctSelectionsShowExactlyTheirListedRowsColumnsAndCe
   grid->MouseActions()->SetDisjunctColSelect(false);
 
   grid->MouseActions()->SetDisjunctCellSelect(true);
-  grid->SelectedCells()->Add(TVxStringGrid::CellKey(TRealCol{3}, TDisplRow{4}));
+  grid->SelectedCells()->Add(CellKey(TRealCol{3}, TDisplRow{4}));
   grid->SetCol(2);
   grid->SetRow(2);
   EXPECT_TRUE(shownSelected(3, 4, {}));

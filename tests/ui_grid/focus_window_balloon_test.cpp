@@ -20,6 +20,7 @@
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/windows/grid_focus_hook.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
 #include "ui/grid/view/focus_helper.h"
@@ -278,10 +279,10 @@ TEST_F(GridFocusBalloonTest, AWindowMadeAgainIsADropTargetAgainAndShowsItsBalloo
   // Asked for before the grid has a parent: registered when its window is made.
   auto* loose = fw::Create<TVxStringGrid>(Form());
   loose->DragDropSettings()->SetOleDropTarget(true);
-  EXPECT_FALSE(loose->DropTargetRegistered());
+  EXPECT_FALSE(loose->ExchangePart().DropTargetRegistered());
   loose->SetParent(Form());
   loose->Handle();
-  EXPECT_TRUE(loose->DropTargetRegistered());
+  EXPECT_TRUE(loose->ExchangePart().DropTargetRegistered());
   EXPECT_TRUE(IsDropTarget(loose));
   loose->Free();
 
@@ -309,7 +310,7 @@ TEST_F(GridFocusBalloonTest, AWindowMadeAgainIsADropTargetAgainAndShowsItsBalloo
     c.remake();
     const HWND window = grid_->Handle();
     EXPECT_FALSE(IsWindow(oldBalloon));
-    EXPECT_TRUE(grid_->DropTargetRegistered());
+    EXPECT_TRUE(grid_->ExchangePart().DropTargetRegistered());
     EXPECT_TRUE(IsDropTarget(grid_));
     TThemeNotifier* notifier = GetThemeNotifier(grid_);
     if (notifier != nullptr && notifier->Monitoring()) {

@@ -15,6 +15,7 @@
 #include "framework/services/oledragloop.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/mouse_messages_support.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
@@ -164,11 +165,13 @@ TEST_F(GridMouseStateTest, ACancelledColumnMoveTakesItsPicturesAndArrowsAway) {
   MoveTo(grid, Mid(grid, 3, 0), MK_LBUTTON);
   ASSERT_EQ(grid->GridState(), fw::gsColMoving);
   ASSERT_EQ(fw::Screen->Cursor(), fw::crDrag);
-  const auto headerShown = [grid] { return IsWindowVisible(grid->HeaderDragButton()->Handle()) != FALSE; };
+  const auto headerShown = [grid] {
+    return IsWindowVisible(grid->ExchangePart().HeaderDragButton()->Handle()) != FALSE;
+  };
   ASSERT_TRUE(headerShown());
   const auto anyArrowShown = [grid] {
     for (int direction = 0; direction < 4; ++direction) {
-      if (grid->ArrowWindow(direction)->ArrowShown()) return true;
+      if (grid->ExchangePart().ArrowWindow(direction)->ArrowShown()) return true;
     }
     return false;
   };

@@ -8,6 +8,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/model/file_string_list.h"
+#include "ui/grid/model/cell_key.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -83,7 +84,7 @@ TEST_F(RowSwapTest, SelectionTestAndText) {
 
   grid->MouseActions()->SetDisjunctRowSelect(false);
   grid->MouseActions()->SetDisjunctCellSelect(true);
-  grid->SelectedCells()->Add(TVxStringGrid::CellKey(TRealCol{3}, TDisplRow{4}));
+  grid->SelectedCells()->Add(CellKey(TRealCol{3}, TDisplRow{4}));
   EXPECT_TRUE(grid->IsSelected(3, 4));
   EXPECT_FALSE(grid->IsSelected(4, 3));
 }

@@ -15,16 +15,19 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/counted_cell_props.h"
 #include "tests/ui_grid/mouse_messages_support.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {
 
-// Exposes the cell comparison.
+// Exposes the cell comparison (the model part's).
 class CompareGrid : public TVxStringGrid {
  public:
-  using TVxStringGrid::CompareCells;
   using TVxStringGrid::TVxStringGrid;
+  int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending) {
+    return Model().CompareCells(col, row1, row2, descending);
+  }
 };
 
 // The locale separators a case sets, put back afterwards.

@@ -37,15 +37,10 @@ class HookGrid : public TVxStringGrid {
   // The cell controls and the editors' request
   using TVxStringGrid::CaretPositionRequest;
   using TVxStringGrid::ControlCell;
-  // Rows, text leaving the grid and drag and drop
+  // Rows
   using TVxStringGrid::AppendEmptyRow;
-  using TVxStringGrid::DragImageWindow;
-  using TVxStringGrid::DragScrollCounter;
   using TVxStringGrid::KeepCellObjects;
   using TVxStringGrid::RealRowHiddenItem;
-  using TVxStringGrid::RichCellAsPlainText;
-  using TVxStringGrid::ShiftDragSourceRows;
-  using TVxStringGrid::StepDragScrollCounter;
 };
 
 }  // namespace ui::testing

@@ -13,6 +13,7 @@
 #include "framework/services/oledragloop.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/mouse_messages_support.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/io/drag_drop_settings.h"
 
@@ -272,7 +273,7 @@ TEST_F(GridMouseReleaseTest, AnOleMoveOfRowsRemovesTheSourceRowsWhereverTheyWent
     if (dropAbove) {
       drag.during = [grid] {
         grid->InsertRows(1, 2);
-        grid->ShiftDragSourceRows(TDisplRow{1}, 2);
+        grid->ExchangePart().ShiftDragSourceRows(TDisplRow{1}, 2);
       };
     }
     const fw::TPoint p = Mid(grid, 1, 4);

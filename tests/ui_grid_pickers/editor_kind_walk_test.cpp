@@ -20,6 +20,7 @@
 #include "tests/ui_grid_pickers/picker_list_items.h"
 #include "tests/ui_grid_pickers/picker_editor_fixture.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/core/cell_properties.h"
 #include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/edit/grid_combo.h"
@@ -459,7 +460,7 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
           expected = walk.stored;
           if (walk.wide) EncodeUnicodeText(std::wstring(expected.begin(), expected.end()), expected);
           if (rich) {
-            EXPECT_TRUE(grid_->RichCellAsPlainText(col, row, held));
+            EXPECT_TRUE(grid_->ExchangePart().RichCellAsPlainText(col, row, held));
           }
         }
         EXPECT_EQ(held, expected);

@@ -7,6 +7,7 @@
 
 #include "framework/rtl/exceptions.h"
 #include "framework/streams/memory_stream.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/core/grid_unit.h"
 #include "ui/grid/settings/mouse_actions.h"
@@ -438,8 +439,8 @@ bool ClipboardBlockTexts(ClipboardBlock& block) {
     scratch->SetFixedCols(1);
     scratch->SetFixedRows(1);
     stream.SetPosition(0);
-    const TCellBlockHeader header = scratch->CheckCellBlock(fw::TPoint{0, 0}, &stream);
-    scratch->PlaceCellBlock(fw::TPoint{0, 0}, &stream, TBlockChanges::NotRecorded);
+    const TCellBlockHeader header = scratch->ExchangePart().CheckCellBlock(fw::TPoint{0, 0}, &stream);
+    scratch->ExchangePart().PlaceCellBlock(fw::TPoint{0, 0}, &stream, TBlockChanges::NotRecorded);
     block.width = header.ColCount;
     block.rows = header.RowCount;
     block.wholeGrid = header.FullGrid;

@@ -80,7 +80,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(sizeWhileTyping_, "SizeWhileTyping");
   MakeOwned(mouseActions_, "MouseActions")->OnRepaint = [this](fw::TObject*) { RepaintHook(); };
   mouseActions_->OnChange = [this](fw::TObject*) { EditorHook1(); };
-  MakeOwned(columnHeaders_, "ColumnHeaders")->OnChange = [this](fw::TObject*) { ColumnHeaderListChanged(); };
+  MakeOwned(model_->ColumnHeadersSlot(), "ColumnHeaders")->OnChange = [this](fw::TObject*) { model_->ColumnHeaderListChanged(); };
   MakeOwned(painter_->HTMLPictureCacheSlot(), "HTMLPictureCache");
   MakeOwned(model_->SavedColWidthsSlot(), "SavedColWidths", -1, -1);
   MakeOwned(fixedFont_, "FixedFont");
@@ -90,17 +90,17 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(activeCellFont_, "ActiveCellFont");
   activeCellFont_->SetStyle(fw::TFontStyles{fw::fsBold});
   activeCellFont_->OnChange = repaint;
-  MakeOwned(rowHeaders_, "RowHeaders")->OnChange = [this](fw::TObject*) { WriteRowHeaders(); };
+  MakeOwned(model_->RowHeadersSlot(), "RowHeaders")->OnChange = [this](fw::TObject*) { WriteRowHeaders(); };
   MakeOwned(swapList_, "SwapList");
-  MakeOwned(lookupItems_, "LookupItems");
-  MakeOwned(sortIndexes_, "SortIndexes", 0, 0);
+  MakeOwned(model_->LookupItemsSlot(), "LookupItems");
+  MakeOwned(model_->SortIndexesSlot(), "SortIndexes", 0, 0);
   MakeOwned(rowIndexes_, "RowIndexes", 0, 0);
   MakeOwned(model_->UnsortWorkSlot(), "UnsortWork", 0, 0);
-  MakeOwned(mergedColumns_, "MergedColumns", 0, 0)->OnChange = [this](TIntList* list, std::int32_t, std::int32_t) {
+  MakeOwned(model_->MergedColumnsSlot(), "MergedColumns", 0, 0)->OnChange = [this](TIntList* list, std::int32_t, std::int32_t) {
     MergedColumnsChanged(list);
   };
-  MakeOwned(disjunctCells_, "DisjunctCells", 0, 0);
-  MakeOwned(disjunctRowSelect_, "DisjunctRowSelect", 0, 0);
+  MakeOwned(model_->SelectedCellsSlot(), "DisjunctCells", 0, 0);
+  MakeOwned(model_->SelectedRowsSlot(), "DisjunctRowSelect", 0, 0);
   MakeOwned(modifiedRows_, "ModifiedRows", 0, 0);
   MakeOwned(disabledRows_, "DisabledRows", 0, 0);
   MakeOwned(painter_->RowIndicatorSlot(), "RowIndicator");
@@ -129,9 +129,9 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   platform_ = ReadGridPlatformFlags();
   borderFrameColor_ = platform_.WinXP ? 0xB99D7F : 0x808080;
   ScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
-  MakeOwned(columnOrder_, "ColumnOrder", 0, 0);
+  MakeOwned(model_->ColumnOrderSlot(), "ColumnOrder", 0, 0);
   MakeOwned(painter_->RowCheckBoxSlot(), "RowCheckBox");
-  MakeOwned(ignoreColumns_, "IgnoredColumns", -1, -1);
+  MakeOwned(model_->IgnoredColumnsSlot(), "IgnoredColumns", -1, -1);
   MakeOwned(distinctValues_, "DistinctValues");
   distinctValues_->SetSorted(true);
   distinctValues_->SetDuplicates(fw::dupIgnore);
@@ -177,7 +177,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   sortSettings_ = std::make_unique<TSortSettings>(this);
   grouping_ = std::make_unique<TGrouping>();
   // Drag and drop: settings, drag-scroll options, drop source, arrow markers and header image.
-  MakeDragDropObjects();
+  exchange_->MakeDragDropObjects();
   // Mouse move and release: the release fires OnClick itself (fixed cells, ended selections), never the
   // framework's click of every release; the form size SizeWithForm starts from.
   fw::TControlStyle style = ControlStyle();
@@ -193,7 +193,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   // the check box while designing).
   edit_->MakeKindEditors();
   // Cell selection: no row reported yet.
-  lastUpdateRow_ = TDisplRow{-1};
+  model_->ForgetLastUpdateRow();
   // The editors of HTML cell controls and the transparent fixed-cell editors.
   MakeCellControlEditors();
 }
@@ -235,20 +235,20 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(bands_, "Bands");
   FreeOwned(sizeWhileTyping_, "SizeWhileTyping");
   FreeOwned(mouseActions_, "MouseActions");
-  FreeOwned(columnHeaders_, "ColumnHeaders");
+  FreeOwned(model_->ColumnHeadersSlot(), "ColumnHeaders");
   FreeOwned(painter_->HTMLPictureCacheSlot(), "HTMLPictureCache");
   FreeOwned(model_->SavedColWidthsSlot(), "SavedColWidths");
   FreeOwned(fixedFont_, "FixedFont");
   FreeOwned(activeCellFont_, "ActiveCellFont");
-  FreeOwned(rowHeaders_, "RowHeaders");
+  FreeOwned(model_->RowHeadersSlot(), "RowHeaders");
   FreeOwned(swapList_, "SwapList");
-  FreeOwned(lookupItems_, "LookupItems");
-  FreeOwned(sortIndexes_, "SortIndexes");
+  FreeOwned(model_->LookupItemsSlot(), "LookupItems");
+  FreeOwned(model_->SortIndexesSlot(), "SortIndexes");
   FreeOwned(rowIndexes_, "RowIndexes");
   FreeOwned(model_->UnsortWorkSlot(), "UnsortWork");
-  FreeOwned(mergedColumns_, "MergedColumns");
-  FreeOwned(disjunctCells_, "DisjunctCells");
-  FreeOwned(disjunctRowSelect_, "DisjunctRowSelect");
+  FreeOwned(model_->MergedColumnsSlot(), "MergedColumns");
+  FreeOwned(model_->SelectedCellsSlot(), "DisjunctCells");
+  FreeOwned(model_->SelectedRowsSlot(), "DisjunctRowSelect");
   FreeOwned(modifiedRows_, "ModifiedRows");
   FreeOwned(disabledRows_, "DisabledRows");
   FreeOwned(painter_->RowIndicatorSlot(), "RowIndicator");
@@ -259,9 +259,9 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(syncGrid_, "SyncGrid");
   FreeOwned(balloon_, "Balloon");
   FreeOwned(showModified_, "ShowModified");
-  FreeOwned(columnOrder_, "ColumnOrder");
+  FreeOwned(model_->ColumnOrderSlot(), "ColumnOrder");
   FreeOwned(painter_->RowCheckBoxSlot(), "RowCheckBox");
-  FreeOwned(ignoreColumns_, "IgnoredColumns");
+  FreeOwned(model_->IgnoredColumnsSlot(), "IgnoredColumns");
   FreeOwned(distinctValues_, "DistinctValues");
   FreeOwnedComponent(painter_->CellScrollBarSlot(), "CellScrollBar");
   // The system must not keep the drop target once the grid is gone.

@@ -166,10 +166,6 @@ class TEditLink;
 class TVxStringGridCheck;
 class TScrollControl;
 class TDragDropSettings;
-class TGridDropTarget;
-class TGridDropSource;
-class TArrowWindow;
-class THeaderDragButton;
 // Keyboard, rich-text editor, cell controls and transparent editors
 class TVxRichEdit;
 class TControlEdit;
@@ -178,13 +174,6 @@ class TGridTransEdit;
 class TGridTransCombo;
 // The hit test of an HTML cell
 struct THTMLTextParams;
-// What a binary cell block's header tells (io/cell_stream_io.h)
-struct TCellBlockHeader;
-// A checked cell block as its placing needs it (io/cell_stream.cpp)
-struct TReadCellBlock;
-// Whether the cell changes a placed block makes go to the undo recorder, as one sequence: a user's paste or
-// drop, as a text paste's do; a program's load does not.
-enum class TBlockChanges : std::uint8_t { NotRecorded, Recorded };
 // Drop-down cell editors (their controls; the grid's editor classes live in the library above it)
 class TVxCustomDropDown;
 class TVxTrackBarDropDown;
@@ -248,8 +237,8 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TGridExchange, TGridExchangeDelete> exchange_;
   friend class TGridModel;
   std::unique_ptr<TGridModel, TGridModelDelete> model_;
-  // The grid's own classes that ask the parts' hooks (protected, below): the cell editors (the pickers' too),
-  // the edit link and the drag-and-drop objects.
+  // The grid's own classes that ask the parts' hooks (protected, below): the cell editors (the pickers' too)
+  // and the edit link.
   friend class TVxInplaceEdit;
   friend class TGridCombo;
   friend class TGridSpin;
@@ -266,9 +255,6 @@ class TVxStringGrid : public TBaseGrid,
   friend class TGridDatePicker;
   friend class TGridDateTimePicker;
   friend class TEditLink;
-  friend class TDragDropSettings;
-  friend class TGridDropTarget;
-  friend class TGridDropSource;
   template <class TBase>
   friend class TGridPickerEditor;
 
@@ -297,7 +283,7 @@ class TVxStringGrid : public TBaseGrid,
   int FixedRows() const override;
   void SetFixedRows(int value);
   // The largest row count the grid has had.
-  int LargestRowCount() const { return largestRowCount_; }
+  int LargestRowCount() const;
 
   // A cell is fixed when its base cell lies in a fixed row or column.
   bool IsFixed(int col, int row) override;
@@ -391,13 +377,6 @@ class TVxStringGrid : public TBaseGrid,
   TDisplCol CurrentDisplCol() const { return TDisplCol{Col()}; }
   TRealCol CurrentRealCol() const { return RealOf(CurrentDisplCol()); }
   TDisplCell CurrentDisplCell() const { return TDisplCell{CurrentDisplCol(), TDisplRow{Row()}}; }
-  // Whether a shown cell is within the shown columns and the rows.
-  bool IsShownCell(const TDisplCell& cell) const {
-    return cell.Col.Index() >= 0 && cell.Col.Index() < ColCount() && cell.Row.Index() >= 0 &&
-           cell.Row.Index() < RowCount();
-  }
-  // The rectangle a shown cell takes (its whole merged area).
-  fw::TRect CellAreaRect(TDisplCol col, TDisplRow row) { return CellRectEx(col.Index(), row.Index()); }
   bool IsHiddenColumn(int realCol) const;
   // Raw access to the visibility table, columns 0 to 512.
   bool IsColumnVisible(int col) const;
@@ -408,8 +387,8 @@ class TVxStringGrid : public TBaseGrid,
   // The real column of the current column.
   int GetRealCol() const { return CurrentRealCol().Index(); }
   // The columns searching, sorting and auto-sizing skip.
-  TIntList* IgnoreColumns() { return ignoreColumns_.get(); }
-  bool IsIgnoredColumn(int col) const { return ignoreColumns_->HasValue(col); }
+  TIntList* IgnoreColumns();
+  bool IsIgnoredColumn(int col) const;
   // The last shown column is never hidden; hiding a hidden column or showing a shown one does nothing.
   void HideColumns(int first, int last);
   void HideColumn(int col) { HideColumns(col, col); }
@@ -464,12 +443,8 @@ class TVxStringGrid : public TBaseGrid,
   void SelectionToRowSelect(bool all);
   void SelectionToColSelect(bool all);
   int GetRowSelectCount();
-  TIntList* SelectedRows() { return disjunctRowSelect_.get(); }
-  TIntList* SelectedCells() { return disjunctCells_.get(); }
-  static int CellKey(TRealCol col, TDisplRow row) {
-    return static_cast<int>((static_cast<unsigned>(row.Index()) << 16) |
-                            (static_cast<unsigned>(col.Index()) & 0xFFFFu));
-  }
+  TIntList* SelectedRows();
+  TIntList* SelectedCells();
   // Row marks.
   bool GetRowModified(int row) const;
   void SetRowModified(int row, bool modified);
@@ -495,7 +470,7 @@ class TVxStringGrid : public TBaseGrid,
   // The selection moves just outside the grid until RestoreSelection.
   void HideSelection();
   void RestoreSelection();
-  bool SelectionHidden() const { return selectionHidden_; }
+  bool SelectionHidden() const;
   fw::TInplaceEdit* GetInplaceEditor() const { return InplaceEditor(); }
   void CreateMetroScrollControls();
   TRowDisjunctSelectEvent OnRowDisjunctSelect;
@@ -522,9 +497,8 @@ class TVxStringGrid : public TBaseGrid,
   virtual void SwapRows(int row1, int row2);
   // False on fixed cells.
   bool IsSelected(int col, int row);
-  // Tab-separated cells, rows separated by CR LF, none after the last: the cells' characters, and the 8-bit
-  // text of them in the system code page.
-  void GetSelectionAsWideText(std::wstring& text);
+  // Tab-separated cells, rows separated by CR LF, none after the last: the 8-bit text of the cells' characters
+  // in the system code page.
   void GetSelectionAsText(std::string& text);
   void PlaceRotatedText(fw::TRect& rect, int angle, int vAlign, int hAlign, const std::string& text);
   void InvalidateGridRect(const fw::TGridRect& cells);
@@ -544,7 +518,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TGridRect GetSelection() const { return Selection(); }
   // ---- Construction, window, loading, copying and geometry -------------------------------------------
   // defined in: input/grid_update_lock.cpp input/grid_window.cpp io/grid_assign.cpp model/grid_column_order.cpp
-  // defined in: windows/grid_scroll_type.cpp
+  // defined in: model/grid_headers.cpp windows/grid_scroll_type.cpp
   // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process.
   static fw::TCursor AnchorCursor;
   // Copies another string grid's settings, sizes and cells in a fixed order; any other source changes
@@ -562,7 +536,7 @@ class TVxStringGrid : public TBaseGrid,
   // The control itself when it is a form, else the form of its parent chain; nullptr without one.
   static fw::TCustomForm* GetParentForm(fw::TControl* control);
   // The column-order list: position p holds the index the column now at p had when it was last filled.
-  TIntList* ColumnOrder() { return columnOrder_.get(); }
+  TIntList* ColumnOrder();
   void ResetColumnOrder();
   // Shows every column and moves the columns back into the column-order list's order.
   void RestoreColumnOrder();
@@ -608,9 +582,9 @@ class TVxStringGrid : public TBaseGrid,
   bool AutoNumAlign = false;
   bool AutoSize = false;
   bool AutoThemeAdapt = false;
-  fw::TStringList* ColumnHeaders() { return columnHeaders_.get(); }
-  fw::TStringList* RowHeaders() { return rowHeaders_.get(); }
-  fw::TStringList* LookupItems() { return lookupItems_.get(); }
+  fw::TStringList* ColumnHeaders();
+  fw::TStringList* RowHeaders();
+  fw::TStringList* LookupItems();
 
   // ---- Dimensions and fixed areas --------------------------------------------------------------------
   // defined in: model/grid_dimensions.cpp view/footer_*.cpp view/grid_geometry.cpp
@@ -620,7 +594,7 @@ class TVxStringGrid : public TBaseGrid,
   void SetFixedColAlways(bool value) { fixedColAlways_ = value; }
   int FixedCols() const;
   void SetFixedCols(int value);
-  int LargestColCount() const { return largestColCount_; }
+  int LargestColCount() const;
   // The counts with the hidden columns (rows).
   int GetAllColCount();
   int AllRowCount();
@@ -804,7 +778,7 @@ class TVxStringGrid : public TBaseGrid,
   TClickCellEvent OnDatePickerDropDown;
 
   // ---- Zoom, cursor, the current cell's text and file texts ------------------------------------------
-  // defined in: edit/grid_current_cell.cpp view/grid_zoom_cursor.cpp
+  // defined in: edit/grid_current_cell.cpp io/grid_text_stream.cpp view/grid_zoom_cursor.cpp
   // Zoom, cursor, current cell, file texts and hooks
   // Adds the step to every column width and row height that stays above 0; the level stays in -10..10.
   void Zoom(int step);
@@ -1017,7 +991,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void TrimRect(int col1, int row1, int col2, int row2);
   // Columns whose cells merge vertically wherever neighbouring rows hold the same text; the first entry is
   // the main column, whose merges bound the others'.
-  TIntList* MergedColumns() { return mergedColumns_.get(); }
+  TIntList* MergedColumns();
   void SplitColumnCells(int col);
   void MergeColumnCells(int col, bool mainColumn);
   void SplitAllCells();
@@ -1299,7 +1273,7 @@ class TVxStringGrid : public TBaseGrid,
   }
   // The header rows the program set: with every normal row filtered out the grid keeps one fewer fixed
   // (FixedRowAlways), and the one it no longer counts is still a header.
-  int HeaderRowsKept() const { return std::max(FixedRows(), FixedRowAlways() ? requestedFixedRows_ : 0); }
+  int HeaderRowsKept() const { return std::max(FixedRows(), FixedRowAlways() ? RequestedFixedRows() : 0); }
   // The widths that column scaling starts from, taken after loading.
   void RememberColWidths();
   int SynchWidth() const;
@@ -1463,14 +1437,6 @@ class TVxStringGrid : public TBaseGrid,
   // it hides, and its shown cells take the block's, the grid grown to hold them. A malformed block raises
   // EReadError before anything changes.
   void LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream);
-  // The two halves of LoadCellsFromBinStream, for a caller that changes the grid in between (the paste's
-  // growth). CheckCellBlock reads the whole block without placing anything and raises EReadError for one
-  // that cannot be placed whole: a record that does not read, a size that its cells or a sane limit do not
-  // bear out, a cell that would land before the grid's first column or row. It puts the stream's position
-  // back and returns the header. PlaceCellBlock places a checked block from the stream's position, its
-  // changes recorded for undo as changes says.
-  TCellBlockHeader CheckCellBlock(fw::TPoint point, fw::TStream* stream);
-  void PlaceCellBlock(fw::TPoint point, fw::TStream* stream, TBlockChanges changes);
   void ClipboardCopySelection();
   void ClipboardCutSelection();
   void ClipboardPasteSelection();
@@ -1519,7 +1485,7 @@ class TVxStringGrid : public TBaseGrid,
   void SetGrouping(TGrouping* value) { grouping_->Assign(value); }
   // The rows' places before sorting (one entry per row) and the columns of an indexed sort.
   TIntList* RowIndexes() { return rowIndexes_.get(); }
-  TSortIndexList* SortIndexes() { return sortIndexes_.get(); }
+  TSortIndexList* SortIndexes();
   void InitRowIndexes();
   // The normal rows sorted in place: on SortSettings.Column (nothing for -1), on the sort-index list
   // (EVxGridError "No indexes specified for indexed sort" for an empty one), or the children of each
@@ -1530,9 +1496,6 @@ class TVxStringGrid : public TBaseGrid,
   virtual void QSortGroup();
   virtual void QSortGroupIndexed();
   virtual void UnSort();
-  // After a sort: the row where the content of the row that was current when it started now stands (-1
-  // before the first sort).
-  TDisplRow SortTrackedRow() const;
   // Grouping by a column's values into node rows with header (and summary) rows, one or two levels deep.
   // Column 0 and the fixed columns are refused.
   virtual void SubGroup(int col);
@@ -1540,23 +1503,21 @@ class TVxStringGrid : public TBaseGrid,
   virtual void Group(int col);
   virtual void UnGroup();
   // The grouped column's real index; -1 while the grid is not grouped.
-  int GroupColumn() const { return groupColumn_.Index(); }
+  int GroupColumn() const;
   TCustomCompareEvent OnCustomCompare;
   TRawCompareEvent OnRawCompare;
 
   // ---- Drag and drop ---------------------------------------------------------------------------------
   // defined in: io/grid_drag_drop.cpp io/io_forwarders.cpp model/grid_sort_lookup.cpp
   // Drag and drop: settings, drop target and source, position markers and the drop events
-  TDragDropSettings* DragDropSettings() { return dragDropSettings_.get(); }
+  TDragDropSettings* DragDropSettings();
   void SetDragDropSettings(TDragDropSettings* value);
-  TDragScrollOptions* DragScrollOptions() { return dragScrollOptions_.get(); }
+  TDragScrollOptions* DragScrollOptions();
   void SetDragScrollOptions(TDragScrollOptions* value);
-  TGridDropTarget* DropTarget() const { return dropTarget_; }
-  bool DropTargetRegistered() const;
-  TGridDropSource* DropSource() const { return dropSource_; }
-  // Directions 0 up, 1 down, 2 right, 3 left.
-  TArrowWindow* ArrowWindow(int direction) const { return arrowWindows_[static_cast<size_t>(direction & 3)]; }
-  THeaderDragButton* HeaderDragButton() const { return headerDragButton_; }
+  // The exchange part (io/grid_exchange.h), through which the drag-and-drop objects reach the drop target's
+  // registration, the markers and a drag's state; only the exchange files and the input handling include its
+  // header.
+  TGridExchange& ExchangePart() const { return *exchange_; }
   // The drag auto-scroll's timer while one runs.
   fw::TTimer* DragScrollTimerObject() const { return dragScrollTimer_; }
   TOleDragDropEvent OnOleDrop;
@@ -1642,7 +1603,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Cell selection, the text editor's settings and the relays -------------------------------------
   // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/editor_write_back.cpp edit/vx_inplace_edit.cpp
-  // defined in: edit/kinds/check_box_kind.cpp
+  // defined in: edit/kinds/check_box_kind.cpp model/model_forwarders.cpp
   // Cell selection rules, the text editor, the value write-back and the check-box editor
   // The selection's relays: the changing events of a move, a check-box editor's click, the in-cell scroll
   // bar, a header's drop-down button, a row or column move and the printed page number.
@@ -1661,7 +1622,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void EditorKeyDownHook(WORD& Key, fw::TShiftState Shift);
   virtual void EditorMessageHook(fw::TMessage& Message);
   // The row OnRowUpdate reported last (-1 before the first report).
-  int LastUpdateRow() const { return lastUpdateRow_.Index(); }
+  int LastUpdateRow() const;
   // The text editor (nullptr before it was first shown) and the check-box editor.
   TVxInplaceEdit* TextEditor() const;
   TGridCheckBox* GetCheckBoxEditor() const;
@@ -1758,9 +1719,8 @@ class TVxStringGrid : public TBaseGrid,
 
  protected:
   // ---- The parts' hooks ------------------------------------------------------------------------------
-  // defined in: edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/editor_*.cpp edit/rich_text_conversion.cpp
+  // defined in: edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/editor_*.cpp
   // defined in: edit/kinds/push_button_kind.cpp input/grid_mouse_relays.cpp input/input_forwarders.cpp
-  // defined in: io/cell_stream.cpp io/clipboard_hooks.cpp io/grid_drag_drop.cpp io/selection_text.cpp
   // defined in: model/grid_column_order.cpp model/grid_find.cpp model/grid_hidden_*.cpp model/grid_row_operations.cpp
   // defined in: model/grid_selection_lists.cpp model/grid_typed_values.cpp model/model_forwarders.cpp
   // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/check_radio_glyphs.cpp
@@ -1849,38 +1809,6 @@ class TVxStringGrid : public TBaseGrid,
   // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
   bool ShowsStoredTexts(TRealCol realCol) const;
 
-  // -- Text leaving the grid, cell blocks and drag and drop
-  // What a cell's text leaves the grid as where other programs read plain text (text files, the clipboard's
-  // and a drag's text): a text that is rich text as the rich edit reads it becomes the plain text the
-  // renderer shows for the cell (col, row: its store address); any other text, also one that only starts
-  // as rich text does ("{\" then no RTF), stays exactly as it is. True when text was replaced.
-  bool RichCellAsPlainText(int col, int row, std::string& text);
-  // A cell's characters as a copy or a drag carries them, read once: a rich-text cell as the plain text the
-  // renderer shows for it (in the system code page), any other as its characters (transfer_text.h).
-  std::wstring TransferCharacters(int realCol, int row, std::string raw);
-  // A block the user pastes or drops: placed as PlaceCellBlock places it, its changes recorded for undo,
-  // without the cells that would land on or below the footer rows (a whole-grid block, which makes the grid
-  // anew, whole).
-  void PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream);
-  // Records the emptying of the shown cells of rect (display columns; each recorded at its real one) that
-  // hold a text, for a change that empties them: a moved selection's source, a whole-grid block's clearing.
-  void RecordShownCellsCleared(TVxGridUndoRedo& undo, const fw::TGridRect& rect);
-  // The check box of a shown cell (real column, display row) set to a pasted state, without events.
-  void StorePastedCheckBox(TRealCol realCol, TDisplRow row, bool state);
-  // Makes a drop target and registers it for the window, now or when the window is made; the revoke undoes
-  // only a registration that succeeded. Both run through DragDropSettings' OleDropTarget.
-  void RegisterDropTarget();
-  void RevokeDropTarget();
-  // The picture of the dragged cells while a drag shows one; the drop source moves and frees it.
-  fw::TCustomForm* DragImageWindow = nullptr;
-  // The cells a drag started from ((-1, -1) to (-1, -1) when none); a drop above them shifts them down.
-  fw::TGridRect DragSourceRect{-1, -1, -1, -1};
-  // The counter the grid timer advances; a drop target's horizontal step advances it too.
-  int DragScrollCounter() const;
-  void StepDragScrollCounter();
-  // Text dropped above the drag's source rows: the rows and their selection flags move down by count.
-  void ShiftDragSourceRows(TDisplRow row, int count);
-
   // -- The edit cycle as the cell editors and the input handling ask it (the edit part's state)
   bool ValidatePending() const;
   bool NonTextEditing() const;
@@ -1951,6 +1879,8 @@ class TVxStringGrid : public TBaseGrid,
   TGridPainter& Painter() { return *painter_; }
   // The input part, for tests that read or set the mouse state.
   TGridInput& Input() { return *input_; }
+  // The model part, for tests that read the model's state.
+  TGridModel& Model() { return *model_; }
   // The next Invalidate repaints nothing (an option change whose cells the caller repaints itself).
   void SkipNextInvalidate() { skipNextInvalidate_ = true; }
 
@@ -1965,9 +1895,8 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: edit/cell_selection.cpp edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/grid_key_press.cpp
   // defined in: edit/vx_inplace_edit.cpp input/grid_col_row_moves.cpp input/grid_key_hooks.cpp input/grid_mouse_*.cpp
   // defined in: input/grid_scroll_follow_up.cpp input/grid_update_lock.cpp input/grid_window_proc.cpp
-  // defined in: input/input_forwarders.cpp io/cell_stream.cpp model/cell_object_kinds.cpp model/model_forwarders.cpp
-  // defined in: string_grid_properties.cpp view/cell_visuals.cpp view/column_sizing.cpp view/drag_scroll.cpp
-  // defined in: view/grid_notification.cpp view/grid_paint.cpp
+  // defined in: input/input_forwarders.cpp model/cell_object_kinds.cpp string_grid_properties.cpp view/cell_visuals.cpp
+  // defined in: view/column_sizing.cpp view/drag_scroll.cpp view/grid_notification.cpp view/grid_paint.cpp
   void Paint() override;
   void ResolveCellVisuals(const TCellVisualsQuery& query) override;
   // Told at the end of every paint; nothing by default.
@@ -2010,15 +1939,6 @@ class TVxStringGrid : public TBaseGrid,
   int GetEditLimit() override;
   void Click() override;
 
-  // The store column of a cell block's display column; past the shown columns, the columns after the hidden
-  // ones.
-  TRealCol BlockStoreCol(TDisplCol col) const;
-  // Places a block read whole by the check; the property records are read again from the stream.
-  void PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes);
-
-  // Sorting and grouping: the comparison of two cells of a real column (1: the first row comes after the second)
-  int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
-
   // Mouse move, hover, release, header-click sorting and the filter lists: the handlers
   void MouseMove(fw::TShiftState Shift, int X, int Y) override;
   void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
@@ -2050,10 +1970,9 @@ class TVxStringGrid : public TBaseGrid,
 
  private:
   // ---- Helpers the concerns share --------------------------------------------------------------------
-  // defined in: edit/edit_forwarders.cpp input/input_forwarders.cpp io/clipboard_paste.cpp io/grid_text_stream.cpp
-  // defined in: model/grid_column_operations.cpp model/grid_dimensions.cpp model/grid_filtering.cpp
-  // defined in: model/grid_grouping.cpp model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_node_rows.cpp
-  // defined in: model/grid_nodes.cpp model/grid_row_indexes.cpp model/model_forwarders.cpp string_grid.cpp
+  // defined in: edit/edit_forwarders.cpp input/input_forwarders.cpp model/grid_dimensions.cpp model/grid_filtering.cpp
+  // defined in: model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_node_rows.cpp model/grid_nodes.cpp
+  // defined in: model/grid_row_indexes.cpp model/model_forwarders.cpp string_grid.cpp
   // Rows about to leave, come back or change places (hidden, shown, swapped), however that comes: an open editor
   // writes its value back first, into the cell it was opened on, which would be another row's afterwards; a
   // check its cell never came to ends with it.
@@ -2095,14 +2014,6 @@ class TVxStringGrid : public TBaseGrid,
   // node rows shown.
   int NodesAmongHiddenRows();
   void RecountNodesAfterBlock(int nodesAmongHiddenRows);
-  // ReadGridStream keeping every line of the cells (allLines) or as Multilinecells says.
-  void ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines);
-  // PasteText over 8-bit text, or over 16-bit text in its byte form (transfer_text.h) when byteForm is set.
-  int PasteFields(int col, int row, int& lineCount, int& lastLineFields, const std::string& text, bool byteForm);
-  // Raised while the grid writes its cells for another grid's CopyFromGrid (a FlagScope over it): SaveCell
-  // leaves rich text as it is, for a copy of a grid keeps every cell's text.
-  bool& SavingForCopy() { return savingForCopy_; }
-  bool savingForCopy_ = false;
   // How the real rows turn when the shown row from moves to to: the hidden rows right after it go along.
   TRealRowTurn RowMoveTurn(TDisplRow from, TDisplRow to) const;
   // The row-index list after the shown row from moved to to.
@@ -2115,8 +2026,6 @@ class TVxStringGrid : public TBaseGrid,
   void ForgetValueBeforeEditRow();
   void ForgetEditControl(const fw::TComponent* component);
   void KeepValueBeforeEdit(const std::string& value);
-  // The row a sort keeps track of follows its content when two rows swap.
-  void SortFollowsSwap(TDisplRow row1, TDisplRow row2);
   // The framework's mouse state, which the input and edit parts start and end (a selection drag, a move).
   void SetGridState(fw::TGridState state) { gridState_ = state; }
   // Row counts a row operation sets: one that places every row itself, the footer row included (the count's
@@ -2124,40 +2033,23 @@ class TVxStringGrid : public TBaseGrid,
   // which keeps the data row count.
   void SetRowCountPlaced(int count);
   void SetWorkRowCount(int count);
-  // The selection parked just outside the cells without being remembered as hidden (nothing comes back), a
-  // selection the user chose, which shows whatever was hidden, and a hidden selection forgotten (the current
-  // cell a row operation placed stands).
-  void ParkSelection();
+  // A selection the user chose, which shows whatever was hidden.
   void ShowSelectionAt(const fw::TGridRect& range);
-  void ForgetSelectionHidden();
-  // The grid itself moves the current cell while it runs: the cell selection asks nothing of the move.
-  [[nodiscard]] fw::PairedScope InternalMoveRun();
-  bool InternalMove() const { return internalMove_; }
+  // Whether the grid itself moves the current cell (the cell selection asks nothing of the move).
+  bool InternalMove() const;
   // The fixed rows the program asked for (FixedRowAlways keeps one fewer while no normal row is left).
-  int RequestedFixedRows() const { return requestedFixedRows_; }
-  int RequestedFixedCols() const { return requestedFixedCols_; }
+  int RequestedFixedRows() const;
+  int RequestedFixedCols() const;
   // At the end of loading, the fixed rows and columns read are the ones asked for.
   void TakeLoadedFixedAreas();
-  // The next row reached is told as a row update, whatever row the last one was.
-  void ForgetLastUpdateRow() { lastUpdateRow_ = TDisplRow{-1}; }
   // A row a selection decision made current is told as a row update from the last row told, once; the row is
   // noted before the handler runs.
   void TellSelectedRowUpdate(TDisplRow row);
   // The largest row count the sort's work rows are measured against starts again from the rows there are.
-  void ResetLargestRowCount() { largestRowCount_ = RowCount(); }
-  // The real column the grouping took its rows from, and the real column whose header rows hold the groups'
-  // values (-1: none).
-  void KeepGroupColumn(TRealCol col, TRealCol valuesCol) {
-    groupColumn_ = col;
-    groupValuesCol_ = valuesCol;
-  }
+  void ResetLargestRowCount();
   // The grouped column's place and the column of the groups' values follow a column taken out at from and put
   // in again at to.
   void FollowGroupColumnsMove(TRealCol from, TRealCol to);
-  // The column of the groups' values as count columns from col go out of the all real columns there are.
-  void FollowGroupValuesRemoval(int col, int count, int all);
-  // The real column ungrouping reads the groups' values from, once the grouped column is back at restoredCol.
-  int GroupValuesColumn(int restoredCol);
   // A real column's width; a hidden column's is the one it had when it was hidden.
   int ColumnWidthOf(TRealCol col);
   // Gives a real column a width; a hidden one keeps it until it is shown again.
@@ -2205,32 +2097,22 @@ class TVxStringGrid : public TBaseGrid,
   // Keeps the owner form's size for SizeWithForm (nothing without a form).
   void RememberFormSize();
 
-  int largestRowCount_ = 0;
   bool fixedRowAlways_ = false;
-  // The fixed rows and columns asked for, which FixedRowAlways and FixedColAlways give back once the grid has
-  // more of them.
-  int requestedFixedRows_ = 1;
-  int requestedFixedCols_ = 1;
 
   // Hidden columns and rows, selection lists and navigation state
   // One step of the advance order from (col, row); false when the step ends the advance.
   bool StepAdvance(TDisplCol& col, TDisplRow& row, bool forward);
   std::unique_ptr<TGridItems> hiddenRows_ = std::make_unique<TGridItems>();
   int hideLevel_ = 0;
-  bool selectionHidden_ = false;
-  TDisplRow lastUpdateRow_{0};
-  bool internalMove_ = false;
   // ---- Construction, dimensions and platform state ---------------------------------------------------
   // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp input/grid_balloon.cpp
   // defined in: input/grid_col_row_moves.cpp input/grid_combo_notifications.cpp input/grid_mouse_move.cpp
-  // defined in: input/grid_user_sizing.cpp input/grid_window.cpp input/grid_window_proc.cpp
-  // defined in: input/input_forwarders.cpp io/grid_drag_drop.cpp model/cell_check_boxes.cpp
-  // defined in: model/grid_cell_accessors.cpp model/grid_column_order.cpp model/grid_dimensions.cpp
-  // defined in: model/grid_find.cpp model/grid_headers.cpp model/grid_hidden_rows.cpp model/grid_nodes.cpp
-  // defined in: model/grid_selection_lists.cpp model/model_forwarders.cpp string_grid.cpp string_grid_properties.cpp
-  // defined in: view/cell_html_hit.cpp view/drag_scroll.cpp view/footer_queries.cpp
-  // defined in: view/grid_focus_window_placement.cpp view/look_presets.cpp
-  // defined in: windows/grid_metro_scroll_controls.cpp
+  // defined in: input/grid_user_sizing.cpp input/grid_window.cpp input/grid_window_proc.cpp input/input_forwarders.cpp
+  // defined in: model/cell_check_boxes.cpp model/grid_column_order.cpp model/grid_dimensions.cpp model/grid_find.cpp
+  // defined in: model/grid_hidden_rows.cpp model/grid_nodes.cpp model/grid_selection_lists.cpp
+  // defined in: model/model_forwarders.cpp string_grid.cpp string_grid_properties.cpp view/cell_html_hit.cpp
+  // defined in: view/drag_scroll.cpp view/footer_queries.cpp view/grid_focus_window_placement.cpp
+  // defined in: view/look_presets.cpp windows/grid_metro_scroll_controls.cpp
   void MakeLists();
   void FreeLists();
   void ReadWheelSettings();
@@ -2238,28 +2120,17 @@ class TVxStringGrid : public TBaseGrid,
   bool VisibleRowsFit();
   bool VisibleColsFit();
 
-  std::unique_ptr<fw::TStringList> columnHeaders_;
-  std::unique_ptr<fw::TStringList> rowHeaders_;
-  std::unique_ptr<fw::TStringList> lookupItems_;
   std::unique_ptr<fw::TStringList> swapList_;
   std::unique_ptr<fw::TStringList> distinctValues_;
   std::unique_ptr<fw::TFont> spareFont_;
-  std::unique_ptr<TIntList> ignoreColumns_;
-  std::unique_ptr<TIntList> columnOrder_;
   // Before a column move: an empty column-order list is filled, and columns added since it was are entered at
   // their own index (none has moved since it came).
   void CompleteColumnOrder();
   std::unique_ptr<TIntList> rowIndexes_;
-  std::unique_ptr<TIntList> mergedColumns_;
-  // The disjunct cells are listed by real column, so that a column hidden or shown before a selected cell
-  // leaves that cell selected; a cell whose column is hidden is neither shown nor repainted.
-  std::unique_ptr<TIntList> disjunctCells_;
-  int DisjunctCellKey(TDisplCol col, TDisplRow row) const { return CellKey(RealOf(col), row); }
+  int DisjunctCellKey(TDisplCol col, TDisplRow row) const;
   void RepaintDisjunctCell(int key);
-  std::unique_ptr<TIntList> disjunctRowSelect_;
   std::unique_ptr<TIntList> modifiedRows_;
   std::unique_ptr<TIntList> disabledRows_;
-  std::unique_ptr<TSortIndexList> sortIndexes_;
   std::unique_ptr<TControlList> controlList_;
   TGridPlatformFlags platform_;
   TControlFaceColors faceColors_;
@@ -2271,7 +2142,6 @@ class TVxStringGrid : public TBaseGrid,
   bool gridWordWrap_ = true;
   bool integralHeight_ = false;
   bool fixedColAlways_ = false;
-  int largestColCount_ = 0;
   int fixedRightCols_ = 0;
   int fixedFooters_ = 0;
   int fixedRowHeight_ = 0;
@@ -2285,11 +2155,6 @@ class TVxStringGrid : public TBaseGrid,
 
   // Cell queries, zoom and cursor, typed values: owned objects and state
   std::unique_ptr<TVxHintInfo> officeHint_;
-  void ColumnHeaderListChanged();
-  // Writes a colour into the row's cells from FixedCols on; clNone takes it back where there are
-  // properties and frees them once only defaults remain.
-  void SetRowColor(TDisplRow row, fw::TColor color, void (*write)(TCellProperties*, fw::TColor));
-  bool HoldsOnlyDefaults(TRealCol col, TDisplRow row, const TCellProperties* props);
   // The look glNRV read while loading kept the stored colours; at the end of loading its own are applied.
   void ApplyLoadedLook();
 
@@ -2308,16 +2173,6 @@ class TVxStringGrid : public TBaseGrid,
   bool contractAllLevelEmptied_ = false;
   // The node graphic of a row's column 0; nullptr for other rows.
   TCellGraphic* NodeGraphicOf(TDisplRow row);
-  // Control items move with a row or column that moved from one index to another; index, from and to are of
-  // one kind.
-  template <class Kind>
-  static TKindedIndex<Kind> MovedIndex(TKindedIndex<Kind> index, TKindedIndex<Kind> from, TKindedIndex<Kind> to) {
-    const int i = index.Index();
-    if (index == from) return to;
-    if (to.Index() < from.Index() && i >= to.Index() && i < from.Index()) return TKindedIndex<Kind>{i + 1};
-    if (to.Index() > from.Index() && i > from.Index() && i <= to.Index()) return TKindedIndex<Kind>{i - 1};
-    return index;
-  }
   // This grid's part of a synchronised grid's column move (real and shown places of the other grid).
   void FollowColumnMove(TRealCol from, TRealCol to, TDisplCol displFrom, TDisplCol displTo);
   // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
@@ -2405,30 +2260,11 @@ class TVxStringGrid : public TBaseGrid,
   // The combo notifications of the combo editor, a custom edit link's combo and any other child combo.
   void ComboNotification(const fw::TMessage& Message);
 
-  // Sorting and grouping: owned settings and state. The sort key reader reads the cell store directly (a
-  // protected part of the framework grid) and asks the check-box test of a cell the sort compares.
+  // Sorting and grouping: owned settings. The sort key reader reads the cell store directly (a protected part
+  // of the framework grid).
   friend class TSortKeyReader;
-  bool SortCellChecked(TRealCol col, TDisplRow row);
   std::unique_ptr<TSortSettings> sortSettings_;
   std::unique_ptr<TGrouping> grouping_;
-  // Whether the node rows of column 1 show their group's row count (Grouping's ShowGroupCount).
-  bool ShowsGroupCount() const { return grouping_->ShowGroupCount; }
-  // While grouped, where the grouped column comes back (in front of the real column at that index) and the real
-  // column whose header rows hold the groups' values: both follow every insertion, removal and move of columns,
-  // so that ungrouping finds the values and puts the column back between the neighbours it had.
-  TRealCol groupColumn_{-1};
-  TRealCol groupValuesCol_{-1};
-
-  // Drag and drop: owned objects and state (the COM references, the drop target's registration and the steps
-  // are the exchange part's)
-  // Makes the settings, the drag-scroll options, the drop source, the arrow markers and the header image.
-  void MakeDragDropObjects();
-  std::unique_ptr<TDragDropSettings> dragDropSettings_;
-  std::unique_ptr<TDragScrollOptions> dragScrollOptions_;
-  std::array<TArrowWindow*, 4> arrowWindows_{};
-  THeaderDragButton* headerDragButton_ = nullptr;
-  TGridDropTarget* dropTarget_ = nullptr;
-  TGridDropSource* dropSource_ = nullptr;
 
   // Hints, balloon tooltips, the focus window and the grid's notifications: handlers and state
   // Balloon.OnEnableChange: on makes the balloon window, off destroys it; nothing while loading.

@@ -11,6 +11,7 @@
 #include "framework/controls/scroll_bar.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/model/shown_cells.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/windows/footer_panel.h"
 #include "ui/grid/windows/search_panel.h"
@@ -193,7 +194,7 @@ bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newTex
   const std::string remembered = ValueBeforeEdit();
   bool valid = true;
   const TDisplCell editCell = edit_->EditedCell();
-  if (!IsShownCell(editCell)) {
+  if (!IsShownCell(*this, editCell)) {
     edit_->DropPendingValidation();
   } else {
     // The edit of a merged area went into its base cell: that is the text to validate.

@@ -9,6 +9,7 @@
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
+#include "ui/grid/model/shown_cells.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
 
@@ -70,7 +71,7 @@ void TGridEditing::HideCellEditor() {
   q.HideEditor();
   // The value goes back into the cell it was edited in, also when the current cell moved meanwhile (a click
   // or a drag elsewhere ends the edit only once the cell has moved).
-  const TDisplCell stored = q.IsShownCell(editCell_) ? editCell_ : q.CurrentDisplCell();
+  const TDisplCell stored = IsShownCell(q, editCell_) ? editCell_ : q.CurrentDisplCell();
   StoreCellEditorValue(stored.Col.Index(), stored.Row.Index());
   editing_ = false;
   q.SelectCell(q.Col(), q.Row());
@@ -92,7 +93,7 @@ void TVxStringGrid::ReportEditorChange(const std::string& text) {
   // Neither filling the editor nor putting the cell's value back into it after Escape is the user's change.
   if (edit_->LoadingEditor() || edit_->EditorValueCancelled() || !OnEditChange) return;
   // While an editor is open its edit belongs to the cell it was opened on, wherever the current cell is.
-  const TDisplCell edited = Editing() && IsShownCell(edit_->EditedCell()) ? edit_->EditedCell() : CurrentDisplCell();
+  const TDisplCell edited = Editing() && IsShownCell(*this, edit_->EditedCell()) ? edit_->EditedCell() : CurrentDisplCell();
   FireEvent(Completed(), OnEditChange, this, RealOf(edited.Col).Index(), edited.Row.Index(), text);
 }
 

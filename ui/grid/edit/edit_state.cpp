@@ -4,6 +4,7 @@
 #include "framework/controls/inplace_edit.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
+#include "ui/grid/model/moved_index.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -113,7 +114,7 @@ void TGridEditing::NoteEditorTextStored(const fw::TWinControl* shown) {
 
 void TGridEditing::FollowMovedRow(TDisplRow from, TDisplRow to) {
   if (valueBeforeEditRow_.Index() < 0 || q.IsHiddenRow(valueBeforeEditRow_.Index())) return;
-  const TDisplRow shownRow = TVxStringGrid::MovedIndex(q.DisplOf(valueBeforeEditRow_), from, to);
+  const TDisplRow shownRow = MovedIndex(q.DisplOf(valueBeforeEditRow_), from, to);
   valueBeforeEditRow_ = q.RealOf(shownRow);
 }
 

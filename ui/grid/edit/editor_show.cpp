@@ -7,6 +7,7 @@
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
+#include "ui/grid/model/shown_cells.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -78,7 +79,7 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   nonTextEditing_ = true;
   donePending_ = true;
   // Placed and coloured by the display column; the kinds' rows read and write by the real one.
-  fw::TRect cell = q.CellAreaRect(col, row);
+  fw::TRect cell = CellAreaRect(q, col, row);
   if (q.BiDiMode() == fw::bdRightToLeft) ++cell.Left;
   const fw::TColor color = ResolveEditorLook(col, TDisplRow{q.Row()});
 

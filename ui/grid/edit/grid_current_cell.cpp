@@ -43,26 +43,6 @@ void TVxStringGrid::UpdateScrollBarCell(int col, int row) {
 
 void TVxStringGrid::GetCellForFilter(int col, int row, std::string& text) { text = GetCellEx(col, row); }
 
-void TVxStringGrid::SaveCell(int col, int row, std::string& text) {
-  text = GetFormattedCell(col, row);
-  if (text.empty()) {
-    // A check box without text writes the check text of its state (the row is a real row).
-    fw::TCheckBoxState state = fw::cbUnchecked;
-    const TCellType type = GetCellType(col, row);
-    if ((type == ctCheckBox || type == ctTriStateCheckBox) && GetCheckBoxStateEx(col, row, state)) {
-      if (state == fw::cbChecked) {
-        GetCheckTrue(col, row, text);
-      } else {
-        GetCheckFalse(col, row, text);
-      }
-    }
-  }
-  // Rich text goes out as its plain text (into another grid as it is); HTML, and text that only starts as
-  // rich text does, stay as they are.
-  if (!SavingForCopy()) RichCellAsPlainText(col, row, text);
-  FireEvent(Completed(), OnSaveCell, this, col, row, text);
-}
-
 void TVxStringGrid::LoadCell(int col, int row, const std::string& text) {
   // A copy only for a handler that may change it.
   if (!OnLoadCell) {

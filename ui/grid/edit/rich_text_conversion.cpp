@@ -20,17 +20,6 @@ void TVxStringGrid::CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit) {
   RichEdit->Lines()->LoadFromStream(&stream);
 }
 
-// Only rich text goes through the renderer: a text it would load as plain text comes back from it with its
-// lone CRs made line breaks (CR LF) and a line break added at its end.
-bool TVxStringGrid::RichCellAsPlainText(int col, int row, std::string& text) {
-  if (!fw::StartsAsRichText(text)) return false;
-  TVxRichEdit* renderer = GetRichRenderer();
-  if (renderer == nullptr) return false;
-  CellToRich(col, row, renderer);
-  text = renderer->Text();
-  return true;
-}
-
 std::string TVxStringGrid::RichToCellText(fw::TRichEdit* RichEdit) {
   if (RichEdit == nullptr || ComponentState().Contains(fw::csDestroying)) return std::string();
   fw::TMemoryStream stream;

@@ -13,6 +13,7 @@
 #include "ui/foundation/flag_scope.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/model/shown_cells.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -132,7 +133,7 @@ void TVxInplaceEdit::TakeCellLook() {
 void TVxInplaceEdit::BoundsChanged() {
   fw::TInplaceEdit::BoundsChanged();
   if (grid_ == nullptr || !HandleAllocated() || placing_) return;
-  fw::TRect r = grid_->CellAreaRect(grid_->CurrentDisplCol(), TDisplRow{grid_->Row()});
+  fw::TRect r = CellAreaRect(*grid_, grid_->CurrentDisplCol(), TDisplRow{grid_->Row()});
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
   if (grid_->UseRightToLeftAlignment()) {
     ++r.Left;

@@ -13,6 +13,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/model/hidden_row_indices.h"
+#include "ui/grid/model/moved_index.h"
 #include "ui/foundation/held_exception.h"
 #include "ui/grid/string_grid.h"
 
@@ -124,7 +125,7 @@ void TGridInput::FollowColumnMoveOfSynchWidths(TRealCol from, TRealCol to, bool 
   const int all = q.GetColCountEx();
   std::vector<int> hiddenBefore;
   for (int col = 0; col < all; ++col) {
-    if (q.IsHiddenColumn(col)) hiddenBefore.push_back(TVxStringGrid::MovedIndex(TRealCol{col}, to, from).Index());
+    if (q.IsHiddenColumn(col)) hiddenBefore.push_back(MovedIndex(TRealCol{col}, to, from).Index());
   }
   std::vector<int> shownBefore;
   for (int col = 0; col < all; ++col) {

@@ -12,6 +12,7 @@
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/header_drag_button.h"
 #include "ui/grid/windows/no_active_form.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -33,30 +34,31 @@ void ShowArrow(TArrowWindow* arrow, bool show, int x, int y) {
 }  // namespace
 
 void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bool& allow) {
+  TGridExchange& exchange = q.ExchangePart();
   const int c = col.Index();
   const int r = row.Index();
   const int fromCol = moveFromCol_.Index();
   const int fromRow = moveFromRow_.Index();
   const bool columns = q.GridState() == fw::gsColMoving;
   const bool showCells = q.DragDropSettings()->ShowCells();
-  THeaderDragButton* header = q.HeaderDragButton();
+  THeaderDragButton* header = exchange.HeaderDragButton();
   q.StartColRowMove();
   // c. The picture of the moved column or row.
   // The moved column or row is pictured while it is still in the grid: a program may have taken it away
   // since the press.
   if (columns && fromCol >= q.FirstMovableCol() && fromCol < q.ColCount() && r >= 0) {
-    if (showCells && q.DragImageWindow == nullptr) {
-      q.DragImageWindow = q.CreateDragImage(fromCol, q.TopRow(), fromCol,
-                                            std::min(q.TopRow() + q.VisibleRowCount(), q.RowCount() - 1));
+    if (showCells && exchange.DragImageWindow() == nullptr) {
+      exchange.DragImageWindow() =
+          q.CreateDragImage(fromCol, q.TopRow(), fromCol, std::min(q.TopRow() + q.VisibleRowCount(), q.RowCount() - 1));
     }
     if (header != nullptr) {
       header->SetCaption(q.GetCellEx(q.RealOf(moveFromCol_).Index(), 0));
       header->SetBounds(header->Left(), header->Top(), q.ColWidths(fromCol), q.RowHeights(r));
     }
   } else if (!columns && fromRow >= q.FixedRows() && fromRow < q.RowCount() && c >= 0) {
-    if (showCells && q.DragImageWindow == nullptr) {
-      q.DragImageWindow = q.CreateDragImage(q.LeftCol(), fromRow,
-                                            std::min(q.LeftCol() + q.VisibleColCount(), q.ColCount() - 1), fromRow);
+    if (showCells && exchange.DragImageWindow() == nullptr) {
+      exchange.DragImageWindow() = q.CreateDragImage(
+          q.LeftCol(), fromRow, std::min(q.LeftCol() + q.VisibleColCount(), q.ColCount() - 1), fromRow);
     }
     if (header != nullptr) {
       header->SetCaption(q.GetCellEx(0, fromRow));
@@ -64,8 +66,8 @@ void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bo
     }
   }
   const fw::TPoint image = q.ClientToScreen(fw::TPoint{X - grabOffset_.X, Y - grabOffset_.Y});
-  if (showCells && q.DragImageWindow != nullptr && q.DragImageWindow->HandleAllocated()) {
-    ::SetWindowPos(q.DragImageWindow->Handle(), HWND_TOPMOST, image.X, image.Y, 0, 0,
+  if (showCells && exchange.DragImageWindow() != nullptr && exchange.DragImageWindow()->HandleAllocated()) {
+    ::SetWindowPos(exchange.DragImageWindow()->Handle(), HWND_TOPMOST, image.X, image.Y, 0, 0,
                    SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   } else if (!showCells && header != nullptr && header->HandleAllocated()) {
     ::SetWindowPos(header->Handle(), HWND_TOPMOST, image.X, image.Y, header->Width(), header->Height(),
@@ -81,11 +83,11 @@ void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bo
       const fw::TPoint topLeft = q.ClientToScreen(fw::TPoint{cell.Left, cell.Top});
       const fw::TPoint bottomLeft = q.ClientToScreen(fw::TPoint{cell.Left, cell.Bottom});
       const int x = t < fromCol ? topLeft.X - 5 : topLeft.X + q.ColWidths(t) - 5;
-      ShowArrow(q.ArrowWindow(kArrowUp), true, x, bottomLeft.Y);
-      ShowArrow(q.ArrowWindow(kArrowDown), true, x, topLeft.Y - 8);
+      ShowArrow(exchange.ArrowWindow(kArrowUp), true, x, bottomLeft.Y);
+      ShowArrow(exchange.ArrowWindow(kArrowDown), true, x, topLeft.Y - 8);
     } else {
-      ShowArrow(q.ArrowWindow(kArrowUp), false, 0, 0);
-      ShowArrow(q.ArrowWindow(kArrowDown), false, 0, 0);
+      ShowArrow(exchange.ArrowWindow(kArrowUp), false, 0, 0);
+      ShowArrow(exchange.ArrowWindow(kArrowDown), false, 0, 0);
     }
     moveTargetCol_ = col;
     FireEvent(StateBefore(), q.OnColumnMoving, &q, q.ReportedCol(c), allow);
@@ -101,11 +103,11 @@ void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bo
         const fw::TPoint topLeft = q.ClientToScreen(fw::TPoint{cell.Left, cell.Top});
         const fw::TPoint topRight = q.ClientToScreen(fw::TPoint{cell.Right, cell.Top});
         const int y = t < fromRow ? topLeft.Y - 5 : topLeft.Y + q.RowHeights(t) - 5;
-        ShowArrow(q.ArrowWindow(kArrowRight), true, topLeft.X - 10, y);
-        ShowArrow(q.ArrowWindow(kArrowLeft), true, topRight.X, y);
+        ShowArrow(exchange.ArrowWindow(kArrowRight), true, topLeft.X - 10, y);
+        ShowArrow(exchange.ArrowWindow(kArrowLeft), true, topRight.X, y);
       } else {
-        ShowArrow(q.ArrowWindow(kArrowRight), false, 0, 0);
-        ShowArrow(q.ArrowWindow(kArrowLeft), false, 0, 0);
+        ShowArrow(exchange.ArrowWindow(kArrowRight), false, 0, 0);
+        ShowArrow(exchange.ArrowWindow(kArrowLeft), false, 0, 0);
       }
     }
     moveTargetRow_ = row;
@@ -146,12 +148,13 @@ void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bo
 }
 
 void TGridInput::HideDragVisuals() {
-  if (q.HeaderDragButton() != nullptr) {
-    q.HeaderDragButton()->SetEnabled(false);
-    q.HeaderDragButton()->HideButton();
+  TGridExchange& exchange = q.ExchangePart();
+  if (exchange.HeaderDragButton() != nullptr) {
+    exchange.HeaderDragButton()->SetEnabled(false);
+    exchange.HeaderDragButton()->HideButton();
   }
-  if (q.DragImageWindow != nullptr) fw::FreeAndNil(q.DragImageWindow);
-  for (int direction = 0; direction < 4; ++direction) ShowArrow(q.ArrowWindow(direction), false, 0, 0);
+  if (exchange.DragImageWindow() != nullptr) fw::FreeAndNil(exchange.DragImageWindow());
+  for (int direction = 0; direction < 4; ++direction) ShowArrow(exchange.ArrowWindow(direction), false, 0, 0);
 }
 
 bool TGridInput::CompleteEnhancedMove(TDisplCol col, TDisplRow row) {

@@ -18,6 +18,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/model/shown_cells.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/html_hint_window.h"
@@ -32,7 +33,7 @@ constexpr int kSizeHintWidth = 200;
 }  // namespace
 
 void TGridInput::RepaintCellIfValid(const TDisplCell& cell) {
-  if (q.IsShownCell(cell)) q.RepaintCell(cell.Col.Index(), cell.Row.Index());
+  if (IsShownCell(q, cell)) q.RepaintCell(cell.Col.Index(), cell.Row.Index());
 }
 
 void TGridInput::MouseMove(fw::TShiftState Shift, int X, int Y) {

@@ -15,6 +15,7 @@
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -48,7 +49,7 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   selectAnchorCol_ = TDisplCol{-1};
   if (!designing) {
     for (int direction = 0; direction < 4; ++direction) {
-      if (q.ArrowWindow(direction) != nullptr) q.ArrowWindow(direction)->HideArrow();
+      if (q.ExchangePart().ArrowWindow(direction) != nullptr) q.ExchangePart().ArrowWindow(direction)->HideArrow();
     }
   }
   // 2.

@@ -19,6 +19,7 @@
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/windows/no_active_form.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -30,6 +31,7 @@ constexpr DWORD kCopyOrMove = DROPEFFECT_COPY | DROPEFFECT_MOVE;
 }  // namespace
 
 void TGridInput::StartOleDrag(TDisplCol col, TDisplRow row, int X, int Y) {
+  TGridExchange& exchange = q.ExchangePart();
   TDragDropSettings* settings = q.DragDropSettings();
   oleDragPending_ = false;
   const int c = col.Index();
@@ -56,26 +58,28 @@ void TGridInput::StartOleDrag(TDisplCol col, TDisplRow row, int X, int Y) {
   const bool columnDrag = r < q.FixedRows() && settings->OleColumnDragDrop;
   // b. The picture of what is dragged follows the mouse.
   if (settings->ShowCells()) {
-    if (q.DragImageWindow == nullptr) {
+    if (exchange.DragImageWindow() == nullptr) {
       q.ShowSelection = false;
       const fw::TGridRect sel = q.Selection();
       const int lastRow = std::min(q.TopRow() + q.VisibleRowCount(), q.RowCount() - 1);
       const int lastCol = std::min(q.LeftCol() + q.VisibleColCount(), q.ColCount() - 1);
-      q.DragImageWindow = columnDrag ? q.CreateDragImage(c, q.TopRow(), c, lastRow)
-                                   : q.CreateDragImage(std::max(sel.Left, q.LeftCol()), std::max(sel.Top, q.TopRow()),
-                                                     std::min(sel.Right, lastCol), std::min(sel.Bottom, lastRow));
+      exchange.DragImageWindow() =
+          columnDrag ? q.CreateDragImage(c, q.TopRow(), c, lastRow)
+                     : q.CreateDragImage(std::max(sel.Left, q.LeftCol()), std::max(sel.Top, q.TopRow()),
+                                         std::min(sel.Right, lastCol), std::min(sel.Bottom, lastRow));
       q.ShowSelection = true;
     }
-    if (q.DragImageWindow != nullptr && q.DragImageWindow->HandleAllocated()) {
-      const int left = q.UseRightToLeftAlignment() ? screen.x + q.ColWidths(0) - q.DragImageWindow->Width() : screen.x;
-      ::SetWindowPos(q.DragImageWindow->Handle(), HWND_TOPMOST, left, screen.y, 0, 0,
+    if (exchange.DragImageWindow() != nullptr && exchange.DragImageWindow()->HandleAllocated()) {
+      const int left =
+          q.UseRightToLeftAlignment() ? screen.x + q.ColWidths(0) - exchange.DragImageWindow()->Width() : screen.x;
+      ::SetWindowPos(exchange.DragImageWindow()->Handle(), HWND_TOPMOST, left, screen.y, 0, 0,
                      SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     }
   }
   DWORD effect = DROPEFFECT_NONE;
   if (columnDrag) {
     // c. A column by its header.
-    THeaderDragButton* header = q.HeaderDragButton();
+    THeaderDragButton* header = exchange.HeaderDragButton();
     if (!settings->ShowCells() && header != nullptr) {
       header->SetBounds(header->Left(), header->Top(), q.ColWidths(c), q.RowHeights(0));
       header->SetCaption(q.GetCellEx(rc, r));
@@ -85,25 +89,24 @@ void TGridInput::StartOleDrag(TDisplCol col, TDisplRow row, int X, int Y) {
     if (result != DRAGDROP_S_CANCEL) FireEvent(Completed(), q.OnOleDragStop, &q, static_cast<int>(effect));
     if (header != nullptr) header->HideButton();
     for (int direction : {0, 1}) {
-      if (q.ArrowWindow(direction) != nullptr) q.ArrowWindow(direction)->HideArrow();
+      if (exchange.ArrowWindow(direction) != nullptr) exchange.ArrowWindow(direction)->HideArrow();
     }
     return;
   }
   // d. The selected cells as text.
-  q.DragSourceRect = q.Selection();
+  exchange.DragSourceRect() = q.Selection();
   std::unique_ptr<fw::TMemoryStream> stream;
   if (q.Navigation()->AllowFmtClipboard()) {
     stream = std::make_unique<fw::TMemoryStream>();
-    q.WriteCellBlock(
-        TGridRect{q.DragSourceRect.Left, q.DragSourceRect.Top, q.DragSourceRect.Right, q.DragSourceRect.Bottom},
-        stream.get());
+    const fw::TGridRect& from = exchange.DragSourceRect();
+    q.WriteCellBlock(TGridRect{from.Left, from.Top, from.Right, from.Bottom}, stream.get());
   }
   std::wstring text;
-  q.GetSelectionAsWideText(text);
+  exchange.GetSelectionAsWideText(text);
   const HRESULT result = OleDragText(source, text, q.GetCellEx(rc, r), effect, kCopyOrMove, stream.get());
   if (result != DRAGDROP_S_CANCEL) {
     if (!settings->OleCopyAlways && effect == DROPEFFECT_MOVE) {
-      const fw::TGridRect from = q.DragSourceRect;
+      const fw::TGridRect from = exchange.DragSourceRect();
       const bool disjunct = q.MouseActions()->DisjunctRowSelect();
       if (settings->OleRemoveRows && q.Options().Contains(fw::goRangeSelect)) {
         if (disjunct) q.RemoveSelectedRows();
@@ -114,14 +117,14 @@ void TGridInput::StartOleDrag(TDisplCol col, TDisplRow row, int X, int Y) {
         // The dragged cells are the shown ones: cleared at their real columns, the hidden ones between kept;
         // recorded as a cut's cells are, so that undoing the move gives them back.
         const fw::PairedScope sequence = UndoSequence(q);
-        if (TVxGridUndoRedo* undo = q.UndoRedo()) q.RecordShownCellsCleared(*undo, from);
+        if (TVxGridUndoRedo* undo = q.UndoRedo()) exchange.RecordShownCellsCleared(*undo, from);
         const FlagScope shownColumns(q.IncludeHiddenColumns);
         q.ClearRect(from.Left, from.Top, from.Right, from.Bottom);
       }
     }
     FireEvent(Completed(), q.OnOleDragStop, &q, static_cast<int>(effect));
   }
-  q.DragSourceRect = fw::TGridRect{-1, -1, -1, -1};
+  exchange.DragSourceRect() = fw::TGridRect{-1, -1, -1, -1};
 }
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "ui/grid/core/cell_press_point.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/model/shown_cells.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -196,7 +197,7 @@ void TVxStringGrid::TabAdvance(bool backward) {
   if (start == input_->TabAdvanceCell()) return;
   // With no normal row left the selection is parked outside the grid, or on the header row the grid keeps:
   // there is no cell to go on to.
-  if (!IsShownCell(start)) return;
+  if (!IsShownCell(*this, start)) return;
   if (FixedRowAlways() && RowCount() == 1) return;
   // Rows hidden by a filter and a contraction may leave the fixed rows alone in the grid: no row to go to.
   if (FixedRows() >= RowCount() - FixedFooters()) return;

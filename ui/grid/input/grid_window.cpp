@@ -89,7 +89,7 @@ void TVxStringGrid::Loaded() {
   UpdateSearchFooter(this);
   UpdateScrollBarsAlways(false);
   ResetColumnOrder();
-  if (TGridDropTarget* target = DropTarget(); DropTargetRegistered() && target != nullptr) {
+  if (TGridDropTarget* target = exchange_->DropTarget(); exchange_->DropTargetRegistered() && target != nullptr) {
     target->TextAllowed = DragDropSettings()->OleAcceptText;
     target->FilesAllowed = DragDropSettings()->OleAcceptFiles;
     target->LinksAllowed = DragDropSettings()->OleAcceptURLs;

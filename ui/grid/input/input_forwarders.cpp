@@ -1,7 +1,9 @@
 // The grid's members that the input part answers, each handing the call to TGridInput (input/grid_input.h),
 // where the operation itself is defined: the getters of the hover, hints and balloon, the size hint, the
-// simulated click and the window's counters, and the input operations the other concerns ask.
+// simulated click and the window's counters, and the input operations the other concerns ask (the exchange
+// part's drag-scroll counter too).
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -52,7 +54,7 @@ int TVxStringGrid::TimerTicks() const { return input_->TimerTicks(); }
 int TVxStringGrid::PaintCount() const { return input_->PaintCount(); }
 bool TVxStringGrid::Panning() const { return input_->Panning(); }
 void TVxStringGrid::IgnoreNextSetFocus() { input_->IgnoreNextSetFocus(); }
-int TVxStringGrid::DragScrollCounter() const { return input_->TimerTicks(); }
-void TVxStringGrid::StepDragScrollCounter() { input_->StepTimerTicks(); }
+int TGridExchange::DragScrollCounter() const { return q.Input().TimerTicks(); }
+void TGridExchange::StepDragScrollCounter() { q.Input().StepTimerTicks(); }
 
 }  // namespace ui

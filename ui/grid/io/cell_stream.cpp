@@ -14,6 +14,7 @@
 #include "ui/foundation/held_exception.h"
 #include "ui/foundation/local_file.h"
 #include "ui/grid/io/cell_stream_io.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/progress_reports.h"
 #include "ui/grid/core/int_list.h"
 #include "ui/grid/model/grid_undo_redo.h"
@@ -287,7 +288,7 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
     FindNotify(5, row);
     for (int displCol = rect.Left; displCol <= rect.Right; ++displCol) {
       // The record is placed by the shown column the user saw; the cell is read at its store column.
-      const int col = BlockStoreCol(TDisplCol{displCol}).Index();
+      const int col = exchange_->BlockStoreCol(TDisplCol{displCol}).Index();
       TGridCellIO& cell = *io.cell;
       cell.Col = static_cast<std::uint16_t>(displCol);
       cell.Row = static_cast<std::uint16_t>(row);
@@ -355,10 +356,10 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   progressReports.PassOnRaised();
 }
 
-TRealCol TVxStringGrid::BlockStoreCol(TDisplCol col) const {
-  if (col.Index() < ColCount()) return RealOf(col);
+TRealCol TGridExchange::BlockStoreCol(TDisplCol col) const {
+  if (col.Index() < q.ColCount()) return q.RealOf(col);
   // Past the shown columns: every hidden column lies before them.
-  return TRealCol{col.Index() + NumHiddenColumns()};
+  return TRealCol{col.Index() + q.NumHiddenColumns()};
 }
 
 namespace {
@@ -385,25 +386,25 @@ TCellBlockHeader CheckBlock(TVxStringGrid* grid, fw::TPoint point, fw::TStream* 
 void TVxStringGrid::LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream) {
   TReadCellBlock block;
   CheckBlock(this, point, stream, &block);
-  PlaceReadCellBlock(block, stream, TBlockChanges::NotRecorded);
+  exchange_->PlaceReadCellBlock(block, stream, TBlockChanges::NotRecorded);
 }
 
-TCellBlockHeader TVxStringGrid::CheckCellBlock(fw::TPoint point, fw::TStream* stream) {
-  return CheckBlock(this, point, stream, nullptr);
+TCellBlockHeader TGridExchange::CheckCellBlock(fw::TPoint point, fw::TStream* stream) {
+  return CheckBlock(&q, point, stream, nullptr);
 }
 
-void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream, TBlockChanges changes) {
+void TGridExchange::PlaceCellBlock(fw::TPoint point, fw::TStream* stream, TBlockChanges changes) {
   TReadCellBlock block;
-  CheckBlock(this, point, stream, &block);
+  CheckBlock(&q, point, stream, &block);
   PlaceReadCellBlock(block, stream, changes);
 }
 
-void TVxStringGrid::PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream) {
+void TGridExchange::PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream) {
   TReadCellBlock block;
-  CheckBlock(this, point, stream, &block);
-  if (!block.header.FullGrid && FooterRowCount() > 0) {
+  CheckBlock(&q, point, stream, &block);
+  if (!block.header.FullGrid && q.FooterRowCount() > 0) {
     // The footer rows' texts are the grid's own, and nothing waits below them for the grid to grow.
-    const int firstFooter = FirstFooterRow();
+    const int firstFooter = q.FirstFooterRow();
     std::erase_if(block.cells, [firstFooter](const TReadCellBlock::TCell& cell) { return cell.target.Y >= firstFooter; });
   }
   PlaceReadCellBlock(block, stream, TBlockChanges::Recorded);
@@ -511,17 +512,17 @@ std::vector<TCellVariant> NodeRolesBeforeClearing(const TVxStringGrid& grid, con
 
 }  // namespace
 
-void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes) {
-  TCellStreamComponents io(this);
+void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes) {
+  TCellStreamComponents io(&q);
   fw::TReader reader(stream);
   const TCellBlockHeader& header = block.header;
   // A user's paste or drop is recorded as a text paste is: every cell it changes, as one sequence.
-  TVxGridUndoRedo* const undo = changes == TBlockChanges::Recorded ? UndoRedo() : nullptr;
-  fw::PairedScope sequence = undo != nullptr ? UndoSequence(*this) : fw::PairedScope();
+  TVxGridUndoRedo* const undo = changes == TBlockChanges::Recorded ? q.UndoRedo() : nullptr;
+  fw::PairedScope sequence = undo != nullptr ? UndoSequence(q) : fw::PairedScope();
   // The nodes of the rows the block leaves alone (hidden ones) stay; those of the shown rows are what the grid
   // holds once the block is in: a whole grid read into a grid that hides nothing clears it, nodes and all, and
   // the block's node rows bring theirs, levels and all.
-  const int nodesElsewhere = NodesAmongHiddenRows();
+  const int nodesElsewhere = q.NodesAmongHiddenRows();
   // A node keeps the role of the node it lands on (NodeRoleAt), also where the block clears the grid first.
   std::vector<TCellVariant> nodeRolesBefore;
   THeldException clearing;
@@ -530,31 +531,33 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     // The block's first cell lands at (0, 0), or, for a block of the normal cells alone, at this grid's first
     // normal cell: the fixed cells before it keep their texts and sizes, and the counts take them in.
     const fw::TPoint at = block.cells.empty() ? fw::TPoint{0, 0} : block.cells.front().target;
-    if (NumHiddenColumns() == 0 && NumHiddenRows() == 0) {
-      nodeRolesBefore = NodeRolesBeforeClearing(*this, block);
-      if (undo != nullptr) RecordShownCellsCleared(*undo, fw::TGridRect{at.X, at.Y, ColCount() - 1, RowCount() - 1});
+    if (q.NumHiddenColumns() == 0 && q.NumHiddenRows() == 0) {
+      nodeRolesBefore = NodeRolesBeforeClearing(q, block);
+      if (undo != nullptr) {
+        RecordShownCellsCleared(*undo, fw::TGridRect{at.X, at.Y, q.ColCount() - 1, q.RowCount() - 1});
+      }
       // A cells-changed handler that raises while the grid is cleared stops no reading: the block lands
       // whole, then the exception goes on.
       clearing.Run([&] {
         if (at.X == 0 && at.Y == 0) {
-          ClearAll();
-        } else if (RowCount() > at.Y && ColCount() > at.X) {
-          ClearRect(at.X, at.Y, ColCount() - 1, RowCount() - 1);
+          q.ClearAll();
+        } else if (q.RowCount() > at.Y && q.ColCount() > at.X) {
+          q.ClearRect(at.X, at.Y, q.ColCount() - 1, q.RowCount() - 1);
         }
       });
-      SetRowCount(at.Y + header.RowCount);
-      SetColCount(at.X + header.ColCount);
+      q.SetRowCount(at.Y + header.RowCount);
+      q.SetColCount(at.X + header.ColCount);
     } else {
       // Clearing this grid would take away the cells of the columns and rows it hides, and shrinking it would
       // drop rows they belong between: the block is laid over the shown cells, the grid grown to hold it.
-      SetRowCount(std::max(RowCount(), at.Y + header.RowCount));
-      SetColCount(std::max(ColCount(), at.X + header.ColCount));
+      q.SetRowCount(std::max(q.RowCount(), at.Y + header.RowCount));
+      q.SetColCount(std::max(q.ColCount(), at.X + header.ColCount));
     }
     for (int col = 0; col < header.ColCount; ++col) {
-      SetColWidths(at.X + col, block.widths[static_cast<std::size_t>(col)]);
+      q.SetColWidths(at.X + col, block.widths[static_cast<std::size_t>(col)]);
     }
     for (int row = 0; row < header.RowCount; ++row) {
-      SetRowHeights(at.Y + row, block.heights[static_cast<std::size_t>(row)]);
+      q.SetRowHeights(at.Y + row, block.heights[static_cast<std::size_t>(row)]);
     }
   }
 
@@ -568,44 +571,44 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     const TReadCellBlock::TCell& cell = block.cells[i];
     const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
     const int row = cell.target.Y;
-    if (cell.propsAt < 0 || !IsMergedCell(col, row)) continue;
-    const TCellProperties* own = PropsAt(TRealCol{col}, TDisplRow{row});
+    if (cell.propsAt < 0 || !q.IsMergedCell(col, row)) continue;
+    const TCellProperties* own = q.PropsAt(TRealCol{col}, TDisplRow{row});
     const TBlockSpans mine{own->IsBaseCell, own->CellSpanX, own->CellSpanY};
     if (cell.spans.base == mine.base && cell.spans.x == mine.x && cell.spans.y == mine.y) {
       spansAsTheyAre[i] = true;
       continue;
     }
-    const TBlockSpans brought = FittedSpans(cell.spans, TRealCol{col}, TDisplRow{row}, GetColCountEx(), RowCount());
-    if (brought.base != mine.base || brought.x != mine.x || brought.y != mine.y) UnmergeCells(col, row);
+    const TBlockSpans brought = FittedSpans(cell.spans, TRealCol{col}, TDisplRow{row}, q.GetColCountEx(), q.RowCount());
+    if (brought.base != mine.base || brought.x != mine.x || brought.y != mine.y) q.UnmergeCells(col, row);
   }
 
   TCellProperties* ioProps = io.props->CellProperties();
   TCellGraphic* ioGraphic = io.graphic->CellGraphic();
   int lastRow = -1;
   int lastProgress = -1;
-  TProgressReports progressReports(OnFileProgress, this);
+  TProgressReports progressReports(q.OnFileProgress, &q);
   // The placed cells are repainted once, at the end or before a progress event.
-  const fw::PairedScope repaints = GatherCellRepaints();
+  const fw::PairedScope repaints = q.GatherCellRepaints();
   std::vector<std::string> refusedFiles;
   for (std::size_t i = 0; i < block.cells.size(); ++i) {
     const TReadCellBlock::TCell& cell = block.cells[i];
     // The block lands on shown columns; each cell goes into the store at the real column behind it.
     const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
     const int row = cell.target.Y;
-    if (undo != nullptr) undo->RecordChange(col, row, cell.text, GetCellEx(col, row));
-    SetCellEx(col, row, cell.text);
+    if (undo != nullptr) undo->RecordChange(col, row, cell.text, q.GetCellEx(col, row));
+    q.SetCellEx(col, row, cell.text);
     if (row != lastRow) {
       lastRow = row;
-      const int progress = Percent(row, RowCount());
-      if (OnFileProgress && progress != lastProgress) {
+      const int progress = Percent(row, q.RowCount());
+      if (q.OnFileProgress && progress != lastProgress) {
         lastProgress = progress;
-        RepaintGatheredCells();
+        q.RepaintGatheredCells();
         progressReports.Report(static_cast<std::int16_t>(progress));
       }
     }
 
     if (cell.propsAt >= 0) {
-      TCellProperties* target = GetCellProperties(col, row);
+      TCellProperties* target = q.GetCellProperties(col, row);
       ioProps->Assign(target);
       stream->SetPosition(cell.propsAt);
       ReadRecord(reader, io.props);
@@ -613,7 +616,7 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
       ioProps->OwnerRow = row;
       const TBlockSpans read{ioProps->IsBaseCell, ioProps->CellSpanX, ioProps->CellSpanY};
       const TBlockSpans fitted =
-          spansAsTheyAre[i] ? read : FittedSpans(read, TRealCol{col}, TDisplRow{row}, GetColCountEx(), RowCount());
+          spansAsTheyAre[i] ? read : FittedSpans(read, TRealCol{col}, TDisplRow{row}, q.GetColCountEx(), q.RowCount());
       ioProps->IsBaseCell = fitted.base;
       ioProps->CellSpanX = fitted.x;
       ioProps->CellSpanY = fitted.y;
@@ -625,8 +628,8 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
         ioGraphic->CellValue = 0.0;
         ReadRecord(reader, io.graphic);
         const TCellVariant nodeRole =
-            nodeRolesBefore.empty() ? NodeRoleAt(*this, TRealCol{col}, TDisplRow{row}) : nodeRolesBefore[i];
-        TCellGraphic* graphic = CreateCellGraphic(col, row);
+            nodeRolesBefore.empty() ? NodeRoleAt(q, TRealCol{col}, TDisplRow{row}) : nodeRolesBefore[i];
+        TCellGraphic* graphic = q.CreateCellGraphic(col, row);
         if (graphic != nullptr) graphic->Assign(ioGraphic);
         if (graphic != nullptr && graphic->CellType == ctNode) graphic->CellVariantValue = nodeRole;
         ReadObjectRecord(reader, io, ioGraphic->CellType);
@@ -660,11 +663,11 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   for (std::size_t i = 0; i < block.cells.size(); ++i) {
     const TReadCellBlock::TCell& cell = block.cells[i];
     if (cell.propsAt >= 0 && !spansAsTheyAre[i]) {
-      DropHalfArea(BlockStoreCol(TDisplCol{cell.target.X}), TDisplRow{cell.target.Y});
+      q.DropHalfArea(BlockStoreCol(TDisplCol{cell.target.X}), TDisplRow{cell.target.Y});
     }
   }
   stream->SetPosition(block.end);
-  RecountNodesAfterBlock(nodesElsewhere);
+  q.RecountNodesAfterBlock(nodesElsewhere);
   sequence.Close();
   clearing.PassOn();
   if (!refusedFiles.empty()) throw EVxGridError(NotOrdinaryLocalFileMessage("Pasted pictures", refusedFiles));

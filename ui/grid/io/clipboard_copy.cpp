@@ -11,6 +11,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/io/clipboard_session.h"
 #include "ui/grid/io/delimited_text.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "framework/controls/rich_edit.h"
 #include "framework/streams/memory_stream.h"
 #include "ui/grid/io/selection_rect.h"
@@ -111,7 +112,7 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
       // Any other as the grid strips a cell (its tags are the same bytes in its characters).
       text = ByteFormOf(WidenText(GetStrippedCell(realCol, row)));
     } else {
-      text = ByteFormOf(TransferCharacters(realCol, row, std::move(saved)));
+      text = ByteFormOf(exchange_->TransferCharacters(realCol, row, std::move(saved)));
     }
     // As a spreadsheet copies a cell: a text that holds a TAB, a line break or a quote is quoted, its quotes
     // doubled and its line breaks kept, so that it reads back as one cell, here and in a spreadsheet.

@@ -1,4 +1,6 @@
-// The clipboard's virtual operations: storing one pasted value and the hooks a derived grid overrides.
+// The clipboard's virtual operations: storing one pasted value and the hooks a derived grid overrides; the
+// exchange part's recording of cleared cells and its pasted check box.
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/string_grid.h"
 
@@ -9,44 +11,44 @@ void TVxStringGrid::StoreCellValue(int col, int row, const std::string& value) {
   // Recorded by real column, as an edit and a check-box toggle are.
   if (TVxGridUndoRedo* undo = UndoRedo()) undo->RecordChange(realCol, row, value, GetCellEx(realCol, row));
   if (HasCheckBox(realCol, row)) {
-    StorePastedCheckBox(TRealCol{realCol}, TDisplRow{row}, value == CheckTrue());
+    exchange_->StorePastedCheckBox(TRealCol{realCol}, TDisplRow{row}, value == CheckTrue());
   } else {
     SetCellEx(realCol, row, value);
   }
   if (realCol != col) RepaintCell(col, row);
 }
 
-void TVxStringGrid::RecordShownCellsCleared(TVxGridUndoRedo& undo, const fw::TGridRect& rect) {
+void TGridExchange::RecordShownCellsCleared(TVxGridUndoRedo& undo, const fw::TGridRect& rect) {
   for (int col = rect.Left; col <= rect.Right; ++col) {
-    const int realCol = RealColIndex(col);
+    const int realCol = q.RealColIndex(col);
     for (int row = rect.Top; row <= rect.Bottom; ++row) {
-      const std::string text = GetCellEx(realCol, row);
+      const std::string text = q.GetCellEx(realCol, row);
       if (!text.empty()) undo.RecordChange(realCol, row, std::string(), text);
     }
   }
 }
 
-void TVxStringGrid::StorePastedCheckBox(TRealCol realCol, TDisplRow row, bool state) {
+void TGridExchange::StorePastedCheckBox(TRealCol realCol, TDisplRow row, bool state) {
   // A pasted cell is a shown one, so its check box is set in that row itself. Finding it through its real row
   // and back would not do: a row a filter hid keeps the index it had in the grid then, so beside rows a node
   // hid the two row maps need not lead back to the same row.
   const int col = realCol.Index();
-  TCellGraphic* graphic = GetCellGraphic(col, row.Index());
+  TCellGraphic* graphic = q.GetCellGraphic(col, row.Index());
   if (graphic == nullptr) return;
   if (graphic->CellType == ctCheckBox) {
     graphic->CellBoolean = state;
-    RepaintCell(DisplOf(realCol).Index(), row.Index());
+    q.RepaintCell(q.DisplOf(realCol).Index(), row.Index());
   } else if (graphic->CellType == ctDataCheckBox || graphic->CellType == ctVirtCheckBox) {
     // The texts are asked for with the real row, as the check-box setter asks for them.
     std::string text;
     if (state) {
-      GetCheckTrue(col, RealOf(row).Index(), text);
+      q.GetCheckTrue(col, q.RealOf(row).Index(), text);
     } else {
-      GetCheckFalse(col, RealOf(row).Index(), text);
+      q.GetCheckFalse(col, q.RealOf(row).Index(), text);
     }
-    SetCellEx(col, row.Index(), text);
+    q.SetCellEx(col, row.Index(), text);
   } else {
-    SetCheckBoxState(col, RealOf(row).Index(), state);
+    q.SetCheckBoxState(col, q.RealOf(row).Index(), state);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "framework/streams/memory_stream.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/io/delimited_text.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/transfer_text.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/string_grid.h"
@@ -55,7 +56,7 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
       // What another program put there is read whole before the grid grows or changes: a damaged block is
       // refused with EReadError and the grid stays as it was.
       stream.SetPosition(0);
-      const TCellBlockHeader header = CheckCellBlock(fw::TPoint{col, row}, &stream);
+      const TCellBlockHeader header = exchange_->CheckCellBlock(fw::TPoint{col, row}, &stream);
       const bool rowGrow = Navigation()->AllowClipboardRowGrow();
       const bool colGrow = Navigation()->AllowClipboardColGrow();
       const bool insert = Navigation()->ClipboardPasteAction() == paInsert;
@@ -72,7 +73,7 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
       }
       // Refused picture files are reported once the paste is complete: the cells are placed all the same.
       try {
-        PlaceUserCellBlock(fw::TPoint{col, row}, &stream);
+        exchange_->PlaceUserCellBlock(fw::TPoint{col, row}, &stream);
       } catch (const EVxGridError&) {
         refusal = std::current_exception();
       }
@@ -110,22 +111,22 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
 }
 
 int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFields, const std::string& text) {
-  return PasteFields(col, row, lineCount, lastLineFields, text, false);
+  return exchange_->PasteFields(col, row, lineCount, lastLineFields, text, false);
 }
 
 int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFields, const std::wstring& text) {
-  return PasteFields(col, row, lineCount, lastLineFields, ByteFormOf(text), true);
+  return exchange_->PasteFields(col, row, lineCount, lastLineFields, ByteFormOf(text), true);
 }
 
-int TVxStringGrid::PasteFields(int col, int row, int& lineCount, int& lastLineFields, const std::string& text,
+int TGridExchange::PasteFields(int col, int row, int& lineCount, int& lastLineFields, const std::string& text,
                                bool byteForm) {
   if (col < 0 || row < 0) return 0;
   // The temporary edit permission (EditingSuspended) counts as editing, as in every editability test.
-  if (!Options().Contains(fw::goEditing) && !Navigation()->AllowClipboardAlways() &&
-      !MouseActions()->RangeSelectAndEdit() && !EditingSuspended) {
+  if (!q.Options().Contains(fw::goEditing) && !q.Navigation()->AllowClipboardAlways() &&
+      !q.MouseActions()->RangeSelectAndEdit() && !q.EditingSuspended) {
     return 0;
   }
-  fw::PairedScope sequence = UndoSequence(*this);
+  fw::PairedScope sequence = UndoSequence(q);
   lineCount = 0;
   lastLineFields = 0;
   int i = row;
@@ -139,45 +140,45 @@ int TVxStringGrid::PasteFields(int col, int row, int& lineCount, int& lastLineFi
   do {
     line = NextPastedRecord(records, pieces);
     ++lineCount;
-    PasteNotify(3, fw::TGridCoord{-1, i});
-    if (!line.text.empty() && Navigation()->ClipboardPasteAction() == paInsert) InsertRows(i, 1);
+    q.PasteNotify(3, fw::TGridCoord{-1, i});
+    if (!line.text.empty() && q.Navigation()->ClipboardPasteAction() == paInsert) q.InsertRows(i, 1);
     // A paste that begins on a footer row (the current cell is left there once every other row is filtered
     // out or removed, or a program put it there) puts its first line into a row added above the footer rows:
     // stored in a footer row, the line would go down with it as the next line's row is added, and that line
     // would overwrite it. An empty text adds no row.
     const bool somethingToPaste = !line.text.empty() || line.moreFollows;
-    if (IsFooterRow(i) && somethingToPaste && Navigation()->AllowClipboardRowGrow()) {
-      i = FirstFooterRow();
-      AddRow();
+    if (q.IsFooterRow(i) && somethingToPaste && q.Navigation()->AllowClipboardRowGrow()) {
+      i = q.FirstFooterRow();
+      q.AddRow();
     }
     lastLineFields = static_cast<int>(pieces.Count());
     int j = col;
     for (std::size_t k = 0; k < pieces.Count(); ++k) {
       std::string value = byteForm ? CellTextOf(TextOfByteForm(pieces.Text(k))) : std::string(pieces.Text(k));
-      if (j >= ColCount() && Navigation()->AllowClipboardColGrow()) SetColCount(j + 1);
+      if (j >= q.ColCount() && q.Navigation()->AllowClipboardColGrow()) q.SetColCount(j + 1);
       // The footer rows' texts are the grid's own: a paste writes the data rows only.
-      if (j < ColCount() && i < FirstFooterRow() &&
-          (CanEditCell(RealColIndex(j), i) || Navigation()->AllowClipboardAlways())) {
+      if (j < q.ColCount() && i < q.FirstFooterRow() &&
+          (q.CanEditCell(q.RealColIndex(j), i) || q.Navigation()->AllowClipboardAlways())) {
         bool allow = true;
         // The events report the cell by its real column, as the store holds it.
-        const int realCol = RealColIndex(j);
+        const int realCol = q.RealColIndex(j);
         const bool wide = value.rfind("|\\", 0) == 0;
         std::wstring wideValue;
         if (wide) {
           DecodeUnicodeText(value, wideValue);
-          FireEvent(StateBefore(), OnClipboardBeforePasteWideCell, this, realCol, i, wideValue, allow);
+          FireEvent(StateBefore(), q.OnClipboardBeforePasteWideCell, &q, realCol, i, wideValue, allow);
           EncodeUnicodeText(wideValue, value);
-        } else if (OnClipboardBeforePasteCell) {
-          FireEvent(StateBefore(), OnClipboardBeforePasteCell, this, realCol, i, value, allow);
+        } else if (q.OnClipboardBeforePasteCell) {
+          FireEvent(StateBefore(), q.OnClipboardBeforePasteCell, &q, realCol, i, value, allow);
         }
         if (allow) {
-          StoreCellValue(j, i, value);
+          q.StoreCellValue(j, i, value);
           maxCol = std::max(maxCol, j);
           maxRow = std::max(maxRow, i);
           if (wide) {
-            FireEvent(Completed(), OnClipboardAfterPasteWideCell, this, realCol, i, wideValue);
-          } else if (OnClipboardAfterPasteCell) {
-            FireEvent(Completed(), OnClipboardAfterPasteCell, this, realCol, i, value);
+            FireEvent(Completed(), q.OnClipboardAfterPasteWideCell, &q, realCol, i, wideValue);
+          } else if (q.OnClipboardAfterPasteCell) {
+            FireEvent(Completed(), q.OnClipboardAfterPasteCell, &q, realCol, i, value);
           }
         }
       }
@@ -188,18 +189,19 @@ int TVxStringGrid::PasteFields(int col, int row, int& lineCount, int& lastLineFi
     // The footer rows (a floating footer of the last-row style owns the last row) stop the paste above them,
     // and a row added moves them down. A floating footer of another style owns no row, and the last row holds
     // what was just pasted there: the added row comes after it (the row count moves no row then).
-    const int rowLimit = FirstFooterRow();
-    if (i >= rowLimit && line.endsWithBreak && line.moreFollows && Navigation()->AllowClipboardRowGrow()) AddRow();
+    const int rowLimit = q.FirstFooterRow();
+    if (i >= rowLimit && line.endsWithBreak && line.moreFollows && q.Navigation()->AllowClipboardRowGrow()) q.AddRow();
   } while (line.moreFollows);
   // The empty piece after a final line break is not stored, but counts.
   if (line.endsWithBreak) ++fields;
   // A current cell parked outside while only header rows were shown goes back once the paste added rows.
-  if ((Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) && RowCount() > FixedRows()) {
-    RestoreSelection();
+  if ((q.Col() < 0 || q.Col() >= q.ColCount() || q.Row() < 0 || q.Row() >= q.RowCount()) &&
+      q.RowCount() > q.FixedRows()) {
+    q.RestoreSelection();
   }
   sequence.Close();
-  DrawModifiedHook(CopySourceCell, fw::TRect{col, row, maxCol, maxRow}, LastClipboardCopy);
-  CellsChanged(fw::TRect{RealColIndex(col), row, RealColIndex(maxCol), maxRow});
+  q.DrawModifiedHook(q.CopySourceCell, fw::TRect{col, row, maxCol, maxRow}, q.LastClipboardCopy);
+  q.CellsChanged(fw::TRect{q.RealColIndex(col), row, q.RealColIndex(maxCol), maxRow});
   return fields;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/grid/io/drag_drop_settings.h"
 
 #include "ui/grid/io/drag_formats.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -27,11 +28,11 @@ void TDragDropSettings::Assign(fw::TPersistent* Source) {
 
 void TDragDropSettings::SetOleDropTarget(bool value) {
   oleDropTarget_ = value;
-  if (grid_ == nullptr || grid_->ComponentState().Contains(fw::csDesigning)) return;
+  if (exchange_ == nullptr || exchange_->Grid().ComponentState().Contains(fw::csDesigning)) return;
   if (value) {
-    grid_->RegisterDropTarget();
+    exchange_->RegisterDropTarget();
   } else {
-    grid_->RevokeDropTarget();
+    exchange_->RevokeDropTarget();
   }
 }
 

@@ -1,5 +1,5 @@
-// TDragDropSettings: how the grid takes part in OLE drag and drop (DragDropSettings). The grid owns it;
-// it keeps a reference to the grid. The OleDropTarget writer registers or revokes the grid's drop target,
+// TDragDropSettings: how the grid takes part in OLE drag and drop (DragDropSettings). The grid's exchange part
+// owns it; it keeps a reference to that part. The OleDropTarget writer registers or revokes the grid's drop target,
 // the OleDropRTF writer sets the process-wide rich-text switch. Assign copies all values directly, without
 // the writers.
 #pragma once
@@ -8,11 +8,11 @@
 
 namespace ui {
 
-class TVxStringGrid;
+class TGridExchange;
 
 class TDragDropSettings : public fw::TPersistent {
  public:
-  explicit TDragDropSettings(TVxStringGrid* Grid) : grid_(Grid) {}
+  explicit TDragDropSettings(TGridExchange* exchange) : exchange_(exchange) {}
 
   void Assign(fw::TPersistent* Source) override;
 
@@ -38,7 +38,7 @@ class TDragDropSettings : public fw::TPersistent {
   bool OleColumnReorder = false;
 
  private:
-  TVxStringGrid* grid_;
+  TGridExchange* exchange_;
   bool oleDropTarget_ = false;
   bool oleDropRTF_ = false;
   bool showCells_ = true;

@@ -4,6 +4,7 @@
 #include "ui/foundation/flag_scope.h"
 #include "ui/foundation/hint_info.h"
 #include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/model/drag_scroll_options.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/windows/filter_drop_down.h"
@@ -84,11 +85,11 @@ void TVxStringGrid::CopyFromGrid(fw::TPersistent* Source) {
   if (src == nullptr) return;
   fw::TMemoryStream stream;
   {
-    const FlagScope forCopy(src->SavingForCopy());
+    const FlagScope forCopy(src->exchange_->SavingForCopy());
     src->WriteGridStream(&stream);
   }
   stream.SetPosition(0);
-  ReadGridStreamCells(&stream, true);
+  exchange_->ReadGridStreamCells(&stream, true);
 }
 
 }  // namespace ui

@@ -1,7 +1,7 @@
-// The grid's drag-and-drop objects: made at construction, the drop target's registration for the grid's
-// window (at the writer and at every making of the window) and its revoke (at the writer and when the window
-// goes), the settings' copy writers and the shift of a drag's source rows; the exchange part's life (made by
-// the grid's constructor, freed after the grid's destructor ran).
+// The grid's drag-and-drop objects, which the exchange part owns: made at construction, the drop target's
+// registration for the grid's window (at the writer and at every making of the window) and its revoke (at the
+// writer and when the window goes), the settings' copy writers and the shift of a drag's source rows; the
+// exchange part's life (made by the grid's constructor, freed after the grid's destructor ran).
 #include <ole2.h>
 
 #include "ui/grid/io/arrow_window.h"
@@ -18,60 +18,62 @@ TGridExchange* MakeGridExchange(TVxStringGrid& grid) { return new TGridExchange(
 
 void TGridExchangeDelete::operator()(TGridExchange* exchange) const { delete exchange; }
 
-void TVxStringGrid::MakeDragDropObjects() {
+TGridExchange::TGridExchange(TVxStringGrid& grid) : q(grid) {}
+
+TGridExchange::~TGridExchange() = default;
+
+void TGridExchange::MakeDragDropObjects() {
   dragDropSettings_ = std::make_unique<TDragDropSettings>(this);
   dragScrollOptions_ = std::make_unique<TDragScrollOptions>();
-  dropSource_ = new TGridDropSource(this);
-  exchange_->KeepDropSource(dropSource_);
-  if (ComponentState().Contains(fw::csDesigning)) return;
+  dropSource_ = new TGridDropSource(&q);
+  dropSourceRef_ = fw::ComRef<IDropSource>::Share(dropSource_);
+  if (q.ComponentState().Contains(fw::csDesigning)) return;
   for (int direction = 0; direction < 4; ++direction) {
-    auto* arrow = fw::Create<TArrowWindow>(this, direction);
-    arrow->SetParent(this);
+    auto* arrow = fw::Create<TArrowWindow>(&q, direction);
+    arrow->SetParent(&q);
     arrowWindows_[static_cast<size_t>(direction)] = arrow;
   }
-  headerDragButton_ = fw::Create<THeaderDragButton>(this);
-  headerDragButton_->Grid = this;
+  headerDragButton_ = fw::Create<THeaderDragButton>(&q);
+  headerDragButton_->Grid = &q;
   headerDragButton_->SetEnabled(false);
   headerDragButton_->SetVisible(false);
 }
 
-void TVxStringGrid::RegisterDropTarget() {
+void TGridExchange::RegisterDropTarget() {
   RevokeDropTarget();
-  dropTarget_ = new TGridDropTarget(this);
-  exchange_->KeepDropTarget(dropTarget_);
+  dropTarget_ = new TGridDropTarget(&q);
+  dropTargetRef_ = fw::ComRef<IDropTarget>::Share(dropTarget_);
   // Without a window yet, its creation registers the target.
-  exchange_->RegisterDropTargetOfWindow();
+  RegisterDropTargetOfWindow();
 }
 
-void TVxStringGrid::RevokeDropTarget() {
-  if (!exchange_->DropTargetRegistered()) return;
-  exchange_->RevokeDropTargetOfWindow();
+void TGridExchange::RevokeDropTarget() {
+  if (!dropTargetRegistered_) return;
+  RevokeDropTargetOfWindow();
 }
-
-void TGridExchange::KeepDropTarget(IDropTarget* target) { dropTargetRef_ = fw::ComRef<IDropTarget>::Share(target); }
-
-void TGridExchange::KeepDropSource(IDropSource* source) { dropSourceRef_ = fw::ComRef<IDropSource>::Share(source); }
 
 void TGridExchange::RegisterDropTargetOfWindow() {
-  if (dropTargetRegistered_ || q.DropTarget() == nullptr || !q.DragDropSettings()->OleDropTarget()) return;
+  if (dropTargetRegistered_ || dropTarget_ == nullptr || !dragDropSettings_->OleDropTarget()) return;
   if (!q.HandleAllocated()) return;
   dropTargetRegistered_ = SUCCEEDED(::RegisterDragDrop(q.Handle(), dropTargetRef_.Get()));
 }
 
 void TGridExchange::RevokeDropTargetOfWindow() {
-  if (q.DropTarget() != nullptr && q.HandleAllocated()) ::RevokeDragDrop(q.Handle());
+  if (dropTarget_ != nullptr && q.HandleAllocated()) ::RevokeDragDrop(q.Handle());
   dropTargetRegistered_ = false;
 }
 
-void TVxStringGrid::SetDragDropSettings(TDragDropSettings* value) { dragDropSettings_->Assign(value); }
+int TGridExchange::ReportedCol(int displCol) const { return q.ReportedCol(displCol); }
 
-void TVxStringGrid::SetDragScrollOptions(TDragScrollOptions* value) { dragScrollOptions_->Assign(value); }
+void TVxStringGrid::SetDragDropSettings(TDragDropSettings* value) { exchange_->DragDropSettings()->Assign(value); }
 
-void TVxStringGrid::ShiftDragSourceRows(TDisplRow row, int count) {
-  if (DragSourceRect.Top < row.Index()) return;
-  DragSourceRect.Top += count;
-  DragSourceRect.Bottom += count;
-  if (MouseActions()->DisjunctRowSelect()) InsertRowSelectFlags(row, count);
+void TVxStringGrid::SetDragScrollOptions(TDragScrollOptions* value) { exchange_->DragScrollOptions()->Assign(value); }
+
+void TGridExchange::ShiftDragSourceRows(TDisplRow row, int count) {
+  if (dragSourceRect_.Top < row.Index()) return;
+  dragSourceRect_.Top += count;
+  dragSourceRect_.Bottom += count;
+  if (q.MouseActions()->DisjunctRowSelect()) q.InsertRowSelectFlags(row, count);
 }
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/header_drag_button.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -24,13 +25,15 @@ namespace {
 
 // ---- TGridDropTarget --------------------------------------------------------------------------------------
 
+TGridExchange& TGridDropTarget::Exchange() const { return grid_->ExchangePart(); }
+
 void TGridDropTarget::HideArrows(bool up, bool down, bool right) {
-  if (up) grid_->ArrowWindow(kArrowUp)->HideArrow();
-  if (down) grid_->ArrowWindow(kArrowDown)->HideArrow();
-  if (right) grid_->ArrowWindow(kArrowRight)->HideArrow();
+  if (up) Exchange().ArrowWindow(kArrowUp)->HideArrow();
+  if (down) Exchange().ArrowWindow(kArrowDown)->HideArrow();
+  if (right) Exchange().ArrowWindow(kArrowRight)->HideArrow();
 }
 
-void TGridDropTarget::HideHeaderImage() { grid_->HeaderDragButton()->HideButton(); }
+void TGridDropTarget::HideHeaderImage() { Exchange().HeaderDragButton()->HideButton(); }
 
 TDisplCell TGridDropTarget::DropCell(fw::TPoint point, bool columnOffered, bool& append) {
   int col = -1;
@@ -68,8 +71,8 @@ void TGridDropTarget::DragOverPoint(fw::TPoint point, bool& allow, int offeredFo
       grid_->SetTopRow(grid_->TopRow() + 1);
     }
     // Sideways at most once per timer period.
-    if (grid_->DragScrollCounter() % 2 == 0) {
-      grid_->StepDragScrollCounter();
+    if (Exchange().DragScrollCounter() % 2 == 0) {
+      Exchange().StepDragScrollCounter();
       if (c == 0 && grid_->LeftCol() > grid_->FixedCols()) {
         grid_->SetLeftCol(grid_->LeftCol() - 1);
       } else if (c == grid_->LeftCol() + grid_->VisibleColCount() && c < grid_->ColCount()) {
@@ -89,7 +92,7 @@ void TGridDropTarget::DragOverPoint(fw::TPoint point, bool& allow, int offeredFo
   }
   allow = allow || files || cells;
   // The events of a drop name the real column under the point.
-  FireEvent(StateBefore(), grid_->OnOleDragOver, grid_, r, grid_->ReportedCol(c), allow);
+  FireEvent(StateBefore(), grid_->OnOleDragOver, grid_, r, Exchange().ReportedCol(c), allow);
   allow = allow && ((r >= 0 && c >= 0) || files);
 
   if (column && allow) {
@@ -99,8 +102,8 @@ void TGridDropTarget::DragOverPoint(fw::TPoint point, bool& allow, int offeredFo
     if (c > last) rect.Left = rect.Right;
     const fw::TPoint top = grid_->ClientToScreen(fw::TPoint{rect.Left, rect.Top});
     const fw::TPoint bottom = grid_->ClientToScreen(fw::TPoint{rect.Left, rect.Bottom});
-    grid_->ArrowWindow(kArrowDown)->ShowAt(top.X, top.Y - 8);
-    grid_->ArrowWindow(kArrowUp)->ShowAt(bottom.X, bottom.Y);
+    Exchange().ArrowWindow(kArrowDown)->ShowAt(top.X, top.Y - 8);
+    Exchange().ArrowWindow(kArrowUp)->ShowAt(bottom.X, bottom.Y);
   } else if (allow && r >= 0 && c >= 0) {
     if (r == 0 && grid_->FixedRowAlways()) {
       r = 1;
@@ -112,7 +115,7 @@ void TGridDropTarget::DragOverPoint(fw::TPoint point, bool& allow, int offeredFo
     fw::TRect rect = grid_->CellRectEx(markedCol, markedRow);
     if (r > markedRow) rect.Top = rect.Bottom;
     const fw::TPoint at = grid_->ClientToScreen(fw::TPoint{rect.Left, append ? rect.Bottom : rect.Top});
-    grid_->ArrowWindow(kArrowRight)->ShowAt(at.X - 10, at.Y);
+    Exchange().ArrowWindow(kArrowRight)->ShowAt(at.X - 10, at.Y);
   } else {
     HideArrows(true, true, true);
   }
@@ -139,10 +142,10 @@ void TGridDropTarget::DropUnicodeText(fw::TPoint point, const std::wstring& text
     const bool rowSelect = grid_->Options().Contains(fw::goRowSelect);
     if (rowSelect) c = settings->OleEntireRows ? 0 : grid_->FixedCols();
     // The event's text is 8-bit: the dropped characters in the system code page.
-    FireEvent(StateBefore(), grid_->OnOleDrop, grid_, r, grid_->ReportedCol(c), NarrowText(text), allow);
+    FireEvent(StateBefore(), grid_->OnOleDrop, grid_, r, Exchange().ReportedCol(c), NarrowText(text), allow);
     if (allow) {
       const int extent = size.Y + 1;
-      if (settings->OleRemoveRows) grid_->ShiftDragSourceRows(TDisplRow{r}, extent);
+      if (settings->OleRemoveRows) Exchange().ShiftDragSourceRows(TDisplRow{r}, extent);
       r = LandingRow(r);
       if (settings->OleInsertRows) {
         int top = grid_->TopRow();
@@ -192,7 +195,7 @@ void TGridDropTarget::DropCells(fw::TPoint point, fw::TMemoryStream* stream) {
   // Refused picture files come to the user as the application shows errors (the drop itself swallows what
   // raises): the cells are placed all the same and the drop goes on.
   try {
-    grid_->PlaceUserCellBlock(fw::TPoint{c, r}, stream);
+    Exchange().PlaceUserCellBlock(fw::TPoint{c, r}, stream);
   } catch (const EVxGridError&) {
     fw::HandleException(grid_);
   }
@@ -227,7 +230,7 @@ void TGridDropTarget::DropColumn(fw::TPoint point, int column) {
       grid_->EnhRowColMove = enhanced;
     }
   }
-  FireEvent(Completed(), grid_->OnOleDropCol, grid_, r, column, grid_->ReportedCol(c));
+  FireEvent(Completed(), grid_->OnOleDropCol, grid_, r, column, Exchange().ReportedCol(c));
 }
 
 int TGridDropTarget::LandingRow(int r) const {
@@ -239,7 +242,7 @@ void TGridDropTarget::DropIntoCell(fw::TPoint point, const std::string& text, co
   int r = -1;
   grid_->CellAtScreenPoint(point, c, r);
   bool allow = true;
-  if (event) event(grid_, r, grid_->ReportedCol(c), text, allow);
+  if (event) event(grid_, r, Exchange().ReportedCol(c), text, allow);
   // The shown cell under the point takes the text, at its real column.
   const int landing = LandingRow(r);
   if (allow && c >= 0 && landing >= 0) {
@@ -267,7 +270,7 @@ void TGridDropTarget::DropFiles(fw::TPoint point, fw::TStrings* fileNames) {
     int r = -1;
     grid_->CellAtScreenPoint(point, c, r);
     bool allow = true;
-    FireEvent(StateBefore(), grid_->OnOleDropFile, grid_, r, grid_->ReportedCol(c), name, allow);
+    FireEvent(StateBefore(), grid_->OnOleDropFile, grid_, r, Exchange().ReportedCol(c), name, allow);
     if (allow) {
       const std::string upper = fw::UpperCase(name);
       if (upper.find(".CSV") != std::string::npos) {
@@ -285,21 +288,23 @@ void TGridDropTarget::DropFiles(fw::TPoint point, fw::TStrings* fileNames) {
 
 // ---- TGridDropSource --------------------------------------------------------------------------------------
 
+TGridExchange& TGridDropSource::Exchange() const { return grid_->ExchangePart(); }
+
 void TGridDropSource::DragStep() {
   const POINT cursor = fw::CursorPos();
   if (!grid_->DragDropSettings()->ShowCells()) {
-    THeaderDragButton* header = grid_->HeaderDragButton();
+    THeaderDragButton* header = Exchange().HeaderDragButton();
     header->MoveTo(cursor.x, cursor.y - header->Height(), false);
-  } else if (grid_->DragImageWindow != nullptr && grid_->DragImageWindow->HandleAllocated()) {
-    SetWindowPos(grid_->DragImageWindow->Handle(), nullptr, cursor.x + 4, cursor.y + 4, 0, 0,
+  } else if (Exchange().DragImageWindow() != nullptr && Exchange().DragImageWindow()->HandleAllocated()) {
+    SetWindowPos(Exchange().DragImageWindow()->Handle(), nullptr, cursor.x + 4, cursor.y + 4, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
 void TGridDropSource::DragFinished() {
   TASGDropSource::DragFinished();
-  if (grid_->DragDropSettings()->ShowCells() && grid_->DragImageWindow != nullptr) {
-    fw::FreeAndNil(grid_->DragImageWindow);
+  if (grid_->DragDropSettings()->ShowCells() && Exchange().DragImageWindow() != nullptr) {
+    fw::FreeAndNil(Exchange().DragImageWindow());
   }
 }
 

@@ -14,6 +14,7 @@
 namespace ui {
 
 class TVxStringGrid;
+class TGridExchange;
 
 class TGridDropTarget : public TASGDropTarget {
  public:
@@ -44,6 +45,8 @@ class TGridDropTarget : public TASGDropTarget {
   void DropIntoCell(fw::TPoint point, const std::string& text, const TOleDragDropEvent& event);
   void HideArrows(bool up, bool down, bool right);
   void HideHeaderImage();
+  // The grid's exchange part: the markers, the drag's state and the placing of dropped cell blocks.
+  TGridExchange& Exchange() const;
 
   TVxStringGrid* grid_;
 };
@@ -57,6 +60,9 @@ class TGridDropSource : public TASGDropSource {
   void DragFinished() override;
 
  private:
+  // The grid's exchange part, which keeps the drag's picture.
+  TGridExchange& Exchange() const;
+
   TVxStringGrid* grid_;
 };
 

@@ -1,14 +1,18 @@
-// TGridExchange: the string grid's exchange part. It holds the COM references that keep the grid's drop target
-// and drop source alive, and the steps of the exchange that only the grid itself calls: making the
-// drag-and-drop objects, the drop target's registration for the grid's window and its revoke, a CSV line's
-// fields into the cells, a worksheet's import through the spreadsheet server, and the column layout store. The
-// grid makes it first in its constructor and frees it last; it reaches the grid back through the grid's own
-// members. Only the grid's exchange files, its construction, its window's creation and destruction and the column
-// layout store include this header. GUI thread only.
+// TGridExchange: the string grid's exchange part. It owns the drag-and-drop objects (the settings, the
+// drag-scroll options, the drop source and target, the arrow markers and the header image) with the COM
+// references that keep the drop target and source alive, a drag's state (its picture and the cells it started
+// from), and the steps of the exchange that only the grid itself, its drag-and-drop objects and its input
+// handling call: placing cell blocks, the text of cells leaving the grid, pasting fields, reading the whole-grid
+// stream, a CSV line's fields into the cells, a worksheet's import through the spreadsheet server, and the
+// column layout store. The grid makes it first in its constructor and frees it last; it reaches the grid back
+// through the grid's own members. The drag-and-drop objects reach it through the grid's ExchangePart(). Only the
+// grid's exchange files, its construction and its input handling include this header. GUI thread only.
 #pragma once
 
 #include <ole2.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,28 +24,115 @@
 
 namespace fw {
 class TCustomIniFile;
-}
+class TCustomForm;
+class TMemoryStream;
+class TStream;
+}  // namespace fw
 
 namespace ui {
 
 class TVxStringGrid;
 class IAutomationObject;
 class TDelimitedFields;
+class TVxGridUndoRedo;
+class TDragDropSettings;
+class TDragScrollOptions;
+class TGridDropTarget;
+class TGridDropSource;
+class TArrowWindow;
+class THeaderDragButton;
+// What a binary cell block's header tells (io/cell_stream_io.h)
+struct TCellBlockHeader;
+// A checked cell block as its placing needs it (io/cell_stream.cpp)
+struct TReadCellBlock;
+// Whether the cell changes a placed block makes go to the undo recorder, as one sequence: a user's paste or
+// drop, as a text paste's do; a program's load does not.
+enum class TBlockChanges : std::uint8_t { NotRecorded, Recorded };
 
 class TGridExchange {
  public:
-  explicit TGridExchange(TVxStringGrid& grid) : q(grid) {}
+  explicit TGridExchange(TVxStringGrid& grid);
+  ~TGridExchange();
   TGridExchange(const TGridExchange&) = delete;
   TGridExchange& operator=(const TGridExchange&) = delete;
 
-  // Drag and drop. The window's registration: made with every window while OleDropTarget is on, taken back
-  // before the window goes.
+  TVxStringGrid& Grid() const { return q; }
+
+  // Drag and drop: the objects. Made at the grid's construction: the settings, the drag-scroll options, the
+  // drop source, the arrow markers and the header image.
+  void MakeDragDropObjects();
+  TDragDropSettings* DragDropSettings() const { return dragDropSettings_.get(); }
+  TDragScrollOptions* DragScrollOptions() const { return dragScrollOptions_.get(); }
+  TGridDropTarget* DropTarget() const { return dropTarget_; }
+  TGridDropSource* DropSource() const { return dropSource_; }
+  // Directions 0 up, 1 down, 2 right, 3 left.
+  TArrowWindow* ArrowWindow(int direction) const { return arrowWindows_[static_cast<size_t>(direction & 3)]; }
+  THeaderDragButton* HeaderDragButton() const { return headerDragButton_; }
+  // Makes a drop target and registers it for the window, now or when the window is made; the revoke undoes
+  // only a registration that succeeded. Both run through DragDropSettings' OleDropTarget.
+  void RegisterDropTarget();
+  void RevokeDropTarget();
+  // The window's registration: made with every window while OleDropTarget is on, taken back before the window
+  // goes.
   void RegisterDropTargetOfWindow();
   void RevokeDropTargetOfWindow();
   bool DropTargetRegistered() const { return dropTargetRegistered_; }
-  // Hold a reference to the grid's new drop target and to its drop source for as long as the grid keeps them.
-  void KeepDropTarget(IDropTarget* target);
-  void KeepDropSource(IDropSource* source);
+
+  // Drag and drop: a drag's state. The picture of the dragged cells while a drag shows one (the drop source
+  // moves and frees it), and the cells a drag started from ((-1, -1) to (-1, -1) when none; a drop above them
+  // shifts them down).
+  fw::TCustomForm*& DragImageWindow() { return dragImageWindow_; }
+  fw::TGridRect& DragSourceRect() { return dragSourceRect_; }
+  // Text dropped above the drag's source rows: the rows and their selection flags move down by count.
+  void ShiftDragSourceRows(TDisplRow row, int count);
+  // The column a drop event reports for a shown column (the grid's ReportedCol).
+  int ReportedCol(int displCol) const;
+  // The counter the grid timer advances; a drop target's horizontal step advances it too (the input part's,
+  // input/input_forwarders.cpp).
+  int DragScrollCounter() const;
+  void StepDragScrollCounter();
+
+  // Cell blocks. CheckCellBlock reads the whole block without placing anything and raises EReadError for one
+  // that cannot be placed whole: a record that does not read, a size that its cells or a sane limit do not bear
+  // out, a cell that would land before the grid's first column or row. It puts the stream's position back and
+  // returns the header. PlaceCellBlock places a checked block from the stream's position, its changes recorded
+  // for undo as changes says (the two halves of LoadCellsFromBinStream, for a caller that changes the grid in
+  // between: the paste's growth).
+  TCellBlockHeader CheckCellBlock(fw::TPoint point, fw::TStream* stream);
+  void PlaceCellBlock(fw::TPoint point, fw::TStream* stream, TBlockChanges changes);
+  // A block the user pastes or drops: placed as PlaceCellBlock places it, its changes recorded for undo,
+  // without the cells that would land on or below the footer rows (a whole-grid block, which makes the grid
+  // anew, whole).
+  void PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream);
+  // Places a block read whole by the check; the property records are read again from the stream.
+  void PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes);
+  // The store column of a cell block's display column; past the shown columns, the columns after the hidden
+  // ones.
+  TRealCol BlockStoreCol(TDisplCol col) const;
+  // Records the emptying of the shown cells of rect (display columns; each recorded at its real one) that
+  // hold a text, for a change that empties them: a moved selection's source, a whole-grid block's clearing.
+  void RecordShownCellsCleared(TVxGridUndoRedo& undo, const fw::TGridRect& rect);
+  // The check box of a shown cell (real column, display row) set to a pasted state, without events.
+  void StorePastedCheckBox(TRealCol realCol, TDisplRow row, bool state);
+
+  // Text leaving and entering the grid
+  // What a cell's text leaves the grid as where other programs read plain text (text files, the clipboard's
+  // and a drag's text): a text that is rich text as the rich edit reads it becomes the plain text the
+  // renderer shows for the cell (col, row: its store address); any other text, also one that only starts
+  // as rich text does ("{\" then no RTF), stays exactly as it is. True when text was replaced.
+  bool RichCellAsPlainText(int col, int row, std::string& text);
+  // A cell's characters as a copy or a drag carries them, read once: a rich-text cell as the plain text the
+  // renderer shows for it (in the system code page), any other as its characters (transfer_text.h).
+  std::wstring TransferCharacters(int realCol, int row, std::string raw);
+  // The selection as GetSelectionAsText gives it, in the cells' characters (what a drag of cells carries).
+  void GetSelectionAsWideText(std::wstring& characters);
+  // PasteText over 8-bit text, or over 16-bit text in its byte form (transfer_text.h) when byteForm is set.
+  int PasteFields(int col, int row, int& lineCount, int& lastLineFields, const std::string& text, bool byteForm);
+  // ReadGridStream keeping every line of the cells (allLines) or as Multilinecells says.
+  void ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines);
+  // Raised while the grid writes its cells for another grid's CopyFromGrid (a FlagScope over it): SaveCell
+  // leaves rich text as it is, for a copy of a grid keeps every cell's text.
+  bool& SavingForCopy() { return savingForCopy_; }
 
   // CSV import, spreadsheet import and the column layout store: helpers
   // A CSV record's fields into the row, the first at field position firstField: a position counts the real
@@ -59,9 +150,19 @@ class TGridExchange {
  private:
   TVxStringGrid& q;
   std::vector<fw::TGridCellStore::TColumnText> rowTexts_;  // a CSV record's row, kept from record to record
+  std::unique_ptr<TDragDropSettings> dragDropSettings_;
+  std::unique_ptr<TDragScrollOptions> dragScrollOptions_;
+  // Owned by the grid as components; the COM references below keep the drop target and source alive.
+  std::array<TArrowWindow*, 4> arrowWindows_{};
+  THeaderDragButton* headerDragButton_ = nullptr;
+  TGridDropTarget* dropTarget_ = nullptr;
+  TGridDropSource* dropSource_ = nullptr;
   fw::ComRef<IDropTarget> dropTargetRef_;
   fw::ComRef<IDropSource> dropSourceRef_;
   bool dropTargetRegistered_ = false;
+  fw::TCustomForm* dragImageWindow_ = nullptr;
+  fw::TGridRect dragSourceRect_{-1, -1, -1, -1};
+  bool savingForCopy_ = false;
 };
 
 }  // namespace ui

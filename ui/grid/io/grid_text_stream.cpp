@@ -1,7 +1,7 @@
-// The whole-grid text stream: the size line, one "cw" line per column width and one line per non-empty
-// cell of the save range ("column offset,row offset,text", the text in a form that gives it back whole:
-// stream_cell_text.h). A reader stops before the first line
-// of another form, so the stream can carry more after it.
+// A cell's text as the grid writes it out (SaveCell), and the whole-grid text stream: the size line, one "cw"
+// line per column width and one line per non-empty cell of the save range ("column offset,row offset,text", the
+// text in a form that gives it back whole: stream_cell_text.h). A reader stops before the first line of another
+// form, so the stream can carry more after it.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -10,11 +10,33 @@
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/intconv.h"
 #include "framework/streams/memory_stream.h"
+#include "ui/foundation/fire_event.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/stream_cell_text.h"
 #include "ui/grid/io/text_stream_lines.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
+
+void TVxStringGrid::SaveCell(int col, int row, std::string& text) {
+  text = GetFormattedCell(col, row);
+  if (text.empty()) {
+    // A check box without text writes the check text of its state (the row is a real row).
+    fw::TCheckBoxState state = fw::cbUnchecked;
+    const TCellType type = GetCellType(col, row);
+    if ((type == ctCheckBox || type == ctTriStateCheckBox) && GetCheckBoxStateEx(col, row, state)) {
+      if (state == fw::cbChecked) {
+        GetCheckTrue(col, row, text);
+      } else {
+        GetCheckFalse(col, row, text);
+      }
+    }
+  }
+  // Rich text goes out as its plain text (into another grid as it is); HTML, and text that only starts as
+  // rich text does, stay as they are.
+  if (!exchange_->SavingForCopy()) exchange_->RichCellAsPlainText(col, row, text);
+  FireEvent(Completed(), OnSaveCell, this, col, row, text);
+}
 
 void TVxStringGrid::WriteGridStream(fw::TMemoryStream* stream) {
   WriteStreamLine(stream, fw::IntToStr(SaveColCount()) + "," + fw::IntToStr(SaveRowCount()));
@@ -60,17 +82,19 @@ struct TStreamCell {
 
 }  // namespace
 
-void TVxStringGrid::ReadGridStream(fw::TMemoryStream* stream) { ReadGridStreamCells(stream, Multilinecells); }
+void TVxStringGrid::ReadGridStream(fw::TMemoryStream* stream) {
+  exchange_->ReadGridStreamCells(stream, Multilinecells);
+}
 
 // The whole stream is read and checked first; the grid changes only when all of it fits.
-void TVxStringGrid::ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines) {
+void TGridExchange::ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines) {
   const std::int64_t start = stream->Position();
-  const int colStart = SaveColStart();
-  const int rowStart = SaveRowStart();
+  const int colStart = q.SaveColStart();
+  const int rowStart = q.SaveRowStart();
   std::string line;
   bool sized = false;
-  int cols = ColCount() - colStart;
-  int rows = RowCount() - rowStart;
+  int cols = q.ColCount() - colStart;
+  int rows = q.RowCount() - rowStart;
   std::vector<std::pair<int, int>> widths;
   std::vector<TStreamCell> cells;
   std::int64_t stop = -1;
@@ -122,17 +146,17 @@ void TVxStringGrid::ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines
   }
 
   if (sized) {
-    SetColCount(cols + colStart);
-    SetRowCount(rows + rowStart);
+    q.SetColCount(cols + colStart);
+    q.SetRowCount(rows + rowStart);
   }
   // A width for a column this grid does not have (its save range starts elsewhere) is left out.
   for (const auto& [col, width] : widths) {
-    if (col < ColCount()) SetColWidths(col, width);
+    if (col < q.ColCount()) q.SetColWidths(col, width);
   }
-  for (const TStreamCell& cell : cells) LoadCell(DisplToRealCol(cell.col), cell.row, cell.text);
+  for (const TStreamCell& cell : cells) q.LoadCell(q.DisplToRealCol(cell.col), cell.row, cell.text);
   if (stop >= 0) stream->SetPosition(stop);
-  CellsChanged(fw::TRect{0, 0, ColCount(), RowCount()});
-  CellsChangedUpdate();
+  q.CellsChanged(fw::TRect{0, 0, q.ColCount(), q.RowCount()});
+  q.CellsChangedUpdate();
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 namespace ui {
 
-bool TVxStringGrid::DropTargetRegistered() const { return exchange_->DropTargetRegistered(); }
+TDragDropSettings* TVxStringGrid::DragDropSettings() { return exchange_->DragDropSettings(); }
+TDragScrollOptions* TVxStringGrid::DragScrollOptions() { return exchange_->DragScrollOptions(); }
 
 }  // namespace ui

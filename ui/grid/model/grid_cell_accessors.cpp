@@ -8,6 +8,7 @@
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -126,7 +127,7 @@ void TVxStringGrid::SetCellFontColor(int col, int row, fw::TColor color) {
 // Taking a colour back touches only that colour: a cell's properties go only when nothing in them
 // differs from the cell's defaults any more, so merges, marks, objects and graphics are never lost.
 
-bool TVxStringGrid::HoldsOnlyDefaults(TRealCol realCol, TDisplRow displRow, const TCellProperties* props) {
+bool TGridModel::HoldsOnlyDefaults(TRealCol realCol, TDisplRow displRow, const TCellProperties* props) {
   const int col = realCol.Index();
   const int row = displRow.Index();
   if (!props->IsBaseCell || props->CellSpanX != -1 || props->CellSpanY != -1) return false;
@@ -135,7 +136,7 @@ bool TVxStringGrid::HoldsOnlyDefaults(TRealCol realCol, TDisplRow displRow, cons
   if (props->Editor != edNormal || props->BorderWidth != 0 || props->BrushStyle != fw::bsSolid) return false;
 
   TCellGradientDirection gradientDirection = GradientVertical;
-  bool wordWrap = WordWrap();
+  bool wordWrap = q.WordWrap();
   TVAlignment vAlign = vtaTop;
   fw::TAlignment hAlign = fw::taLeftJustify;
   fw::TColor colorMirrorTo = kColorNotSet;
@@ -151,9 +152,9 @@ bool TVxStringGrid::HoldsOnlyDefaults(TRealCol realCol, TDisplRow displRow, cons
       int col, row;
       fw::TObject* own;
       ~SlotAside() { grid->SetRawCellObject(col, row, own); }
-    } aside{this, col, row, GetRawCellObject(TRealCol{col}, TDisplRow{row})};
-    SetRawCellObject(col, row, nullptr);
-    GetCellDefaults(col, row, gradientDirection, wordWrap, vAlign, hAlign, colorMirrorTo, colorMirror, colorTo,
+    } aside{&q, col, row, q.GetRawCellObject(TRealCol{col}, TDisplRow{row})};
+    q.SetRawCellObject(col, row, nullptr);
+    q.GetCellDefaults(col, row, gradientDirection, wordWrap, vAlign, hAlign, colorMirrorTo, colorMirror, colorTo,
                     &brush, &font);
   }
   return DefaultColor(props->BrushColor(), brush.Color()) && DefaultColor(props->BrushColorTo(), colorTo) &&
@@ -163,29 +164,29 @@ bool TVxStringGrid::HoldsOnlyDefaults(TRealCol realCol, TDisplRow displRow, cons
          props->GradientDirection == gradientDirection;
 }
 
-void TVxStringGrid::SetRowColor(TDisplRow displRow, fw::TColor color, void (*write)(TCellProperties*, fw::TColor)) {
+void TGridModel::SetRowColor(TDisplRow displRow, fw::TColor color, void (*write)(TCellProperties*, fw::TColor)) {
   const int row = displRow.Index();
-  for (int col = FixedCols(); col < GetColCountEx(); ++col) {
+  for (int col = q.FixedCols(); col < q.GetColCountEx(); ++col) {
     if (color != kColorNotSet) {
-      write(GetCellProperties(col, row), color);
-    } else if (TCellProperties* props = PropsAt(TRealCol{col}, TDisplRow{row})) {
+      write(q.GetCellProperties(col, row), color);
+    } else if (TCellProperties* props = q.PropsAt(TRealCol{col}, TDisplRow{row})) {
       write(props, kColorNotSet);
-      if (HoldsOnlyDefaults(TRealCol{col}, displRow, props)) FreeCellProps(col, row);
+      if (HoldsOnlyDefaults(TRealCol{col}, displRow, props)) q.FreeCellProps(col, row);
     }
   }
-  RepaintRow(row);
+  q.RepaintRow(row);
 }
 
 void TVxStringGrid::SetRowBrushColor(int row, fw::TColor color) {
-  SetRowColor(TDisplRow{row}, color, [](TCellProperties* props, fw::TColor value) { props->SetBrushColor(value); });
+  model_->SetRowColor(TDisplRow{row}, color, [](TCellProperties* props, fw::TColor value) { props->SetBrushColor(value); });
 }
 
 void TVxStringGrid::SetRowBrushColorTo(int row, fw::TColor color) {
-  SetRowColor(TDisplRow{row}, color, [](TCellProperties* props, fw::TColor value) { props->SetBrushColorTo(value); });
+  model_->SetRowColor(TDisplRow{row}, color, [](TCellProperties* props, fw::TColor value) { props->SetBrushColorTo(value); });
 }
 
 void TVxStringGrid::SetRowFontColor(int row, fw::TColor color) {
-  SetRowColor(TDisplRow{row}, color, [](TCellProperties* props, fw::TColor value) { props->FontColor = value; });
+  model_->SetRowColor(TDisplRow{row}, color, [](TCellProperties* props, fw::TColor value) { props->FontColor = value; });
 }
 
 // ---- Fixed-cell colour set ----------------------------------------------------------------------------

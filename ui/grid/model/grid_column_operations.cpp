@@ -8,6 +8,7 @@
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/model/moved_index.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
 namespace ui {
@@ -59,7 +60,7 @@ fw::TGridCellStore::TColumnTurn TGridModel::EmptyAndRotateColumnCells(TRealCol f
   return turn;
 }
 
-void TVxStringGrid::FollowGroupColumnsMove(TRealCol from, TRealCol to) {
+void TGridModel::FollowGroupColumnsMove(TRealCol from, TRealCol to) {
   if (groupColumn_.Index() < 1) return;
   // A column that crosses the grouped column's place changes sides: the place keeps its neighbours among the
   // columns that stay.
@@ -70,7 +71,20 @@ void TVxStringGrid::FollowGroupColumnsMove(TRealCol from, TRealCol to) {
   if (groupValuesCol_.Index() >= 0) groupValuesCol_ = MovedIndex(groupValuesCol_, from, to);
 }
 
-void TVxStringGrid::FollowGroupValuesRemoval(int col, int count, int all) {
+void TGridModel::FollowGroupColumnsInsertion(int col, int count) {
+  if (groupColumn_.Index() >= 1 && groupColumn_.Index() >= col) groupColumn_ = TRealCol{groupColumn_.Index() + count};
+  if (groupColumn_.Index() >= 1 && groupValuesCol_.Index() >= col) {
+    groupValuesCol_ = TRealCol{groupValuesCol_.Index() + count};
+  }
+}
+
+void TGridModel::FollowGroupColumnsRemoval(int col, int count, int all) {
+  if (groupColumn_.Index() < 1) return;
+  FollowGroupValuesRemoval(col, count, all);
+  if (groupColumn_.Index() > col) groupColumn_ = TRealCol{std::max({1, col, groupColumn_.Index() - count})};
+}
+
+void TGridModel::FollowGroupValuesRemoval(int col, int count, int all) {
   const int values = groupValuesCol_.Index();
   if (values < col) return;
   if (values >= col + count) {
@@ -83,10 +97,10 @@ void TVxStringGrid::FollowGroupValuesRemoval(int col, int count, int all) {
   // show no value there; but with no other column shown the nearest hidden one keeps them for the ungrouping.
   const auto nearest = [&](bool shownOnly) {
     int heir = col + count;
-    while (heir < all && shownOnly && IsHiddenColumn(heir)) ++heir;
+    while (heir < all && shownOnly && q.IsHiddenColumn(heir)) ++heir;
     if (heir >= all) {
       heir = col - 1;
-      while (heir >= 0 && shownOnly && IsHiddenColumn(heir)) --heir;
+      while (heir >= 0 && shownOnly && q.IsHiddenColumn(heir)) --heir;
     }
     return heir;
   };
@@ -97,7 +111,7 @@ void TVxStringGrid::FollowGroupValuesRemoval(int col, int count, int all) {
     return;
   }
   // The node marks are in the column that comes first once the removed ones are gone.
-  model_->CopyGroupValues(TRealCol{values}, TRealCol{heir}, TRealCol{col == 0 ? count : 0});
+  CopyGroupValues(TRealCol{values}, TRealCol{heir}, TRealCol{col == 0 ? count : 0});
   groupValuesCol_ = TRealCol{heir < col ? heir : heir - count};
 }
 
@@ -107,10 +121,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
   HideCellEditor();
   // The column a grouping took out keeps its place between the same neighbours: columns inserted before it
   // move it right.
-  if (groupColumn_.Index() >= 1 && groupColumn_.Index() >= col) groupColumn_ = TRealCol{groupColumn_.Index() + count};
-  if (groupColumn_.Index() >= 1 && groupValuesCol_.Index() >= col) {
-    groupValuesCol_ = TRealCol{groupValuesCol_.Index() + count};
-  }
+  model_->FollowGroupColumnsInsertion(col, count);
   SetColCount(ColCount() + count);
   {
     TWithHiddenColumns all(this, rowColMap_->HiddenColumnCount());
@@ -144,10 +155,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   if (col < 0 || count <= 0) return;
   HideCellEditor();
   // ... and columns removed before it move it left (never onto column 0, which ungrouping leaves alone).
-  if (groupColumn_.Index() >= 1) {
-    FollowGroupValuesRemoval(col, count, all);
-    if (groupColumn_.Index() > col) groupColumn_ = TRealCol{std::max({1, col, groupColumn_.Index() - count})};
-  }
+  model_->FollowGroupColumnsRemoval(col, count, all);
   // The columns go whatever the clearing's change notice does: a handler that raises there must not leave
   // them emptied and still in the grid. Its exception goes on to the caller once they are gone.
   std::exception_ptr clearError;

@@ -5,23 +5,26 @@
 #include <vector>
 
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
+TIntList* TVxStringGrid::ColumnOrder() { return model_->ColumnOrderSlot().get(); }
+
 void TVxStringGrid::ResetColumnOrder() {
-  columnOrder_->Clear();
-  for (int col = 0; col < GetColCountEx(); ++col) columnOrder_->Add(col);
+  ColumnOrder()->Clear();
+  for (int col = 0; col < GetColCountEx(); ++col) ColumnOrder()->Add(col);
 }
 
 void TVxStringGrid::CompleteColumnOrder() {
-  for (int col = columnOrder_->Count(); col < GetColCountEx(); ++col) columnOrder_->Add(col);
+  for (int col = ColumnOrder()->Count(); col < GetColCountEx(); ++col) ColumnOrder()->Add(col);
 }
 
 void TVxStringGrid::RestoreColumnOrder() { RestoreColumnOrderCarrying(nullptr); }
 
 void TVxStringGrid::RestoreColumnOrderCarrying(std::vector<int>* carried) {
   UnHideColumnsAll();
-  if (columnOrder_->Count() == 0) {
+  if (ColumnOrder()->Count() == 0) {
     ResetColumnOrder();
     return;
   }
@@ -31,8 +34,8 @@ void TVxStringGrid::RestoreColumnOrderCarrying(std::vector<int>* carried) {
   bool moved = true;
   for (int pass = 0; moved && pass < limit; ++pass) {
     moved = false;
-    for (int col = 0; col < ColCount() && col < columnOrder_->Count(); ++col) {
-      const int target = columnOrder_->GetItem(col);
+    for (int col = 0; col < ColCount() && col < ColumnOrder()->Count(); ++col) {
+      const int target = ColumnOrder()->GetItem(col);
       if (target >= 0 && target < col) {
         MoveColumn(col, target);
         // Every column is shown here: the positions moved are the real ones.

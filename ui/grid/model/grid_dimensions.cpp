@@ -38,8 +38,8 @@ void TVxStringGrid::SetRowCount(int value) {
   // Rows came or went (inserted, removed, hidden, shown): a real row index read before may name another row now,
   // so the value remembered for Escape belongs to no cell any more.
   if (RowCount() != oldCount) ForgetValueBeforeEditRow();
-  if (fixedRowAlways_ && requestedFixedRows_ < RowCount()) TBaseGrid::SetFixedRows(requestedFixedRows_);
-  largestRowCount_ = std::max(largestRowCount_, RowCount());
+  if (fixedRowAlways_ && RequestedFixedRows() < RowCount()) TBaseGrid::SetFixedRows(RequestedFixedRows());
+  model_->NoteRowCount(RowCount());
   dataRowCount_ = RowCount();
   RepaintFloatingFooter();
   UpdateVertScrollBar();
@@ -102,8 +102,8 @@ void TGridModel::MoveFooterRows(int oldCount, int rows) {
 
 void TVxStringGrid::SetColCount(int value) {
   TBaseGrid::SetColCount(value);
-  if (fixedColAlways_ && requestedFixedCols_ < ColCount()) TBaseGrid::SetFixedCols(requestedFixedCols_);
-  largestColCount_ = std::max(largestColCount_, ColCount());
+  if (fixedColAlways_ && RequestedFixedCols() < ColCount()) TBaseGrid::SetFixedCols(RequestedFixedCols());
+  model_->NoteColCount(ColCount());
   RepaintFloatingFooter();
   SetBounds(Left(), Top(), Width(), Height());
   UpdateHorzScrollBar();
@@ -118,7 +118,7 @@ int TVxStringGrid::FixedRows() const {
 
 void TVxStringGrid::SetFixedRows(int value) {
   TBaseGrid::SetFixedRows(value >= RowCount() && fixedRowAlways_ ? RowCount() - 1 : value);
-  if (!Loading()) requestedFixedRows_ = value;
+  if (!Loading()) model_->RequestFixedRows(value);
 }
 
 int TVxStringGrid::FixedCols() const {
@@ -128,13 +128,19 @@ int TVxStringGrid::FixedCols() const {
 
 void TVxStringGrid::SetFixedCols(int value) {
   TBaseGrid::SetFixedCols(value >= ColCount() && fixedColAlways_ ? ColCount() - 1 : value);
-  if (!Loading()) requestedFixedCols_ = value;
+  if (!Loading()) model_->RequestFixedCols(value);
 }
 
 void TVxStringGrid::TakeLoadedFixedAreas() {
-  requestedFixedRows_ = TBaseGrid::FixedRows();
-  requestedFixedCols_ = TBaseGrid::FixedCols();
+  model_->RequestFixedRows(TBaseGrid::FixedRows());
+  model_->RequestFixedCols(TBaseGrid::FixedCols());
 }
+
+int TVxStringGrid::LargestRowCount() const { return model_->LargestRowCount(); }
+int TVxStringGrid::LargestColCount() const { return model_->LargestColCount(); }
+void TVxStringGrid::ResetLargestRowCount() { model_->ResetLargestRowCount(RowCount()); }
+int TVxStringGrid::RequestedFixedRows() const { return model_->RequestedFixedRows(); }
+int TVxStringGrid::RequestedFixedCols() const { return model_->RequestedFixedCols(); }
 
 int TVxStringGrid::GetAllColCount() { return ColCount() + NumHiddenColumns(); }
 

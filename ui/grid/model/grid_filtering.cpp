@@ -160,7 +160,7 @@ void TVxStringGrid::ApplyFilter() {
   });
   // Header rows kept fixed are never filtered, also while every normal row is gone and the framework counts
   // the last of them as a normal row.
-  const int keptHeaders = fixedRowAlways_ ? std::min(requestedFixedRows_, RowCount()) : 0;
+  const int keptHeaders = fixedRowAlways_ ? std::min(RequestedFixedRows(), RowCount()) : 0;
   const int first = std::max(FixedRows(), keptHeaders);
   const int last = RowCount() - FixedFooters() - 1;
   const int normalRows = RowCount() - FixedFooters() - FixedRows();
@@ -219,13 +219,13 @@ void TVxStringGrid::SetFilterActive(bool value) {
         const fw::PairedScope update = UpdateLock();
         ApplyFilter();
       }
-      selectionHidden_ = false;
+      model_->ForgetSelectionHidden();
     } else {
       std::vector<int> contracted;
       held.Run([this, &contracted] { contracted = OpenNodesOverFilterLevel(); });
       held.Run([this] { UnhideLastLevel(); });
       held.Run([this] { SetFixedRows(model_->FilterHeaderRows()); });
-      if (selectionHidden_) held.Run([this] { RestoreSelection(); });
+      if (model_->SelectionHidden()) held.Run([this] { RestoreSelection(); });
       if (hideLevel_ > 0) --hideLevel_;
       CloseExpandedNodesLevel();
       EndFilterHeaderRows();
@@ -250,7 +250,7 @@ void TVxStringGrid::RemoveLastFilter() {
   }
   held.Run([this] { UnhideLastLevel(); });
   held.Run([this] { SetFixedRows(model_->FilterHeaderRows()); });
-  if (selectionHidden_) held.Run([this] { RestoreSelection(); });
+  if (model_->SelectionHidden()) held.Run([this] { RestoreSelection(); });
   held.Run([this] { UpdateFooterRow(-1); });
   --hideLevel_;
   CloseExpandedNodesLevel();

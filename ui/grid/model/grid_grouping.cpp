@@ -114,7 +114,7 @@ void TGridModel::PutBackGroupTexts(TRealCol col, const std::map<int, std::string
 
 void TGridModel::RecordGroupColumn(TRealCol col, TRealCol valuesCol, bool displayTexts) {
   const int real = col.Index();
-  q.KeepGroupColumn(col, valuesCol);
+  KeepGroupColumn(col, valuesCol);
   // The column is a real one; a hidden column's width is the one it had when it was hidden.
   groupColWidth_ = q.ColumnWidthOf(col);
   const auto text = [&](int row) { return displayTexts ? q.GetCellEx(real, row) : q.GetRawCellText(real, row); };
@@ -165,7 +165,7 @@ void TGridModel::RestoreGroupColumn(TRealCol col) {
 void TVxStringGrid::Group(int col) {
   // Column 0 holds the node graphics grouping makes: it is never the group column.
   if (col < FixedCols() || col < 1) return;
-  if (groupColumn_.Index() != -1) UnGroup();
+  if (model_->GroupedColumn().Index() != -1) UnGroup();
   if (RowCount() - FixedRows() < 1) return;
   // An open editor writes its value back before rows are inserted and the column goes.
   HideCellEditor();
@@ -179,7 +179,7 @@ void TVxStringGrid::Group(int col) {
   // column counts as gone once the grid has one column less, also when a notice of its removal raised.
   const int columnsBefore = GetAllColCount();
   fw::PairedScope forgetUnlessGrouped([this, columnsBefore] {
-    if (GetAllColCount() == columnsBefore) KeepGroupColumn(TRealCol{-1}, TRealCol{-1});
+    if (GetAllColCount() == columnsBefore) model_->KeepGroupColumn(TRealCol{-1}, TRealCol{-1});
   });
   // A change notice that raises while the group rows come in stops nothing half-way: the grid is grouped
   // whole and the exception passes on at the end.
@@ -269,7 +269,7 @@ void TVxStringGrid::Group(int col) {
     // grouped with its values' column known, which ungrouping reads and every column move follows.
     held.Run([&] { RemoveCols(col, 1); });
     // Column 1 holds the values now, whichever column the header column was before the grouped one went.
-    groupValuesCol_ = TRealCol{1};
+    model_->KeepGroupValuesColumn(TRealCol{1});
 
     const bool mergeSummary = g->MergeSummary && g->Summary;
     if (g->MergeHeader || mergeSummary) {
@@ -377,17 +377,19 @@ void TVxStringGrid::SubGroup(int col) {
   }
 }
 
-int TVxStringGrid::GroupValuesColumn(int restoredCol) {
+bool TGridModel::ShowsGroupCount() const { return q.Grouping()->ShowGroupCount; }
+
+int TGridModel::GroupValuesColumn(int restoredCol) const {
   // The values stand in the column that held them when the grid was grouped, wherever it went since (the
   // insertion of the restored column moved it too; a program's move may have put it first); one a program cut
   // off with the column count leaves the first place.
   const int values = groupValuesCol_.Index();
-  if (values >= 0 && values < GetColCountEx()) return values;
+  if (values >= 0 && values < q.GetColCountEx()) return values;
   return restoredCol == 1 ? 2 : 1;
 }
 
 void TVxStringGrid::UnGroup() {
-  if (groupColumn_.Index() < 1) return;
+  if (model_->GroupedColumn().Index() < 1) return;
   HideCellEditor();
   // One repaint at the end, not one per cell written and row removed.
   const fw::PairedScope update = UpdateLock();
@@ -398,7 +400,7 @@ void TVxStringGrid::UnGroup() {
   // are taken out; ExpandOne gets its value back in any case.
   const int columnsBefore = GetColCountEx();
   fw::PairedScope ungrouped([this, expandOne, columnsBefore] {
-    if (GetColCountEx() > columnsBefore) KeepGroupColumn(TRealCol{-1}, TRealCol{-1});
+    if (GetColCountEx() > columnsBefore) model_->KeepGroupColumn(TRealCol{-1}, TRealCol{-1});
     CellNode()->SetExpandOne(expandOne);
   });
   // The header and summary rows go whatever the change notices of the nodes' opening, the rows' clearing and
@@ -428,11 +430,11 @@ void TVxStringGrid::UnGroup() {
   }
   // The column goes back where it was taken out, or last when a program cut the column count below that
   // place (the recorded place follows the insertion itself).
-  const int col = std::min(groupColumn_.Index(), GetColCountEx());
+  const int col = std::min(model_->GroupedColumn().Index(), GetColCountEx());
 
   InsertCols(col, 1);
   model_->RestoreGroupColumn(TRealCol{col});
-  const int header = GroupValuesColumn(col);
+  const int header = model_->GroupValuesColumn(col);
 
   // A node the program added is a row of the group it lies in, never a header: it keeps its texts.
   const auto programNode = [this](int row) {

@@ -2,6 +2,7 @@
 // fixed font.
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -17,14 +18,18 @@ std::string HeaderText(const std::string& item) {
 }  // namespace
 
 void TVxStringGrid::SetColumnHeaders(fw::TStrings* value) {
-  columnHeaders_->Assign(value);
+  ColumnHeaders()->Assign(value);
   if (FixedRows() > 0) EmptyColumnHeaderCells();
   WriteColumnHeaders();
 }
 
-void TVxStringGrid::ColumnHeaderListChanged() {
-  ColumnHeadersChanged();
-  WriteColumnHeaders();
+fw::TStringList* TVxStringGrid::ColumnHeaders() { return model_->ColumnHeadersSlot().get(); }
+fw::TStringList* TVxStringGrid::RowHeaders() { return model_->RowHeadersSlot().get(); }
+fw::TStringList* TVxStringGrid::LookupItems() { return model_->LookupItemsSlot().get(); }
+
+void TGridModel::ColumnHeaderListChanged() {
+  q.ColumnHeadersChanged();
+  q.WriteColumnHeaders();
 }
 
 void TVxStringGrid::ColumnHeadersChanged() {}
@@ -36,12 +41,12 @@ void TVxStringGrid::EmptyColumnHeaderCells() {
 
 void TVxStringGrid::WriteColumnHeaders() {
   if (FixedRows() <= 0) return;
-  const int count = std::min(columnHeaders_->Count(), GetColCountEx());
-  for (int i = 0; i < count; ++i) SetCellEx(i, 0, HeaderText(columnHeaders_->Strings(i)));
+  const int count = std::min(ColumnHeaders()->Count(), GetColCountEx());
+  for (int i = 0; i < count; ++i) SetCellEx(i, 0, HeaderText(ColumnHeaders()->Strings(i)));
 }
 
 void TVxStringGrid::SetRowHeaders(fw::TStrings* value) {
-  rowHeaders_->Assign(value);
+  RowHeaders()->Assign(value);
   if (ComponentState().Contains(fw::csDesigning) && FixedCols() > 0) EmptyRowHeaderCells();
   WriteRowHeaders();
 }
@@ -52,12 +57,12 @@ void TVxStringGrid::EmptyRowHeaderCells() {
 
 void TVxStringGrid::WriteRowHeaders() {
   if (FixedCols() <= 0) return;
-  const int count = std::min(rowHeaders_->Count(), RowCount());
-  for (int i = 0; i < count; ++i) SetCellEx(0, i, HeaderText(rowHeaders_->Strings(i)));
+  const int count = std::min(RowHeaders()->Count(), RowCount());
+  for (int i = 0; i < count; ++i) SetCellEx(0, i, HeaderText(RowHeaders()->Strings(i)));
 }
 
 void TVxStringGrid::SetLookupItems(fw::TStrings* value) {
-  if (value != nullptr) lookupItems_->Assign(value);
+  if (value != nullptr) LookupItems()->Assign(value);
 }
 
 void TVxStringGrid::SetFixedFont(fw::TFont* value) {

@@ -2,6 +2,7 @@
 // normal rows hold the same text; the first listed column is the main column, and the others never merge
 // across a boundary of its merges.
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -42,12 +43,14 @@ void TVxStringGrid::SplitAllCells() {
 }
 
 void TVxStringGrid::RemergeColumns() {
-  for (int i = 0; i < mergedColumns_->Count(); ++i) MergeColumnCells(mergedColumns_->GetItem(i), i == 0);
+  for (int i = 0; i < MergedColumns()->Count(); ++i) MergeColumnCells(MergedColumns()->GetItem(i), i == 0);
 }
 
 void TVxStringGrid::MergedColumnsChanged(TIntList*) {
   SplitAllCells();
   RemergeColumns();
 }
+
+TIntList* TVxStringGrid::MergedColumns() { return model_->MergedColumnsSlot().get(); }
 
 }  // namespace ui

@@ -1,11 +1,12 @@
-// TGridModel: the string grid's model part. It holds the model's working state that no public getter returns
-// and the model's own steps: moving a row's cells into a hidden-row entry and back, the sort engine, the
-// grouping's row looks, the footer calculation, the filter, the search bar, the selection flags and the nodes.
+// TGridModel: the string grid's model part. It holds the model's working state and lists (the grid's getters
+// hand the lists out) and the model's own steps: moving a row's cells into a hidden-row entry and back, the sort
+// engine, the grouping, the footer calculation, the filter, the search bar, the selections and the nodes.
 // The grid makes it first in its constructor and frees it last; it reaches the grid back through the grid's own
 // members (virtual ones dispatch to a derived grid). Only the grid's model files include this header. GUI thread
 // only.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 
 #include "framework/classes/list.h"
 #include "framework/classes/paired_scope.h"
+#include "framework/classes/stringlist.h"
 #include "framework/controls/grid_cell_store.h"
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
@@ -30,6 +32,7 @@ class TVxStringGrid;
 class TGridItem;
 class TCellGraphic;
 class TFilterCondition;
+class TCellProperties;
 
 class TGridModel {
  public:
@@ -91,8 +94,6 @@ class TGridModel {
   void QuickSortRowIndexes(TDisplRow lo, TDisplRow hi);
   void SortRangeIndexed(TDisplRow lo, TDisplRow hi);
   void SortNodeGroups(bool indexed);
-  // Whether the cell's check box is checked; a cell without one counts as unchecked.
-  bool CellChecked(TRealCol col, TDisplRow row);
   // Sorting: the runs and the work state
   enum class TSortKind : std::uint8_t { Plain, Indexed, NodeGroups, NodeGroupsIndexed };
   void RunSort(TSortKind kind);
@@ -286,6 +287,74 @@ class TGridModel {
   // stays hidden.
   bool ExpandNodeHolding(TRealRow realRow);
 
+  // ---- Columns: the grouped column, the selection's state, the row update and the row colours
+  // While grouped, the real column the grouping took its rows from (-1: not grouped), where it comes back (in
+  // front of the real column at that index), and the real column whose header rows hold the groups' values (-1:
+  // none): both follow every insertion, removal and move of columns, so that ungrouping finds the values and
+  // puts the column back between the neighbours it had.
+  TRealCol GroupedColumn() const { return groupColumn_; }
+  void KeepGroupColumn(TRealCol col, TRealCol valuesCol) {
+    groupColumn_ = col;
+    groupValuesCol_ = valuesCol;
+  }
+  void KeepGroupValuesColumn(TRealCol col) { groupValuesCol_ = col; }
+  // The two follow a column taken out at from and put in again at to, count columns put in at col, and count
+  // columns from col taken out of the all real columns there are.
+  void FollowGroupColumnsMove(TRealCol from, TRealCol to);
+  void FollowGroupColumnsInsertion(int col, int count);
+  void FollowGroupColumnsRemoval(int col, int count, int all);
+  // The real column ungrouping reads the groups' values from, once the grouped column is back at restoredCol.
+  int GroupValuesColumn(int restoredCol) const;
+  // Whether the node rows of column 1 show their group's row count (Grouping's ShowGroupCount).
+  bool ShowsGroupCount() const;
+  // The selection HideSelection moved just outside the cells, until RestoreSelection or a selection the user
+  // chose; parked there without being remembered as hidden (nothing comes back); a hidden selection forgotten
+  // (the current cell a row operation placed stands).
+  bool SelectionHidden() const { return selectionHidden_; }
+  void MarkSelectionHidden() { selectionHidden_ = true; }
+  void ParkSelection();
+  void ForgetSelectionHidden() { selectionHidden_ = false; }
+  // The grid itself moves the current cell while it runs: the cell selection asks nothing of the move.
+  [[nodiscard]] fw::PairedScope InternalMoveRun();
+  bool InternalMove() const { return internalMove_; }
+  // The row last told as a row update (-1: none; the next row reached is told whatever it is).
+  TDisplRow LastUpdateRow() const { return lastUpdateRow_; }
+  void NoteUpdateRow(TDisplRow row) { lastUpdateRow_ = row; }
+  void ForgetLastUpdateRow() { lastUpdateRow_ = TDisplRow{-1}; }
+  // Writes a colour into the row's cells from FixedCols on; clNone takes it back where there are properties
+  // and frees them once only defaults remain.
+  void SetRowColor(TDisplRow row, fw::TColor color, void (*write)(TCellProperties*, fw::TColor));
+  bool HoldsOnlyDefaults(TRealCol col, TDisplRow row, const TCellProperties* props);
+  // The column header list changed: a derived grid hears of it, and the headers are written.
+  void ColumnHeaderListChanged();
+  // The largest row and column counts the grid has had (the sort's work rows are measured against the rows), and
+  // the fixed rows and columns the program asked for, which FixedRowAlways and FixedColAlways give back once the
+  // grid has more of them.
+  int LargestRowCount() const { return largestRowCount_; }
+  int LargestColCount() const { return largestColCount_; }
+  void NoteRowCount(int rows) { largestRowCount_ = std::max(largestRowCount_, rows); }
+  void NoteColCount(int cols) { largestColCount_ = std::max(largestColCount_, cols); }
+  void ResetLargestRowCount(int rows) { largestRowCount_ = rows; }
+  int RequestedFixedRows() const { return requestedFixedRows_; }
+  int RequestedFixedCols() const { return requestedFixedCols_; }
+  void RequestFixedRows(int rows) { requestedFixedRows_ = rows; }
+  void RequestFixedCols(int cols) { requestedFixedCols_ = cols; }
+  // The column-order list, the columns searching, sorting and auto-sizing skip, the columns of an indexed sort,
+  // and the disjunct selection's rows and cells (listed by real column, so that a column hidden or shown before a
+  // selected cell leaves that cell selected; a cell whose column is hidden is neither shown nor repainted): the
+  // grid makes and frees them in its fixed order.
+  std::unique_ptr<TIntList>& ColumnOrderSlot() { return columnOrder_; }
+  std::unique_ptr<TIntList>& IgnoredColumnsSlot() { return ignoreColumns_; }
+  std::unique_ptr<TSortIndexList>& SortIndexesSlot() { return sortIndexes_; }
+  std::unique_ptr<TIntList>& SelectedRowsSlot() { return disjunctRowSelect_; }
+  std::unique_ptr<TIntList>& SelectedCellsSlot() { return disjunctCells_; }
+  // The header texts of the columns and rows, the lookup items and the merged columns, made and freed the same
+  // way.
+  std::unique_ptr<fw::TStringList>& ColumnHeadersSlot() { return columnHeaders_; }
+  std::unique_ptr<fw::TStringList>& RowHeadersSlot() { return rowHeaders_; }
+  std::unique_ptr<fw::TStringList>& LookupItemsSlot() { return lookupItems_; }
+  std::unique_ptr<TIntList>& MergedColumnsSlot() { return mergedColumns_; }
+
  private:
   TVxStringGrid& q;
   TDisplRow trackedRow_{-1};
@@ -305,6 +374,27 @@ class TGridModel {
   fw::TList rowSelectFlags_;
   fw::TList colSelectFlags_;
   fw::TGridRect savedSelection_{};
+  // Columns: the grouped column, the selection's state and the row update
+  // The column of the groups' values as count columns from col go out of the all real columns there are.
+  void FollowGroupValuesRemoval(int col, int count, int all);
+  TRealCol groupColumn_{-1};
+  TRealCol groupValuesCol_{-1};
+  bool selectionHidden_ = false;
+  bool internalMove_ = false;
+  TDisplRow lastUpdateRow_{0};
+  int largestRowCount_ = 0;
+  int largestColCount_ = 0;
+  int requestedFixedRows_ = 1;
+  int requestedFixedCols_ = 1;
+  std::unique_ptr<TIntList> columnOrder_;
+  std::unique_ptr<TIntList> ignoreColumns_;
+  std::unique_ptr<TSortIndexList> sortIndexes_;
+  std::unique_ptr<TIntList> disjunctRowSelect_;
+  std::unique_ptr<TIntList> disjunctCells_;
+  std::unique_ptr<fw::TStringList> columnHeaders_;
+  std::unique_ptr<fw::TStringList> rowHeaders_;
+  std::unique_ptr<fw::TStringList> lookupItems_;
+  std::unique_ptr<TIntList> mergedColumns_;
 };
 
 }  // namespace ui

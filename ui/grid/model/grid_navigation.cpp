@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "ui/foundation/fire_event.h"
-#include "ui/foundation/flag_scope.h"
 #include "ui/foundation/held_exception.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -20,15 +19,15 @@ void TVxStringGrid::SetRow(int row) {
     MoveToCell(FixedCols(), row);
     // A grid that shows its node column only refuses every cell: the column still comes inside, unasked.
     if (Col() < 0 || Col() >= ColCount()) {
-      const FlagScope moving(internalMove_);
+      const fw::PairedScope moving = model_->InternalMoveRun();
       MoveToCell(FixedCols(), row);
     }
   }
   fw::TCustomGrid::SetRow(row);
-  if (Row() != lastUpdateRow_.Index() && OnRowUpdate) {
+  if (Row() != model_->LastUpdateRow().Index() && OnRowUpdate) {
     // The row is reported whether the handler returns or raises: the next report starts from it.
-    FireEvent(Finished([this] { lastUpdateRow_ = TDisplRow{Row()}; }), OnRowUpdate, this, lastUpdateRow_.Index(),
-              Row());
+    FireEvent(Finished([this] { model_->NoteUpdateRow(TDisplRow{Row()}); }), OnRowUpdate, this,
+              model_->LastUpdateRow().Index(), Row());
   }
   if (MouseActions()->DisjunctRowSelect()) SelectionToRowSelect(false);
   fw::TStringGrid* synced = SyncGrid()->Grid();
@@ -37,8 +36,9 @@ void TVxStringGrid::SetRow(int row) {
 }
 
 void TVxStringGrid::TellSelectedRowUpdate(TDisplRow row) {
-  if (row == lastUpdateRow_) return;
-  const TDisplRow previous = std::exchange(lastUpdateRow_, row);
+  const TDisplRow previous = model_->LastUpdateRow();
+  if (row == previous) return;
+  model_->NoteUpdateRow(row);
   FireEvent(Completed(), OnRowUpdate, this, previous.Index(), row.Index());
 }
 
@@ -67,27 +67,25 @@ void TVxStringGrid::ScrollInView(int col, int row) {
 void TVxStringGrid::HideSelection() {
   model_->SaveSelection(Selection());
   SelectSingleCell(ColCount(), RowCount());
-  selectionHidden_ = true;
+  model_->MarkSelectionHidden();
 }
 
-void TVxStringGrid::ParkSelection() {
-  HideSelection();
+void TGridModel::ParkSelection() {
+  q.HideSelection();
   ForgetSelectionHidden();
 }
 
-void TVxStringGrid::ForgetSelectionHidden() { selectionHidden_ = false; }
-
 void TVxStringGrid::ShowSelectionAt(const fw::TGridRect& range) {
   SetSelection(range);
-  selectionHidden_ = false;
+  model_->ForgetSelectionHidden();
 }
 
-fw::PairedScope TVxStringGrid::InternalMoveRun() {
+fw::PairedScope TGridModel::InternalMoveRun() {
   return fw::PairedScope([this, previous = std::exchange(internalMove_, true)] { internalMove_ = previous; });
 }
 
 void TVxStringGrid::RestoreSelection() {
-  selectionHidden_ = false;
+  model_->ForgetSelectionHidden();
   fw::TGridRect target = model_->SavedSelection();
   const int firstRow = FixedRowAlways() && RowCount() <= FixedRows() ? 0 : FixedRows();
   const int firstCol = FixedColAlways() && ColCount() <= FixedCols() ? 0 : FixedCols();
@@ -105,7 +103,7 @@ void TVxStringGrid::RestoreSelection() {
   // change of the grid's structure puts it.
   const bool outside = Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount();
   if (outside && target.Left >= 0 && target.Left < ColCount() && target.Top >= 0 && target.Top < RowCount()) {
-    const FlagScope moving(internalMove_);
+    const fw::PairedScope moving = model_->InternalMoveRun();
     SetSelection(target);
   }
   held.PassOn();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "framework/controls/control.h"
-#include "ui/foundation/flag_scope.h"
 #include "ui/foundation/held_exception.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -14,7 +13,7 @@ namespace ui {
 
 void TVxStringGrid::ContractNode(int realRow) {
   HideCellEditor();
-  FlagScope moving(internalMove_);
+  fw::PairedScope moving = model_->InternalMoveRun();
   const int row = RealToDisplRow(realRow);
   TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
   if (node == nullptr || node->CellBoolean) return;

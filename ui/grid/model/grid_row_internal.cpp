@@ -213,9 +213,9 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
     } else if (q.RowCount() > q.FixedRows()) {
       held.Run([&] { q.MoveColRow(q.Col(), q.RowCount() - 1, true, false); });
       if (q.Row() >= q.RowCount()) q.HideSelection();
-      q.ForgetSelectionHidden();
+      ForgetSelectionHidden();
     } else {
-      q.ParkSelection();
+      ParkSelection();
     }
     q.SetAllRowHeights(heights);
   }
@@ -225,11 +225,11 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
   if (q.TopRow() >= q.RowCount() - 1) q.fw::TCustomGrid::SetTopRow(q.RowCount() - 1);
   if (q.Row() >= q.RowCount() && q.RowCount() > q.FixedRows()) {
     {
-      const fw::PairedScope moving = q.InternalMoveRun();
+      const fw::PairedScope moving = InternalMoveRun();
       held.Run([&] { q.SelectSingleCell(q.FixedCols(), q.FixedRows()); });
       if (rowSelect) q.SetOptions(q.Options() + fw::TGridOptions{fw::goRowSelect});
     }
-    q.ParkSelection();
+    ParkSelection();
   } else if (rowSelect && q.RowCount() > q.FixedRows()) {
     q.SetOptions(q.Options() + fw::TGridOptions{fw::goRowSelect});
   }

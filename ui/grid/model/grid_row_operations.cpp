@@ -168,7 +168,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   } else if (lastNormal >= FixedRows()) {
     held.Run([&] { MoveColRow(Col(), lastNormal, true, false); });
   } else {
-    ParkSelection();
+    model_->ParkSelection();
   }
   footerBack.Close();
   SetFixedFooters(keptFooters);

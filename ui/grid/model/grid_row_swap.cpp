@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -55,7 +56,7 @@ void TVxStringGrid::SwapRows(int row1, int row2) {
     SetRowModified(row2, modified1);
   }
   // The row a sort keeps track of follows its content.
-  SortFollowsSwap(TDisplRow{row1}, TDisplRow{row2});
+  model_->FollowSwappedRows(TDisplRow{row1}, TDisplRow{row2});
 }
 
 }  // namespace ui

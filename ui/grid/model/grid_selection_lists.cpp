@@ -8,6 +8,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/cell_key.h"
 #include "ui/grid/model/grid_model.h"
 
 namespace ui {
@@ -81,9 +82,9 @@ void TVxStringGrid::SetRowSelect(int row, bool selected) {
   if (model_->RowFlag(row) != selected) RepaintSelectionRow(*this, row);
   model_->SetRowFlag(row, selected);
   if (selected) {
-    if (!disjunctRowSelect_->HasValue(row)) disjunctRowSelect_->Add(row);
+    if (!SelectedRows()->HasValue(row)) SelectedRows()->Add(row);
   } else {
-    disjunctRowSelect_->RemoveValue(row);
+    SelectedRows()->RemoveValue(row);
   }
   FireEvent(Completed(), OnRowDisjunctSelected, this, row);
 }
@@ -120,7 +121,7 @@ void TVxStringGrid::ClearRowSelect() {
     RepaintSelectionRow(*this, row);
     model_->SetRowFlag(row, false);
   }
-  disjunctRowSelect_->Clear();
+  SelectedRows()->Clear();
 }
 
 void TVxStringGrid::ClearColSelect() {
@@ -175,6 +176,11 @@ void TVxStringGrid::SetRowModified(int row, bool modified) {
 bool TVxStringGrid::GetRowEnabled(int row) const {
   return row < 0 || row >= disabledRows_->Count() || disabledRows_->GetItem(row) == 0;
 }
+
+TIntList* TVxStringGrid::SelectedRows() { return model_->SelectedRowsSlot().get(); }
+TIntList* TVxStringGrid::SelectedCells() { return model_->SelectedCellsSlot().get(); }
+
+int TVxStringGrid::DisjunctCellKey(TDisplCol col, TDisplRow row) const { return CellKey(RealOf(col), row); }
 
 void TVxStringGrid::RepaintDisjunctCell(int key) {
   const auto key32 = static_cast<std::uint32_t>(key);

@@ -125,11 +125,8 @@ double DateValue(fw::TDateTime (*parse)(std::string_view), const std::string& te
   }
 }
 
-}  // namespace
-
-// A cell without a check box counts as unchecked.
-
-bool TGridModel::CellChecked(TRealCol realCol, TDisplRow cellRow) {
+// Whether the cell's check box is checked; a cell without one counts as unchecked.
+bool SortCellChecked(TVxStringGrid& q, TRealCol realCol, TDisplRow cellRow) {
   const int col = realCol.Index();
   const int row = cellRow.Index();
   const TCellGraphic* graphic = q.GetCellGraphic(col, row);
@@ -150,6 +147,8 @@ bool TGridModel::CellChecked(TRealCol realCol, TDisplRow cellRow) {
       return false;
   }
 }
+
+}  // namespace
 
 int TGridModel::CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending) {
   const TSortFormat format = TSortKeyReader::FormatOf(&q, col);
@@ -192,7 +191,7 @@ void TSortKeyReader::Read(TDisplRow storeRow, TSortCellKey& key) const {
     key.dateLike = key.dateSeparator && DateLike(key.text);
   }
   if (automatic || numberOrText) key.numeric = IsNumber(NumericTextType(key.text));
-  if (mayBeChecked) key.checked = grid_->SortCellChecked(col_, storeRow);
+  if (mayBeChecked) key.checked = SortCellChecked(*grid_, col_, storeRow);
   if (automatic || numberOrText || style == ssNumber || style == ssGroupedNumber) {
     const std::string t = NumberText(key.text, style, format_);
     key.numberRead = ParseDecimal(t, key.number);

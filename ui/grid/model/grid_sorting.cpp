@@ -387,7 +387,7 @@ void TGridModel::RunSort(TSortKind kind) {
     if (!plain || !q.MouseActions()->DisjunctRowSelect()) {
       if (q.Navigation()->MoveRowOnSort()) {
         q.SetRow(trackedRow_.Index());
-        q.ForgetLastUpdateRow();
+        ForgetLastUpdateRow();
       } else {
         q.SetRow(oldRow);
       }

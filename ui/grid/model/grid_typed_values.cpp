@@ -13,6 +13,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -91,7 +92,7 @@ void TVxStringGrid::GetDisplText(int col, int row, std::string& text) {
 
 bool TVxStringGrid::ShowsStoredTexts(TRealCol realCol) const {
   return typeid(*this) == typeid(TVxStringGrid) && !OnGetDisplText && !OnGetDisplWideText && !URLShowInText &&
-         !(ShowsGroupCount() && realCol == TRealCol{1});
+         !(model_->ShowsGroupCount() && realCol == TRealCol{1});
 }
 
 bool TVxStringGrid::CellIsWide(int col, int row) { return GetCellEx(col, row).starts_with("|\\"); }

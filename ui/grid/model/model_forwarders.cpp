@@ -18,12 +18,14 @@ TDisplRow TVxStringGrid::NodeShownEnd(TDisplRow nodeRow) {
 }
 void TVxStringGrid::InsertRowSelectFlags(TDisplRow row, int count) { model_->InsertRowSelectFlags(row, count); }
 bool TVxStringGrid::ColSelected(TRealCol col) const { return model_->ColFlag(col.Index()); }
-bool TVxStringGrid::SortCellChecked(TRealCol col, TDisplRow row) { return model_->CellChecked(col, row); }
-int TVxStringGrid::CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending) {
-  return model_->CompareCells(col, row1, row2, descending);
-}
-TDisplRow TVxStringGrid::SortTrackedRow() const { return model_->TrackedRow(); }
-void TVxStringGrid::SortFollowsSwap(TDisplRow row1, TDisplRow row2) { model_->FollowSwappedRows(row1, row2); }
+TIntList* TVxStringGrid::IgnoreColumns() { return model_->IgnoredColumnsSlot().get(); }
+bool TVxStringGrid::IsIgnoredColumn(int col) const { return model_->IgnoredColumnsSlot()->HasValue(col); }
+TSortIndexList* TVxStringGrid::SortIndexes() { return model_->SortIndexesSlot().get(); }
+int TVxStringGrid::GroupColumn() const { return model_->GroupedColumn().Index(); }
+void TVxStringGrid::FollowGroupColumnsMove(TRealCol from, TRealCol to) { model_->FollowGroupColumnsMove(from, to); }
+bool TVxStringGrid::SelectionHidden() const { return model_->SelectionHidden(); }
+int TVxStringGrid::LastUpdateRow() const { return model_->LastUpdateRow().Index(); }
+bool TVxStringGrid::InternalMove() const { return model_->InternalMove(); }
 void TVxStringGrid::QSort() { model_->RunSort(TGridModel::TSortKind::Plain); }
 void TVxStringGrid::QSortIndexed() { model_->RunSort(TGridModel::TSortKind::Indexed); }
 void TVxStringGrid::QSortGroup() { model_->RunSort(TGridModel::TSortKind::NodeGroups); }

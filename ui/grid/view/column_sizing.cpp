@@ -7,6 +7,7 @@
 #include "framework/rtl/arith.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/model/shown_cells.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/footer_panel.h"
@@ -91,7 +92,7 @@ void TVxStringGrid::ColWidthsChanged() {
       // A shown editor control follows its cell too (keeping its own height: a combo's is its edit's).
       fw::TWinControl* editControl = EditControl();
       if (currentInGrid && Editing() && NonTextEditing() && editControl != nullptr && editControl->Visible()) {
-        const fw::TRect r = CellAreaRect(TDisplCol{Col()}, TDisplRow{Row()});
+        const fw::TRect r = CellAreaRect(*this, TDisplCol{Col()}, TDisplRow{Row()});
         editControl->SetBounds(r.Left, r.Top, r.Width(), editControl->Height());
       }
     });
