@@ -64,10 +64,9 @@ set(fields_owned_by_edit "controlList_")
 set(fields_owned_by_view "searchPanel_" "footerPanel_" "floatingFooter_" "look_" "currentStyle_" "faceColors_"
     "dragScrollTimer_" "gridImages_" "pictureContainer_" "distinctValues_" "cellChecker_" "editLink_"
     "fixedDropDownMenu_")
-# The window and its input: the update lock, the platform flags, the wheel, the scroll follow-up, the form
-# sizing, the scroll bars' and the frame's writers, the skipped repaint.
-set(fields_owned_by_input "updateCount_" "platform_" "loadedOnce_" "rememberedDefaultRowHeight_"
-    "rememberedLeftCol_" "rememberedTopRow_" "resizeForm_" "wheelMessage_" "wheelScrollLines_" "scrollBars_"
+# The window and its input: the update lock, the platform flags, the scroll bars' and the frame's writers, the
+# skipped repaint.
+set(fields_owned_by_input "updateCount_" "platform_" "rememberedDefaultRowHeight_" "scrollBars_"
     "borderFrameColor_" "skipNextInvalidate_")
 # Exchanges: none (drag and drop's settings and objects are the exchange part's).
 set(fields_owned_by_io "")

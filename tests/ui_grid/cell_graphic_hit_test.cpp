@@ -69,10 +69,10 @@ class CellGraphicHitTest : public CellHitTest {
     const int cy = (box.Top + box.Bottom) / 2;
     const fw::TPoint inside[] = {{box.Left, box.Top}, {box.Right - 1, box.Bottom - 1}, {cx, cy}};
     const fw::TPoint outside[] = {{box.Left - 1, cy}, {box.Right, cy}, {cx, box.Top - 1}, {cx, box.Bottom}};
-    const fw::TGridCoord owner{grid->RealToDisplCol(kHitCol), kHitRow};
+    const TDisplCell owner{TDisplCol{grid->RealToDisplCol(kHitCol)}, TDisplRow{kHitRow}};
     const auto hotAt = [grid](const fw::TPoint& p) {
       SendMessageA(grid->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(p.X, p.Y));
-      return grid->HoverButtonCell();
+      return grid->Input().HoverButtonCell();
     };
     for (const fw::TPoint& p : inside) EXPECT_EQ(hotAt(p), owner) << "inside at " << p.X << "," << p.Y;
     if (painted) {
@@ -82,7 +82,7 @@ class CellGraphicHitTest : public CellHitTest {
           std::find_if(parts.begin(), parts.end(), [](const DrawnPart& d) { return d.what == "button"; });
       EXPECT_TRUE(face != parts.end() && face->state == fsHot) << "the face is not drawn hot";
     }
-    for (const fw::TPoint& p : outside) EXPECT_EQ(hotAt(p).X, -1) << "outside at " << p.X << "," << p.Y;
+    for (const fw::TPoint& p : outside) EXPECT_EQ(hotAt(p).Col, TDisplCol{-1}) << "outside at " << p.X << "," << p.Y;
     SendMessageA(grid->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
   }
 };

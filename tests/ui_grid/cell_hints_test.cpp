@@ -92,7 +92,7 @@ TEST_F(GridHintTest, LargeTextHintsOnlyWhatDoesNotFitUnlessTheEventSuppliesOne) 
     EXPECT_EQ(info.HintStr, c.hint);
     EXPECT_EQ(info.HintPos, Screen(cell.Left + 10, c.atCellTop ? cell.Top : cell.Bottom + 6));
     EXPECT_EQ(info.HintColor, grid_->HintColor);
-    EXPECT_EQ(grid_->HintCell(), fw::TPoint(c.col, 1));
+    EXPECT_EQ(grid_->Input().HintCell(), (TDisplCell{TDisplCol{c.col}, TDisplRow{1}}));
   }
 }
 
@@ -146,7 +146,7 @@ TEST_F(GridHintTest, CommentsHintAtTheCellsCornerAndAnchorsBesideTheCursor) {
   const fw::THintInfo onAnchor = AskHint(x, y);
   EXPECT_EQ(offered, "target");
   EXPECT_EQ(onAnchor.HintStr, "go to target");
-  EXPECT_EQ(grid_->AnchorHintText(), "go to target");
+  EXPECT_EQ(grid_->Input().AnchorHintText(), "go to target");
   EXPECT_EQ(onAnchor.HintPos, Screen(x + 8, y - 16));
   // Beside the link there is no anchor: the hint goes below the cell.
   const fw::THintInfo besideAnchor = AskHint(cell.Right - 4, y);

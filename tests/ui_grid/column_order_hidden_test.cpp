@@ -16,6 +16,7 @@
 #include "framework/rtl/ole.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/framework/test_files.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/core/int_list.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
@@ -66,8 +67,8 @@ class ColumnOrderHiddenTest : public fw::testing::StdControlTest {
   }
 
   // Columns "c0" .. "c5", each its own width (50, 53, ...), kept under the given store.
-  TVxStringGrid* MakeGrid(TColumnSizeLocation location, const std::string& key) {
-    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 600, 200});
+  HookGrid* MakeGrid(TColumnSizeLocation location, const std::string& key) {
+    auto* grid = Make<HookGrid>(fw::TRect{0, 0, 600, 200});
     grid->SetColCount(kColumns);
     grid->SetRowCount(4);
     grid->SetFixedCols(0);
@@ -337,7 +338,7 @@ TEST_F(ColumnOrderHiddenTest, ColumnsSizedWithTheGridKeepTheirOwnWidthsThroughMo
         grid->EnhRowColMove = enhanced;
         grid->ColumnSize()->SynchWithGrid = true;
         grid->RememberColWidths();
-        const int width = grid->SynchWidth();
+        const int width = grid->Input().SynchWidth();
         ASSERT_GT(width, 0);
         if (hidden >= 0) grid->HideColumn(hidden);
         MoveShown(grid, move, 3, 0);

@@ -94,7 +94,7 @@ class GridFocusBalloonTest : public fw::testing::StdControlTest {
     ClientToScreen(grid_->Handle(), &mouse);
     const fw::ServiceDouble<POINT()> cursor(fw::CursorPos, [mouse] { return mouse; });
     NMTTDISPINFOA info{};
-    info.hdr.hwndFrom = grid_->BalloonHandle();
+    info.hdr.hwndFrom = grid_->Input().BalloonHandle();
     info.hdr.idFrom = reinterpret_cast<UINT_PTR>(grid_->Handle());
     info.hdr.code = TTN_NEEDTEXTA;
     SendMessageA(grid_->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
@@ -103,7 +103,7 @@ class GridFocusBalloonTest : public fw::testing::StdControlTest {
   // The last title the balloon window was given, and its icon.
   std::string BalloonTitle(int& icon) {
     if (titles_.empty()) return "(none)";
-    EXPECT_EQ(titles_.back().window, grid_->BalloonHandle());
+    EXPECT_EQ(titles_.back().window, grid_->Input().BalloonHandle());
     icon = titles_.back().icon;
     return titles_.back().title;
   }
@@ -216,7 +216,7 @@ TEST_F(GridFocusBalloonTest, TheBalloonWindowTakesItsDelaysAndTransparencyAndSwi
   balloon->SetAutoHideDelay(4000);
   balloon->SetTransparency(55);
   balloon->SetEnable(true);
-  const HWND first = grid_->BalloonHandle();
+  const HWND first = grid_->Input().BalloonHandle();
   ASSERT_NE(first, nullptr);
   char className[64] = {};
   GetClassNameA(first, className, sizeof(className));
@@ -245,22 +245,22 @@ TEST_F(GridFocusBalloonTest, TheBalloonWindowTakesItsDelaysAndTransparencyAndSwi
   EXPECT_EQ(icon, 3);
 
   balloon->SetEnable(false);
-  EXPECT_EQ(grid_->BalloonHandle(), nullptr);
+  EXPECT_EQ(grid_->Input().BalloonHandle(), nullptr);
   EXPECT_FALSE(IsWindow(first));
   balloon->SetInitialDelay(300);
   balloon->SetTransparency(0);
   balloon->SetEnable(true);
-  const HWND second = grid_->BalloonHandle();
+  const HWND second = grid_->Input().BalloonHandle();
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(IsWindow(second));
   EXPECT_EQ(Delay(second, TTDT_INITIAL), 300);
   EXPECT_EQ(GetWindowLongPtrA(second, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
 
   // A grid whose window comes later makes its balloon with it; freeing the grid destroys it.
-  auto* later = Make<TVxStringGrid>(fw::TRect{0, 0, 100, 100});
+  auto* later = Make<HookGrid>(fw::TRect{0, 0, 100, 100});
   later->Balloon()->SetEnable(true);
   later->Handle();
-  const HWND laterBalloon = later->BalloonHandle();
+  const HWND laterBalloon = later->Input().BalloonHandle();
   ASSERT_NE(laterBalloon, nullptr);
   later->Free();
   EXPECT_FALSE(IsWindow(laterBalloon));
@@ -305,7 +305,7 @@ TEST_F(GridFocusBalloonTest, AWindowMadeAgainIsADropTargetAgainAndShowsItsBalloo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const HWND oldBalloon = grid_->BalloonHandle();
+    const HWND oldBalloon = grid_->Input().BalloonHandle();
     ASSERT_NE(oldBalloon, nullptr);
     c.remake();
     const HWND window = grid_->Handle();
@@ -317,7 +317,7 @@ TEST_F(GridFocusBalloonTest, AWindowMadeAgainIsADropTargetAgainAndShowsItsBalloo
       EXPECT_TRUE(notifier->IsRegistered(window));
     }
 
-    const HWND balloon = grid_->BalloonHandle();
+    const HWND balloon = grid_->Input().BalloonHandle();
     ASSERT_NE(balloon, nullptr);
     ASSERT_TRUE(IsWindow(balloon));
     TOOLINFOA tool{};
@@ -328,7 +328,7 @@ TEST_F(GridFocusBalloonTest, AWindowMadeAgainIsADropTargetAgainAndShowsItsBalloo
     int icon = -1;
     EXPECT_EQ(BalloonTitle(icon), "Title");
   }
-  const HWND last = grid_->BalloonHandle();
+  const HWND last = grid_->Input().BalloonHandle();
   grid_->Balloon()->SetEnable(false);
   EXPECT_FALSE(IsWindow(last));
 }
@@ -342,7 +342,7 @@ TEST_F(GridFocusBalloonTest, TheTextRequestGivesTextTitleIconAndColoursWithinThe
   grid_->Balloon()->SetTextColor(0x0000FF);
   grid_->Balloon()->SetBackgroundColor(0x00FF00);
   grid_->Balloon()->SetEnable(true);
-  const HWND balloon = grid_->BalloonHandle();
+  const HWND balloon = grid_->Input().BalloonHandle();
   ASSERT_NE(balloon, nullptr);
   struct Case {
     int col;
@@ -354,7 +354,7 @@ TEST_F(GridFocusBalloonTest, TheTextRequestGivesTextTitleIconAndColoursWithinThe
     const char* text = RequestBalloonText(c.col, 1);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(std::string(text), c.text);
-    EXPECT_EQ(grid_->BalloonCell(), fw::TPoint(c.col, 1));
+    EXPECT_EQ(grid_->Input().BalloonCell(), (TDisplCell{TDisplCol{c.col}, TDisplRow{1}}));
     int icon = -1;
     EXPECT_EQ(BalloonTitle(icon), " ");
     EXPECT_EQ(icon, 1);

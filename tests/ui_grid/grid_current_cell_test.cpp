@@ -170,7 +170,7 @@ TEST_F(CurrentCellTest, IntelliPanIconIsDrawnWithItsBackgroundOnWhite) {
     MemoryBitmap bitmap(100, 100);
     bitmap.Fill(0x0000FF);
     grid->IntelliPan = pan;
-    grid->IntelliPanAnchor = fw::TPoint{10, 20};
+    grid->Input().SetIntelliPanAnchor(fw::TPoint{10, 20});
     grid->Canvas()->SetHandle(bitmap.DC());
     grid->DrawIntelliPanIcon();
     grid->Canvas()->SetHandle(nullptr);

@@ -62,15 +62,15 @@ TEST_F(GridMouseStateTest, AHeaderLooksPressedOnlyUntilTheRelease) {
   ASSERT_NE(grid->ControlLook()->FixedGradientDownFrom(), fw::clNone);
   const fw::TPoint header = Mid(grid, 2, 0);
   MoveTo(grid, header);
-  ASSERT_EQ(grid->HoveredFixedCell, (fw::TGridCoord{2, 0}));
+  ASSERT_EQ(grid->Input().HoveredFixedCell(), (fw::TGridCoord{2, 0}));
   Press(grid, header.X, header.Y);
-  EXPECT_TRUE(grid->FixedCellPressed);
+  EXPECT_TRUE(grid->Input().FixedCellPressed());
   Release(grid, header.X, header.Y);
-  EXPECT_FALSE(grid->FixedCellPressed);
+  EXPECT_FALSE(grid->Input().FixedCellPressed());
   // The next header under the mouse is only hot.
   MoveTo(grid, Mid(grid, 3, 0));
-  EXPECT_EQ(grid->HoveredFixedCell, (fw::TGridCoord{3, 0}));
-  EXPECT_FALSE(grid->FixedCellPressed);
+  EXPECT_EQ(grid->Input().HoveredFixedCell(), (fw::TGridCoord{3, 0}));
+  EXPECT_FALSE(grid->Input().FixedCellPressed());
 }
 
 // The OLE drag loop answered by the test: the text the drag offered, read from its data object.

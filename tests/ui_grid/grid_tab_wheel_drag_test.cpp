@@ -29,8 +29,7 @@ class MouseStateGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
   void EditFixedCell(int realCol, int row) {
-    FixedEditCol = TRealCol{realCol};
-    FixedEditRow = TDisplRow{row};
+    Input().SetFixedEditCell(TRealCell{TRealCol{realCol}, TDisplRow{row}});
   }
   void SetHoverZone(std::uint8_t zone, bool internal = false) {
     Input().SetHoverZone(zone, internal);
@@ -280,12 +279,12 @@ TEST_F(GridTabWheelDragTest, ClickCellMovesThereWithoutTheMouseEvents) {
   bool simulated = false;
   grid->OnMouseDown = [&](fw::TObject*, fw::TMouseButton, fw::TShiftState, int, int) { ++mouseEvents; };
   grid->OnMouseUp = [&](fw::TObject*, fw::TMouseButton, fw::TShiftState, int, int) { ++mouseEvents; };
-  grid->OnSelectCell = [&](fw::TObject*, int, int, bool&) { simulated = grid->SimulatedClick(); };
+  grid->OnSelectCell = [&](fw::TObject*, int, int, bool&) { simulated = grid->Input().SimulatedClick(); };
   grid->ClickCell(3, 2);
   EXPECT_EQ(grid->Col(), 3);
   EXPECT_EQ(grid->Row(), 2);
   EXPECT_TRUE(simulated);
-  EXPECT_FALSE(grid->SimulatedClick());
+  EXPECT_FALSE(grid->Input().SimulatedClick());
   EXPECT_EQ(mouseEvents, 0);
   PostClick(grid->Handle(), 5, 5);  // the events are attached again
   EXPECT_EQ(mouseEvents, 2);
@@ -297,7 +296,7 @@ class WheelTest : public GridTabWheelDragTest {
  protected:
   void SetUp() override {
     GridTabWheelDragTest::SetUp();
-    grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 250});
+    grid = Make<HookGrid>(fw::TRect{0, 0, 380, 250});
     grid->SetColCount(3);
     grid->SetRowCount(40);
     grid->OnMouseWheelDown = [this](fw::TObject*, fw::TShiftState, fw::TPoint, bool&) { ++downEvents; };
@@ -309,14 +308,14 @@ class WheelTest : public GridTabWheelDragTest {
   LRESULT Wheel(int delta) {
     return SendMessageA(grid->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(50, 50));
   }
-  TVxStringGrid* grid = nullptr;
+  HookGrid* grid = nullptr;
   int downEvents = 0;
 };
 
 TEST_F(WheelTest, WithoutIncrementTheInheritedStepFollows) {
   grid->SetRow(2);
   Wheel(-WHEEL_DELTA);
-  EXPECT_EQ(grid->Row(), 2 + grid->WheelScrollLines() + 1);  // the lines, then the framework's own row
+  EXPECT_EQ(grid->Row(), 2 + grid->Input().WheelScrollLines() + 1);  // the lines, then the framework's own row
 }
 
 TEST_F(WheelTest, IncrementMovesByItsStepAndAnswersTheMessage) {
@@ -337,7 +336,7 @@ TEST_F(WheelTest, ScrollActionMovesTheViewNotTheCurrentRow) {
   grid->SetRow(2);
   const int top = grid->TopRow();
   Wheel(-WHEEL_DELTA);
-  EXPECT_EQ(grid->TopRow(), top + grid->WheelScrollLines());
+  EXPECT_EQ(grid->TopRow(), top + grid->Input().WheelScrollLines());
   EXPECT_EQ(grid->Row(), 2);
   EXPECT_EQ(downEvents, 1);  // the framework's hook only fired the event
 }
@@ -348,10 +347,10 @@ TEST_F(WheelTest, CtrlZoomsInsteadOfMoving) {
     return key == VK_CONTROL ? static_cast<SHORT>(0x8000) : 0;
   });
   Wheel(WHEEL_DELTA);
-  EXPECT_EQ(HookGrid::PainterOf(*grid).ZoomLevel(), grid->WheelScrollLines());
+  EXPECT_EQ(HookGrid::PainterOf(*grid).ZoomLevel(), grid->Input().WheelScrollLines());
   Wheel(-WHEEL_DELTA);
   Wheel(-WHEEL_DELTA);
-  EXPECT_EQ(HookGrid::PainterOf(*grid).ZoomLevel(), -grid->WheelScrollLines());
+  EXPECT_EQ(HookGrid::PainterOf(*grid).ZoomLevel(), -grid->Input().WheelScrollLines());
   EXPECT_EQ(grid->Row(), 2);
 }
 
@@ -476,6 +475,7 @@ TEST_F(GridTabWheelDragTest, HoveringMakesTheCellUnderTheMouseCurrent) {
 class PaintRecordingGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
+  using TVxStringGrid::Input;
   std::vector<std::pair<int, int>> painted;
 
  protected:
@@ -494,10 +494,10 @@ TEST_F(GridTabWheelDragTest, BlinkingRepaintsOnlyTheBlinkingCells) {
   Form()->ShowNoActivate();
   UpdateWindow(grid->Handle());
   grid->painted.clear();
-  const bool before = grid->BlinkOn();
+  const bool before = grid->Input().BlinkOn();
   SendMessageA(grid->Handle(), WM_TIMER, 111, 0);
   UpdateWindow(grid->Handle());
-  EXPECT_NE(grid->BlinkOn(), before);
+  EXPECT_NE(grid->Input().BlinkOn(), before);
   const auto& painted = grid->painted;
   const auto has = [&](int col, int row) {
     return std::find(painted.begin(), painted.end(), std::make_pair(col, row)) != painted.end();
@@ -510,7 +510,7 @@ TEST_F(GridTabWheelDragTest, BlinkingRepaintsOnlyTheBlinkingCells) {
 }
 
 TEST_F(GridTabWheelDragTest, IntelliPanMovesOutsideTheDeadZoneUntilAKey) {
-  auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 250});
+  auto* grid = Make<HookGrid>(fw::TRect{0, 0, 380, 250});
   grid->SetColCount(20);
   grid->SetRowCount(40);
   grid->IntelliPan = ipBoth;
@@ -519,7 +519,7 @@ TEST_F(GridTabWheelDragTest, IntelliPanMovesOutsideTheDeadZoneUntilAKey) {
   POINT mouse{150, 120};
   const PlacedMouse placed(grid, mouse);
   SendMessageA(grid->Handle(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(150, 120));
-  ASSERT_TRUE(grid->Panning());
+  ASSERT_TRUE(grid->Input().Panning());
   const auto tick = [&] { SendMessageA(grid->Handle(), WM_TIMER, 999, 0); };
   mouse = POINT{155, 115};  // 5 pixels: the dead zone
   tick();
@@ -548,7 +548,7 @@ TEST_F(GridTabWheelDragTest, IntelliPanMovesOutsideTheDeadZoneUntilAKey) {
   EXPECT_EQ(grid->Row(), 3);
 
   SendMessageA(grid->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
-  EXPECT_FALSE(grid->Panning());
+  EXPECT_FALSE(grid->Input().Panning());
   tick();
   EXPECT_EQ(grid->Col(), 5);  // ticks after the end move nothing
   grid->Free();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/core/grid_unit.h"
@@ -98,13 +99,13 @@ TEST_F(GridWindowMessagesTest, GridEditDoneReachesOnEditCellDone) {
 }
 
 TEST_F(GridWindowMessagesTest, ResizeScalesTheRememberedColumnsAfterLoading) {
-  auto* grid = Make<TVxStringGrid>();
+  auto* grid = Make<HookGrid>();
   grid->SetColCount(3);
   for (int col = 0; col < 3; ++col) grid->SetColWidths(col, 50);
   grid->ColumnSize()->SynchWithGrid = true;
   grid->ColumnSize()->SynchNormalCellsOnly = true;  // the fixed column keeps its width
   grid->RememberColWidths();
-  const int width = grid->SynchWidth();
+  const int width = grid->Input().SynchWidth();
   ASSERT_GT(width, 0);
   SendMessageA(grid->Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(width * 2 - 2, 100));  // bsSingle: +2
   EXPECT_EQ(grid->ColWidths(0), 50);

@@ -383,7 +383,7 @@ TEST_F(HiddenColumnMouseTest, TheHoverPutsTheCellScrollBarOnTheShownCellAndScrol
     EXPECT_EQ(bar->Left(), cell.Right - 17 - line);
     EXPECT_EQ(bar->Top(), cell.Top + line);
     EXPECT_EQ(bar->Position(), 20);
-    EXPECT_EQ(grid_->CellScrollBarCell, (TRealCell{TRealCol{layout.RealCol}, TDisplRow{layout.Row}}));
+    EXPECT_EQ(grid_->Input().CellScrollBarCell(), (TRealCell{TRealCol{layout.RealCol}, TDisplRow{layout.Row}}));
 
     SendMessageA(grid_->Handle(), WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(bar->Handle()));
     EXPECT_EQ(grid_->GetScrollBarPosition(layout.RealCol, layout.Row), bar->Position());

@@ -18,6 +18,7 @@
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/windows/search_panel.h"
 #include "ui/grid/string_grid.h"
 
@@ -28,8 +29,7 @@ namespace {
 class PressProbeGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
-  using TVxStringGrid::FixedEditCol;
-  using TVxStringGrid::FixedDropDownPressed;
+  using TVxStringGrid::Input;
   void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override {
     downPoints.push_back(fw::TPoint{X, Y});
     TVxStringGrid::MouseDown(Button, Shift, X, Y);
@@ -481,7 +481,7 @@ TEST_F(MouseButtonsTest, FixedCellEditorOpensByTheConfiguredButtonOutsideTheSizi
   EXPECT_TRUE(edits.empty()) << "a left press does not open it";
   RightClick(At(2, 0, 20, 10));
   EXPECT_EQ(edits, std::vector<std::string>{"2,0"});
-  EXPECT_EQ(grid_->FixedEditCol, TRealCol{2});
+  EXPECT_EQ(grid_->Input().FixedEditCell().Col, TRealCol{2});
 
   grid_->MouseActions()->SetFixedRowsEdit(fceLeftClick);
   fw::TGridOptions options = grid_->Options();
@@ -515,7 +515,7 @@ TEST_F(MouseButtonsTest, FixedCellEditorShowsTheHeaderTextAndARefusedCommitKeeps
   Click(At(3, 0, 20, 10));
   EXPECT_TRUE(edit->Visible());
   EXPECT_EQ(edit->Col, 2) << "the refused editor stays on its cell";
-  EXPECT_EQ(grid_->FixedEditCol, TRealCol{2});
+  EXPECT_EQ(grid_->Input().FixedEditCell().Col, TRealCol{2});
 
   grid_->OnCellValidate = nullptr;
   grid_->MouseActions()->SetFixedRowsEditor(fceComboList);
@@ -557,7 +557,7 @@ TEST_F(MouseButtonsTest, FixedCellDropDownButtonShowsTheMenuUnderTheButton) {
   EXPECT_EQ(menu->shownAt[0].Y, expected.Y);
   EXPECT_EQ(menu->Tag(), 2);
   EXPECT_EQ(downs, 0);
-  EXPECT_FALSE(grid_->FixedDropDownPressed);  // the release raised the button again
+  EXPECT_FALSE(grid_->Input().FixedDropDownPressed());  // the release raised the button again
 
   grid_->OnFixedDropDownClick = [](fw::TObject*, int, int, fw::TPopupMenu*& AMenu, bool&) { AMenu = nullptr; };
   Click(MAKELPARAM(header.Right - 8, header.Top + 10));
@@ -572,7 +572,7 @@ TEST_F(MouseButtonsTest, FixedCellDropDownButtonShowsTheMenuUnderTheButton) {
   other->Free();
   EXPECT_EQ(grid_->FixedDropDownMenu(), nullptr);
   Click(MAKELPARAM(header.Right - 8, header.Top + 10));
-  EXPECT_FALSE(grid_->FixedDropDownPressed);
+  EXPECT_FALSE(grid_->Input().FixedDropDownPressed());
 }
 
 TEST_F(MouseButtonsTest, DoubleClickOnAHeaderBorderSizesTheNormalColumnOnly) {

@@ -106,11 +106,11 @@ TEST_F(GridMouseMoveTest, LeavingTheGridClearsTheZoneTheSizingHoverAndTheHoverLo
   Move(grid, Mid(grid, 0, 3).X, Mid(grid, 0, 3).Y);
   EXPECT_FALSE(grid->Input().FixedColSizeHover());
   EXPECT_EQ(grid->Input().HoverZone(), 2);
-  EXPECT_EQ(grid->HoveredFixedCell, (fw::TGridCoord{0, 3}));
+  EXPECT_EQ(grid->Input().HoveredFixedCell(), (fw::TGridCoord{0, 3}));
   ValidateRect(grid->Handle(), nullptr);
   SendMessageA(grid->Handle(), fw::CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(grid));
   EXPECT_EQ(grid->Input().HoverZone(), 0);
-  EXPECT_EQ(grid->HoveredFixedCell, (fw::TGridCoord{-1, -1}));
+  EXPECT_EQ(grid->Input().HoveredFixedCell(), (fw::TGridCoord{-1, -1}));
   EXPECT_EQ(grid->HoverRowIndex, -1);
   EXPECT_TRUE(DirtyCells(grid).count({0, 3}));
 }
@@ -134,13 +134,13 @@ TEST_F(GridMouseMoveTest, LinksShowTheHandAndAnchorsReportEnterAndExit) {
   EXPECT_EQ(grid->Cursor(), fw::crHandPoint);
   const fw::TRect html = grid->CellRect(1, 2);
   Move(grid, html.Left + 8, Mid(grid, 1, 2).Y);
-  EXPECT_EQ(grid->HoverAnchor(), "target");
-  EXPECT_EQ(grid->HoverURLCell(), (fw::TGridCoord{1, 2}));
-  EXPECT_EQ(grid->HoverAnchorIndex(), 1);
+  EXPECT_EQ(grid->Input().HoverAnchor(), "target");
+  EXPECT_EQ(grid->Input().HoverURLCell(), (TDisplCell{TDisplCol{1}, TDisplRow{2}}));
+  EXPECT_EQ(grid->Input().HoverAnchorIndex(), 1);
   Move(grid, html.Left + 10, Mid(grid, 1, 2).Y);  // still on the same anchor: no second enter
   Move(grid, html.Right - 3, Mid(grid, 1, 2).Y);  // past the link's text
-  EXPECT_EQ(grid->HoverAnchor(), "");
-  EXPECT_EQ(grid->HoverAnchorIndex(), -1);
+  EXPECT_EQ(grid->Input().HoverAnchor(), "");
+  EXPECT_EQ(grid->Input().HoverAnchorIndex(), -1);
   EXPECT_EQ(events, (std::vector<std::string>{"enter 1,2 target", "exit 1,2 []"}));
   // No link: the program's cursor again.
   Move(grid, Mid(grid, 3, 4).X, Mid(grid, 3, 4).Y);

@@ -137,9 +137,9 @@ TEST_F(GridMouseReleaseTest, TheSizeHintShowsTheWidthWhileAColumnIsSized) {
   ASSERT_EQ(grid->GridState(), fw::gsColSizing);
   MoveTo(grid, fw::TPoint{header.Right + 25, Mid(grid, 2, 0).Y}, MK_LBUTTON);
   EXPECT_EQ(reported, header.Width() + 25);
-  EXPECT_TRUE(grid->SizeHintVisible());
+  EXPECT_TRUE(grid->Input().SizeHintVisible());
   Release(grid, header.Right + 25, Mid(grid, 2, 0).Y);
-  EXPECT_FALSE(grid->SizeHintVisible());
+  EXPECT_FALSE(grid->Input().SizeHintVisible());
   EXPECT_EQ(grid->ColWidths(2), 85);
 
   // Dragged past the column's start the border stops there: 0 is told and set, never less.

@@ -95,7 +95,7 @@ TEST_F(ScrollingTest, TheInCellScrollBarStepsByTenAndAHundredAndReportsTheCell) 
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->Parent(), grid);
   EXPECT_FALSE(bar->Visible());
-  grid->CellScrollBarCell = TRealCell{TRealCol{2}, TDisplRow{3}};
+  grid->Input().SetCellScrollBarCell(TRealCell{TRealCol{2}, TDisplRow{3}});
   std::vector<std::vector<int>> events;
   grid->OnScrollCell = [&](fw::TObject*, int col, int row, int pos, int min, int max) {
     events.push_back({col, row, pos, min, max});
@@ -255,16 +255,14 @@ TEST_F(ScrollingTest, FinishingAUserSizingScalesTheOtherLinesAndFiresTheEndEvent
     events.push_back("update " + std::to_string(col) + " " + std::to_string(width));
     width = 120;
   };
-  grid->SizingCol = 2;
-  grid->SizingOldSize = 50;
-  grid->FinishingColSizing = true;
+  grid->Input().SetUserSizing({.Col = 2, .OldSize = 50, .FinishingCol = true});
   grid->SetColWidths(2, 100);
   EXPECT_EQ(events, (std::vector<std::string>{"end 2", "update 2 100"}));
   EXPECT_EQ(grid->ColWidths(0), 30);  // fixed columns keep their width
   for (int col : {1, 3, 4}) EXPECT_EQ(grid->ColWidths(col), 100) << col;
   EXPECT_EQ(grid->ColWidths(2), 120);  // the width the update event gave, written back once
-  EXPECT_EQ(grid->SizingCol, -1);
-  EXPECT_FALSE(grid->FinishingColSizing);
+  EXPECT_EQ(grid->Input().UserSizing().Col, -1);
+  EXPECT_FALSE(grid->Input().UserSizing().FinishingCol);
 
   // Rows the same way, with the rounding of the ratio.
   grid->SetRowCount(4);
@@ -272,9 +270,7 @@ TEST_F(ScrollingTest, FinishingAUserSizingScalesTheOtherLinesAndFiresTheEndEvent
   grid->MouseActions()->SetAllRowSize(true);
   std::vector<int> ended;
   grid->OnEndRowSize = [&](fw::TObject*, int row) { ended.push_back(row); };
-  grid->SizingRow = 1;
-  grid->SizingOldSize = 20;
-  grid->FinishingRowSizing = true;
+  grid->Input().SetUserSizing({.Row = 1, .OldSize = 20, .FinishingRow = true});
   grid->SetRowHeights(1, 25);
   EXPECT_EQ(ended, (std::vector<int>{1}));
   EXPECT_EQ(grid->RowHeights(0), 20);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/core/form_resize_hub.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_platform.h"
 

@@ -10,6 +10,7 @@
 #include "framework/controls/panel.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/core/grid_platform.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -22,6 +23,7 @@ class OpenGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
   using TVxStringGrid::GetEditMask;
+  using TVxStringGrid::Input;
   using TVxStringGrid::SkipNextInvalidate;
 };
 
@@ -30,14 +32,14 @@ TEST_F(GridWindowTest, CreatingTheWindowStartsTheGridTimerAndChecksTheTheme) {
     SCOPED_TRACE(themesActive ? "themes active" : "themes off");
     const fw::ServiceDouble<TWindowsVersion()> version(GridWindowsVersion, [] { return TWindowsVersion{6, 1}; });
     const fw::ServiceDouble<bool()> themes(GridThemeActive, [&] { return themesActive; });
-    auto* grid = Make<TVxStringGrid>();
+    auto* grid = Make<OpenGrid>();
     const HWND window = grid->Handle();
     EXPECT_EQ(grid->PlatformFlags().WinXP, themesActive);  // Windows 7: set until the theme says otherwise
     // KillTimer succeeds only for a running timer.
     EXPECT_TRUE(KillTimer(window, 111));
     EXPECT_FALSE(KillTimer(window, 111));
     EXPECT_EQ(grid->WheelMessage(), static_cast<UINT>(WM_MOUSEWHEEL));
-    EXPECT_GT(grid->WheelScrollLines(), 0);
+    EXPECT_GT(grid->Input().WheelScrollLines(), 0);
     grid->Free();
   }
 }
@@ -45,15 +47,15 @@ TEST_F(GridWindowTest, CreatingTheWindowStartsTheGridTimerAndChecksTheTheme) {
 TEST_F(GridWindowTest, LoadingTakesTheStoredFixedAreasAndMovesTheAlwaysEditOption) {
   const fw::ServiceDouble<TWindowsVersion()> version(GridWindowsVersion, [] { return TWindowsVersion{5, 0}; });
   fw::BeginLoading(Form());
-  auto* grid = Make<TVxStringGrid>();
+  auto* grid = Make<OpenGrid>();
   grid->SetFixedRowAlways(true);
   grid->SetRowCount(7);
   grid->SetFixedRows(2);  // while loading: taken from the framework at the end
   grid->SetOptions(fw::TGridOptions(grid->Options()).Include(fw::goAlwaysShowEditor));
-  EXPECT_FALSE(grid->LoadedOnce());
+  EXPECT_FALSE(grid->Input().LoadedOnce());
   fw::EndLoading(Form());
 
-  EXPECT_TRUE(grid->LoadedOnce());
+  EXPECT_TRUE(grid->Input().LoadedOnce());
   EXPECT_FALSE(grid->Options().Contains(fw::goAlwaysShowEditor));
   EXPECT_TRUE(grid->Navigation()->AlwaysEdit());
   EXPECT_EQ(grid->LargestRowCount(), 7);

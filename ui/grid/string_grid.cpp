@@ -14,6 +14,7 @@
 #include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/grid_row_col_map.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/model/drag_scroll_options.h"
 #include "ui/grid/windows/filter_drop_down.h"
@@ -115,10 +116,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(balloon_, "Balloon");
   MakeOwned(showModified_, "ShowModified")->OnChange = [this](fw::TObject* sender) { ShowModifiedChanged(sender); };
 
-  if (auto* form = dynamic_cast<fw::TForm*>(AOwner); form != nullptr) {
-    resizeForm_ = form;
-    resizeToken_ = TFormResizeHub::Subscribe(form, [this](fw::TObject* Sender) { FormResize(Sender); });
-  }
+  if (auto* form = dynamic_cast<fw::TForm*>(AOwner); form != nullptr) input_->WatchOwnerForm(form);
 
   SetDefaultRowHeight(22);
   rememberedDefaultRowHeight_ = DefaultRowHeight();
@@ -135,8 +133,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(distinctValues_, "DistinctValues");
   distinctValues_->SetSorted(true);
   distinctValues_->SetDuplicates(fw::dupIgnore);
-  rememberedLeftCol_ = TDisplCol{LeftCol()};
-  rememberedTopRow_ = TDisplRow{TopRow()};
+  input_->RememberTopLeft();
   fw::TScrollBar* const cellScrollBar = MakeOwnedComponent<fw::TScrollBar>("CellScrollBar");
   painter_->CellScrollBarSlot() = cellScrollBar;
   cellScrollBar->SetVisible(false);
@@ -183,11 +180,11 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   fw::TControlStyle style = ControlStyle();
   style.Exclude(fw::csClickEvents);
   SetControlStyle(style);
-  RememberFormSize();
+  input_->RememberFormSize();
   // Hints, balloon tooltips and the focus window: the focus helper, the balloon's switch and, outside the
   // designer, the focus window.
   painter_->FocusHelperSlot() = std::make_unique<TFocusHelper>();
-  balloon_->OnEnableChange = [this](fw::TObject* sender) { BalloonEnableChanged(sender); };
+  balloon_->OnEnableChange = [this](fw::TObject*) { input_->BalloonEnableChanged(); };
   if (!ComponentState().Contains(fw::csDesigning)) painter_->FocusWindowSlot() = fw::Create<TGridFocusWindow>(this);
   // The editor kinds whose control comes with the grid make it, hidden and disabled until a cell needs it (only
   // the check box while designing).
@@ -204,7 +201,7 @@ TVxStringGrid::~TVxStringGrid() {
   HideFocusWindow();
   fw::FreeAndNil(painter_->FocusWindowSlot());
   FreeMetroScrollControls();
-  if (resizeForm_ != nullptr) TFormResizeHub::Unsubscribe(resizeForm_, resizeToken_);
+  input_->StopWatchingOwnerForm();
   StopDragScrollTimer();
   if (columnSize_->Save) {
     // A store that cannot be written loses the widths; the grid is freed all the same.

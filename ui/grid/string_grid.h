@@ -53,7 +53,6 @@
 #include "ui/grid/core/find_flags.h"
 #include "ui/grid/settings/search_footer.h"
 #include "ui/grid/settings/floating_footer.h"
-#include "ui/grid/core/form_resize_hub.h"
 #include "ui/grid/core/grid_item.h"
 #include "ui/grid/events/grid_file_events.h"
 #include "ui/grid/events/drag_drop_events.h"
@@ -518,7 +517,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TGridRect GetSelection() const { return Selection(); }
   // ---- Construction, window, loading, copying and geometry -------------------------------------------
   // defined in: input/grid_update_lock.cpp input/grid_window.cpp io/grid_assign.cpp model/grid_column_order.cpp
-  // defined in: model/grid_headers.cpp windows/grid_scroll_type.cpp
+  // defined in: model/grid_headers.cpp windows/grid_scroll_type.cpp input/input_forwarders.cpp
   // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process.
   static fw::TCursor AnchorCursor;
   // Copies another string grid's settings, sizes and cells in a fixed order; any other source changes
@@ -544,14 +543,9 @@ class TVxStringGrid : public TBaseGrid,
   // counts down whenever the count is above 0 and, reaching 0, turns redraw on and repaints everything.
   void BeginUpdate();
   void EndUpdate();
-  // BeginUpdate for a scope: the lock it took (none while the grid is hidden) is given back when the scope
-  // ends, also when a handler raises inside it.
-  fw::PairedScope UpdateLock();
   const TGridPlatformFlags& PlatformFlags() const { return platform_; }
-  // Read when the window is made: the wheel's message and the rows one notch scrolls.
-  UINT WheelMessage() const { return wheelMessage_; }
-  int WheelScrollLines() const { return wheelScrollLines_; }
-  bool LoadedOnce() const { return loadedOnce_; }
+  // Read when the window is made: the wheel's message.
+  UINT WheelMessage() const;
   // The grid's own edit-mask text, the start of GetEditMask.
   std::string EditMask;
   TGetEditMaskEvent OnGetEditMask;
@@ -1266,24 +1260,16 @@ class TVxStringGrid : public TBaseGrid,
   // Counts up without touching the window's redraw state; ClearUpdateCount drops the lock at once.
   void SuspendPaint() { ++updateCount_; }
   void ClearUpdateCount() { updateCount_ = 0; }
-  // SuspendPaint until the scope ends, however it ends (a raising handler included).
-  fw::PairedScope SuspendPaintScope() {
-    SuspendPaint();
-    return fw::PairedScope([this] { ClearUpdateCount(); });
-  }
   // The header rows the program set: with every normal row filtered out the grid keeps one fewer fixed
   // (FixedRowAlways), and the one it no longer counts is still a header.
   int HeaderRowsKept() const { return std::max(FixedRows(), FixedRowAlways() ? RequestedFixedRows() : 0); }
   // The widths that column scaling starts from, taken after loading.
   void RememberColWidths();
-  int SynchWidth() const;
   bool IsHoverFixedCell(int col, int row);
   bool HasCellBorderEvent() override;
   bool IsLastRow();
   virtual void GotoFirstRow();
   bool EnableBlink = false;
-  bool BlinkOn() const;
-  bool Panning() const;
   TEditCellDoneEvent OnEditCellDone;
   // ---- Filtering, find and the search footer ---------------------------------------------------------
   // defined in: model/grid_filtering.cpp model/grid_find.cpp model/model_forwarders.cpp model/search_bar_find.cpp
@@ -1532,7 +1518,7 @@ class TVxStringGrid : public TBaseGrid,
   int SearchSortColumn(const std::string& text);
 
   // ---- Hints, balloon tooltips, the focus window and the grid's notifications ------------------------
-  // defined in: input/grid_balloon.cpp input/input_forwarders.cpp view/grid_focus_window_placement.cpp
+  // defined in: input/grid_balloon.cpp view/grid_focus_window_placement.cpp
   // defined in: view/grid_notify.cpp
   // A hint shows a normal cell's text (HintShowCells) or a text that does not fit its cell
   // (HintShowLargeText); with HTMLHint an HTML cell's hint keeps its tags.
@@ -1553,7 +1539,6 @@ class TVxStringGrid : public TBaseGrid,
   // The balloon tooltip window exists from InitBalloon to DoneBalloon; null while none.
   void InitBalloon();
   void DoneBalloon();
-  HWND BalloonHandle() const;
 
   // ---- Cell controls and the rich-text editor --------------------------------------------------------
   // defined in: edit/edit_forwarders.cpp edit/kinds/rich_edit_kind.cpp
@@ -1643,7 +1628,7 @@ class TVxStringGrid : public TBaseGrid,
   TClickCellEvent OnDblClickCell;
 
   // ---- Mouse: presses, moves, hover and header-click sorting -----------------------------------------
-  // defined in: input/grid_mouse_*.cpp input/input_forwarders.cpp view/grid_notification.cpp
+  // defined in: input/grid_mouse_*.cpp view/grid_notification.cpp
   // Mouse buttons and column and row moves: the events, the operations of a press and the relays
   TCanClickCellEvent OnCanClickCell;
   TNodeAllowEvent OnBeforeExpandNode;
@@ -1671,8 +1656,6 @@ class TVxStringGrid : public TBaseGrid,
   bool SizeWithForm = false;
   // A hint with the size shows while a column or row is sized by dragging.
   bool HintShowSizing = false;
-  // Milliseconds the last header-click sort took.
-  std::uint32_t SortTime() const;
   TColumnSizingEvent OnColumnSizing;
   TRowSizingEvent OnRowSizing;
   TAnchorEvent OnAnchorEnter;
@@ -1769,38 +1752,6 @@ class TVxStringGrid : public TBaseGrid,
   // Where in its placed rect a check box of the style is drawn, as the hit test finds it too.
   fw::TRect CheckBoxGlyphBox(const fw::TRect& rect, TControlStyle style, bool checked);
 
-  // -- Mouse state the input handling keeps and the painter and hints read
-  // Kept by the mouse handling: the fixed cell under the mouse ((-1, -1) for none) and whether the mouse is
-  // pressed on it and on its drop-down button (both until the release).
-  fw::TGridCoord HoveredFixedCell{-1, -1};
-  bool FixedCellPressed = false;
-  bool FixedDropDownPressed = false;
-  fw::TPoint IntelliPanAnchor{0, 0};
-  TRealCell CellScrollBarCell;
-  // Kept by the mouse code: the column or row being sized (-1 for none), its size before, and whether a
-  // user sizing is being finished.
-  int SizingCol = -1;
-  int SizingRow = -1;
-  int SizingOldSize = 0;
-  bool FinishingColSizing = false;
-  bool FinishingRowSizing = false;
-  fw::TGridCoord HoverButtonCell() const;
-  fw::TGridCoord HoverURLCell() const;
-  int HoverAnchorIndex() const;
-  const std::string& HoverAnchor() const;
-  bool SizeHintVisible() const;
-  // The cells of the hint and of the balloon now showing, (-1, -1) none, and the anchor hint last given.
-  fw::TPoint HintCell() const;
-  fw::TPoint BalloonCell() const;
-  const std::string& AnchorHintText() const;
-  // Set while the grid itself moves the column or clicks a cell.
-  bool SimulatedClick() const;
-  // The single modifier the grid reports with its own OnMouseDown: Alt, else Shift, else Ctrl, read from
-  // the key-state service.
-  static fw::TShiftState SingleModifier();
-  int TimerTicks() const;
-  int PaintCount() const;
-
   // -- Find: when a search may read the stored texts
   // Whether a search may read the stored texts: nothing changes the texts shown, no derived grid watches
   // the cells tested, and the hidden rows are not searched.
@@ -1894,9 +1845,9 @@ class TVxStringGrid : public TBaseGrid,
   // ---- Cell drawing ----------------------------------------------------------------------------------
   // defined in: edit/cell_selection.cpp edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/grid_key_press.cpp
   // defined in: edit/vx_inplace_edit.cpp input/grid_col_row_moves.cpp input/grid_key_hooks.cpp input/grid_mouse_*.cpp
-  // defined in: input/grid_scroll_follow_up.cpp input/grid_update_lock.cpp input/grid_window_proc.cpp
-  // defined in: input/input_forwarders.cpp model/cell_object_kinds.cpp string_grid_properties.cpp view/cell_visuals.cpp
-  // defined in: view/column_sizing.cpp view/drag_scroll.cpp view/grid_notification.cpp view/grid_paint.cpp
+  // defined in: input/grid_scroll_follow_up.cpp input/grid_window_proc.cpp input/input_forwarders.cpp
+  // defined in: model/cell_object_kinds.cpp string_grid_properties.cpp view/cell_visuals.cpp view/column_sizing.cpp
+  // defined in: view/drag_scroll.cpp view/grid_notification.cpp view/grid_paint.cpp
   void Paint() override;
   void ResolveCellVisuals(const TCellVisualsQuery& query) override;
   // Told at the end of every paint; nothing by default.
@@ -1919,17 +1870,11 @@ class TVxStringGrid : public TBaseGrid,
   void WndProc(fw::TMessage& Message) override;
   void DoEnter() override;
   void DoExit() override;
-  void ShowModifiedChanged(fw::TObject* Sender);
-  void BandsChanged(fw::TObject* Sender);
   // Tab advance, the wheel, the cursor zones and the drag image window: hooks
   // After the wheel moved the selection by rowsMoved rows; nothing by default.
   virtual void AfterKeyNavigate(int rowsMoved, bool& handled);
   bool DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) override;
   bool DoMouseWheelUp(fw::TShiftState Shift, fw::TPoint MousePos) override;
-  // The fixed cell the fixed-cell edit or combo box edits (its real column); the mouse handling sets it when it
-  // shows one.
-  TRealCol FixedEditCol{-1};
-  TDisplRow FixedEditRow{-1};
 
   // Editor kinds, editor set-up, the in-place edit cycle and validation: the framework's editor protocol
   bool CanEditShow() override;
@@ -1945,21 +1890,13 @@ class TVxStringGrid : public TBaseGrid,
 
   // Hints and the scroll follow-up: the framework's hooks
   void TopLeftChanged() override;
-  // What follows every scroll, also when the program's scroll handler raised (fixedBackground: the fixed
-  // background's cells before the scroll, shifted by it, are to be repainted).
-  void FollowScroll(bool fixedBackground, const fw::TGridRect& shiftedBackground);
   // While the update lock holds the window's drawing, cell repaints are left to its end.
   bool RepaintsHeld() const override;
 
-  // Mouse buttons and column and row moves: the framework's hooks and the mouse state
+  // Mouse buttons and column and row moves: the framework's hooks
   // Runs inside the framework's handling of every press.
   void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
   void RowMoved(int FromIndex, int ToIndex) override;
-  // The transparent fixed-cell editors: an open one commits first (false: its value was refused and it
-  // stays open), then the editor of the kind is laid over the rectangle with the cell's text.
-  bool CommitFixedCellEditor();
-  void ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text,
-                           TRealCol realCol, TDisplRow row);
   // Keyboard and key press: the framework's key hooks
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
@@ -1982,6 +1919,15 @@ class TVxStringGrid : public TBaseGrid,
   bool DisjunctRestart() const;
   // The column a column move took at the press; -1 for none.
   TDisplCol MoveFrom() const;
+  fw::TGridCoord HoveredFixedCell() const;
+  bool FixedCellPressed() const;
+  bool FixedDropDownPressed() const;
+  fw::TPoint IntelliPanAnchor() const;
+  TRealCell CellScrollBarCell() const;
+  fw::TGridCoord HoverButtonCell() const;
+  fw::TGridCoord HoverURLCell() const;
+  int HoverAnchorIndex() const;
+  bool BlinkOn() const;
   // RemoveNode but for the levels of the rows below the node row: the node's span (the rows whose levels still
   // count it, the node row first), or -1 when the row holds no node.
   int TakeNodeAway(TRealRow realRow);
@@ -2068,7 +2014,7 @@ class TVxStringGrid : public TBaseGrid,
   void FreeOwned(std::unique_ptr<T>& slot, const char* name);
 
   // ---- Owned settings, colours and the fields behind the public getters ------------------------------
-  // defined in: edit/grid_advance_edit.cpp input/grid_size_with_form.cpp
+  // defined in: edit/grid_advance_edit.cpp input/grid_update_lock.cpp
   std::unique_ptr<TControlLook> controlLook_;
   std::unique_ptr<TNavigation> navigation_;
   std::unique_ptr<TBands> bands_;
@@ -2088,14 +2034,15 @@ class TVxStringGrid : public TBaseGrid,
   char passwordChar_ = '*';
   int currentStyle_ = 6;
   int updateCount_ = 0;
+  // BeginUpdate for a scope: the lock it took (none while the grid is hidden) is given back when the scope
+  // ends, also when a handler raises inside it.
+  fw::PairedScope UpdateLock();
+  // The change handlers of ShowModified (column 0 repainted) and Bands (everything).
+  void ShowModifiedChanged(fw::TObject* Sender);
+  void BandsChanged(fw::TObject* Sender);
   // Invalidate skips its next repaint (SkipNextInvalidate).
   bool skipNextInvalidate_ = false;
   int rememberedDefaultRowHeight_ = 0;
-
-  fw::TCustomForm* resizeForm_ = nullptr;
-  TFormResizeHub::TToken resizeToken_ = 0;
-  // Keeps the owner form's size for SizeWithForm (nothing without a form).
-  void RememberFormSize();
 
   bool fixedRowAlways_ = false;
 
@@ -2105,20 +2052,15 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TGridItems> hiddenRows_ = std::make_unique<TGridItems>();
   int hideLevel_ = 0;
   // ---- Construction, dimensions and platform state ---------------------------------------------------
-  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp input/grid_balloon.cpp
-  // defined in: input/grid_col_row_moves.cpp input/grid_combo_notifications.cpp input/grid_mouse_move.cpp
-  // defined in: input/grid_user_sizing.cpp input/grid_window.cpp input/grid_window_proc.cpp input/input_forwarders.cpp
-  // defined in: model/cell_check_boxes.cpp model/grid_column_order.cpp model/grid_dimensions.cpp model/grid_find.cpp
-  // defined in: model/grid_hidden_rows.cpp model/grid_nodes.cpp model/grid_selection_lists.cpp
-  // defined in: model/model_forwarders.cpp string_grid.cpp string_grid_properties.cpp view/cell_html_hit.cpp
-  // defined in: view/drag_scroll.cpp view/footer_queries.cpp view/grid_focus_window_placement.cpp
-  // defined in: view/look_presets.cpp windows/grid_metro_scroll_controls.cpp
+  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp
+  // defined in: input/grid_mouse_move.cpp input/input_forwarders.cpp model/cell_check_boxes.cpp
+  // defined in: model/grid_column_order.cpp model/grid_dimensions.cpp model/grid_find.cpp model/grid_hidden_rows.cpp
+  // defined in: model/grid_nodes.cpp model/grid_selection_lists.cpp model/model_forwarders.cpp string_grid.cpp
+  // defined in: string_grid_properties.cpp view/cell_html_hit.cpp view/drag_scroll.cpp view/footer_queries.cpp
+  // defined in: view/grid_focus_window_placement.cpp view/look_presets.cpp windows/grid_metro_scroll_controls.cpp
   void MakeLists();
   void FreeLists();
-  void ReadWheelSettings();
   bool Loading() const { return ComponentState().Contains(fw::csLoading); }
-  bool VisibleRowsFit();
-  bool VisibleColsFit();
 
   std::unique_ptr<fw::TStringList> swapList_;
   std::unique_ptr<fw::TStringList> distinctValues_;
@@ -2145,13 +2087,6 @@ class TVxStringGrid : public TBaseGrid,
   int fixedRightCols_ = 0;
   int fixedFooters_ = 0;
   int fixedRowHeight_ = 0;
-  UINT wheelMessage_ = WM_MOUSEWHEEL;
-  int wheelScrollLines_ = 3;
-  bool loadedOnce_ = false;
-  TDisplCol rememberedLeftCol_{-1};
-  TDisplRow rememberedTopRow_{-1};
-  static constexpr UINT_PTR kGridTimer = 111;
-
 
   // Cell queries, zoom and cursor, typed values: owned objects and state
   std::unique_ptr<TVxHintInfo> officeHint_;
@@ -2173,8 +2108,6 @@ class TVxStringGrid : public TBaseGrid,
   bool contractAllLevelEmptied_ = false;
   // The node graphic of a row's column 0; nullptr for other rows.
   TCellGraphic* NodeGraphicOf(TDisplRow row);
-  // This grid's part of a synchronised grid's column move (real and shown places of the other grid).
-  void FollowColumnMove(TRealCol from, TRealCol to, TDisplCol displFrom, TDisplCol displTo);
   // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
   bool FloatingFooterShown();
   bool FooterRowShown();
@@ -2255,10 +2188,6 @@ class TVxStringGrid : public TBaseGrid,
   fw::TPoint FoundCellAs(TGridFindFlags flags) const;
   std::unique_ptr<TSearchFooter> searchFooter_;
   TSearchPanel* searchPanel_ = nullptr;
-  // Tab advance, the wheel, the cursor zones and the drag image window: state and steps
-  bool StoreEditorChange(fw::TMessage& Message);
-  // The combo notifications of the combo editor, a custom edit link's combo and any other child combo.
-  void ComboNotification(const fw::TMessage& Message);
 
   // Sorting and grouping: owned settings. The sort key reader reads the cell store directly (a protected part
   // of the framework grid).
@@ -2267,8 +2196,6 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TGrouping> grouping_;
 
   // Hints, balloon tooltips, the focus window and the grid's notifications: handlers and state
-  // Balloon.OnEnableChange: on makes the balloon window, off destroys it; nothing while loading.
-  void BalloonEnableChanged(fw::TObject* Sender);
   // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT).
   void FillBalloonText(NMHDR* header);
   // A date picker's change told as OnDateTimeChange; the date-and-time editor tells its own.
@@ -2294,7 +2221,7 @@ class TVxStringGrid : public TBaseGrid,
                            bool answer);
 
   // Mouse move, hover, release, header-click sorting and the filter lists: steps and state
-  // The size hint of a user sizing goes (the sizing's end and a column sizing the program runs).
+  // The size hint of a user sizing goes when it shows (the sizing's end and a column sizing the program runs).
   void HideSizeHint();
   // The hit test of a shown HTML cell that the press and the hover share
   bool HitTestCellHTML(TDisplCol col, TDisplRow row, const std::string& text, int X, int Y, THTMLTextParams& params);

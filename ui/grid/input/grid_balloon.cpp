@@ -62,12 +62,12 @@ void TVxStringGrid::DoneBalloon() {
   Balloon()->SetInitialised(false);
 }
 
-void TVxStringGrid::BalloonEnableChanged(fw::TObject*) {
-  if (Loading()) return;
-  if (Balloon()->Enable()) {
-    InitBalloon();
+void TGridInput::BalloonEnableChanged() {
+  if (q.Loading()) return;
+  if (q.Balloon()->Enable()) {
+    q.InitBalloon();
   } else {
-    DoneBalloon();
+    q.DoneBalloon();
   }
 }
 

@@ -97,23 +97,23 @@ void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
 // The other grid of a synchronised pair moves the same column, by its real place: the two may hide different
 // columns, and a shown place would name another one there. A column it hides moves with every column shown
 // for the moment.
-void TVxStringGrid::FollowColumnMove(TRealCol from, TRealCol to, TDisplCol displFrom, TDisplCol displTo) {
-  const int all = GetColCountEx();
+void TGridInput::FollowColumnMove(TRealCol from, TRealCol to, TDisplCol displFrom, TDisplCol displTo) {
+  const int all = q.GetColCountEx();
   if (from.Index() >= all || to.Index() >= all) {
-    MoveColumn(displFrom.Index(), displTo.Index());
+    q.MoveColumn(displFrom.Index(), displTo.Index());
     return;
   }
-  if (!IsHiddenColumn(from.Index()) && !IsHiddenColumn(to.Index())) {
-    MoveColumn(DisplOf(from).Index(), DisplOf(to).Index());
+  if (!q.IsHiddenColumn(from.Index()) && !q.IsHiddenColumn(to.Index())) {
+    q.MoveColumn(q.DisplOf(from).Index(), q.DisplOf(to).Index());
     return;
   }
   std::vector<int> hidden;
   for (int col = 0; col < all; ++col) {
-    if (IsHiddenColumn(col)) hidden.push_back(MovedIndex(TRealCol{col}, from, to).Index());
+    if (q.IsHiddenColumn(col)) hidden.push_back(MovedIndex(TRealCol{col}, from, to).Index());
   }
-  UnHideColumnsAll();
-  MoveColumn(from.Index(), to.Index());
-  for (const int col : hidden) HideColumn(col);
+  q.UnHideColumnsAll();
+  q.MoveColumn(from.Index(), to.Index());
+  for (const int col : hidden) q.HideColumn(col);
 }
 
 void TGridInput::FollowColumnMoveOfSynchWidths(TRealCol from, TRealCol to, bool withTheColumns) {
@@ -243,7 +243,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
   if (other != nullptr && other != this && SyncGrid()->MoveColumn() && !input_->SyncMoving()) {
     const FlagScope forwarding = other->input_->SyncMoveRun();
-    other->FollowColumnMove(from, to, displFrom, displTo);
+    other->input_->FollowColumnMove(from, to, displFrom, displTo);
   }
   held.PassOn();
 }

@@ -13,6 +13,7 @@
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/switch_held_off.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -39,42 +40,42 @@ bool IsComboWindow(HWND window) {
 
 }  // namespace
 
-void TVxStringGrid::ComboNotification(const fw::TMessage& Message) {
+void TGridInput::ComboNotification(const fw::TMessage& Message) {
   if (Message.Msg != WM_COMMAND || Message.LParam == 0) return;
   const WORD code = HIWORD(Message.WParam);
   if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_DROPDOWN && code != CBN_CLOSEUP) return;
   const HWND from = reinterpret_cast<HWND>(Message.LParam);
-  TGridCombo* combo = GetComboEditor();
-  const fw::TGridCoord cell{GetRealCol(), Row()};
+  TGridCombo* combo = q.GetComboEditor();
+  const fw::TGridCoord cell{q.GetRealCol(), q.Row()};
 
   if (IsFrom(combo, from)) {
     switch (code) {
       case CBN_SELCHANGE:
       case CBN_EDITCHANGE:
-        if (Editing()) {
+        if (q.Editing()) {
           const int index = combo->ItemIndex();
           combo->FireComboChange(index, SelectionText(combo, index));
         }
         break;
       case CBN_DROPDOWN:
-        ComboDropDown(cell);
+        q.ComboDropDown(cell);
         break;
       case CBN_CLOSEUP:
         // A pick closed the list: the value goes into the cell and the grid takes the focus. The list of an
         // editor being hidden closes as well; that write-back is already under way.
-        if (MouseActions()->DirectComboClose() && Editing() && !WritingBack() && combo->Visible()) {
+        if (q.MouseActions()->DirectComboClose() && q.Editing() && !q.WritingBack() && combo->Visible()) {
           const int index = combo->ItemIndex();
           if (index >= 0 && index < combo->Items()->Count()) combo->SetText(combo->Items()->Strings(index));
           combo->FireComboChange(index, SelectionText(combo, index));
-          edit_->MarkComboListShown();
+          q.EditPart().MarkComboListShown();
           {
-            const SwitchHeldOff<TMouseActions> held(MouseActions(), &TMouseActions::DirectEdit,
+            const SwitchHeldOff<TMouseActions> held(q.MouseActions(), &TMouseActions::DirectEdit,
                                                     &TMouseActions::SetDirectEdit);
-            HideCellEditor();
+            q.HideCellEditor();
           }
-          if (CanFocus()) SetFocus();
+          if (q.CanFocus()) q.SetFocus();
         }
-        ComboCloseUp(cell);
+        q.ComboCloseUp(cell);
         break;
       default:
         break;
@@ -82,10 +83,10 @@ void TVxStringGrid::ComboNotification(const fw::TMessage& Message) {
     return;
   }
 
-  const bool linkEditing = EditLink() != nullptr && Editing() && CurrentEditor() == edCustom;
-  fw::TWinControl* linked = linkEditing ? EditLink()->GetEditControl() : nullptr;
+  const bool linkEditing = q.EditLink() != nullptr && q.Editing() && q.CurrentEditor() == edCustom;
+  fw::TWinControl* linked = linkEditing ? q.EditLink()->GetEditControl() : nullptr;
   if ((code == CBN_SELCHANGE || code == CBN_EDITCHANGE) && IsFrom(linked, from) && IsComboWindow(from)) {
-    if (OnComboChange) {
+    if (q.OnComboChange) {
       const int index = static_cast<int>(SendMessageA(from, CB_GETCURSEL, 0, 0));
       std::string text;
       if (index != CB_ERR) {
@@ -97,13 +98,13 @@ void TVxStringGrid::ComboNotification(const fw::TMessage& Message) {
           text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
         }
       }
-      FireEvent(Completed(), OnComboChange, this, GetRealCol(), Row(), index, text);
+      FireEvent(Completed(), q.OnComboChange, &q, q.GetRealCol(), q.Row(), index, text);
     }
     return;
   }
   // Any other combo typed into reports as the combo editor's text with no item.
-  if (code == CBN_EDITCHANGE && OnComboChange && IsComboWindow(from)) {
-    FireEvent(Completed(), OnComboChange, this, GetRealCol(), Row(), -1,
+  if (code == CBN_EDITCHANGE && q.OnComboChange && IsComboWindow(from)) {
+    FireEvent(Completed(), q.OnComboChange, &q, q.GetRealCol(), q.Row(), -1,
               combo != nullptr ? combo->Text() : std::string());
   }
 }

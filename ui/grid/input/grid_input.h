@@ -13,14 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/control_types.h"
 #include "framework/controls/grid_types.h"
 #include "framework/controls/messages.h"
 #include "framework/graphics/geometry.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/core/column_index.h"
+#include "ui/grid/core/form_resize_hub.h"
+#include "ui/grid/settings/mouse_actions.h"
 
 namespace fw {
+class TCustomForm;
 struct THintInfo;
 }
 
@@ -189,6 +193,8 @@ class TGridInput {
   void CreateBalloonWindow();
   void DestroyBalloonWindow();
   void RegisterBalloonTool(int icon, const std::string& text, const std::string& title);
+  // Balloon.OnEnableChange: on makes the balloon window, off destroys it; nothing while loading.
+  void BalloonEnableChanged();
   // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT): the cell under the mouse becomes the
   // balloon's cell.
   void FillBalloonText(NMHDR* header);
@@ -274,7 +280,7 @@ class TGridInput {
   TDisplCell BalloonCell() const { return balloonCell_; }
   const std::string& AnchorHintText() const { return anchorHintText_; }
   HWND BalloonHandle() const { return balloonHandle_; }
-  // The size hint of a user sizing shows; the grid's HideSizeHint forgets it.
+  // The size hint of a user sizing shows; the grid's HideSizeHint takes it away.
   bool SizeHintVisible() const { return sizeHintVisible_; }
   void ForgetSizeHint() { sizeHintVisible_ = false; }
   // The grid itself clicks a cell or moves the current cell (SimulatedClick).
@@ -292,6 +298,78 @@ class TGridInput {
   void IgnoreNextSetFocus() { ignoreSetFocus_ = true; }
   int SynchWidth() const { return synchWidth_; }
   std::uint32_t SortTime() const { return sortTime_; }
+
+  // The fixed cell under the mouse ((-1, -1) for none) and whether the mouse is pressed on it and on its
+  // drop-down button (both until the release); the painters show them through the grid.
+  fw::TGridCoord HoveredFixedCell() const { return hoveredFixedCell_; }
+  void SetHoveredFixedCell(fw::TGridCoord cell) { hoveredFixedCell_ = cell; }
+  bool FixedCellPressed() const { return fixedCellPressed_; }
+  void SetFixedCellPressed(bool pressed) { fixedCellPressed_ = pressed; }
+  bool FixedDropDownPressed() const { return fixedDropDownPressed_; }
+  void SetFixedDropDownPressed(bool pressed) { fixedDropDownPressed_ = pressed; }
+  // Where the middle button started panning (its mark is drawn there), and the cell the in-cell scroll bar
+  // serves (set when the mouse moves over a scroll-bar cell); tests set them.
+  fw::TPoint IntelliPanAnchor() const { return intelliPanAnchor_; }
+  void SetIntelliPanAnchor(fw::TPoint anchor) { intelliPanAnchor_ = anchor; }
+  TRealCell CellScrollBarCell() const { return cellScrollBarCell_; }
+  void SetCellScrollBarCell(TRealCell cell) { cellScrollBarCell_ = cell; }
+  // A user sizing as the size change finishes it: the column or row sized (-1 for none), its size before, and
+  // whether the change finishes a column's or a row's sizing; tests start from one.
+  struct TUserSizing {
+    int Col = -1;
+    int Row = -1;
+    int OldSize = 0;
+    bool FinishingCol = false;
+    bool FinishingRow = false;
+  };
+  const TUserSizing& UserSizing() const { return userSizing_; }
+  void SetUserSizing(const TUserSizing& sizing) { userSizing_ = sizing; }
+  // After the size change: the other sizes scaled, the end-of-sizing event, the column-size query.
+  void FinishUserColumnSizing();
+  void FinishUserRowSizing();
+  // The fixed cell the fixed-cell edit or combo box edits (its real column), set when one shows.
+  TRealCell FixedEditCell() const { return fixedEditCell_; }
+  void SetFixedEditCell(TRealCell cell) { fixedEditCell_ = cell; }
+  // The transparent fixed-cell editors: an open one commits first (false: its value was refused and it
+  // stays open), then the editor of the kind is laid over the rectangle with the cell's text.
+  bool CommitFixedCellEditor();
+  void ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text, TRealCol realCol,
+                           TDisplRow row);
+  // What follows every scroll, also when the program's scroll handler raised (fixedBackground: the fixed
+  // background's cells before the scroll, shifted by it, are to be repainted).
+  void FollowScroll(bool fixedBackground, const fw::TGridRect& shiftedBackground);
+  // The top-left cell the last scroll left, which the next one starts from.
+  TDisplCell ScrolledFrom() const { return scrolledFrom_; }
+  void RememberTopLeft();
+  // The single modifier the grid reports with its own OnMouseDown: Alt, else Shift, else Ctrl, read from
+  // the key-state service.
+  static fw::TShiftState SingleModifier();
+  // SuspendPaint until the scope ends, however it ends (a raising handler included).
+  fw::PairedScope SuspendPaintScope();
+  // Read when the window is made: the wheel's message and the rows one notch scrolls.
+  void ReadWheelSettings();
+  UINT WheelMessage() const { return wheelMessage_; }
+  int WheelScrollLines() const { return wheelScrollLines_; }
+  // The grid timer's identifier.
+  static constexpr UINT_PTR kGridTimer = 111;
+  // Loaded has run at least once.
+  bool LoadedOnce() const { return loadedOnce_; }
+  void NoteLoaded() { loadedOnce_ = true; }
+  // SizeWithForm: the owner form's resize is followed from the grid's construction to its destruction; the
+  // form's size is kept when the grid is made and after each resize it follows.
+  void WatchOwnerForm(fw::TCustomForm* form);
+  void StopWatchingOwnerForm();
+  void FollowOwnerFormSize();
+  void RememberFormSize();
+  // EN_CHANGE of the text editor: its text stored as the edited cell's; true when the message was the editor's.
+  bool StoreEditorChange(fw::TMessage& Message);
+  // The combo notifications of the combo editor, a custom edit link's combo and any other child combo.
+  void ComboNotification(const fw::TMessage& Message);
+  // This grid's part of a synchronised grid's column move (real and shown places of the other grid).
+  void FollowColumnMove(TRealCol from, TRealCol to, TDisplCol displFrom, TDisplCol displTo);
+  // Whether every row (column) fits the client area with the fixed ones.
+  bool VisibleRowsFit();
+  bool VisibleColsFit();
 
  private:
   TVxStringGrid& q;
@@ -404,6 +482,23 @@ class TGridInput {
   UINT_PTR panTimerId_ = 0;
   HCURSOR panCursor_ = nullptr;
   HCURSOR panPrevCursor_ = nullptr;
+  fw::TPoint intelliPanAnchor_{0, 0};
+  TDisplCell scrolledFrom_;
+  UINT wheelMessage_ = WM_MOUSEWHEEL;
+  int wheelScrollLines_ = 3;
+  bool loadedOnce_ = false;
+
+  // The fixed cells' hover and press, the scroll-bar cell, the user sizing and the fixed cell edited.
+  fw::TGridCoord hoveredFixedCell_{-1, -1};
+  bool fixedCellPressed_ = false;
+  bool fixedDropDownPressed_ = false;
+  TRealCell cellScrollBarCell_;
+  TUserSizing userSizing_;
+  TRealCell fixedEditCell_;
+
+  // The owner form SizeWithForm follows (none without a form) and the subscription to its resize.
+  fw::TCustomForm* resizeForm_ = nullptr;
+  TFormResizeHub::TToken resizeToken_ = 0;
 };
 
 }  // namespace ui

@@ -290,7 +290,7 @@ bool TGridInput::KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState
       Message.Result = 0;
       if (q.Options().Contains(fw::goRowSelect) && q.Navigation()->KeepHorizScroll()) {
         // Painting comes back however the scroll ends, also when a top-left handler raises.
-        const fw::PairedScope paintBack = q.SuspendPaintScope();
+        const fw::PairedScope paintBack = SuspendPaintScope();
         q.SetLeftCol(oldLeftCol.Index());
       }
       return true;

@@ -54,7 +54,7 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
     const fw::TRect rect = CellRect(c, r);
     const int margin = options.Contains(fw::goColSizing) ? 2 : 0;
     if (X > rect.Right - kDropDownButtonWidth && X < rect.Right - margin) {
-      FixedDropDownPressed = true;
+      input_->SetFixedDropDownPressed(true);
       if (FixedDropDownMenu() != nullptr || OnFixedDropDownClick) {
         input_->FreezeHover(true);
         fw::TPopupMenu* menu = FixedDropDownMenu();
@@ -64,11 +64,11 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
         FireEvent(StateBefore(), OnFixedDropDownClick, this, ReportedCol(c), r, menu, keepHighlighted);
         if (menu != nullptr) {
           input_->DropActivePress();
-          HoveredFixedCell = fw::TGridCoord{c, r};
+          input_->SetHoveredFixedCell(fw::TGridCoord{c, r});
           RepaintCell(c, r);
           const fw::TPoint at = ClientToScreen(fw::TPoint{rect.Right - kDropDownButtonWidth, rect.Top});
           menu->Popup(at.X, at.Y);
-          HoveredFixedCell = fw::TGridCoord{-1, -1};
+          input_->SetHoveredFixedCell(fw::TGridCoord{-1, -1});
           RepaintCell(c, r);
         }
         input_->FreezeHover(keepHighlighted);
@@ -77,10 +77,11 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
     }
   }
 
-  if (HoveredFixedCell.X >= 0 && HoveredFixedCell.Y >= 0 && HoveredFixedCell.Y == TBaseGrid::FixedRows() - 1 &&
+  const fw::TGridCoord hovered = input_->HoveredFixedCell();
+  if (hovered.X >= 0 && hovered.Y >= 0 && hovered.Y == TBaseGrid::FixedRows() - 1 &&
       ControlLook()->FixedGradientDownFrom() != fw::clNone) {
-    FixedCellPressed = true;
-    RepaintCell(HoveredFixedCell.X, HoveredFixedCell.Y);
+    input_->SetFixedCellPressed(true);
+    RepaintCell(hovered.X, hovered.Y);
   }
 
   {
@@ -120,36 +121,36 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
 }
 
 void TVxStringGrid::EditFixedCell(int col, int row) {
-  if (!CommitFixedCellEditor()) return;
+  if (!input_->CommitFixedCellEditor()) return;
   // The cell is asked about, remembered and edited by its real column, as every other cell is.
   const TRealCol realCol = RealOf(TDisplCol{col});
   bool canEdit = true;
   FireEvent(StateBefore(), OnCanEditCell, this, row, realCol.Index(), canEdit);
   if (!canEdit) return;
-  FixedEditCol = realCol;
-  FixedEditRow = TDisplRow{row};
+  input_->SetFixedEditCell(TRealCell{realCol, TDisplRow{row}});
   TGridFixedCellEditor kind = col == 0 ? MouseActions()->FixedColsEditor() : MouseActions()->FixedRowsEditor();
   FixedEdit(realCol.Index(), row, kind, MouseActions()->FixedComboValues());
-  ShowFixedCellEditor(kind, Shrunk(CellRect(col, row), 1), GetCellEx(realCol.Index(), row), realCol, TDisplRow{row});
+  input_->ShowFixedCellEditor(kind, Shrunk(CellRect(col, row), 1), GetCellEx(realCol.Index(), row), realCol,
+                              TDisplRow{row});
 }
 
-bool TVxStringGrid::CommitFixedCellEditor() {
-  TGridTransEdit* edit = TransEdit();
+bool TGridInput::CommitFixedCellEditor() {
+  TGridTransEdit* edit = q.TransEdit();
   if (edit != nullptr && edit->Visible() && !edit->ValidateAndStore()) return false;
-  TGridTransCombo* combo = TransCombo();
+  TGridTransCombo* combo = q.TransCombo();
   if (combo != nullptr && combo->Visible() && !combo->ValidateAndStore()) return false;
   return true;
 }
 
-void TVxStringGrid::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text,
-                                        TRealCol realCol, TDisplRow row) {
-  const auto changed = [this](fw::TObject* Sender) { FixedCellEditChange(Sender); };
+void TGridInput::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text,
+                                     TRealCol realCol, TDisplRow row) {
+  const auto changed = [this](fw::TObject* Sender) { q.FixedCellEditChange(Sender); };
   if (kind == fceComboEdit || kind == fceComboList) {
-    TGridTransCombo* combo = TransCombo();
+    TGridTransCombo* combo = q.TransCombo();
     if (combo == nullptr) return;
-    if (combo->Parent() != this) combo->SetParent(this);
+    if (combo->Parent() != &q) combo->SetParent(&q);
     combo->SetStyle(kind == fceComboEdit ? fw::csDropDown : fw::csDropDownList);
-    combo->Items()->Assign(MouseActions()->FixedComboValues());
+    combo->Items()->Assign(q.MouseActions()->FixedComboValues());
     combo->SetBounds(rect.Left - 1, rect.Top - 1, rect.Right - rect.Left + 1, rect.Bottom - rect.Top);
     combo->SetText(text);
     combo->Col = realCol.Index();
@@ -159,9 +160,9 @@ void TVxStringGrid::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRe
     if (combo->CanFocus()) combo->SetFocus();
     return;
   }
-  TGridTransEdit* edit = TransEdit();
+  TGridTransEdit* edit = q.TransEdit();
   if (edit == nullptr) return;
-  if (edit->Parent() != this) edit->SetParent(this);
+  if (edit->Parent() != &q) edit->SetParent(&q);
   edit->SetBounds(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
   edit->SetText(text);
   edit->Col = realCol.Index();
@@ -174,7 +175,8 @@ void TVxStringGrid::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRe
 void TVxStringGrid::FixedCellEditChange(fw::TObject* Sender) {
   if (!OnEditChange) return;
   auto* control = dynamic_cast<fw::TControl*>(Sender);
-  FireEvent(Completed(), OnEditChange, this, FixedEditCol.Index(), FixedEditRow.Index(),
+  const TRealCell edited = input_->FixedEditCell();
+  FireEvent(Completed(), OnEditChange, this, edited.Col.Index(), edited.Row.Index(),
             control != nullptr ? control->Text() : std::string());
 }
 

@@ -11,9 +11,9 @@ void TGridInput::CMMouseLeave(fw::TMessage& Message) {
   fixedColSizeHover_ = false;
   fixedRowSizeHover_ = false;
   if (!hoverFrozen_) {
-    if (q.HoverFixedCells != hfNone && q.HoveredFixedCell.X >= 0) {
-      const fw::TGridCoord previous = q.HoveredFixedCell;
-      q.HoveredFixedCell = fw::TGridCoord{-1, -1};
+    if (q.HoverFixedCells != hfNone && hoveredFixedCell_.X >= 0) {
+      const fw::TGridCoord previous = hoveredFixedCell_;
+      hoveredFixedCell_ = fw::TGridCoord{-1, -1};
       RepaintCellIfValid(ShownCell(previous));
     }
     if (q.Look() == glListView && IsCellHit(listViewHoverCell_) &&

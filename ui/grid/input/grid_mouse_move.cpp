@@ -127,7 +127,7 @@ void TGridInput::MouseMove(fw::TShiftState Shift, int X, int Y) {
   if (q.Navigation()->KeepHorizScroll() && keepLeftColOnDrag_ && q.GridState() != fw::gsColMoving &&
       q.LeftCol() != mouseDownLeftCol_.Index()) {
     // Painting comes back however the scroll ends, also when a top-left handler raises.
-    const fw::PairedScope paintBack = q.SuspendPaintScope();
+    const fw::PairedScope paintBack = SuspendPaintScope();
     q.SetLeftCol(mouseDownLeftCol_.Index());
   }
 
@@ -155,10 +155,10 @@ void TGridInput::HoverRowAndScrollBar(TDisplCol c, TDisplRow r) {
   const TRealCol rc = q.RealOf(c);
   if (!q.IsScrollBarCell(rc.Index(), r.Index())) {
     if (bar->Visible()) bar->SetVisible(false);
-    q.CellScrollBarCell = TRealCell{};
+    cellScrollBarCell_ = TRealCell{};
     return;
   }
-  q.CellScrollBarCell = TRealCell{rc, r};
+  cellScrollBarCell_ = TRealCell{rc, r};
   const int position = q.GetScrollBarPosition(rc.Index(), r.Index());
   bar->SetPosition(position);
   const TScrollBarRange range = q.GetScrollBarRange(rc.Index(), r.Index());
@@ -177,9 +177,9 @@ void TGridInput::HoverRowAndScrollBar(TDisplCol c, TDisplRow r) {
 void TGridInput::HoverFixedAndButtons(TDisplCol c, TDisplRow r, int X, int Y) {
   const fw::TGridCoord cell{c.Index(), r.Index()};
   // 4. Hot fixed cells.
-  if (q.HoverFixedCells != hfNone && !hoverFrozen_ && !(q.HoveredFixedCell == cell)) {
-    const fw::TGridCoord previous = q.HoveredFixedCell;
-    q.HoveredFixedCell = cell;
+  if (q.HoverFixedCells != hfNone && !hoverFrozen_ && !(hoveredFixedCell_ == cell)) {
+    const fw::TGridCoord previous = hoveredFixedCell_;
+    hoveredFixedCell_ = cell;
     if (IsCellHit(previous) && q.IsHoverFixedCell(previous.X, previous.Y)) RepaintCellIfValid(ShownCell(previous));
     if (IsCellHit(cell) && q.IsHoverFixedCell(cell.X, cell.Y)) RepaintCellIfValid(ShownCell(cell));
   }
@@ -377,6 +377,7 @@ void TGridInput::ShowSizeHint(const std::string& text, TDisplCol col, TDisplRow 
 }
 
 void TVxStringGrid::HideSizeHint() {
+  if (!input_->SizeHintVisible()) return;
   if (THTMLHintWindow* window = painter_->ScrollHintWindow()) window->ReleaseHandle();
   input_->ForgetSizeHint();
 }

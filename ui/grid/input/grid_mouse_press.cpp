@@ -97,7 +97,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
     return;
   }
 
-  const fw::TShiftState single = TVxStringGrid::SingleModifier();
+  const fw::TShiftState single = SingleModifier();
   const fw::TShiftState keys = fw::KeyboardShiftState();
   const bool valid = c.Index() >= 0 && r.Index() >= 0 && c.Index() < q.ColCount() && r.Index() < q.RowCount();
   if (actions->DisjunctCellSelect() && !single.Contains(fw::ssCtrl) && valid && !q.IsFixed(c.Index(), r.Index())) {

@@ -1,11 +1,12 @@
 // The small pieces of the mouse handling: the single modifier the grid reports, the select-all hook and
 // the unit editor's relay.
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
 
-fw::TShiftState TVxStringGrid::SingleModifier() {
+fw::TShiftState TGridInput::SingleModifier() {
   const fw::TShiftState keys = fw::KeyboardShiftState();
   fw::TShiftState single;
   if (keys.Contains(fw::ssAlt)) {

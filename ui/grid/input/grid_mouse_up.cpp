@@ -57,10 +57,11 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
     FilterDropDownColumn = -1;
   }
   // 5. The pressed header look ends with any button's release.
-  FixedDropDownPressed = false;
-  if (FixedCellPressed) {
-    FixedCellPressed = false;
-    if (HoveredFixedCell.X >= 0 && HoveredFixedCell.Y >= 0) RepaintCell(HoveredFixedCell.X, HoveredFixedCell.Y);
+  input_->SetFixedDropDownPressed(false);
+  if (input_->FixedCellPressed()) {
+    input_->SetFixedCellPressed(false);
+    const fw::TGridCoord hovered = input_->HoveredFixedCell();
+    if (hovered.X >= 0 && hovered.Y >= 0) RepaintCell(hovered.X, hovered.Y);
   }
   // 6. A border let go beyond the grid's right (bottom) edge sizes nothing: the framework's release, which
   // would apply the size, never runs, so the column (row) keeps the size it had at the press.
@@ -122,9 +123,9 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   // 9. The framework's release and OnMouseUp.
   if (GridState() == fw::gsColMoving && Button == fw::mbRight) return;
   TBaseGrid::MouseUp(Button, Shift, X, Y);
-  if (IsCellHit(HoveredFixedCell) && HoveredFixedCell.Y == FixedRows() - 1 &&
-      ControlLook()->FixedGradientDownFrom() != kColorNotSet) {
-    input_->RepaintCellIfValid(ShownCell(HoveredFixedCell));
+  const fw::TGridCoord hovered = input_->HoveredFixedCell();
+  if (IsCellHit(hovered) && hovered.Y == FixedRows() - 1 && ControlLook()->FixedGradientDownFrom() != kColorNotSet) {
+    input_->RepaintCellIfValid(ShownCell(hovered));
   }
   const fw::TGridRect now = Selection();
   if (!(now == sel0)) SelectionChanged(now.Left, now.Top, now.Right, now.Bottom);

@@ -30,7 +30,7 @@ void TGridInput::WMMouseWheel(fw::TMessage& Message) {
   const bool down = delta < 0;
   bool handled = false;
   if (fw::IsKeyDown(VK_CONTROL) && q.IntelliZoom) {
-    q.Zoom(down ? -q.WheelScrollLines() : q.WheelScrollLines());
+    q.Zoom(down ? -WheelScrollLines() : WheelScrollLines());
     q.AutoSizeCells(true, kZoomExtraSize, kZoomExtraSize);
     // The zoom is the wheel's whole effect: the inherited handling would move a row as well.
     Message.Result = 1;
@@ -40,7 +40,7 @@ void TGridInput::WMMouseWheel(fw::TMessage& Message) {
     if (q.RowCount() <= q.FixedRows()) return;
     TMouseActions* mouse = q.MouseActions();
     const bool scroll = mouse->WheelAction() == waScroll;
-    int step = mouse->WheelIncrement() >= 1 ? mouse->WheelIncrement() : q.WheelScrollLines();
+    int step = mouse->WheelIncrement() >= 1 ? mouse->WheelIncrement() : WheelScrollLines();
     const int oldRow = q.Row();
     int target = q.Row();
     if (scroll) {
@@ -66,7 +66,7 @@ void TGridInput::WMMouseWheel(fw::TMessage& Message) {
       if (!scroll && q.Editing() && q.NonTextEditing()) q.HideCellEditor();
       const int leftCol = q.LeftCol();
       // Painting comes back however the step ends, also when a row-change handler raises.
-      const fw::PairedScope paintBack = q.SuspendPaintScope();
+      const fw::PairedScope paintBack = SuspendPaintScope();
       if (mouse->DisjunctRowSelect() && !scroll) q.ClearRowSelect();
       if (!scroll) {
         q.SetRow(target);
@@ -115,7 +115,7 @@ bool TGridInput::BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint Mous
   bool result = true;
   try {
     if (q.Options().Contains(fw::goRowSelect) && q.Navigation()->KeepHorizScroll()) {
-      const fw::PairedScope paintBack = q.SuspendPaintScope();
+      const fw::PairedScope paintBack = SuspendPaintScope();
       const int leftCol = q.LeftCol();
       result = baseStep();
       q.SetLeftCol(leftCol);

@@ -3,6 +3,7 @@
 // floating footer and the cell controls, and a synchronised grid scrolled along.
 #include "framework/classes/paired_scope.h"
 #include "ui/grid/edit/editor_kinds.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/scroll_control.h"
@@ -23,8 +24,9 @@ void TVxStringGrid::TopLeftChanged() {
   fw::TGridRect shiftedBackground = painter_->FixedBackgroundCells();
   const bool fixedBackground = HasCells(shiftedBackground);
   if (fixedBackground) {
-    const int dx = rememberedLeftCol_.Index() - LeftCol();
-    const int dy = rememberedTopRow_.Index() - TopRow();
+    const TDisplCell from = input_->ScrolledFrom();
+    const int dx = from.Col.Index() - LeftCol();
+    const int dy = from.Row.Index() - TopRow();
     shiftedBackground = fw::TGridRect{shiftedBackground.Left + dx, shiftedBackground.Top + dy,
                                       shiftedBackground.Right + dx, shiftedBackground.Bottom + dy};
   }
@@ -32,7 +34,7 @@ void TVxStringGrid::TopLeftChanged() {
   // Scrolled down with the search bar showing: one row further when the bar would cover the current cell.
   // The scroll that makes comes back here and does everything below for the new position.
   if (SearchFooter() != nullptr && SearchFooter()->Visible() && SearchPanel() != nullptr &&
-      TopRow() > rememberedTopRow_.Index()) {
+      TopRow() > input_->ScrolledFrom().Row.Index()) {
     const fw::TRect current = CellRect(Col(), Row());
     if (current.Bottom > ClientHeight() - SearchPanel()->Height()) {
       const int top = TopRow();
@@ -43,36 +45,36 @@ void TVxStringGrid::TopLeftChanged() {
 
   // The program's scroll handler runs inside the framework grid's step, and the scroll has happened whether it
   // returns or raises: what follows a scroll is done either way.
-  const fw::PairedScope followUp([this, fixedBackground, shiftedBackground] {
-    FollowScroll(fixedBackground, shiftedBackground);
-  });
+  const fw::PairedScope followUp(
+      [this, fixedBackground, shiftedBackground] { input_->FollowScroll(fixedBackground, shiftedBackground); });
   TBaseGrid::TopLeftChanged();
 }
 
-void TVxStringGrid::FollowScroll(bool fixedBackground, const fw::TGridRect& shiftedBackground) {
-  if (SelectionRectangle && Selection().Bottom > Selection().Top) Invalidate();
+void TGridInput::FollowScroll(bool fixedBackground, const fw::TGridRect& shiftedBackground) {
+  if (q.SelectionRectangle && q.Selection().Bottom > q.Selection().Top) q.Invalidate();
   if (fixedBackground) {
-    if (HasCells(shiftedBackground)) InvalidateGridRect(shiftedBackground);
-    const fw::TGridRect covered = painter_->FixedBackgroundCells();
-    if (HasCells(covered)) InvalidateGridRect(covered);
-  } else if ((!BackGround()->Bitmap()->Empty() && BackGround()->Display() == bdTile) ||
-             (BackGround()->IsGradient() && BackGround()->ColorTo() != kColorNotSet)) {
-    Invalidate();
+    if (HasCells(shiftedBackground)) q.InvalidateGridRect(shiftedBackground);
+    const fw::TGridRect covered = q.Painter().FixedBackgroundCells();
+    if (HasCells(covered)) q.InvalidateGridRect(covered);
+  } else if ((!q.BackGround()->Bitmap()->Empty() && q.BackGround()->Display() == bdTile) ||
+             (q.BackGround()->IsGradient() && q.BackGround()->ColorTo() != kColorNotSet)) {
+    q.Invalidate();
   }
   // A control of its own stays where it was laid: the edit ends. The text editor follows the cell.
-  if (Editing() && !IsTextEditorKind(CurrentEditor())) HideCellEditor();
-  SyncFlatVScrollBar();
-  SyncFlatHScrollBar();
-  RepaintFloatingFooter();
-  UpdateCellControls(false);
-  rememberedLeftCol_ = TDisplCol{LeftCol()};
-  rememberedTopRow_ = TDisplRow{TopRow()};
-  if (ComponentState().Contains(fw::csDesigning)) Invalidate();
-  if (fw::TStringGrid* synced = SyncGrid()->Grid()) {
-    if (SyncGrid()->ScrollVertical()) synced->SetTopRow(TopRow());
-    if (SyncGrid()->ScrollHorizontal()) synced->SetLeftCol(LeftCol());
+  if (q.Editing() && !IsTextEditorKind(q.CurrentEditor())) q.HideCellEditor();
+  q.SyncFlatVScrollBar();
+  q.SyncFlatHScrollBar();
+  q.RepaintFloatingFooter();
+  q.UpdateCellControls(false);
+  RememberTopLeft();
+  if (q.ComponentState().Contains(fw::csDesigning)) q.Invalidate();
+  if (fw::TStringGrid* synced = q.SyncGrid()->Grid()) {
+    if (q.SyncGrid()->ScrollVertical()) synced->SetTopRow(q.TopRow());
+    if (q.SyncGrid()->ScrollHorizontal()) synced->SetLeftCol(q.LeftCol());
   }
-  RepaintMetroScrollControls();
+  q.RepaintMetroScrollControls();
 }
+
+void TGridInput::RememberTopLeft() { scrolledFrom_ = TDisplCell{TDisplCol{q.LeftCol()}, TDisplRow{q.TopRow()}}; }
 
 }  // namespace ui

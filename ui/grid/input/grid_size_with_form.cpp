@@ -7,25 +7,36 @@
 
 namespace ui {
 
-void TVxStringGrid::FormResize(fw::TObject*) {
-  const fw::TComponentState state = ComponentState();
+void TVxStringGrid::FormResize(fw::TObject*) { input_->FollowOwnerFormSize(); }
+
+void TGridInput::FollowOwnerFormSize() {
+  const fw::TComponentState state = q.ComponentState();
   if (state.Contains(fw::csDesigning) || state.Contains(fw::csDestroying)) return;
-  if (resizeForm_ != nullptr && SizeWithForm) {
-    const fw::TPoint kept = input_->FormSize();
-    const int width = resizeForm_->Width() + Width() - kept.X;
-    const int height = resizeForm_->Height() + Height() - kept.Y;
+  if (resizeForm_ != nullptr && q.SizeWithForm) {
+    const fw::TPoint kept = FormSize();
+    const int width = resizeForm_->Width() + q.Width() - kept.X;
+    const int height = resizeForm_->Height() + q.Height() - kept.Y;
     // A form too small for any grid leaves the grid as it was.
     if (width > 0 && height > 0) {
-      SetBounds(Left(), Top(), width, height);
-      input_->KeepFormSize(fw::TPoint{resizeForm_->Width(), resizeForm_->Height()});
+      q.SetBounds(q.Left(), q.Top(), width, height);
+      KeepFormSize(fw::TPoint{resizeForm_->Width(), resizeForm_->Height()});
     }
   }
-  painter_->StretchStoredColumn();
+  q.Painter().StretchStoredColumn();
 }
 
-void TVxStringGrid::RememberFormSize() {
+void TGridInput::RememberFormSize() {
   if (resizeForm_ == nullptr) return;
-  input_->KeepFormSize(fw::TPoint{resizeForm_->Width(), resizeForm_->Height()});
+  KeepFormSize(fw::TPoint{resizeForm_->Width(), resizeForm_->Height()});
+}
+
+void TGridInput::WatchOwnerForm(fw::TCustomForm* form) {
+  resizeForm_ = form;
+  resizeToken_ = TFormResizeHub::Subscribe(form, [this](fw::TObject* Sender) { q.FormResize(Sender); });
+}
+
+void TGridInput::StopWatchingOwnerForm() {
+  if (resizeForm_ != nullptr) TFormResizeHub::Unsubscribe(resizeForm_, resizeToken_);
 }
 
 }  // namespace ui

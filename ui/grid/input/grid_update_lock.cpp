@@ -36,6 +36,11 @@ fw::PairedScope TVxStringGrid::UpdateLock() {
   return fw::PairedScope([this] { EndUpdate(); });
 }
 
+fw::PairedScope TGridInput::SuspendPaintScope() {
+  q.SuspendPaint();
+  return fw::PairedScope([this] { q.ClearUpdateCount(); });
+}
+
 std::uint32_t TVxStringGrid::GetVersionNr() { return 0x06000404; }
 
 std::string TVxStringGrid::GetVersionString() {

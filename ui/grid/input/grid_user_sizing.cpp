@@ -18,32 +18,32 @@ void TGridInput::NoteUserColumnSizing() {
   // The mouse sized the column by its border: this change finishes that sizing.
   const TDisplCol sized = sizeCell_.Col;
   if (std::exchange(colSized_, false) && sized.Index() >= 0 && sized.Index() < q.ColCount()) {
-    q.SizingCol = sized.Index();
-    q.SizingOldSize = sizeCellExtent_.X;
-    q.FinishingColSizing = true;
+    userSizing_.Col = sized.Index();
+    userSizing_.OldSize = sizeCellExtent_.X;
+    userSizing_.FinishingCol = true;
   }
 }
 
-void TVxStringGrid::FinishUserColumnSizing() {
-  if (FinishingColSizing && SizingCol >= 0 && SizingCol < ColCount()) {
-    const int col = SizingCol;
+void TGridInput::FinishUserColumnSizing() {
+  if (userSizing_.FinishingCol && userSizing_.Col >= 0 && userSizing_.Col < q.ColCount()) {
+    const int col = userSizing_.Col;
     // The sizing is over also when a handler of its end raises.
     const fw::PairedScope done([this] {
-      FinishingColSizing = false;
-      SizingCol = -1;
-      SizingRow = -1;
+      userSizing_.FinishingCol = false;
+      userSizing_.Col = -1;
+      userSizing_.Row = -1;
     });
-    if (MouseActions()->AllColumnSize() && SizingOldSize > 0) {
-      FinishingColSizing = false;
-      input_->ScaleOtherColWidths(TDisplCol{col}, SizingOldSize);
-      FinishingColSizing = true;
+    if (q.MouseActions()->AllColumnSize() && userSizing_.OldSize > 0) {
+      userSizing_.FinishingCol = false;
+      ScaleOtherColWidths(TDisplCol{col}, userSizing_.OldSize);
+      userSizing_.FinishingCol = true;
     }
-    FireEvent(Completed(), OnEndColumnSize, this, ReportedCol(col));
-    int width = ColWidths(col);
-    UpdateColumnSize(ReportedCol(col), width);
-    if (width != ColWidths(col)) {
-      FinishingColSizing = false;
-      SetColWidths(col, width);
+    FireEvent(Completed(), q.OnEndColumnSize, &q, q.ReportedCol(col));
+    int width = q.ColWidths(col);
+    q.UpdateColumnSize(q.ReportedCol(col), width);
+    if (width != q.ColWidths(col)) {
+      userSizing_.FinishingCol = false;
+      q.SetColWidths(col, width);
     }
   }
 }
@@ -51,23 +51,23 @@ void TVxStringGrid::FinishUserColumnSizing() {
 void TGridInput::NoteUserRowSizing() {
   const int sized = sizeCell_.Row.Index();
   if (std::exchange(rowSized_, false) && sized >= 0 && sized < q.RowCount()) {
-    q.SizingRow = sized;
-    q.SizingOldSize = sizeCellExtent_.Y;
-    q.FinishingRowSizing = true;
+    userSizing_.Row = sized;
+    userSizing_.OldSize = sizeCellExtent_.Y;
+    userSizing_.FinishingRow = true;
   }
 }
 
-void TVxStringGrid::FinishUserRowSizing() {
-  if (FinishingRowSizing && SizingRow >= 0 && SizingRow < RowCount()) {
-    const int row = SizingRow;
-    if (MouseActions()->AllRowSize() && SizingOldSize > 0) {
-      FinishingRowSizing = false;
-      input_->ScaleOtherRowHeights(TDisplRow{row}, SizingOldSize);
+void TGridInput::FinishUserRowSizing() {
+  if (userSizing_.FinishingRow && userSizing_.Row >= 0 && userSizing_.Row < q.RowCount()) {
+    const int row = userSizing_.Row;
+    if (q.MouseActions()->AllRowSize() && userSizing_.OldSize > 0) {
+      userSizing_.FinishingRow = false;
+      ScaleOtherRowHeights(TDisplRow{row}, userSizing_.OldSize);
     }
-    FireEvent(Completed(), OnEndRowSize, this, row);
-    FinishingRowSizing = false;
-    SizingCol = -1;
-    SizingRow = -1;
+    FireEvent(Completed(), q.OnEndRowSize, &q, row);
+    userSizing_.FinishingRow = false;
+    userSizing_.Col = -1;
+    userSizing_.Row = -1;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "framework/controls/scroll_bar.h"
 #include "framework/forms/form.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/io/drag_drop_settings.h"
@@ -43,22 +44,22 @@ void TVxStringGrid::CreateWnd() {
   }
   if (ColumnSize()->Save) LoadColumnSizes();
   // Ticks are handled by the grid's window procedure.
-  SetTimer(Handle(), kGridTimer, 500, nullptr);
+  SetTimer(Handle(), TGridInput::kGridTimer, 500, nullptr);
   // Visual styles are in use only where themes are active.
   platform_.WinXP = platform_.WinXP && GridThemeActive();
-  ReadWheelSettings();
+  input_->ReadWheelSettings();
   if (ScrollType() != ssNormal && !Loading()) {
     InitFlatScrollBars();
     UpdateFlatScrollBars();
   }
 }
 
-void TVxStringGrid::ReadWheelSettings() {
+void TGridInput::ReadWheelSettings() {
   wheelMessage_ = WM_MOUSEWHEEL;
   UINT lines = 3;
   if (!SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0)) lines = 3;
   // One page per notch.
-  wheelScrollLines_ = lines == WHEEL_PAGESCROLL ? VisibleRowCount() : static_cast<int>(lines);
+  wheelScrollLines_ = lines == WHEEL_PAGESCROLL ? q.VisibleRowCount() : static_cast<int>(lines);
 }
 
 void TVxStringGrid::Loaded() {
@@ -74,7 +75,7 @@ void TVxStringGrid::Loaded() {
   RowHeightLowerLimit = DefaultRowHeight();
   ColWidthLowerLimit = 10;
   ResetLargestRowCount();
-  loadedOnce_ = true;
+  input_->NoteLoaded();
   RememberColWidths();
   fw::TGridOptions options = Options();
   if (options.Contains(fw::goAlwaysShowEditor)) {
@@ -138,14 +139,14 @@ void TVxStringGrid::SetScrollBars(fw::TScrollStyle value) {
   TBaseGrid::SetScrollBars(value);
 }
 
-bool TVxStringGrid::VisibleRowsFit() { return VisibleRowCount() + TBaseGrid::FixedRows() >= RowCount(); }
+bool TGridInput::VisibleRowsFit() { return q.VisibleRowCount() + q.TBaseGrid::FixedRows() >= q.RowCount(); }
 
-bool TVxStringGrid::VisibleColsFit() { return VisibleColCount() + TBaseGrid::FixedCols() >= ColCount(); }
+bool TGridInput::VisibleColsFit() { return q.VisibleColCount() + q.TBaseGrid::FixedCols() >= q.ColCount(); }
 
 void TVxStringGrid::UpdateScrollBarsAlways(bool force) {
   if (!HandleAllocated()) return;
-  const bool rowsFit = VisibleRowsFit();
-  const bool colsFit = VisibleColsFit();
+  const bool rowsFit = input_->VisibleRowsFit();
+  const bool colsFit = input_->VisibleColsFit();
   if (ScrollBarAlways != saNone) {
     if (rowsFit) {
       ShowScrollBar(Handle(), SB_VERT, ScrollBarAlways == saVert || ScrollBarAlways == saBoth);

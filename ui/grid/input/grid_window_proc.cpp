@@ -49,7 +49,7 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
     // Undoes what the window's creation made; a window made again makes it again.
     if (AutoThemeAdapt && HandleAllocated()) RegisterThemeWindow(false);
     if (input_->Panning()) input_->EndPan();
-    if (HandleAllocated()) KillTimer(Handle(), kGridTimer);
+    if (HandleAllocated()) KillTimer(Handle(), TGridInput::kGridTimer);
     exchange_->RevokeDropTargetOfWindow();
     DoneBalloon();
     // The text editor's edit ended when its window went (the focus passed to the grid), but the framework
@@ -80,13 +80,13 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
     UpdateHorzScrollBar();
   }
   if ((Message.Msg == WM_THEMECHANGED || Message.Msg == WM_OFFICE_THEME_CHANGED) && AutoThemeAdapt) ThemeChanged();
-  if (Message.Msg == WM_COMMAND && HIWORD(Message.WParam) == EN_CHANGE && StoreEditorChange(Message)) return;
+  if (Message.Msg == WM_COMMAND && HIWORD(Message.WParam) == EN_CHANGE && input_->StoreEditorChange(Message)) return;
   if (Message.Msg == WM_COMMAND && Message.LParam != 0 &&
       reinterpret_cast<HWND>(Message.LParam) != (HandleAllocated() ? Handle() : nullptr)) {
     // A child control's notification goes back to it.
     SendMessageA(reinterpret_cast<HWND>(Message.LParam), WM_COMMAND, Message.WParam, Message.LParam);
   }
-  ComboNotification(Message);
+  input_->ComboNotification(Message);
   if (Message.Msg == WM_TIMER && input_->Panning() && WheelMessage() != 0 && IntelliPan != ipNone) {
     input_->PanTick();
     const fw::TGridRect after = Selection();
@@ -121,7 +121,7 @@ bool TGridInput::DispatchGridMessage(fw::TMessage& Message) {
     case WM_ERASEBKGND: WMEraseBkgnd(Message); return true;
     case WM_SIZE: WMSize(Message); return true;
     case WM_TIMER:
-      if (Message.WParam != TVxStringGrid::kGridTimer) return false;
+      if (Message.WParam != kGridTimer) return false;
       WMTimer(Message);
       return true;
     case WM_SETFOCUS: WMSetFocus(Message); return true;
@@ -353,8 +353,8 @@ void TVxStringGrid::DoExit() {
 // notice stores: an editor left a moment ago (the edit with a unit) may report a change after the next cell's
 // editor opened, and storing that editor's text then would write its reading of the cell (a spin's 0, today's
 // date) over a cell nobody changed.
-bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
-  fw::TInplaceEdit* editor = InplaceEditor();
+bool TGridInput::StoreEditorChange(fw::TMessage& Message) {
+  fw::TInplaceEdit* editor = q.InplaceEditor();
   const HWND control = reinterpret_cast<HWND>(Message.LParam);
   const bool redraw = editor != nullptr && editor->HandleAllocated();
   const bool fromTextEditor = redraw && control == editor->Handle();
@@ -362,17 +362,17 @@ bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
   if (redraw) SendMessageA(editor->Handle(), WM_SETREDRAW, 0, 0);
   // A change made while the framework's press runs is the editor being filled for the click; so is one the
   // text editor's window reports while it takes the cell's text (before it knows what of it the window holds).
-  if (Editing() && !input_->InFrameworkPress() && !(fromTextEditor && editor->Filling())) {
+  if (q.Editing() && !InFrameworkPress() && !(fromTextEditor && editor->Filling())) {
     std::string text;
-    fw::TWinControl* shown = edit_->ChangedEditor(editor, text);
+    fw::TWinControl* shown = q.EditPart().ChangedEditor(editor, text);
     // The spin and edit-button editors count once they are laid over the cell and filled.
-    const bool ready = shown == editor || shown == EditControl();
+    const bool ready = shown == editor || shown == q.EditControl();
     const bool fromShown = shown != nullptr && shown->HandleAllocated() && control == shown->Handle();
     std::string held;
-    GetCurrentCellRaw(held);
-    if (fromShown && ready && text != GetEditText(Col(), Row()) && text != held) {
-      SetEditText(Col(), Row(), text);
-      edit_->NoteEditorTextStored(shown);
+    q.GetCurrentCellRaw(held);
+    if (fromShown && ready && text != q.GetEditText(q.Col(), q.Row()) && text != held) {
+      q.SetEditText(q.Col(), q.Row(), text);
+      q.EditPart().NoteEditorTextStored(shown);
     }
   }
   if (redraw) SendMessageA(editor->Handle(), WM_SETREDRAW, 1, 0);
@@ -394,7 +394,7 @@ void TGridInput::StartPan(fw::TMessage& Message) {
   panPrevCursor_ = ::SetCursor(panCursor_);
   panning_ = true;
   panTimerId_ = SetTimer(q.Handle(), kPanTimer, 10, nullptr);
-  q.IntelliPanAnchor =
+  intelliPanAnchor_ =
       fw::TPoint{static_cast<short>(LOWORD(Message.LParam)), static_cast<short>(HIWORD(Message.LParam))};
   SetCapture(q.Handle());
   q.SetShowHint(false);
@@ -414,8 +414,8 @@ void TGridInput::EndPan() {
 void TGridInput::PanTick() {
   POINT mouse = fw::CursorPos();
   ::ScreenToClient(q.Handle(), &mouse);
-  int dx = mouse.x < q.IntelliPanAnchor.X - kPanDeadZone ? -1 : mouse.x > q.IntelliPanAnchor.X + kPanDeadZone ? 1 : 0;
-  int dy = mouse.y < q.IntelliPanAnchor.Y - kPanDeadZone ? -1 : mouse.y > q.IntelliPanAnchor.Y + kPanDeadZone ? 1 : 0;
+  int dx = mouse.x < intelliPanAnchor_.X - kPanDeadZone ? -1 : mouse.x > intelliPanAnchor_.X + kPanDeadZone ? 1 : 0;
+  int dy = mouse.y < intelliPanAnchor_.Y - kPanDeadZone ? -1 : mouse.y > intelliPanAnchor_.Y + kPanDeadZone ? 1 : 0;
   if (q.IntelliPan == ipHorizontal) dy = 0;
   if (q.IntelliPan == ipVertical) dx = 0;
   const int lastRow = q.RowCount() - q.FixedFooters() - 1;

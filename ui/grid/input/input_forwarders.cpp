@@ -1,7 +1,6 @@
 // The grid's members that the input part answers, each handing the call to TGridInput (input/grid_input.h),
-// where the operation itself is defined: the getters of the hover, hints and balloon, the size hint, the
-// simulated click and the window's counters, and the input operations the other concerns ask (the exchange
-// part's drag-scroll counter too).
+// where the operation itself is defined: the mouse state the painters show, the size hint, the blink phase,
+// the wheel's message, and the input operations the other concerns ask (the exchange part's drag-scroll counter too).
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/string_grid.h"
@@ -16,15 +15,12 @@ fw::TGridCoord CoordOf(TDisplCell cell) { return fw::TGridCoord{cell.Col.Index()
 
 fw::TGridCoord TVxStringGrid::HoverButtonCell() const { return CoordOf(input_->HoverButtonCell()); }
 fw::TGridCoord TVxStringGrid::HoverURLCell() const { return CoordOf(input_->HoverURLCell()); }
-
-fw::TPoint TVxStringGrid::HintCell() const {
-  const TDisplCell cell = input_->HintCell();
-  return fw::TPoint{cell.Col.Index(), cell.Row.Index()};
-}
-fw::TPoint TVxStringGrid::BalloonCell() const {
-  const TDisplCell cell = input_->BalloonCell();
-  return fw::TPoint{cell.Col.Index(), cell.Row.Index()};
-}
+fw::TGridCoord TVxStringGrid::HoveredFixedCell() const { return input_->HoveredFixedCell(); }
+bool TVxStringGrid::FixedCellPressed() const { return input_->FixedCellPressed(); }
+bool TVxStringGrid::FixedDropDownPressed() const { return input_->FixedDropDownPressed(); }
+fw::TPoint TVxStringGrid::IntelliPanAnchor() const { return input_->IntelliPanAnchor(); }
+TRealCell TVxStringGrid::CellScrollBarCell() const { return input_->CellScrollBarCell(); }
+UINT TVxStringGrid::WheelMessage() const { return input_->WheelMessage(); }
 
 void TVxStringGrid::FillBalloonText(NMHDR* header) { input_->FillBalloonText(header); }
 bool TVxStringGrid::ControlButtonDown() const { return input_->ControlButtonDown(); }
@@ -41,18 +37,10 @@ bool TVxStringGrid::RepaintsHeld() const { return input_->RedrawHeld(); }
 void TVxStringGrid::RememberColWidths() { input_->RememberSynchWidths(); }
 void TVxStringGrid::NoteUserColumnSizing() { input_->NoteUserColumnSizing(); }
 void TVxStringGrid::NoteUserRowSizing() { input_->NoteUserRowSizing(); }
+void TVxStringGrid::FinishUserColumnSizing() { input_->FinishUserColumnSizing(); }
+void TVxStringGrid::FinishUserRowSizing() { input_->FinishUserRowSizing(); }
 int TVxStringGrid::HoverAnchorIndex() const { return input_->HoverAnchorIndex(); }
-const std::string& TVxStringGrid::HoverAnchor() const { return input_->HoverAnchor(); }
-bool TVxStringGrid::SizeHintVisible() const { return input_->SizeHintVisible(); }
-std::uint32_t TVxStringGrid::SortTime() const { return input_->SortTime(); }
-const std::string& TVxStringGrid::AnchorHintText() const { return input_->AnchorHintText(); }
-HWND TVxStringGrid::BalloonHandle() const { return input_->BalloonHandle(); }
-bool TVxStringGrid::SimulatedClick() const { return input_->SimulatedClick(); }
-int TVxStringGrid::SynchWidth() const { return input_->SynchWidth(); }
 bool TVxStringGrid::BlinkOn() const { return input_->BlinkOn(); }
-int TVxStringGrid::TimerTicks() const { return input_->TimerTicks(); }
-int TVxStringGrid::PaintCount() const { return input_->PaintCount(); }
-bool TVxStringGrid::Panning() const { return input_->Panning(); }
 void TVxStringGrid::IgnoreNextSetFocus() { input_->IgnoreNextSetFocus(); }
 int TGridExchange::DragScrollCounter() const { return q.Input().TimerTicks(); }
 void TGridExchange::StepDragScrollCounter() { q.Input().StepTimerTicks(); }

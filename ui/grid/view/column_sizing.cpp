@@ -77,7 +77,7 @@ void TVxStringGrid::StretchColumn(int Col) {
 
 void TVxStringGrid::ColWidthsChanged() {
   NoteUserColumnSizing();
-  if (SizeHintVisible()) HideSizeHint();
+  HideSizeHint();
   if (painter_->StretchDone()) painter_->StretchStoredColumn();
   TBaseGrid::ColWidthsChanged();
   {
@@ -106,7 +106,7 @@ void TVxStringGrid::ColWidthsChanged() {
 
 void TVxStringGrid::RowHeightsChanged() {
   NoteUserRowSizing();
-  if (SizeHintVisible()) HideSizeHint();
+  HideSizeHint();
   TBaseGrid::RowHeightsChanged();
   FinishUserRowSizing();
   painter_->HideEditorOverCheckBox();

@@ -56,13 +56,14 @@ void TVxStringGrid::DrawIntelliPanIcon() {
   onWhite.Canvas()->Brush()->SetColor(fw::clWhite);
   onWhite.Canvas()->FillRect(fw::TRect{0, 0, icon.Width(), icon.Height()});
   DrawTransparentBitmap(onWhite.Canvas(), &icon, fw::clWhite, fw::TRect{0, 0, icon.Width(), icon.Height()});
-  Canvas()->Draw(IntelliPanAnchor.X, IntelliPanAnchor.Y, &onWhite);
+  const fw::TPoint anchor = IntelliPanAnchor();
+  Canvas()->Draw(anchor.X, anchor.Y, &onWhite);
 }
 
 void TVxStringGrid::RepaintIntelliPanIcon() {
   if (!HandleAllocated()) return;
-  const RECT square{IntelliPanAnchor.X, IntelliPanAnchor.Y, IntelliPanAnchor.X + kIntelliPanIconSize,
-                    IntelliPanAnchor.Y + kIntelliPanIconSize};
+  const fw::TPoint anchor = IntelliPanAnchor();
+  const RECT square{anchor.X, anchor.Y, anchor.X + kIntelliPanIconSize, anchor.Y + kIntelliPanIconSize};
   ::InvalidateRect(Handle(), &square, FALSE);
 }
 
