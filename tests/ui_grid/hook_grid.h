@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 
@@ -16,13 +17,12 @@ class HookGrid : public TVxStringGrid {
   using TVxStringGrid::Painter;
   // The painting part of any grid, reached as a derived grid reaches its own.
   static TGridPainter& PainterOf(TVxStringGrid& grid) { return (grid.*&HookGrid::Painter)(); }
+  using TVxStringGrid::Model;
+  // The model part of any grid (one made as a plain TVxStringGrid too), as a derived grid reaches it.
+  static TGridModel& ModelOf(TVxStringGrid& grid) { return (grid.*(&HookGrid::Model))(); }
   // The cell controls and the editors' request
   using TVxStringGrid::CaretPositionRequest;
   using TVxStringGrid::ControlCell;
-  // Rows
-  using TVxStringGrid::AppendEmptyRow;
-  using TVxStringGrid::KeepCellObjects;
-  using TVxStringGrid::RealRowHiddenItem;
 };
 
 }  // namespace ui::testing
