@@ -206,7 +206,7 @@ class GridComboTest : public ShownCellEditorTest {
       changes_.push_back({col, row, index, text});
     };
   }
-  TGridCombo* Combo() { return grid_->GetComboEditor(); }
+  TGridCombo* Combo() { return grid_->EditPart().GetComboEditor(); }
   void Type(const std::string& text) {
     for (char c : text) {
       SendMessageA(Combo()->EditHandle(), WM_KEYDOWN, static_cast<WPARAM>(VkKeyScanA(c) & 0xFF), 0);
@@ -343,10 +343,10 @@ TEST_F(GridComboTest, TheEditableComboKeepsTheLengthLimitAndTheClickedCaret) {
   ClientToScreen(Combo()->EditHandle(), &mouse);
   grid_->HideCellEditor();
   const fw::ServiceDouble<POINT()> cursor(fw::CursorPos, [&] { return mouse; });
-  grid_->CaretPositionRequest = true;
+  grid_->EditPart().SetCaretPositionRequest(true);
   EditAt(1, 4);
   EXPECT_EQ(EditSelection(), (std::pair<int, int>{3, 3}));
-  EXPECT_FALSE(grid_->CaretPositionRequest);
+  EXPECT_FALSE(grid_->EditPart().CaretPositionRequest());
   grid_->HideCellEditor();
 }
 
@@ -399,7 +399,7 @@ TEST_F(EditorKindsTest, ASecondShowEditorLeavesTheTextEditorHiddenUnderAnOpenEdi
     SendMessageA(grid_->Handle(), WM_KEYUP, VK_F2, static_cast<LPARAM>(0xC0000001));
     ASSERT_TRUE(grid_->EditPart().NonTextEditing());
     grid_->ShowEditor();
-    EXPECT_TRUE(grid_->TextEditor() == nullptr || !grid_->TextEditor()->Visible());
+    EXPECT_TRUE(grid_->EditPart().TextEditor() == nullptr || !grid_->EditPart().TextEditor()->Visible());
     EXPECT_TRUE(grid_->EditPart().NonTextEditing());
     grid_->HideCellEditor();
     EXPECT_FALSE(grid_->EditPart().NonTextEditing());

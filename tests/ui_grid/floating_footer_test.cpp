@@ -11,6 +11,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/windows/footer_panel.h"
 
@@ -430,7 +431,7 @@ TEST_F(FooterEditTest, EditingAColumnThatHoldsANoteRecalculatesItsFooterWithoutA
     grid_->MoveToCell(col, 2);
     SendMessageA(grid_->Handle(), WM_KEYDOWN, VK_F2, 1);
     SendMessageA(grid_->Handle(), WM_KEYUP, VK_F2, static_cast<LPARAM>(0xC0000001));
-    TVxInplaceEdit* editor = grid_->TextEditor();
+    TVxInplaceEdit* editor = grid_->EditPart().TextEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(WaitForFocus(editor->Handle()));
     SendMessageA(editor->Handle(), EM_SETSEL, 0, -1);
@@ -458,7 +459,7 @@ TEST_F(FooterEditTest, PageDownInAnEditorEndsAboveTheFooterRowWithTheEditClosed)
   grid_->MoveToCell(1, footer - 5);
   SendMessageA(grid_->Handle(), WM_KEYDOWN, VK_F2, 1);
   SendMessageA(grid_->Handle(), WM_KEYUP, VK_F2, static_cast<LPARAM>(0xC0000001));
-  TVxInplaceEdit* editor = grid_->TextEditor();
+  TVxInplaceEdit* editor = grid_->EditPart().TextEditor();
   ASSERT_NE(editor, nullptr);
   ASSERT_TRUE(WaitForFocus(editor->Handle()));
   SendMessageA(editor->Handle(), WM_KEYDOWN, VK_NEXT, 1);
@@ -481,7 +482,7 @@ TEST_F(FooterEditTest, AnEditorScrolledOutOfViewDoesNotComeBackAfterItsEditEnded
   grid_->MoveToCell(1, 1);
   SendMessageA(grid_->Handle(), WM_KEYDOWN, VK_F2, 1);
   SendMessageA(grid_->Handle(), WM_KEYUP, VK_F2, static_cast<LPARAM>(0xC0000001));
-  TVxInplaceEdit* editor = grid_->TextEditor();
+  TVxInplaceEdit* editor = grid_->EditPart().TextEditor();
   ASSERT_NE(editor, nullptr);
   ASSERT_TRUE(WaitForFocus(editor->Handle()));
   SendMessageA(grid_->Handle(), WM_VSCROLL, SB_BOTTOM, 0);

@@ -16,6 +16,7 @@
 #include "framework/services/keystate.h"
 #include "framework/streams/memory_stream.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
@@ -64,7 +65,7 @@ class FooterRowsTest : public EditingGridTest {
   // The editor opened on the current cell with F2 and the text typed into it.
   TVxInplaceEdit* Edit(const std::string& text) {
     Key(grid_->Handle(), VK_F2);
-    TVxInplaceEdit* editor = grid_->TextEditor();
+    TVxInplaceEdit* editor = grid_->EditPart().TextEditor();
     if (editor == nullptr || !WaitForFocus(editor->Handle())) return nullptr;
     SendMessageA(editor->Handle(), EM_SETSEL, 0, -1);
     for (const char c : text) SendMessageA(editor->Handle(), WM_CHAR, static_cast<unsigned char>(c), 1);

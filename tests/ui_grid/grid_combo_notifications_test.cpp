@@ -11,6 +11,7 @@
 #include "framework/controls/inplace_edit.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/settings/control_look.h"
@@ -38,7 +39,7 @@ class ComboNotificationTest : public ShownCellEditorTest {
       Note("object", col, row, std::to_string(index) + " " + text);
     };
   }
-  TGridCombo* Combo() { return grid_->GetComboEditor(); }
+  TGridCombo* Combo() { return grid_->EditPart().GetComboEditor(); }
   // The grid with the focus, on the form shown again (the grid's window was made before the form showed).
   void FocusGrid() {
     Form()->Show();

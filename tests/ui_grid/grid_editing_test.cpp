@@ -115,30 +115,30 @@ TEST_F(GridEditingTest, TheKindComesFromTheDefaultThenTheEventAndEdNoneRefuses) 
 }
 
 TEST_F(GridEditingTest, TheHiddenEditorsAndListsGetTheirWindowsAtTheirFirstShow) {
-  fw::TWinControl* waiting[] = {grid_->GetComboEditor(), grid_->GetCheckBoxEditor(),
+  fw::TWinControl* waiting[] = {grid_->EditPart().GetComboEditor(), grid_->EditPart().GetCheckBoxEditor(),
                                 HookGrid::ModelOf(*grid_).DropList(), grid_->CellScrollBar()};
   for (fw::TWinControl* control : waiting) EXPECT_FALSE(control->HandleAllocated()) << control->ClassName();
 
   grid_->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edComboList; };
   EditAt(2, 3);
-  ASSERT_TRUE(grid_->GetComboEditor()->HandleAllocated());
-  const HWND combo = grid_->GetComboEditor()->Handle();
+  ASSERT_TRUE(grid_->EditPart().GetComboEditor()->HandleAllocated());
+  const HWND combo = grid_->EditPart().GetComboEditor()->Handle();
   // The form is not shown: the window's own style says whether it is.
   const auto shownStyle = [](HWND window) { return (GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE) != 0; };
   EXPECT_TRUE(shownStyle(combo));
   EXPECT_EQ(GetParent(combo), grid_->Handle());
   const fw::TRect cell = grid_->CellRect(2, 3);
-  EXPECT_EQ(grid_->GetComboEditor()->Left(), cell.Left);
+  EXPECT_EQ(grid_->EditPart().GetComboEditor()->Left(), cell.Left);
   grid_->HideCellEditor();
   grid_->HideEditor();
   EXPECT_FALSE(shownStyle(combo));  // kept, hidden, for the next edit
-  EXPECT_EQ(grid_->GetComboEditor()->Handle(), combo);
+  EXPECT_EQ(grid_->EditPart().GetComboEditor()->Handle(), combo);
 
   // The grid's window made again: the hidden editor waits for its next show once more.
   grid_->RecreateWnd();
-  EXPECT_FALSE(grid_->GetComboEditor()->HandleAllocated());
+  EXPECT_FALSE(grid_->EditPart().GetComboEditor()->HandleAllocated());
   EditAt(1, 2);
-  EXPECT_TRUE(grid_->GetComboEditor()->HandleAllocated() && shownStyle(grid_->GetComboEditor()->Handle()));
+  EXPECT_TRUE(grid_->EditPart().GetComboEditor()->HandleAllocated() && shownStyle(grid_->EditPart().GetComboEditor()->Handle()));
 }
 
 TEST_F(GridEditingTest, TheEditorCoversTheCellWithItsTextAndLimit) {
@@ -334,7 +334,7 @@ TEST_F(GridEditingTest, OnEditCellDoneFollowsOnEditingDone) {
   };
   EditAt(3, 2);
   ASSERT_TRUE(grid_->Editing());
-  grid_->PostEditDone(3, 2);
+  grid_->EditPart().PostEditDone(3, 2);
   EXPECT_FALSE(grid_->Editing());
   ASSERT_TRUE(PumpUntil([&] { return order.size() == 2; }));
   EXPECT_EQ(order, (std::vector<std::string>{"editing done", "cell done 3,2"}));
@@ -343,7 +343,7 @@ TEST_F(GridEditingTest, OnEditCellDoneFollowsOnEditingDone) {
 TEST_F(GridEditingTest, AnEditorKeyAppendsOnDownAndAdvancesOnEnter) {
   grid_->Navigation()->SetAppendOnArrowDown(true);
   EditAt(2, 5);
-  grid_->HandleEditorKey(VK_DOWN, fw::TShiftState{});
+  grid_->EditPart().HandleEditorKey(VK_DOWN, fw::TShiftState{});
   EXPECT_EQ(grid_->RowCount(), 7);
   EXPECT_EQ(grid_->Row(), 6);
   EXPECT_FALSE(grid_->EditPart().ValidatePending());
@@ -351,7 +351,7 @@ TEST_F(GridEditingTest, AnEditorKeyAppendsOnDownAndAdvancesOnEnter) {
   grid_->Navigation()->SetAdvanceOnEnter(true);
   grid_->Navigation()->SetAlwaysEdit(true);
   EditAt(2, 3);
-  grid_->HandleEditorKey(VK_RETURN, fw::TShiftState{});
+  grid_->EditPart().HandleEditorKey(VK_RETURN, fw::TShiftState{});
   EXPECT_NE(std::make_pair(grid_->Col(), grid_->Row()), std::make_pair(2, 3));
   EXPECT_TRUE(grid_->Navigation()->AlwaysEdit());  // held off only for the moment of the key
 }
@@ -361,7 +361,7 @@ TEST_F(GridEditingTest, RichTextGoesIntoARichEditAndComesBack) {
   grid_->SetCells(1, 1, "{\\rtf1\\ansi {\\b Heavy} words}");
   grid_->CellToRich(1, 1, rich);
   EXPECT_NE(rich->Text().find("Heavy words"), std::string::npos);
-  const std::string back = grid_->RichToCellText(rich);
+  const std::string back = grid_->EditPart().RichToCellText(rich);
   EXPECT_EQ(back.rfind("{\\rtf", 0), 0u);
   EXPECT_NE(back.find("Heavy"), std::string::npos);
   grid_->SetCells(1, 1, "");

@@ -145,13 +145,13 @@ TEST_F(GridOperationStepsTest, TheControlEditorStandsWhereTheControlIsPaintedBes
   grid->SetCells(1, 2, control);
   grid->CreateCellGraphic(1, 2)->CellType = ctCheckBox;
   grid->StartControlEdit(1, 1, "");
-  ASSERT_TRUE(grid->ControlEdit()->Visible());
-  const int plainLeft = grid->ControlEdit()->Left() - grid->CellRect(1, 1).Left;
-  grid->ControlEditExit(grid->ControlEdit());
+  ASSERT_TRUE(grid->EditPart().ControlEdit()->Visible());
+  const int plainLeft = grid->EditPart().ControlEdit()->Left() - grid->CellRect(1, 1).Left;
+  grid->EditPart().ControlEditExit(grid->EditPart().ControlEdit());
   grid->StartControlEdit(1, 2, "");
-  ASSERT_TRUE(grid->ControlEdit()->Visible());
-  EXPECT_EQ(grid->ControlEdit()->Left() - grid->CellRect(1, 2).Left, plainLeft + grid->ControlLook()->CheckSize());
-  grid->ControlEditExit(grid->ControlEdit());
+  ASSERT_TRUE(grid->EditPart().ControlEdit()->Visible());
+  EXPECT_EQ(grid->EditPart().ControlEdit()->Left() - grid->CellRect(1, 2).Left, plainLeft + grid->ControlLook()->CheckSize());
+  grid->EditPart().ControlEditExit(grid->EditPart().ControlEdit());
 }
 
 class EditorStepsTest : public ShownCellEditorTest {};

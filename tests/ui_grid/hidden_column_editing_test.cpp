@@ -194,11 +194,11 @@ TEST_F(HiddenColumnEditorsTest, TheWideComboKeepsTheFocusAndStoresWideText) {
       ASSERT_TRUE(grid_->Editing());
       HWND editor = FocusedEditor();
       ASSERT_NE(editor, nullptr);
-      EXPECT_EQ(editor, grid_->GetUniComboEditor()->Handle());
-      EXPECT_TRUE(grid_->GetUniComboEditor()->Visible());
+      EXPECT_EQ(editor, grid_->EditPart().GetUniComboEditor()->Handle());
+      EXPECT_TRUE(grid_->EditPart().GetUniComboEditor()->Visible());
       Type(text);
       ProcessMessages();
-      EXPECT_EQ(grid_->GetUniComboEditor()->Text(), text);
+      EXPECT_EQ(grid_->EditPart().GetUniComboEditor()->Text(), text);
       Leave(layout);
       EXPECT_FALSE(grid_->Editing());
       EXPECT_EQ(grid_->GetCellWideText(layout.RealCol, layout.Row), text);
@@ -301,13 +301,13 @@ TEST_F(HiddenColumnControlsTest, AControlCellIsEditedInItsRealColumnAndTabGoesTo
         grid_->SetFocus();
         Key(grid_->Handle(), VK_F2);
       }
-      TControlEdit* edit = grid_->ControlEdit();
+      TControlEdit* edit = grid_->EditPart().ControlEdit();
       ASSERT_TRUE(edit->Visible());
       EXPECT_EQ(edit->Text(), "one");
       const fw::TRect cell = grid_->CellRect(layout.DisplCol, layout.Row);
       EXPECT_GE(edit->Left(), cell.Left);
       EXPECT_LE(edit->Left() + edit->Width(), cell.Right);
-      EXPECT_EQ(grid_->ControlCell, (TRealCell{TRealCol{layout.RealCol}, TDisplRow{layout.Row}}));
+      EXPECT_EQ(grid_->EditPart().ControlCell(), (TRealCell{TRealCol{layout.RealCol}, TDisplRow{layout.Row}}));
 
       SetWindowTextA(edit->Handle(), "");
       for (char c : std::string("new")) Char(edit->Handle(), c);

@@ -20,9 +20,6 @@ class HookGrid : public TVxStringGrid {
   using TVxStringGrid::Model;
   // The model part of any grid (one made as a plain TVxStringGrid too), as a derived grid reaches it.
   static TGridModel& ModelOf(TVxStringGrid& grid) { return (grid.*(&HookGrid::Model))(); }
-  // The cell controls and the editors' request
-  using TVxStringGrid::CaretPositionRequest;
-  using TVxStringGrid::ControlCell;
 };
 
 }  // namespace ui::testing

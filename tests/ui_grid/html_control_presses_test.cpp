@@ -181,7 +181,7 @@ TEST_F(HtmlControlsPressTest, ButtonIsHeldDownAndAnEditOpensItsEditorOverTheCont
   grid_->SetCells(1, 3, "<CONTROL TYPE=\"BUTTON\" ID=\"go\" VALUE=\"Go\" WIDTH=\"60\">");
   PressControl(1, 3, 10);
   EXPECT_EQ(clicks_, std::vector<std::string>{"1,3 go BUTTON Go"});
-  EXPECT_EQ(grid_->ControlCell, (TRealCell{TRealCol{1}, TDisplRow{3}}));
+  EXPECT_EQ(grid_->EditPart().ControlCell(), (TRealCell{TRealCol{1}, TDisplRow{3}}));
   EXPECT_FALSE(grid_->EditPart().ControlEditing());
 
   // An edit two lines down in a scroll-bar cell scrolled by two lines shows at the cell's top, and its
@@ -199,7 +199,7 @@ TEST_F(HtmlControlsPressTest, ButtonIsHeldDownAndAnEditOpensItsEditorOverTheCont
   const fw::TPoint pressed = PressControl(2, 4, 20);
   EXPECT_EQ(clicks_, std::vector<std::string>{"2,4 name EDIT Ann"});
   ASSERT_TRUE(grid_->EditPart().ControlEditing());
-  TControlEdit* editor = grid_->ControlEdit();
+  TControlEdit* editor = grid_->EditPart().ControlEdit();
   EXPECT_TRUE(editor->Visible());
   EXPECT_EQ(editor->Text(), "Ann");
   EXPECT_LE(editor->Top(), pressed.Y);

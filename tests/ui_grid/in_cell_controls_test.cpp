@@ -67,7 +67,7 @@ TEST_F(CellControlsTest, EditAndPasswordControlsWriteTheirValueBackOnceAndTabToT
                  "Name <CONTROL TYPE=\"EDIT\" ID=\"name\" VALUE=\"Ann\" WIDTH=\"60\" MAXLEN=\"12\"> "
                  "<CONTROL TYPE=\"PASSWORD\" ID=\"pw\" VALUE=\"\" WIDTH=\"60\">");
   grid->StartControlEdit(1, 1, "");
-  TControlEdit* edit = grid->ControlEdit();
+  TControlEdit* edit = grid->EditPart().ControlEdit();
   ASSERT_TRUE(edit->Visible());
   EXPECT_EQ(edit->Parent(), grid);
   EXPECT_EQ(edit->Text(), "Ann");
@@ -97,7 +97,7 @@ TEST_F(CellControlsTest, EditAndPasswordControlsWriteTheirValueBackOnceAndTabToT
   EXPECT_FALSE(grid->EditPart().ControlEditing());
   EXPECT_NE(grid->Cells(1, 1).find("VALUE=\"secret\""), std::string::npos);
 
-  grid->ControlEditExit(edit);  // a second exit notification changes nothing
+  grid->EditPart().ControlEditExit(edit);  // a second exit notification changes nothing
   EXPECT_EQ(done.size(), 2u);
 }
 
@@ -132,10 +132,10 @@ TEST_F(CellControlsTest, F2OpensTheControlEditorOnTheControlRightOfAPictureBefor
     const LPARAM onControl = MAKELPARAM(cell.Left + grid->CellMargin().X + kPictureWidth + 20, cell.Top + 8);
     SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, onControl);
     SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, onControl);
-    TControlEdit* edit = grid->ControlEdit();
+    TControlEdit* edit = grid->EditPart().ControlEdit();
     ASSERT_TRUE(edit->Visible());
     const fw::TRect clicked{edit->Left(), edit->Top(), edit->Left() + edit->Width(), edit->Top() + edit->Height()};
-    grid->ControlEditExit(edit);
+    grid->EditPart().ControlEditExit(edit);
     ASSERT_FALSE(edit->Visible());
 
     SendMessageA(grid->Handle(), WM_KEYDOWN, VK_F2, 1);
@@ -145,14 +145,14 @@ TEST_F(CellControlsTest, F2OpensTheControlEditorOnTheControlRightOfAPictureBefor
     EXPECT_EQ(edit->Left(), clicked.Left);
     EXPECT_EQ(edit->Top(), clicked.Top);
     EXPECT_EQ(edit->Width(), clicked.Width());
-    grid->ControlEditExit(edit);
+    grid->EditPart().ControlEditExit(edit);
   }
 }
 
 TEST_F(CellControlsTest, MaskControlTakesItsPropAsEditMask) {
   grid->SetCells(1, 1, "<CONTROL TYPE=\"MASK\" ID=\"zip\" VALUE=\"123\" WIDTH=\"60\" PROP=\"000;1;_\">");
   grid->StartControlEdit(1, 1, "");
-  TControlEdit* edit = grid->ControlEdit();
+  TControlEdit* edit = grid->EditPart().ControlEdit();
   ASSERT_TRUE(edit->Visible());
   EXPECT_EQ(edit->EditMask(), "000;1;_");
   edit->SetText("456");
@@ -172,7 +172,7 @@ TEST_F(CellControlsTest, TabWithAutomaticAdvanceGoesToTheNextCell) {
                  "<CONTROL TYPE=\"EDIT\" ID=\"a\" VALUE=\"\" WIDTH=\"60\"><CONTROL TYPE=\"EDIT\" ID=\"b\" "
                  "VALUE=\"\" WIDTH=\"60\">");
   grid->StartControlEdit(1, 1, "");
-  SendChar(grid->ControlEdit(), VK_TAB);
+  SendChar(grid->EditPart().ControlEdit(), VK_TAB);
   EXPECT_EQ(done.size(), 1u);
   EXPECT_EQ(grid->Col(), 2);
   EXPECT_EQ(grid->Row(), 1);
@@ -189,7 +189,7 @@ TEST_F(CellControlsTest, ComboControlListsItsItemsAndWritesTheChosenOneBack) {
     Edit = false;
   };
   grid->StartControlEdit(1, 1, "");
-  TControlCombo* combo = grid->ControlCombo();
+  TControlCombo* combo = grid->EditPart().ControlCombo();
   ASSERT_TRUE(combo->Visible());
   EXPECT_EQ(combo->Style(), fw::csDropDownList);
   EXPECT_EQ(combo->ItemIndex(), 1);
@@ -207,12 +207,12 @@ TEST_F(CellControlsTest, ComboControlListsItsItemsAndWritesTheChosenOneBack) {
 TEST_F(CellControlsTest, OtherControlTypesShowNoEditor) {
   grid->ShowControlEditor("x", "BUTTON", 1, 1, fw::TRect{0, 0, 40, 20}, "Go", "go");
   EXPECT_FALSE(grid->EditPart().ControlEditing());
-  EXPECT_FALSE(grid->ControlEdit()->Visible());
-  EXPECT_FALSE(grid->ControlCombo()->Visible());
+  EXPECT_FALSE(grid->EditPart().ControlEdit()->Visible());
+  EXPECT_FALSE(grid->EditPart().ControlCombo()->Visible());
 }
 
 TEST_F(CellControlsTest, TransparentEditorRefusedStaysOpenAndAcceptedStoresTheText) {
-  TGridTransEdit* edit = grid->TransEdit();
+  TGridTransEdit* edit = grid->EditPart().TransEdit();
   ASSERT_NE(edit, nullptr);
   EXPECT_FALSE(edit->Visible());
   EXPECT_EQ(edit->Grid, grid);
@@ -248,7 +248,7 @@ TEST_F(CellControlsTest, TransparentEditorRefusedStaysOpenAndAcceptedStoresTheTe
 }
 
 TEST_F(CellControlsTest, TransparentComboEnterIsSwallowedAndItsExitStores) {
-  TGridTransCombo* combo = grid->TransCombo();
+  TGridTransCombo* combo = grid->EditPart().TransCombo();
   combo->Col = 1;
   combo->Row = 0;
   combo->SetParent(grid);

@@ -37,7 +37,7 @@ class InplaceEditTest : public EditingGridTest {
   TVxInplaceEdit* Open(TEditorType kind, int col = 1, int row = 1) {
     kind_ = kind;
     OpenCellEditor(grid_, col, row);
-    TVxInplaceEdit* editor = grid_->TextEditor();
+    TVxInplaceEdit* editor = grid_->EditPart().TextEditor();
     if (editor == nullptr || !WaitForFocus(editor->Handle())) return nullptr;
     return editor;
   }
@@ -117,7 +117,7 @@ TEST_F(InplaceEditTest, EachOpeningTakesItsCellsLookWithTheTextInItsPlace) {
   };
   int eventSize = 0;
   grid_->OnGetEditorProp = [&](fw::TObject*, int, int, TEditLink*&) {
-    if (eventSize != 0) grid_->TextEditor()->Font()->SetSize(eventSize);
+    if (eventSize != 0) grid_->EditPart().TextEditor()->Font()->SetSize(eventSize);
   };
   const int plainSize = grid_->Font()->Size();
   struct Case {
@@ -291,7 +291,7 @@ TEST_F(InplaceEditTest, EveryTextKindLeavesATextItsWindowCannotHoldAsItWasUnchan
             break;
           default: break;
         }
-        TVxInplaceEdit* editor = grid_->TextEditor();
+        TVxInplaceEdit* editor = grid_->EditPart().TextEditor();
         ASSERT_TRUE(editor != nullptr && grid_->EditorMode() && WaitForFocus(editor->Handle()));
         switch (out) {
           case 'N': press(VK_RETURN, false); break;
@@ -380,8 +380,8 @@ TEST_F(InplaceEditTest, TabAndTheCursorWalkLeaveOnlyWithAValidText) {
   Start(editor, "bad");
   Stroke(editor, VK_TAB);
   EXPECT_EQ(grid_->Col(), 1);
-  Start(grid_->TextEditor(), "fine");
-  Stroke(grid_->TextEditor(), VK_TAB);
+  Start(grid_->EditPart().TextEditor(), "fine");
+  Stroke(grid_->EditPart().TextEditor(), VK_TAB);
   EXPECT_EQ(grid_->Col(), 2);
   EXPECT_EQ(grid_->Cells(1, 2), "fine");
 
@@ -393,9 +393,9 @@ TEST_F(InplaceEditTest, TabAndTheCursorWalkLeaveOnlyWithAValidText) {
   shift_ = true;
   Stroke(editor, VK_LEFT);
   EXPECT_TRUE(grid_->EditorMode());  // refused: the editor stays
-  Start(grid_->TextEditor(), "ok");
-  grid_->TextEditor()->SetSelStart(0);
-  Stroke(grid_->TextEditor(), VK_LEFT);
+  Start(grid_->EditPart().TextEditor(), "ok");
+  grid_->EditPart().TextEditor()->SetSelStart(0);
+  Stroke(grid_->EditPart().TextEditor(), VK_LEFT);
   shift_ = false;
   EXPECT_FALSE(grid_->EditorMode());
   EXPECT_EQ(GetFocus(), grid_->Handle());
@@ -435,7 +435,7 @@ TEST_F(InplaceEditTest, PasteIsFilteredByKindWithItsEvents) {
   grid_->ValidChars = "ab";
   std::vector<std::string> events;
   grid_->OnClipboardPaste = [&](fw::TObject* sender, bool& allow) {
-    events.emplace_back(sender == grid_->TextEditor() ? "paste" : "?");
+    events.emplace_back(sender == grid_->EditPart().TextEditor() ? "paste" : "?");
     allow = true;
   };
   grid_->OnClipboardAfterPasteCell = [&](fw::TObject*, int, int, const std::string& value) {

@@ -17,6 +17,7 @@
 #include "tests/ui_grid/hook_grid.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/mouse_messages_support.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/input/grid_input.h"
@@ -307,7 +308,7 @@ TEST_F(MouseButtonsTest, PressThatScrollsAwayFromUnderTheMouseAsTheGridTakesTheF
 
   grid_->SetFocus();
   SendMessageA(grid_->Handle(), WM_CHAR, 'x', 1);
-  TVxInplaceEdit* editor = grid_->TextEditor();
+  TVxInplaceEdit* editor = grid_->EditPart().TextEditor();
   ASSERT_TRUE(grid_->Editing());
   ASSERT_NE(editor, nullptr);
   ASSERT_EQ(GetFocus(), editor->Handle());
@@ -503,7 +504,7 @@ TEST_F(MouseButtonsTest, FixedCellEditorShowsTheHeaderTextAndARefusedCommitKeeps
   grid_->SetCells(2, 0, "Two");
   grid_->SetCells(3, 0, "Three");
   Click(At(2, 0, 20, 10));
-  TGridTransEdit* edit = grid_->TransEdit();
+  TGridTransEdit* edit = grid_->EditPart().TransEdit();
   ASSERT_NE(edit, nullptr);
   EXPECT_TRUE(edit->Visible());
   EXPECT_EQ(edit->Text(), "Two");
@@ -523,8 +524,8 @@ TEST_F(MouseButtonsTest, FixedCellEditorShowsTheHeaderTextAndARefusedCommitKeeps
   grid_->MouseActions()->FixedComboValues()->Add("Three");
   Click(At(3, 0, 20, 10));
   EXPECT_FALSE(edit->Visible()) << "the accepted value closed it";
-  EXPECT_TRUE(grid_->TransCombo()->Visible());
-  EXPECT_EQ(grid_->TransCombo()->Col, 3);
+  EXPECT_TRUE(grid_->EditPart().TransCombo()->Visible());
+  EXPECT_EQ(grid_->EditPart().TransCombo()->Col, 3);
 }
 
 // The editor keeps the header's real column; a refused value makes the column current where it shows.
@@ -533,7 +534,7 @@ TEST_F(MouseButtonsTest, RefusedFixedCellEditBehindAHiddenColumnMakesItsShownCol
   grid_->HideColumn(1);
   grid_->SetCells(4, 0, "Four");
   Click(At(3, 0, 20, 10));
-  TGridTransEdit* edit = grid_->TransEdit();
+  TGridTransEdit* edit = grid_->EditPart().TransEdit();
   ASSERT_TRUE(edit->Visible());
   EXPECT_EQ(edit->Text(), "Four");
   EXPECT_EQ(edit->Col, 4);

@@ -9,6 +9,7 @@
 
 #include "tests/ui_grid_pickers/picker_editor_fixture.h"
 #include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 
 namespace ui::testing {
@@ -32,8 +33,8 @@ class ComboOpenedListTest : public PickerEditorTest {
   void SetUp() override {
     PickerEditorTest::SetUp();
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
-    for (const char* item : {"Apple", "Banana"}) grid_->GetComboEditor()->Items()->Add(item);
-    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->GetUniComboEditor()->Items()->Add(item);
+    for (const char* item : {"Apple", "Banana"}) grid_->EditPart().GetComboEditor()->Items()->Add(item);
+    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->EditPart().GetUniComboEditor()->Items()->Add(item);
     grid_->OnCellValidate = [this](fw::TObject*, int, int, std::string&, bool&) { ++validations_; };
     grid_->OnCellValidateWide = [this](fw::TObject*, int, int, std::wstring&, bool&) { ++validations_; };
     grid_->OnCellsChanged = [this](fw::TObject*, const fw::TRect&) { ++changes_; };

@@ -15,6 +15,7 @@
 #include "tests/ui_grid/cell_editor_fixture.h"
 #include "tests/ui_grid/editor_kind_families.h"
 #include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/settings/control_look.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
@@ -60,7 +61,7 @@ class TabEdit : public fw::TEdit {
   }
   void KeyDown(WORD& Key, fw::TShiftState Shift) override {
     if (Key == VK_TAB) {
-      grid_->HandleEditorKey(Key, Shift);
+      grid_->EditPart().HandleEditorKey(Key, Shift);
       Key = 0;
       return;
     }
@@ -77,7 +78,7 @@ class EditorKeysTest : public CellEditorTest {
     CellEditorTest::SetUp();
     Form()->Show();
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
-    for (const char* item : {"one", "two", "three"}) grid_->GetComboEditor()->Items()->Add(item);
+    for (const char* item : {"one", "two", "three"}) grid_->EditPart().GetComboEditor()->Items()->Add(item);
     grid_->OnCanAddRow = [this](fw::TObject*, bool& canAdd) {
       ++addAsked_;
       canAdd = allowAdd_;

@@ -24,6 +24,7 @@
 #include "ui/grid/core/cell_properties.h"
 #include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 
 namespace ui::testing {
@@ -177,8 +178,8 @@ class EditorKindWalkTest : public PickerEditorTest {
     UseImages();
     FillPickerLists(grid_);
     grid_->ValidChars = "abc";
-    for (const char* item : {"Apple", "Banana"}) grid_->GetComboEditor()->Items()->Add(item);
-    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->GetUniComboEditor()->Items()->Add(item);
+    for (const char* item : {"Apple", "Banana"}) grid_->EditPart().GetComboEditor()->Items()->Add(item);
+    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->EditPart().GetUniComboEditor()->Items()->Add(item);
     auto* edit = Make<fw::TEdit>(fw::TRect{0, 0, 50, 20});
     edit->Hide();
     grid_->SetEditLink(fw::Create<EditControlLink>(Form(), edit));

@@ -402,14 +402,14 @@ TEST_F(PickerEditorTest, TheTrackbarMemoAndCalculatorPutTheCaretUnderTheClick) {
 
     // The click that opens the editor again asks for the caret under the mouse.
     const fw::ServiceDouble<POINT()> mouse(fw::CursorPos, [at] { return at; });
-    grid_->CaretPositionRequest = true;
+    grid_->EditPart().SetCaretPositionRequest(true);
     ASSERT_EQ(Open(k.Kind, 1, 3), editor);
     if (positions) {
       EXPECT_EQ(editor->SelStart(), 3);
       EXPECT_EQ(editor->SelLength(), 0);
     }
-    EXPECT_EQ(grid_->CaretPositionRequest, !positions);
-    grid_->CaretPositionRequest = false;
+    EXPECT_EQ(grid_->EditPart().CaretPositionRequest(), !positions);
+    grid_->EditPart().SetCaretPositionRequest(false);
     Key(editor, VK_ESCAPE);
     ProcessMessages();
   }

@@ -169,7 +169,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   // Cell selection: no row reported yet.
   model_->ForgetLastUpdateRow();
   // The editors of HTML cell controls and the transparent fixed-cell editors.
-  MakeCellControlEditors();
+  edit_->MakeCellControlEditors();
 }
 
 TVxStringGrid::~TVxStringGrid() {

@@ -215,10 +215,10 @@ using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol,
 // io/io_forwarders.cpp, model/model_forwarders.cpp), and the operation itself is the part's member of the same
 // name, in a file of the part's folder.
 // The protected part is a derived grid's: the framework's hooks it overrides, Painter() and Input(), and the
-// parts' hooks, what the painter, the input handling, the edit cycle, the cell editors and the exchange ask of
-// the grid (they are friends). A program that names a hook does not compile; tests reach the hooks as a
-// derived grid does, and the edit cycle's state through EditPart(), whose header only the grid's editing and
-// input files and the drop-down editors above the grid include.
+// parts' hooks, what the painter, the input handling, the edit cycle and the exchange ask of the grid (they are
+// friends). A program that names a hook does not compile; tests reach the hooks as a derived grid does. The cell
+// editors are no friends: they and tests reach the edit cycle through EditPart(), whose header only the grid's
+// editing and input files and the drop-down editors above the grid include.
 class TVxStringGrid : public TBaseGrid,
                       public IGridSettingsOwner,
                       public IControlStyle,
@@ -236,26 +236,6 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TGridExchange, TGridExchangeDelete> exchange_;
   friend class TGridModel;
   std::unique_ptr<TGridModel, TGridModelDelete> model_;
-  // The grid's own classes that ask the parts' hooks (protected, below): the cell editors (the pickers' too)
-  // and the edit link.
-  friend class TVxInplaceEdit;
-  friend class TGridCombo;
-  friend class TGridSpin;
-  friend class TGridEditBtn;
-  friend class TGridUnitEditBtn;
-  friend class TGridButton;
-  friend class TGridUniEdit;
-  friend class TGridUniMemo;
-  friend class TGridUniEditBtn;
-  friend class TGridUniCombo;
-  friend struct TUniEditorSteps;
-  friend class TControlEdit;
-  friend class TControlCombo;
-  friend class TGridDatePicker;
-  friend class TGridDateTimePicker;
-  friend class TEditLink;
-  template <class TBase>
-  friend class TGridPickerEditor;
 
  public:
   // defined in: string_grid.cpp
@@ -729,12 +709,6 @@ class TVxStringGrid : public TBaseGrid,
   void SetOfficeHint(TVxHintInfo* value);
   // Set while editing is on but the selected cell may not be edited; counts as editing being on.
   bool EditingSuspended = false;
-  // The date editors' events, relayed for the current cell.
-  void DateTimePickerChange(fw::TDateTime value);
-  void DatePickerChange(fw::TDateTime value, bool editsTime);
-  void DatePickerCloseUp();
-  // Styles the picker's month calendar and sizes it to its minimum before OnDatePickerDropDown.
-  void DatePickerDropDown(HWND picker, bool showToday, bool showTodayCircle, bool weekNumbers);
 
   TGridHintEvent OnGridHint;
   TGridWideHintEvent OnGridWideHint;
@@ -930,7 +904,7 @@ class TVxStringGrid : public TBaseGrid,
   // Kept within 0..100.
   void SetSelectionColorMixerFactor(int value);
   void SetShowSelection(bool value);
-  int MaxEditLength() const { return maxEditLength_; }
+  int MaxEditLength() const;
   void SetMaxEditLength(int value);
   void SetVAlignment(TVAlignment value);
   // On (not while loading): every column sized to its content, 10 pixels extra, fixed columns unmeasured.
@@ -1176,7 +1150,7 @@ class TVxStringGrid : public TBaseGrid,
   TVxRichEdit* GetRichRenderer();
 
   // ---- Floating footer, column calculations, scrolling and sizing ------------------------------------
-  // defined in: edit/kinds/uni_edit_btn_kind.cpp model/column_calculations.cpp view/column_sizing.cpp
+  // defined in: model/column_calculations.cpp view/column_sizing.cpp
   // defined in: view/drag_scroll.cpp view/scroll_messages.cpp view/size_lines.cpp
   // Floating footer, column calculations, scrolling and sizing, the scroll hint window
   TFloatingFooter* FloatingFooter() { return floatingFooter_.get(); }
@@ -1207,8 +1181,6 @@ class TVxStringGrid : public TBaseGrid,
   void DrawColSizeLine(int X);
   void DrawRowSizeLine(int Y);
   void DragScrollTimer(fw::TObject* Sender);
-  // The Unicode edit-button editor's button: OnWideEllipsClick for the current cell.
-  void WideEllipsClick(fw::TObject* Sender);
   TEndColumnSizeEvent OnEndColumnSize;
   TEndRowSizeEvent OnEndRowSize;
   TWideEllipsClickEvent OnWideEllipsClick;
@@ -1348,12 +1320,6 @@ class TVxStringGrid : public TBaseGrid,
   void ShowCellEdit();
   // Virtual; fires OnGetEditorProp, then the grid's own second handler.
   virtual void GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink);
-  // The text editor and the editors that validate on Tab keep the Tab key.
-  bool EditorWantsTab();
-  // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
-  void PostEditDone(int realCol, int ARow);
-  // A navigation key left a cell editor.
-  void HandleEditorKey(WORD Key, fw::TShiftState Shift);
   // The end of an edit; false when the value was refused (the editor is open again on the cell).
   virtual bool ValidateCell(const std::string& Value);
   virtual bool ValidateWideCell(const std::wstring& Value);
@@ -1362,14 +1328,11 @@ class TVxStringGrid : public TBaseGrid,
   virtual void SaveEditOriginal(int ACol, int ARow);
   // The text of the ellipsis button's editor after OnEllipsClick.
   virtual std::string EllipsClick(const std::string& S);
-  // The cell's text (merge-aware) as rich text into the rich edit, and a rich edit's content as a text.
+  // The cell's text (merge-aware) as rich text into the rich edit.
   void CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit);
-  std::string RichToCellText(fw::TRichEdit* RichEdit);
-  // The shown editor's value into the cell (display column), by kind.
-  void StoreCellEditorValue(int displCol, int ARow);
-  // The edit part (edit/grid_editing.h), through which the cell editors reach the edit cycle (leaving by Tab,
-  // a drop-down editor's buttons); only the editing files, the input handling and the drop-down editors above
-  // the grid include its header.
+  // The edit part (edit/grid_editing.h), the cell editors' one door to the edit cycle (the value checks, the key
+  // and change relays, leaving by Tab); only the editing files, the input handling and the drop-down editors
+  // above the grid include its header.
   TGridEditing& EditPart() const { return *edit_; }
   // Editing state, read by the editors and the input handling (the edit part's, edit/edit_state.cpp).
   bool Editing() const;
@@ -1523,16 +1486,10 @@ class TVxStringGrid : public TBaseGrid,
   void DoneBalloon();
 
   // ---- Cell controls and the rich-text editor --------------------------------------------------------
-  // defined in: edit/edit_forwarders.cpp edit/kinds/rich_edit_kind.cpp
+  // defined in: edit/kinds/rich_edit_kind.cpp
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors
   // The rich-text cell editor, made on first use (owned and parented by the grid, hidden).
   TVxRichEdit* GetRichEditEditor();
-  // OnExit of the control edit and combo: the edited value goes back into the control's tag.
-  void ControlEditExit(fw::TObject* Sender);
-  TControlEdit* ControlEdit() const;
-  TControlCombo* ControlCombo() const;
-  TGridTransEdit* TransEdit() const;
-  TGridTransCombo* TransCombo() const;
   TCellControlEvent OnControlEditDone;
   TCellComboControlEvent OnControlComboList;
   TRadioClickEvent OnRadioClick;
@@ -1542,11 +1499,9 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Cell editors: their settings, events and controls ---------------------------------------------
   // defined in: edit/kinds/*_kind.cpp
-  // Combo and spin cell editors: their grid settings and events, the combo made at construction and
-  // the spin made on first use (Lookup, LookupCaseSensitive, LookupHistory and ExcelStyleDecimalSeparator are
-  // the text editor's settings)
+  // Combo and spin cell editors: their grid settings and events, the spin made on first use (Lookup,
+  // LookupCaseSensitive, LookupHistory and ExcelStyleDecimalSeparator are the text editor's settings)
   int MaxComboLength = 0;
-  TGridCombo* GetComboEditor() const;
   TGridSpin* GetSpinEditor();
   TComboChangeEvent OnComboChange;
   TComboObjectChangeEvent OnComboObjectChange;
@@ -1554,23 +1509,11 @@ class TVxStringGrid : public TBaseGrid,
   TFloatSpinClickEvent OnFloatSpinClick;
   TDateTimeSpinClickEvent OnDateSpinClick;
   TDateTimeSpinClickEvent OnTimeSpinClick;
-
-  // Edit-with-button, unit, push-button and Unicode cell editors: the editors, the wide text last left in
-  // a Unicode editor, the write-back event of the wide kinds and what the editors ask of the grid
-  // The editors join the grid's window when first asked for (the Unicode ones need the Unicode window
-  // module started then); null while designing.
-  TGridEditBtn* GetEditBtnEditor();
-  TGridUnitEditBtn* GetUnitEditBtnEditor();
-  TGridButton* GetButtonEditor();
-  TGridUniEdit* GetUniEditEditor();
-  TGridUniMemo* GetUniMemoEditor();
-  TGridUniEditBtn* GetUniEditBtnEditor();
-  TGridUniCombo* GetUniComboEditor();
+  // The write-back event of the wide kinds.
   TSetEditWideTextEvent OnSetEditWideText;
 
   // ---- Cell selection, the text editor's settings and the relays -------------------------------------
-  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/editor_write_back.cpp edit/vx_inplace_edit.cpp
-  // defined in: edit/kinds/check_box_kind.cpp model/model_forwarders.cpp
+  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/editor_write_back.cpp model/model_forwarders.cpp
   // Cell selection rules, the text editor, the value write-back and the check-box editor
   // The selection's relays: the changing events of a move, a check-box editor's click, the in-cell scroll
   // bar, a header's drop-down button, a row or column move and the printed page number.
@@ -1590,9 +1533,6 @@ class TVxStringGrid : public TBaseGrid,
   virtual void EditorMessageHook(fw::TMessage& Message);
   // The row OnRowUpdate reported last (-1 before the first report).
   int LastUpdateRow() const;
-  // The text editor (nullptr before it was first shown) and the check-box editor.
-  TVxInplaceEdit* TextEditor() const;
-  TGridCheckBox* GetCheckBoxEditor() const;
   // Text editor settings: the characters edValidChars accepts, the keypad's "." typed as the locale's
   // decimal separator, and completion from LookupItems (LookupHistory adds every edited text to them).
   std::string ValidChars;
@@ -1684,14 +1624,12 @@ class TVxStringGrid : public TBaseGrid,
 
  protected:
   // ---- The parts' hooks ------------------------------------------------------------------------------
-  // defined in: edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/editor_*.cpp
-  // defined in: edit/kinds/push_button_kind.cpp input/grid_mouse_relays.cpp input/input_forwarders.cpp
   // defined in: model/grid_column_order.cpp model/grid_hidden_*.cpp model/grid_selection_lists.cpp
   // defined in: model/model_forwarders.cpp
   // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/check_radio_glyphs.cpp
   // defined in: view/node_glyph_drawing.cpp
-  // What the grid's own parts ask of it: the painter, the input handling, the edit cycle and the cell editors,
-  // the exchange and the model (friends above), and a derived grid. A program calls none of it; tests reach it
+  // What the grid's own parts ask of it: the painter, the input handling, the edit cycle, the exchange and the
+  // model (friends above), and a derived grid. A program calls none of it; tests reach it
   // as a derived grid does.
 
   // -- Index maps and selection: an event's column, the flags of shown rows and real columns
@@ -1724,54 +1662,6 @@ class TVxStringGrid : public TBaseGrid,
   // Where in its placed rect a check box of the style is drawn, as the hit test finds it too.
   fw::TRect CheckBoxGlyphBox(const fw::TRect& rect, TControlStyle style, bool checked);
 
-
-  // -- The edit cycle as the cell editors and the input handling ask it (the edit part's state)
-  bool ValidatePending() const;
-  bool NonTextEditing() const;
-  TEditorType CurrentEditor() const;
-  // The control that edits now; null between edits and for kinds that record none.
-  fw::TWinControl* EditControl() const;
-  const std::string& ValueBeforeEdit() const;
-  // The value the last validation left (corrected by the checker or the handler).
-  const std::string& ValidatedValue() const;
-  // The write-back is running (the grid's lost focus is answered as handled meanwhile).
-  bool WritingBack() const;
-  // The cell whose HTML control is edited; also a pressed HTML button's cell.
-  TRealCell ControlCell;
-  const std::string& ControlID() const;
-  const std::string& ControlType() const;
-  bool ControlEditing() const;
-  std::wstring WideEditText;
-  // The click that starts an edit asks the editor taking the focus to put the caret under the mouse; the
-  // editor clears the request.
-  bool CaretPositionRequest = false;
-
-  // -- What the cell editors tell the grid
-  // GetEditorProp for the grid's own EditLink, which it then holds through SetEditLink.
-  void AskEditorProp(TRealCol col, TDisplRow row);
-  // The user changed the open editor's text: OnEditChange with the edited cell (real column) and the text.
-  // Nothing while an editor is being filled with its cell: opening an editor is no change of the user's.
-  void ReportEditorChange(const std::string& text);
-  // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS.
-  void IgnoreNextSetFocus();
-  // Set again before a Unicode memo's Tab hides the editor, so that its value is written back.
-  void MarkEditorShown();
-  // Hides the push-button editor without writing back and gives the grid the focus.
-  void CloseButtonEditor();
-  // The unit editor's unit change, told as OnUnitChanged for the current cell.
-  void UnitChanged(fw::TObject* Sender, const std::string& NewUnit);
-  // An editor control writes back only a value the user changed, so that a cell whose text the editor
-  // cannot show as it is (a word in a number editor, HTML, a text none of a list's items) keeps it when the
-  // edit is left unchanged: ValueText is the editor's value as the cell would take it, compared with the one
-  // it opened with. Escape cancels the edit: nothing is written back.
-  void CancelEditorValue();
-  bool EditorValueChanged(const std::string& ValueText) const;
-  // The same for the value the open editor of the current kind holds now.
-  bool EditorValueChanged();
-  // A value an editor takes into its cell by a key that leaves the cell (Enter, Tab, an arrow), checked:
-  // a changed value goes into the current cell first and is checked; an unchanged one leaves the cell's own
-  // text, which is checked. False when the check refused it.
-  bool TakeEditorValue(const std::string& Value);
 
   // ---- What a derived grid overrides and reaches -----------------------------------------------------
   // defined in: input/grid_size_with_form.cpp view/cell_content.cpp
@@ -1956,7 +1846,7 @@ class TVxStringGrid : public TBaseGrid,
   void FreeOwned(std::unique_ptr<T>& slot, const char* name);
 
   // ---- Owned settings, colours and the fields behind the public getters ------------------------------
-  // defined in: edit/grid_advance_edit.cpp input/grid_update_lock.cpp
+  // defined in: input/grid_update_lock.cpp
   std::unique_ptr<TControlLook> controlLook_;
   std::unique_ptr<TNavigation> navigation_;
   std::unique_ptr<TBands> bands_;
@@ -1989,10 +1879,8 @@ class TVxStringGrid : public TBaseGrid,
   bool fixedRowAlways_ = false;
 
   // Hidden columns and rows, selection lists and navigation state
-  // One step of the advance order from (col, row); false when the step ends the advance.
-  bool StepAdvance(TDisplCol& col, TDisplRow& row, bool forward);
   // ---- Construction, dimensions and platform state ---------------------------------------------------
-  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp
+  // defined in: edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp
   // defined in: input/grid_mouse_move.cpp input/input_forwarders.cpp model/cell_check_boxes.cpp
   // defined in: model/grid_column_order.cpp model/grid_dimensions.cpp
   // defined in: model/grid_nodes.cpp model/grid_selection_lists.cpp model/model_forwarders.cpp string_grid.cpp
@@ -2084,7 +1972,6 @@ class TVxStringGrid : public TBaseGrid,
   // The metro strips' repaint after a scroll.
   void RepaintMetroScrollControls();
   void RegisterThemeWindow(bool on);
-  int maxEditLength_ = 0;
   bool flatScrollBarsOn_ = false;
   TScrollControl* vertScrollControl_ = nullptr;
   TScrollControl* horzScrollControl_ = nullptr;
@@ -2108,22 +1995,15 @@ class TVxStringGrid : public TBaseGrid,
   // With the focus helper on, the glowing frame goes around the current cell.
   void PlaceFocusHelper();
 
-  // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors: state
-  void MakeCellControlEditors();
-
   // Cell selection rules, the text editor and the check-box editor: state and steps
-  // Switches goEditing without repainting the whole grid.
-  void SwitchEditing(bool on);
-  // The footers keep the target row visible; false when the row cannot become current.
-  bool KeepRowAboveFooters(TDisplCol col, TDisplRow row);
-  // goEditing switched for a cell that may become current; returns the cell's text as read afterwards.
-  std::string DecideCellEditing(TDisplCol col, TDisplRow row);
-  // The editing decision and the answer for a cell that passed the refusals; newText: the text for
-  // FValueBeforeEdit.
-  bool DecideMove(TDisplCol col, TDisplRow row, std::string& newText);
-  // The repaints and notices after a selection decision.
-  void AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow, const fw::TGridRect& oldSelection,
-                           bool answer);
+  // The edit cycle as the other concerns read it (the edit part's state): an editor other than the text editor
+  // open, the control that edits, the value before the edit, the cell of the HTML control edited; and the
+  // focus that the edit link gives back.
+  bool NonTextEditing() const;
+  fw::TWinControl* EditControl() const;
+  const std::string& ValueBeforeEdit() const;
+  TRealCell ControlCell() const;
+  void IgnoreNextSetFocus();
 
   // Mouse move, hover, release, header-click sorting and the filter lists: steps and state
   // The size hint of a user sizing goes when it shows (the sizing's end and a column sizing the program runs).

@@ -8,6 +8,7 @@
 #include "ui/foundation/hint_info.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/theme_notifier.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/settings/search_footer.h"
 #include "ui/grid/string_grid.h"
@@ -166,7 +167,7 @@ void TVxStringGrid::SetShowSelection(bool value) {
 
 // The in-place text editor takes the limit when it is made or gains the focus, and at once when it exists.
 void TVxStringGrid::SetMaxEditLength(int value) {
-  maxEditLength_ = value;
+  edit_->SetMaxEditLength(value);
   if (auto* editor = dynamic_cast<TVxInplaceEdit*>(GetInplaceEditor())) editor->TakeEditLimit();
 }
 

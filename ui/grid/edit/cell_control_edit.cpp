@@ -27,7 +27,7 @@ void TGridEditing::ShowControlEditor(const std::string& cellText, const std::str
                                      const fw::TRect& rect, const std::string& value, const std::string& controlId) {
   const bool edit = IsEditType(controlType);
   if (!edit && controlType != "COMBO") return;
-  q.ControlCell = TRealCell{TRealCol{realCol}, TDisplRow{row}};
+  controlCell_ = TRealCell{TRealCol{realCol}, TDisplRow{row}};
   controlId_ = controlId;
   controlType_ = controlType;
   controlEditing_ = true;
@@ -87,15 +87,15 @@ void TGridEditing::ControlEditExit(fw::TObject*) {
   std::string value;
   if (editor != nullptr) {
     value = editor->Text();
-    const int realCol = q.ControlCell.Col.Index();
-    std::string text = q.GetCellEx(realCol, q.ControlCell.Row.Index());
+    const int realCol = controlCell_.Col.Index();
+    std::string text = q.GetCellEx(realCol, controlCell_.Row.Index());
     SetHTMLControlValue(text, ControlID(), value);
-    q.SetCellEx(realCol, q.ControlCell.Row.Index(), text);
+    q.SetCellEx(realCol, controlCell_.Row.Index(), text);
     editor->SetVisible(false);
   }
   // The control's edit is over whether the handler returns or raises.
-  FireEvent(Finished([this] { controlType_.clear(); }), q.OnControlEditDone, &q, q.ControlCell.Row.Index(),
-            q.ControlCell.Col.Index(), ControlID(), ControlType(), value);
+  FireEvent(Finished([this] { controlType_.clear(); }), q.OnControlEditDone, &q, controlCell_.Row.Index(),
+            controlCell_.Col.Index(), ControlID(), ControlType(), value);
 }
 
 void TVxStringGrid::UpdateCellControls(bool rebuild) {

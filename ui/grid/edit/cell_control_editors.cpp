@@ -61,7 +61,7 @@ void TControlEdit::KeyPress(char& Key) {
   const char key = Key;
   Key = 0;
   DoExit();
-  FinishControlEdit(grid, key, grid->ControlCell, grid->ControlID());
+  FinishControlEdit(grid, key, grid->EditPart().ControlCell(), grid->EditPart().ControlID());
 }
 
 void TControlCombo::Dispatch(fw::TMessage& Message) {
@@ -98,7 +98,7 @@ void TControlCombo::KeyPress(char& Key) {
   const char key = Key;
   Key = 0;
   DoExit();
-  FinishControlEdit(grid, key, grid->ControlCell, grid->ControlID());
+  FinishControlEdit(grid, key, grid->EditPart().ControlCell(), grid->EditPart().ControlID());
 }
 
 }  // namespace ui

@@ -27,8 +27,8 @@ const TVxStringGrid* decidingGrid = nullptr;
 
 }  // namespace
 
-void TVxStringGrid::SwitchEditing(bool on) {
-  fw::TGridOptions options = Options();
+void TGridEditing::SwitchEditing(bool on) {
+  fw::TGridOptions options = q.Options();
   if (options.Contains(fw::goEditing) == on) return;
   if (on) {
     options.Include(fw::goEditing);
@@ -36,34 +36,34 @@ void TVxStringGrid::SwitchEditing(bool on) {
     options.Exclude(fw::goEditing);
   }
   // The option change repaints nothing: only the cells the move touches are painted again.
-  SkipNextInvalidate();
-  SetOptions(options);
+  q.SkipNextInvalidate();
+  q.SetOptions(options);
 }
 
-bool TVxStringGrid::KeepRowAboveFooters(TDisplCol col, TDisplRow row) {
+bool TGridEditing::KeepRowAboveFooters(TDisplCol col, TDisplRow row) {
   const int ACol = col.Index();
   const int ARow = row.Index();
-  const int searchRoom = SearchFooterVisible() ? SearchPanel()->Height() + 2 : 0;
-  if (FloatingFooter()->Visible()) {
-    const int footerHeight = FooterPanel() != nullptr ? FooterPanel()->Height() : 0;
-    const int line = ClientHeight() - footerHeight - searchRoom + 2;
-    if (FloatingFooter()->FooterStyle() == fsFixedLastRow) {
+  const int searchRoom = q.SearchFooterVisible() ? q.SearchPanel()->Height() + 2 : 0;
+  if (q.FloatingFooter()->Visible()) {
+    const int footerHeight = q.FooterPanel() != nullptr ? q.FooterPanel()->Height() : 0;
+    const int line = q.ClientHeight() - footerHeight - searchRoom + 2;
+    if (q.FloatingFooter()->FooterStyle() == fsFixedLastRow) {
       // The footer shows the last row: it never becomes current, and asking for it scrolls nothing (a scroll
       // would take an open editor's cell out of view for a move that does not happen).
-      if (ARow == RowCount() - 1) return false;
-      if (ARow >= TopRow() + VisibleRowCount()) SetTopRow(ARow + FixedRows() - VisibleRowCount());
-      if (CellRect(ACol, ARow).Bottom > line) SetTopRow(TopRow() + 1);
+      if (ARow == q.RowCount() - 1) return false;
+      if (ARow >= q.TopRow() + q.VisibleRowCount()) q.SetTopRow(ARow + q.FixedRows() - q.VisibleRowCount());
+      if (q.CellRect(ACol, ARow).Bottom > line) q.SetTopRow(q.TopRow() + 1);
     } else {
-      RepaintFloatingFooter();
-      if (CellRect(ACol, ARow).Bottom > line && ARow < RowCount()) SetTopRow(TopRow() + 1);
+      q.RepaintFloatingFooter();
+      if (q.CellRect(ACol, ARow).Bottom > line && ARow < q.RowCount()) q.SetTopRow(q.TopRow() + 1);
     }
   }
-  if (SearchFooterVisible()) {
-    const int line = ClientHeight() - SearchPanel()->Height() + 2;
-    while (CellRect(ACol, ARow).Bottom > line && ARow <= RowCount() - 1 && TopRow() < RowCount() - 1) {
-      const int top = TopRow();
-      SetTopRow(top + 1);
-      if (TopRow() == top) break;  // the view cannot scroll further
+  if (q.SearchFooterVisible()) {
+    const int line = q.ClientHeight() - q.SearchPanel()->Height() + 2;
+    while (q.CellRect(ACol, ARow).Bottom > line && ARow <= q.RowCount() - 1 && q.TopRow() < q.RowCount() - 1) {
+      const int top = q.TopRow();
+      q.SetTopRow(top + 1);
+      if (q.TopRow() == top) break;  // the view cannot scroll further
     }
   }
   return true;
@@ -82,7 +82,7 @@ std::string TGridEditing::DecideCellEditing(TDisplCol col, TDisplRow row) {
     bool canEdit = true;
     q.CanEditCellEx(realCol, ARow, canEdit);
     if (!EditingWasOn()) editingWasOn_ = !canEdit && (editingOn || mouse->RangeSelectAndEdit());
-    if (!editingOn && !q.Options().Contains(fw::goRowSelect) && canEdit) q.SwitchEditing(true);
+    if (!editingOn && !q.Options().Contains(fw::goRowSelect) && canEdit) SwitchEditing(true);
     // An editor still open on the cell being left is written back and closed here too: a cell control does
     // not open the editor again, so it would be left over a cell that is no longer the current one.
     if (ValidatePending()) {
@@ -110,7 +110,7 @@ std::string TGridEditing::DecideCellEditing(TDisplCol col, TDisplRow row) {
         options.Exclude(fw::goRowSelect);
         q.SetOptions(options);
       }
-      q.SwitchEditing(true);
+      SwitchEditing(true);
     }
   } else if (editingOn) {
     editingWasOn_ = true;
@@ -119,7 +119,7 @@ std::string TGridEditing::DecideCellEditing(TDisplCol col, TDisplRow row) {
     q.HideCellEditor();
     text = q.GetRawCellText(base.Col.Index(), base.Row.Index());
   }
-  if (!canEdit && editingOn) q.SwitchEditing(false);
+  if (!canEdit && editingOn) SwitchEditing(false);
   return text;
 }
 
@@ -139,7 +139,7 @@ bool TGridEditing::SelectCell(int ACol, int ARow) {
   const fw::TGridRect oldSelection = q.Selection();
   bool answer = false;
   std::string newText = ValueBeforeEdit();
-  const bool footersAllow = q.KeepRowAboveFooters(col, row);
+  const bool footersAllow = KeepRowAboveFooters(col, row);
   if (footersAllow && col.Index() >= 0 && row.Index() >= 0) {
     const TRealCol realCol = q.RealOf(col);
     const TRealCell base = q.BaseCellOf(realCol, row);
@@ -158,9 +158,9 @@ bool TGridEditing::SelectCell(int ACol, int ARow) {
     const bool nodeColumn = realCol == TRealCol{0} && q.GridHasNodes() && !q.Options().Contains(fw::goRowSelect);
     const bool disabledRow =
         q.Navigation()->SkipDisabledRows() && q.DisabledRows()->Count() > 0 && !q.GetRowEnabled(row.Index());
-    if (!nodeColumn && !disabledRow) answer = q.DecideMove(col, row, newText);
+    if (!nodeColumn && !disabledRow) answer = DecideMove(col, row, newText);
   }
-  q.AfterSelectDecision(col, row, oldRow, oldSelection, answer);
+  AfterSelectDecision(col, row, oldRow, oldSelection, answer);
   // The value Escape puts back is the current cell's: a refused cell never became current.
   if (answer) {
     valueBeforeEdit_ = newText;
@@ -170,69 +170,69 @@ bool TGridEditing::SelectCell(int ACol, int ARow) {
   return answer;
 }
 
-bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newText) {
-  fw::TInplaceEdit* editor = InplaceEditor();
+bool TGridEditing::DecideMove(TDisplCol col, TDisplRow row, std::string& newText) {
+  fw::TInplaceEdit* editor = q.InplaceEditor();
   const bool editorFocused = editor != nullptr && editor->HandleAllocated() && GetFocus() == editor->Handle();
-  const bool nested = decidingGrid == this && col == CurrentDisplCol() && row == TDisplRow{Row()};
+  const bool nested = decidingGrid == &q && col == q.CurrentDisplCol() && row == TDisplRow{q.Row()};
   {
-    const fw::PairedScope deciding([previous = std::exchange(decidingGrid, this)] { decidingGrid = previous; });
+    const fw::PairedScope deciding([previous = std::exchange(decidingGrid, &q)] { decidingGrid = previous; });
     newText = DecideCellEditing(col, row);
   }
   bool allow = true;
   if (!ValidatePending() || editorFocused || nested) {
-    CellChanging(col.Index(), row.Index(), allow);
+    q.CellChanging(col.Index(), row.Index(), allow);
     if (!allow) return false;
-    if (col.Index() < FixedCols() || row.Index() < FixedRows()) {
-      if (Options().Contains(fw::goRowSelect)) return true;
-      return FixedRowAlways() && RowCount() == FixedRows();
+    if (col.Index() < q.FixedCols() || row.Index() < q.FixedRows()) {
+      if (q.Options().Contains(fw::goRowSelect)) return true;
+      return q.FixedRowAlways() && q.RowCount() == q.FixedRows();
     }
-    return TBaseGrid::SelectCell(col.Index(), row.Index());
+    return q.TBaseGrid::SelectCell(col.Index(), row.Index());
   }
   // A value an editor left in the cell it edited is validated before the cell may change: the edited cell's
   // own text, never the text of a cell the current cell moved to meanwhile. An edited cell that is no longer
   // in the grid has nothing left to validate.
   const std::string remembered = ValueBeforeEdit();
   bool valid = true;
-  const TDisplCell editCell = edit_->EditedCell();
-  if (!IsShownCell(*this, editCell)) {
-    edit_->DropPendingValidation();
+  const TDisplCell editCell = editCell_;
+  if (!IsShownCell(q, editCell)) {
+    DropPendingValidation();
   } else {
     // The edit of a merged area went into its base cell: that is the text to validate.
-    const TRealCol editedCol = RealOf(editCell.Col);
-    const TRealCell edited = BaseCellOf(editedCol, editCell.Row);
-    valid = CellIsWide(editedCol.Index(), editCell.Row.Index())
-                ? ValidateWideCell(GetCellWideText(edited.Col.Index(), edited.Row.Index()))
-                : ValidateCell(GetRawCellText(edited.Col.Index(), edited.Row.Index()));
+    const TRealCol editedCol = q.RealOf(editCell.Col);
+    const TRealCell edited = q.BaseCellOf(editedCol, editCell.Row);
+    valid = q.CellIsWide(editedCol.Index(), editCell.Row.Index())
+                ? q.ValidateWideCell(q.GetCellWideText(edited.Col.Index(), edited.Row.Index()))
+                : q.ValidateCell(q.GetRawCellText(edited.Col.Index(), edited.Row.Index()));
   }
-  CellChanging(col.Index(), row.Index(), allow);
-  const bool answer = valid && allow && TBaseGrid::SelectCell(col.Index(), row.Index());
+  q.CellChanging(col.Index(), row.Index(), allow);
+  const bool answer = valid && allow && q.TBaseGrid::SelectCell(col.Index(), row.Index());
   if (!answer) newText = remembered;
   return answer;
 }
 
-void TVxStringGrid::AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow,
-                                        const fw::TGridRect& oldSelection, bool answer) {
-  if (RowIndicator() != nullptr && !RowIndicator()->Empty() && FixedCols() > 0) {
-    RepaintCell(0, oldRow.Index());
-    RepaintCell(0, row.Index());
+void TGridEditing::AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow,
+                                       const fw::TGridRect& oldSelection, bool answer) {
+  if (q.RowIndicator() != nullptr && !q.RowIndicator()->Empty() && q.FixedCols() > 0) {
+    q.RepaintCell(0, oldRow.Index());
+    q.RepaintCell(0, row.Index());
   }
-  if (ActiveCellShow) {
-    RepaintActiveCellHeaders(Col(), Row(), col.Index(), row.Index());
-    if (oldSelection.Left != Col() && oldSelection.Top != Row()) {
-      RepaintActiveCellHeaders(oldSelection.Left, oldSelection.Top, oldSelection.Left, oldSelection.Top);
+  if (q.ActiveCellShow) {
+    q.RepaintActiveCellHeaders(q.Col(), q.Row(), col.Index(), row.Index());
+    if (oldSelection.Left != q.Col() && oldSelection.Top != q.Row()) {
+      q.RepaintActiveCellHeaders(oldSelection.Left, oldSelection.Top, oldSelection.Left, oldSelection.Top);
     }
   }
-  if (ActiveRowShow()) {
-    RepaintRow(row.Index());
-    RepaintRow(oldSelection.Top);
+  if (q.ActiveRowShow()) {
+    q.RepaintRow(row.Index());
+    q.RepaintRow(oldSelection.Top);
   }
-  if (SelectionRectangle) {
-    RepaintRect(fw::TRect{oldSelection.Left, oldSelection.Top, oldSelection.Right, oldSelection.Bottom});
+  if (q.SelectionRectangle) {
+    q.RepaintRect(fw::TRect{oldSelection.Left, oldSelection.Top, oldSelection.Right, oldSelection.Bottom});
   }
   // Only a row that becomes current is reported.
-  if (answer && !Loading()) TellSelectedRowUpdate(row);
-  if (OnGetCellBorder) {
-    for (int repainted = oldSelection.Top; repainted <= oldSelection.Bottom; ++repainted) RepaintRow(repainted);
+  if (answer && !q.Loading()) q.TellSelectedRowUpdate(row);
+  if (q.OnGetCellBorder) {
+    for (int repainted = oldSelection.Top; repainted <= oldSelection.Bottom; ++repainted) q.RepaintRow(repainted);
   }
 }
 

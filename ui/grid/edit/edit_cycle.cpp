@@ -77,44 +77,44 @@ void TGridEditing::HideCellEditor() {
   q.SelectCell(q.Col(), q.Row());
 }
 
-void TVxStringGrid::PostEditDone(int ACol, int ARow) {
+void TGridEditing::PostEditDone(int ACol, int ARow) {
   // The edit has ended, and its end is posted, whatever the handler of the notice does.
   const fw::PairedScope ended([this, ACol, ARow] {
-    edit_->EndEditorShown();
+    EndEditorShown();
     const UINT message = GridEditDoneMessage();
-    if (message != 0 && HandleAllocated()) {
-      PostMessageA(Handle(), message, static_cast<WPARAM>(ACol), static_cast<LPARAM>(ARow));
+    if (message != 0 && q.HandleAllocated()) {
+      PostMessageA(q.Handle(), message, static_cast<WPARAM>(ACol), static_cast<LPARAM>(ARow));
     }
   });
-  FireEvent(Completed(), OnEditingDone, this);
+  FireEvent(Completed(), q.OnEditingDone, &q);
 }
 
-void TVxStringGrid::ReportEditorChange(const std::string& text) {
+void TGridEditing::ReportEditorChange(const std::string& text) {
   // Neither filling the editor nor putting the cell's value back into it after Escape is the user's change.
-  if (edit_->LoadingEditor() || edit_->EditorValueCancelled() || !OnEditChange) return;
+  if (loadingEditor_ || editorValueCancelled_ || !q.OnEditChange) return;
   // While an editor is open its edit belongs to the cell it was opened on, wherever the current cell is.
-  const TDisplCell edited = Editing() && IsShownCell(*this, edit_->EditedCell()) ? edit_->EditedCell() : CurrentDisplCell();
-  FireEvent(Completed(), OnEditChange, this, RealOf(edited.Col).Index(), edited.Row.Index(), text);
+  const TDisplCell edited = Editing() && IsShownCell(q, editCell_) ? editCell_ : q.CurrentDisplCell();
+  FireEvent(Completed(), q.OnEditChange, &q, q.RealOf(edited.Col).Index(), edited.Row.Index(), text);
 }
 
-void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
-  const FlagScope ignoring = edit_->IgnoreEnterRun();
-  edit_->DropPendingValidation();
-  HideCellEditor();
-  if (Navigation()->AppendOnArrowDown() && Key == VK_DOWN && IsLastRow()) AppendRow();
+void TGridEditing::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
+  const FlagScope ignoring = IgnoreEnterRun();
+  DropPendingValidation();
+  q.HideCellEditor();
+  if (q.Navigation()->AppendOnArrowDown() && Key == VK_DOWN && q.IsLastRow()) q.AppendRow();
   // Tab goes on as the grid's own Tab does, through the advance, which wraps rows both ways; it comes after
   // the grid took the focus, so that the editor the advance opens keeps it.
-  const bool tabs = Key == VK_TAB && Options().Contains(fw::goTabs);
+  const bool tabs = Key == VK_TAB && q.Options().Contains(fw::goTabs);
   if (!tabs && (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN))) {
     WORD replayed = Key;
-    KeyDown(replayed, Shift);
+    q.KeyDown(replayed, Shift);
   }
   const fw::PairedScope alwaysEditBack(
-      [this, alwaysEdit = Navigation()->AlwaysEdit()] { Navigation()->SetAlwaysEdit(alwaysEdit); });
-  Navigation()->SetAlwaysEdit(false);
-  if (CanFocus()) SetFocus();
-  if (tabs) edit_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-  if (Key == VK_RETURN) AdvanceEdit(Col(), Row(), false, true, true, false, true);
+      [this, alwaysEdit = q.Navigation()->AlwaysEdit()] { q.Navigation()->SetAlwaysEdit(alwaysEdit); });
+  q.Navigation()->SetAlwaysEdit(false);
+  if (q.CanFocus()) q.SetFocus();
+  if (tabs) LeaveEditorByTab(Shift.Contains(fw::ssShift));
+  if (Key == VK_RETURN) q.AdvanceEdit(q.Col(), q.Row(), false, true, true, false, true);
 }
 
 std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
@@ -124,7 +124,7 @@ std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
   const FlagScope loading = edit_->EditorLoadRun();
   const TRealCell base = BaseCellOf(col, row);
   // The text editor is right-aligned exactly for right-justified cells.
-  if (TVxInplaceEdit* editor = TextEditor()) {
+  if (TVxInplaceEdit* editor = edit_->TextEditor()) {
     editor->SetVAlign((GetCellAlignment(col.Index(), row.Index()) & 0xFF) == fw::taRightJustify);
   }
   // The framework's string grid reads its store, which keeps the cells by real column.

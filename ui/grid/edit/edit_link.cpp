@@ -68,7 +68,7 @@ void TEditLink::RestoreEditControl() {
 void TEditLink::EditExit() {
   const std::string value = GetEditorValue();
   // A value left as the editor opened with it leaves the cell's own text.
-  if (Grid == nullptr || Grid->EditorValueChanged(value)) SetCellValue(value);
+  if (Grid == nullptr || Grid->EditPart().EditorValueChanged(value)) SetCellValue(value);
   if (Grid != nullptr) Grid->HideCellEditor();
   RestoreEditControl();
 }
@@ -86,14 +86,14 @@ void TEditLink::PopupFormDeactivate(fw::TObject*) {
   if (Grid != nullptr && Grid->GetInplaceEditor() != nullptr) Grid->GetInplaceEditor()->SetText(GetEditorValue());
   if (UpdateOnDeactivate) {
     const std::string value = GetEditorValue();
-    if (Grid == nullptr || Grid->EditorValueChanged(value)) SetCellValue(value);
+    if (Grid == nullptr || Grid->EditPart().EditorValueChanged(value)) SetCellValue(value);
     return;
   }
   {
     const FlagScope closing(closingPopup_);
     ClosePopup();
   }
-  if (Grid != nullptr) Grid->IgnoreNextSetFocus();
+  if (Grid != nullptr) Grid->EditPart().IgnoreNextSetFocus();
 }
 
 }  // namespace ui

@@ -102,10 +102,10 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   typedChar_ = 0;
 }
 
-void TVxStringGrid::AskEditorProp(TRealCol col, TDisplRow row) {
-  TEditLink* link = EditLink();
-  GetEditorProp(col.Index(), row.Index(), link);
-  SetEditLink(link);
+void TGridEditing::AskEditorProp(TRealCol col, TDisplRow row) {
+  TEditLink* link = q.EditLink();
+  q.GetEditorProp(col.Index(), row.Index(), link);
+  q.SetEditLink(link);
 }
 
 void TVxStringGrid::GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink) {
@@ -113,8 +113,9 @@ void TVxStringGrid::GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink) {
   FireEvent(Completed(), OnGridGetEditorProp, this, ACol, ARow);
 }
 
-bool TVxStringGrid::EditorWantsTab() {
-  return Options().Contains(fw::goTabs) || static_cast<bool>(OnCellValidate) || static_cast<bool>(OnCellValidateWide);
+bool TGridEditing::EditorWantsTab() const {
+  return q.Options().Contains(fw::goTabs) || static_cast<bool>(q.OnCellValidate) ||
+         static_cast<bool>(q.OnCellValidateWide);
 }
 
 }  // namespace ui

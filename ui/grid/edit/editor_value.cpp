@@ -15,16 +15,16 @@ void TGridEditing::EditorValueOpened(const std::string& ValueText) {
   valueAtShowIsCorrection_ = false;
 }
 
-bool TVxStringGrid::EditorValueChanged() { return EditorValueChanged(edit_->EditorValueText()); }
+bool TGridEditing::EditorValueChanged() { return EditorValueChanged(EditorValueText()); }
 
-bool TVxStringGrid::TakeEditorValue(const std::string& Value) {
+bool TGridEditing::TakeEditorValue(const std::string& Value) {
   std::string value = Value;
   if (EditorValueChanged()) {
-    SetCurrentCell(value);
+    q.SetCurrentCell(value);
   } else {
-    GetCurrentCellRaw(value);
+    q.GetCurrentCellRaw(value);
   }
-  return ValidateCell(value);
+  return q.ValidateCell(value);
 }
 
 }  // namespace ui

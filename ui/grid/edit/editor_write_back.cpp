@@ -27,14 +27,14 @@ void TGridEditing::StoreCellEditorValue(int ACol, int ARow) {
   typedChar_ = 0;
   // The editor's text went into the cell as it was typed: a value left unchanged, or cancelled, puts the cell's
   // own text back (its write-back then writes nothing).
-  if (std::exchange(storedWhileOpen_, false) && !q.EditorValueChanged()) {
+  if (std::exchange(storedWhileOpen_, false) && !EditorValueChanged()) {
     q.SetCellEx(realCol, cellRow.Index(), cellAtShow_);
   }
   if (std::exchange(correctionInCell_, false) && editorValueCancelled_) {
     q.SetCellEx(realCol, cellRow.Index(), origValue_);
   }
   kinds_->Of(CurrentEditor()).Store(cellCol, cellRow);
-  if (!IsTextEditorKind(CurrentEditor()) && donePending_) q.PostEditDone(realCol, ARow);
+  if (!IsTextEditorKind(CurrentEditor()) && donePending_) PostEditDone(realCol, ARow);
 }
 
 void TGridEditing::RestoreEditOriginal() {

@@ -19,7 +19,7 @@
 
 namespace ui {
 
-bool TVxStringGrid::StepAdvance(TDisplCol& displCol, TDisplRow& displRow, bool forward) {
+bool TGridEditing::StepAdvance(TDisplCol& displCol, TDisplRow& displRow, bool forward) {
   int col = displCol.Index();
   int row = displRow.Index();
   // The cell the step reached is handed back however it ends.
@@ -27,61 +27,63 @@ bool TVxStringGrid::StepAdvance(TDisplCol& displCol, TDisplRow& displRow, bool f
     displCol = TDisplCol{col};
     displRow = TDisplRow{row};
   });
-  const int lastNormalRow = RowCount() - FixedFooters() - 1;
-  const int pastArea = ShownColumnPastArea(TDisplCol{col}, TDisplRow{row}).Index();
-  if (forward && Navigation()->AdvanceDirection() == adLeftRight) {
-    if (pastArea < ColCount() - VisibleFixedRightCols()) {
+  const int lastNormalRow = q.RowCount() - q.FixedFooters() - 1;
+  const int pastArea = q.ShownColumnPastArea(TDisplCol{col}, TDisplRow{row}).Index();
+  if (forward && q.Navigation()->AdvanceDirection() == adLeftRight) {
+    if (pastArea < q.ColCount() - q.VisibleFixedRightCols()) {
       col = pastArea;
-    } else if (row + 1 != RowCount() - FixedFooters()) {
+    } else if (row + 1 != q.RowCount() - q.FixedFooters()) {
       ++row;
-      col = FirstAdvanceCol();
-    } else if (Navigation()->AdvanceInsert()) {
+      col = q.FirstAdvanceCol();
+    } else if (q.Navigation()->AdvanceInsert()) {
       bool canAdd = true;
-      CanAddRow(canAdd);
-      col = FirstAdvanceCol();
+      q.CanAddRow(canAdd);
+      col = q.FirstAdvanceCol();
       if (canAdd) {
-        AppendEmptyRow();
+        q.AppendEmptyRow();
         ++row;
-        FireEvent(Completed(), OnAutoAddRow, this, RowCount() - FixedFooters() - 1);
-        if (row >= RowCount()) return false;
+        FireEvent(Completed(), q.OnAutoAddRow, &q, q.RowCount() - q.FixedFooters() - 1);
+        if (row >= q.RowCount()) return false;
         bool editable = false;
-        for (int c = FixedCols(); c < ColCount() && !editable; ++c) editable = CanEditCell(RealColIndex(c), row);
+        for (int c = q.FixedCols(); c < q.ColCount() && !editable; ++c) {
+          editable = q.CanEditCell(q.RealColIndex(c), row);
+        }
         if (!editable) return false;
       }
-    } else if (Navigation()->AdvanceOnEnterLoop()) {
-      row = FixedRows();
-      col = FirstAdvanceCol();
+    } else if (q.Navigation()->AdvanceOnEnterLoop()) {
+      row = q.FixedRows();
+      col = q.FirstAdvanceCol();
     }
   } else if (forward) {
     if (row == lastNormalRow) {
-      if (col + 1 != ColCount() - FixedRightCols()) {
-        row = FixedRows();
-        if (++col >= ColCount()) col = FirstAdvanceCol();
-      } else if (Navigation()->AdvanceInsert()) {
-        fw::TCustomGrid::SetColCount(ColCount() + 1);
+      if (col + 1 != q.ColCount() - q.FixedRightCols()) {
+        row = q.FixedRows();
+        if (++col >= q.ColCount()) col = q.FirstAdvanceCol();
+      } else if (q.Navigation()->AdvanceInsert()) {
+        q.fw::TCustomGrid::SetColCount(q.ColCount() + 1);
         col = pastArea;
-        row = FixedRows();
-        FireEvent(Completed(), OnAutoInsertCol, this, ReportedCol(ColCount() - FixedRightCols() - 1));
+        row = q.FixedRows();
+        FireEvent(Completed(), q.OnAutoInsertCol, &q, q.ReportedCol(q.ColCount() - q.FixedRightCols() - 1));
       } else {
-        row = FixedRows();
-        col = FirstAdvanceCol();
-        Invalidate();
+        row = q.FixedRows();
+        col = q.FirstAdvanceCol();
+        q.Invalidate();
       }
     } else {
       ++row;
     }
-  } else if (Navigation()->AdvanceDirection() == adLeftRight) {
-    if (col > FirstAdvanceCol()) {
+  } else if (q.Navigation()->AdvanceDirection() == adLeftRight) {
+    if (col > q.FirstAdvanceCol()) {
       --col;
     } else {
-      row = row > FixedRows() ? row - 1 : lastNormalRow;
-      col = ColCount() - FixedRightCols() - 1;
+      row = row > q.FixedRows() ? row - 1 : lastNormalRow;
+      col = q.ColCount() - q.FixedRightCols() - 1;
     }
   } else {
-    if (row > FixedRows()) {
+    if (row > q.FixedRows()) {
       --row;
     } else {
-      col = col > FirstAdvanceCol() ? col - 1 : ColCount() - FixedRightCols() - 1;
+      col = col > q.FirstAdvanceCol() ? col - 1 : q.ColCount() - q.FixedRightCols() - 1;
       row = lastNormalRow;
     }
   }
@@ -110,7 +112,7 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
   for (long long steps = 0;; ++steps) {
     TDisplCol stepCol{col};
     TDisplRow stepRow{row};
-    const bool stepped = StepAdvance(stepCol, stepRow, forward);
+    const bool stepped = edit_->StepAdvance(stepCol, stepRow, forward);
     col = stepCol.Index();
     row = stepRow.Index();
     if (!stepped) return;

@@ -93,8 +93,8 @@ void TGridCombo::DoLookup() {
 bool TGridCombo::WriteAndValidate(bool selectAllOnRefusal) {
   // An unchanged value leaves the cell's own text (a list combo cannot show a text none of its items), and
   // that text is validated.
-  const bool changed = grid_->EditorValueChanged();
-  if (!grid_->TakeEditorValue(Text())) {
+  const bool changed = grid_->EditPart().EditorValueChanged();
+  if (!grid_->EditPart().TakeEditorValue(Text())) {
     std::string value;
     grid_->GetCurrentCellRaw(value);
     SetText(value);
@@ -139,7 +139,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   if (Key == VK_ESCAPE) {
     // A cancelled edit writes nothing back, also where the list cannot show the cell's text.
-    grid_->CancelEditorValue();
+    grid_->EditPart().CancelEditorValue();
     std::string stored;
     grid_->GetCurrentCellRaw(stored);
     SetText(stored);
@@ -157,7 +157,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
       return;
     }
   }
-  if (Key == VK_TAB && grid_->EditorWantsTab()) {
+  if (Key == VK_TAB && grid_->EditPart().EditorWantsTab()) {
     if (!WriteAndValidate(false)) {
       Key = 0;
       return;
@@ -189,7 +189,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     TAsgComboBox::KeyDown(Key, Shift);
     return;
   }
-  grid_->HandleEditorKey(Key, Shift);
+  grid_->EditPart().HandleEditorKey(Key, Shift);
   // The grid's advance may have opened the new cell's editor already: a second opening would lay the text
   // editor over it.
   TNavigation* navigation = grid_->Navigation();
@@ -216,7 +216,7 @@ void TGridCombo::KeyUp(WORD& Key, fw::TShiftState Shift) {
 
 void TGridCombo::Change() {
   TAsgComboBox::Change();
-  if (grid_ != nullptr) grid_->ReportEditorChange(Text());
+  if (grid_ != nullptr) grid_->EditPart().ReportEditorChange(Text());
 }
 
 void TGridCombo::WheelStep(fw::TMessage& Message) {
@@ -230,7 +230,7 @@ void TGridCombo::WheelStep(fw::TMessage& Message) {
   if (grid_ == nullptr) return;
   const int selected = ItemIndex();
   const std::string text = selected >= 0 && selected < Items()->Count() ? Items()->Strings(selected) : std::string();
-  grid_->ReportEditorChange(text);
+  grid_->EditPart().ReportEditorChange(text);
   FireComboChange(selected, text);
 }
 
@@ -246,7 +246,7 @@ void TGridCombo::DoEnter() {
 }
 
 void TGridCombo::PlaceCaretAtClick() {
-  if (!grid_->CaretPositionRequest || EditHandle() == nullptr) return;
+  if (!grid_->EditPart().CaretPositionRequest() || EditHandle() == nullptr) return;
   POINT mouse = fw::CursorPos();
   ::ScreenToClient(Handle(), &mouse);
   if (mouse.x < 0 || mouse.x > Width() || mouse.y < 0 || mouse.y > Height()) return;
@@ -256,7 +256,7 @@ void TGridCombo::PlaceCaretAtClick() {
   if (hit == -1) return;
   const int at = LOWORD(hit);
   SendMessageA(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(at, at));
-  grid_->CaretPositionRequest = false;
+  grid_->EditPart().SetCaretPositionRequest(false);
 }
 
 void TGridCombo::DoExit() {
@@ -284,7 +284,8 @@ void TGridCombo::Dispatch(fw::TMessage& Message) {
   if (Message.Msg == fw::CM_WANTSPECIALKEY) {
     TAsgComboBox::Dispatch(Message);
     const WORD key = static_cast<WORD>(Message.WParam);
-    if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && grid_ != nullptr && grid_->EditorWantsTab())) {
+    if (key == VK_RETURN || key == VK_ESCAPE ||
+        (key == VK_TAB && grid_ != nullptr && grid_->EditPart().EditorWantsTab())) {
       Message.Result = 1;
     }
     return;

@@ -21,7 +21,8 @@ bool IsEndingKey(WORD key) {
 
 // The keys a date editor takes before the form could: Enter and Escape, and Tab while the grid wants it.
 bool DateEditorWantsKey(TVxStringGrid* grid, WORD key) {
-  return grid != nullptr && (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && grid->EditorWantsTab()));
+  return grid != nullptr &&
+         (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && grid->EditPart().EditorWantsTab()));
 }
 
 // Puts the long time format back when the scope ends, however it ends.
@@ -106,14 +107,14 @@ bool TGridDatePicker::WriteAndValidate() {
   // An unchanged value leaves the cell's own text as it is, and that text is validated.
   const std::string value = ValueText();
   std::string text;
-  if (grid_->EditorValueChanged(value)) {
+  if (grid_->EditPart().EditorValueChanged(value)) {
     text = value;
     grid_->SetCurrentCell(text);
   } else {
     grid_->GetCurrentCellRaw(text);
   }
   if (!grid_->ValidateCell(text)) {
-    TakeText(grid_->ValidatedValue());
+    TakeText(grid_->EditPart().ValidatedValue());
     Repaint();
     return false;
   }
@@ -129,7 +130,7 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_ESCAPE) {
-    grid_->CancelEditorValue();
+    grid_->EditPart().CancelEditorValue();
     std::string text;
     grid_->GetCurrentCellRaw(text);
     if (!TakeText(text)) SetDateTime(fw::Now());
@@ -138,7 +139,7 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     Key = 0;
     return;
   }
-  if (Key == VK_TAB && grid_->EditorWantsTab()) {
+  if (Key == VK_TAB && grid_->EditPart().EditorWantsTab()) {
     if (WriteAndValidate()) grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
     Key = 0;
     return;
@@ -151,7 +152,7 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (!DroppedDown()) {
-    grid_->HandleEditorKey(Key, Shift);
+    grid_->EditPart().HandleEditorKey(Key, Shift);
     Key = 0;
   }
 }
@@ -251,7 +252,7 @@ void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
   switch (Key) {
     case VK_ESCAPE:
       // The edit is cancelled: the value before editing comes back and the cell keeps its text.
-      grid_->CancelEditorValue();
+      grid_->EditPart().CancelEditorValue();
       SetDateTime(grid_->EditPart().DateTimeBeforeEdit());
       grid_->HideCellEditor();
       if (grid_->CanFocus()) grid_->SetFocus();
@@ -266,7 +267,7 @@ void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
       Key = 0;
       return;
     case VK_TAB:
-      if (!grid_->EditorWantsTab()) break;
+      if (!grid_->EditPart().EditorWantsTab()) break;
       // The write-back has stored the date and the time; the control's own text shows only the date, so
       // it is not written over them.
       grid_->HideCellEditor();

@@ -97,7 +97,7 @@ void TGridEditBtn::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_CHAR) {
     const char key = static_cast<char>(Message.WParam);
     if (key == kEnter || key == kTab) return;
-    if (!AcceptEditButtonChar(this, grid_->CurrentEditor(), key)) return;
+    if (!AcceptEditButtonChar(this, grid_->EditPart().CurrentEditor(), key)) return;
   }
   TAsgEditBtn::WndProc(Message);
 }
@@ -116,9 +116,9 @@ void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
 
   if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
     // An unchanged value leaves the cell's own text, which is validated, and stays as the editor shows it.
-    const bool changed = grid_->EditorValueChanged();
-    const bool valid = grid_->TakeEditorValue(Text());
-    if (changed || !valid) SetText(grid_->ValidatedValue());
+    const bool changed = grid_->EditPart().EditorValueChanged();
+    const bool valid = grid_->EditPart().TakeEditorValue(Text());
+    if (changed || !valid) SetText(grid_->EditPart().ValidatedValue());
     if (!valid) {
       SelectAll();
       Repaint();
@@ -133,10 +133,10 @@ void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
     return;
   }
-  if (Key == VK_TAB && grid_->EditorWantsTab()) {
-    const bool valid = grid_->TakeEditorValue(Text());
+  if (Key == VK_TAB && grid_->EditPart().EditorWantsTab()) {
+    const bool valid = grid_->EditPart().TakeEditorValue(Text());
     if (!valid) {
-      SetText(grid_->ValidatedValue());
+      SetText(grid_->EditPart().ValidatedValue());
       SetSelStart(static_cast<int>(Text().size()));
       Repaint();
       Key = 0;
@@ -146,10 +146,10 @@ void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_ESCAPE) {
-    grid_->CancelEditorValue();
-    SetText(grid_->ValueBeforeEdit());
+    grid_->EditPart().CancelEditorValue();
+    SetText(grid_->EditPart().ValueBeforeEdit());
   }
-  grid_->HandleEditorKey(Key, Shift);
+  grid_->EditPart().HandleEditorKey(Key, Shift);
 }
 
 bool TGridEditBtn::CursorWalk(WORD Key) {
@@ -244,7 +244,7 @@ void TGridEditBtn::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
     case fw::CM_WANTSPECIALKEY:
       if (Message.WParam == VK_RETURN || Message.WParam == VK_ESCAPE ||
-          (Message.WParam == VK_TAB && grid_->EditorWantsTab())) {
+          (Message.WParam == VK_TAB && grid_->EditPart().EditorWantsTab())) {
         Message.Result = 1;
         return;
       }
@@ -265,7 +265,7 @@ void TGridEditBtn::DblClick() {
 
 void TGridEditBtn::Change() {
   TAsgEditBtn::Change();
-  grid_->ReportEditorChange(Text());
+  grid_->EditPart().ReportEditorChange(Text());
 }
 
 void TGridEditBtn::DoExit() {
@@ -287,7 +287,7 @@ void TGridUnitEditBtn::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_CHAR) {
     const char key = static_cast<char>(Message.WParam);
     if (key == kEnter) return;
-    if (!AcceptEditButtonChar(this, grid_->CurrentEditor(), key)) return;
+    if (!AcceptEditButtonChar(this, grid_->EditPart().CurrentEditor(), key)) return;
   }
   TAsgUnitEditBtn::WndProc(Message);
 }
@@ -298,9 +298,9 @@ void TGridUnitEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
-    const bool changed = grid_->EditorValueChanged();
+    const bool changed = grid_->EditPart().EditorValueChanged();
     std::string current;
-    const bool valid = grid_->TakeEditorValue(GetTextWithUnit());
+    const bool valid = grid_->EditPart().TakeEditorValue(GetTextWithUnit());
     grid_->GetCurrentCellRaw(current);
     if (!valid) {
       SetText(current);
@@ -320,13 +320,13 @@ void TGridUnitEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_ESCAPE) {
-    grid_->CancelEditorValue();
+    grid_->EditPart().CancelEditorValue();
     SetUnitID("");
     std::string current;
     grid_->GetCurrentCellRaw(current);
     SetText(current);
   }
-  grid_->HandleEditorKey(Key, Shift);
+  grid_->EditPart().HandleEditorKey(Key, Shift);
 }
 
 void TGridUnitEditBtn::Dispatch(fw::TMessage& Message) {

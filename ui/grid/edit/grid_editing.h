@@ -15,6 +15,7 @@
 #include <string>
 
 #include "framework/controls/control_types.h"
+#include "framework/controls/grid_types.h"
 #include "framework/controls/messages.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/geometry.h"
@@ -27,6 +28,7 @@
 
 namespace fw {
 class TInplaceEdit;
+class TRichEdit;
 class TWinControl;
 }  // namespace fw
 
@@ -39,6 +41,16 @@ class TGridTransEdit;
 class TGridTransCombo;
 class TKindEditors;
 class TVxRichEdit;
+class TVxInplaceEdit;
+class TGridCheckBox;
+class TGridCombo;
+class TGridEditBtn;
+class TGridUnitEditBtn;
+class TGridButton;
+class TGridUniEdit;
+class TGridUniMemo;
+class TGridUniEditBtn;
+class TGridUniCombo;
 
 class TGridEditing {
  public:
@@ -95,6 +107,8 @@ class TGridEditing {
   void KeepMoveOrigin(fw::TPoint origin) { moveOrigin_ = origin; }
   bool Advancing() const { return advancing_; }
   [[nodiscard]] FlagScope AdvanceRun() { return FlagScope(advancing_); }
+  // One step of the advance order from (col, row); false when the step ends the advance.
+  bool StepAdvance(TDisplCol& col, TDisplRow& row, bool forward);
   // The lookup text typed for incremental search in a sorted grid: a character typed adds to it (Backspace
   // takes the last one off) and starts the ticks again, or without incremental search replaces it. A
   // navigation key or a press forgets it; the grid timer ages it, and after expiryTicks ticks without
@@ -144,8 +158,10 @@ class TGridEditing {
   TVxStringGrid& Grid() const { return q; }
   // The text the grid gives an editor of the shown cell (the program's OnGetEditText may change it).
   std::string CellEditText(TDisplCol col, TDisplRow row);
-  // The grid's limit of an edit's length.
+  // The grid's limit of an edit's length, and the MaxEditLength setting the text editor takes as its limit.
   int EditLimit();
+  int MaxEditLength() const { return maxEditLength_; }
+  void SetMaxEditLength(int value) { maxEditLength_ = value; }
   // The user changed the open editor's value (neither left as it opened nor cancelled).
   bool ValueChanged();
   // The program's editor properties asked for the cell; a unit editor's unit changed.
@@ -173,6 +189,63 @@ class TGridEditing {
   void NotifyDateTimeChange(const NMHDR* header);
   // The rich-text editor asks for a size as its text grows (the hidden renderer as it measures).
   void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
+
+  // ---- The kinds' controls ----------------------------------------------------------------------------
+  // The text editor (nullptr before it was first shown), the check-box editor and the combo made with the
+  // grid; the edit-with-button, unit, push-button and Unicode editors join the grid's window when first asked
+  // for (the Unicode ones need the Unicode window module started then), null while designing.
+  TVxInplaceEdit* TextEditor() const;
+  TGridCheckBox* GetCheckBoxEditor();
+  TGridCombo* GetComboEditor();
+  TGridEditBtn* GetEditBtnEditor();
+  TGridUnitEditBtn* GetUnitEditBtnEditor();
+  TGridButton* GetButtonEditor();
+  TGridUniEdit* GetUniEditEditor();
+  TGridUniMemo* GetUniMemoEditor();
+  TGridUniEditBtn* GetUniEditBtnEditor();
+  TGridUniCombo* GetUniComboEditor();
+
+  // ---- What the cell editors tell the grid -------------------------------------------------------------
+  // The user changed the open editor's text: OnEditChange with the edited cell (real column) and the text.
+  // Nothing while an editor is being filled with its cell: opening an editor is no change of the user's.
+  void ReportEditorChange(const std::string& text);
+  // The text editor and the editors that validate on Tab keep the Tab key.
+  bool EditorWantsTab() const;
+  // A rich edit's content as a cell's text.
+  std::string RichToCellText(fw::TRichEdit* RichEdit) const;
+  // A navigation key left a cell editor.
+  void HandleEditorKey(WORD Key, fw::TShiftState Shift);
+  // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
+  void PostEditDone(int realCol, int ARow);
+  // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS.
+  void IgnoreNextSetFocus();
+  // An editor control writes back only a value the user changed, so that a cell whose text the editor
+  // cannot show as it is (a word in a number editor, HTML, a text none of a list's items) keeps it when the
+  // edit is left unchanged: EditorValueChanged(ValueText) compares the editor's value as the cell would take
+  // it with the one it opened with, EditorValueChanged() the value the open editor of the current kind holds
+  // now. Escape cancels the edit (CancelEditorValue): nothing is written back.
+  bool EditorValueChanged();
+  // A value an editor takes into its cell by a key that leaves the cell (Enter, Tab, an arrow), checked:
+  // a changed value goes into the current cell first and is checked; an unchanged one leaves the cell's own
+  // text, which is checked. False when the check refused it.
+  bool TakeEditorValue(const std::string& Value);
+  // The cell whose HTML control is edited; also a pressed HTML button's cell.
+  TRealCell ControlCell() const { return controlCell_; }
+  void SetControlCell(TRealCell cell) { controlCell_ = cell; }
+  // The click that starts an edit asks the editor taking the focus to put the caret under the mouse; the
+  // editor clears the request.
+  bool CaretPositionRequest() const { return caretPositionRequest_; }
+  void SetCaretPositionRequest(bool on) { caretPositionRequest_ = on; }
+  // The wide text last left in a Unicode editor.
+  void KeepWideEditText(const std::wstring& text) { wideEditText_ = text; }
+  // The date editors' events, relayed for the current cell; the picker's month calendar is styled and sized
+  // to its minimum before OnDatePickerDropDown.
+  void DateTimePickerChange(fw::TDateTime value);
+  void DatePickerChange(fw::TDateTime value, bool editsTime);
+  void DatePickerCloseUp();
+  void DatePickerDropDown(HWND picker, bool showToday, bool showTodayCircle, bool weekNumbers);
+  // The text editor's row selection as its keys move it (the shown row's flag).
+  void SelectShownRow(TDisplRow row, bool on);
 
   // The editors' access to the grid: its key handling and cell selection (virtual: a derived grid's own
   // runs), and the marks of the edit cycle the text editor ends when the focus leaves it or Enter adds a line.
@@ -205,6 +278,7 @@ class TGridEditing {
   const std::string& ValueBeforeEdit() const;
   fw::TPoint EditCell() const;
   const std::string& ValidatedValue() const;
+  // The write-back is running (the grid's lost focus is answered as handled meanwhile).
   bool WritingBack() const;
   bool EditingWasOn() const;
   fw::TDateTime DateTimeBeforeEdit() const;
@@ -225,6 +299,7 @@ class TGridEditing {
   // starts from and goes back to, the editor shown and hidden, validation and the write-back.
   bool CanEditShow();
   bool SelectCell(int ACol, int ARow);
+  // goEditing switched for a cell that may become current; returns the cell's text as read afterwards.
   std::string DecideCellEditing(TDisplCol col, TDisplRow row);
   void SaveEditOriginal(int ACol, int ARow);
   void RestoreEditOriginal();
@@ -235,6 +310,7 @@ class TGridEditing {
   // Writes a wide text where an editor of (real col, row) shows it, the merged area's base cell. A text the cell
   // holds already stays as it is held: writing it again would turn a plain cell into an encoded one.
   void StoreWideTextAtBase(int col, int row, const std::wstring& value);
+  // The shown editor's value into the cell (display column), by kind.
   void StoreCellEditorValue(int ACol, int ARow);
   // The editors of HTML cell controls and of fixed cells, made with the grid, and the looks and styles the
   // kinds' editors take.
@@ -256,10 +332,21 @@ class TGridEditing {
   // A cell control's editor shown and left.
   void ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
                          const fw::TRect& rect, const std::string& value, const std::string& controlId);
+  // OnExit of the control edit and combo: the edited value goes back into the control's tag.
   void ControlEditExit(fw::TObject* Sender);
 
  private:
   TVxStringGrid& q;
+
+  // The cell selection's steps: goEditing switched without repainting the whole grid; the footers keeping the
+  // target row visible (false when the row cannot become current); the editing decision and the answer for a
+  // cell that passed the refusals (newText: the text for the value before the edit); the repaints and notices
+  // after the decision.
+  void SwitchEditing(bool on);
+  bool KeepRowAboveFooters(TDisplCol col, TDisplRow row);
+  bool DecideMove(TDisplCol col, TDisplRow row, std::string& newText);
+  void AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow, const fw::TGridRect& oldSelection,
+                           bool answer);
 
   // The edit under way: shown, its validation pending, a non-text editor, the text editor allowed, the kind
   // and the control that edits (null between edits and for kinds that record none), the write-back running.
@@ -328,8 +415,12 @@ class TGridEditing {
   std::string controlId_;
   std::string controlType_;
   bool controlEditing_ = false;
+  TRealCell controlCell_;
+  bool caretPositionRequest_ = false;
+  std::wstring wideEditText_;
   // The kinds' editors.
   std::unique_ptr<TKindEditors> kinds_;
+  int maxEditLength_ = 0;
 };
 
 }  // namespace ui

@@ -14,7 +14,7 @@ namespace ui {
 
 void TVxStringGrid::KeyPress(char& Key) {
   if (Key == VK_ESCAPE) {
-    if (Options().Contains(fw::goEditing) && ValidatePending()) RestoreEditOriginal();
+    if (Options().Contains(fw::goEditing) && edit_->ValidatePending()) RestoreEditOriginal();
     FireEvent(Completed(), OnKeyPress, this, Key);
     return;
   }

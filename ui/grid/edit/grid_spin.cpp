@@ -48,7 +48,7 @@ void TGridSpin::DownClick(fw::TObject* Sender) {
 bool TGridSpin::WriteAndValidate() {
   // An unchanged value leaves the cell's own text as it is, and that text is validated.
   std::string text = Text();
-  const bool changed = grid_->EditorValueChanged(text);
+  const bool changed = grid_->EditPart().EditorValueChanged(text);
   if (changed) {
     grid_->SetCurrentCell(text);
   } else {
@@ -82,11 +82,11 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   switch (Key) {
     case VK_ESCAPE:
-      grid_->CancelEditorValue();
-      SetText(grid_->ValueBeforeEdit());
+      grid_->EditPart().CancelEditorValue();
+      SetText(grid_->EditPart().ValueBeforeEdit());
       if (SpinType() == sptNormal) SetValue(Value());
       if (SpinType() == sptFloat) SetFloatValue(FloatValue());
-      grid_->HandleEditorKey(Key, Shift);
+      grid_->EditPart().HandleEditorKey(Key, Shift);
       Key = 0;
       return;
     case VK_TAB:
@@ -102,7 +102,7 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
         if (grid_->CanFocus()) grid_->SetFocus();
         grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
       } else {
-        grid_->HandleEditorKey(Key, Shift);
+        grid_->EditPart().HandleEditorKey(Key, Shift);
       }
       Key = 0;
       return;
@@ -123,7 +123,7 @@ void TGridSpin::KeyPress(char& Key) {
 
 void TGridSpin::Change() {
   TAsgSpinEdit::Change();
-  if (grid_ != nullptr) grid_->ReportEditorChange(Text());
+  if (grid_ != nullptr) grid_->EditPart().ReportEditorChange(Text());
 }
 
 void TGridSpin::DoExit() {

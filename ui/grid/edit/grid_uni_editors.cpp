@@ -55,7 +55,7 @@ static bool ReopenedOnExit(fw::TWinControl* edit) { return edit->Visible(); }
 // an editor the refusal of its value opened again).
 template <class Edit>
 static void ExitUniEdit(Edit* edit, TVxStringGrid* grid) {
-  grid->WideEditText = edit->Text();
+  grid->EditPart().KeepWideEditText(edit->Text());
   grid->HideCellEditor();
   if (!ReopenedOnExit(edit)) edit->SetText(L" ");
 }
@@ -73,7 +73,7 @@ static void ShowCellTextAgain(Edit* edit, TVxStringGrid* grid) {
 // False when the check refused it: the editor shows the cell's text again.
 template <class Edit>
 static bool TakeWideValue(Edit* edit, TVxStringGrid* grid, bool writeFirst) {
-  const bool changed = grid->EditorValueChanged();
+  const bool changed = grid->EditPart().EditorValueChanged();
   const std::wstring text = changed ? edit->Text() : CurrentWideText(grid);
   if (writeFirst && changed) grid->SetCellWideText(grid->GetRealCol(), grid->Row(), text);
   if (!grid->ValidateWideCell(text)) {
@@ -95,10 +95,10 @@ static bool UniEditKeyDown(Edit* edit, TVxStringGrid* grid, WORD& Key, fw::TShif
   }
   if (Key == VK_ESCAPE) {
     // A cancelled edit writes nothing back.
-    grid->CancelEditorValue();
+    grid->EditPart().CancelEditorValue();
     edit->SetText(CurrentWideText(grid));
   }
-  grid->HandleEditorKey(Key, Shift);
+  grid->EditPart().HandleEditorKey(Key, Shift);
   return true;
 }
 
@@ -154,16 +154,16 @@ void TGridUniMemo::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_TAB) {
     if (!TUniEditorSteps::TakeWideValue(this, grid_, true)) return;
     if (grid_->Options().Contains(fw::goTabs)) {
-      grid_->MarkEditorShown();  // so that hiding the editor writes the memo back
+      grid_->EditPart().MarkEditorShown();  // so that hiding the editor writes the memo back
       grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
       return;
     }
   }
   if (Key == VK_ESCAPE) {
-    grid_->CancelEditorValue();
+    grid_->EditPart().CancelEditorValue();
     SetText(TUniEditorSteps::CurrentWideText(grid_));
   }
-  grid_->HandleEditorKey(Key, Shift);
+  grid_->EditPart().HandleEditorKey(Key, Shift);
 }
 
 TGridUniEditBtn::TGridUniEditBtn(TVxStringGrid* AOwner) : TAsgUniEditBtn(AOwner), grid_(AOwner) {}
@@ -218,7 +218,7 @@ void TGridUniCombo::WndProc(fw::TMessage& Message) {
   }
   const int now = ItemIndex();
   const std::string text = now >= 0 ? NarrowText(Items()->Strings(now)) : std::string();
-  grid_->ReportEditorChange(text);
+  grid_->EditPart().ReportEditorChange(text);
   FireComboChange(grid_, now);
   Message.Result = 0;
 }
@@ -252,7 +252,7 @@ void TGridUniCombo::DoExit() {
   listOpening_.KeepOpeningText(this);
   const std::wstring text = Text();
   if (grid_->LookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
-  grid_->WideEditText = text;
+  grid_->EditPart().KeepWideEditText(text);
   grid_->HideCellEditor();
   if (Style() == fw::csDropDown && !TUniEditorSteps::ReopenedOnExit(this)) SetText(L" ");
   TASGUniComboBox::DoExit();
@@ -282,7 +282,7 @@ void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_ESCAPE) {
     // A cancelled edit writes nothing back. Clearing the selection empties the edit part: the cell's text
     // goes in after it.
-    grid_->CancelEditorValue();
+    grid_->EditPart().CancelEditorValue();
     SetItemIndex(-1);
     SetText(TUniEditorSteps::CurrentWideText(grid_));
   }
@@ -301,7 +301,7 @@ void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   const WORD key = Key;
-  grid_->HandleEditorKey(key, Shift);
+  grid_->EditPart().HandleEditorKey(key, Shift);
   if (key != VK_TAB && key != VK_RETURN && key != VK_UP && key != VK_DOWN) Key = 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The grid's 16-bit cell editors on the Unicode controls: TGridUniEdit (edUniEdit), TGridUniMemo
 // (edUniMemo), TGridUniEditBtn (edUniEditBtn) and TGridUniCombo (edUniComboEdit, edUniComboList). Leaving
-// one writes its wide text back through the grid (the text is kept as the grid's WideEditText) and leaves
+// one writes its wide text back through the grid (the edit part keeps the text) and leaves
 // a single blank in the control. The edits validate the wide text on the keys that leave the cell; the
 // memo keeps Enter and the arrows; the combo steps through its items with the wheel and completes typed
 // text from its own items.

@@ -2,6 +2,7 @@
 // edit's content saved back as the text a cell keeps.
 #include "framework/controls/rich_edit.h"
 #include "framework/streams/memory_stream.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/string_grid.h"
 
@@ -20,8 +21,8 @@ void TVxStringGrid::CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit) {
   RichEdit->Lines()->LoadFromStream(&stream);
 }
 
-std::string TVxStringGrid::RichToCellText(fw::TRichEdit* RichEdit) {
-  if (RichEdit == nullptr || ComponentState().Contains(fw::csDestroying)) return std::string();
+std::string TGridEditing::RichToCellText(fw::TRichEdit* RichEdit) const {
+  if (RichEdit == nullptr || q.ComponentState().Contains(fw::csDestroying)) return std::string();
   fw::TMemoryStream stream;
   RichEdit->Lines()->SaveToStream(&stream);
   if (stream.Size() == 0) return std::string();

@@ -41,7 +41,7 @@ UINT ClipboardMessageOfKey(WORD key, bool shifted, bool ctrl, bool selected) {
 TVxInplaceEdit::TVxInplaceEdit(fw::TComponent* AOwner)
     : fw::TInplaceEdit(AOwner), grid_(dynamic_cast<TVxStringGrid*>(AOwner)) {}
 
-TVxInplaceEdit* TVxStringGrid::TextEditor() const { return dynamic_cast<TVxInplaceEdit*>(InplaceEditor()); }
+TVxInplaceEdit* TGridEditing::TextEditor() const { return dynamic_cast<TVxInplaceEdit*>(q.InplaceEditor()); }
 
 fw::TInplaceEdit* TVxStringGrid::CreateEditor() { return new TVxInplaceEdit(this); }
 
@@ -58,7 +58,7 @@ void TVxInplaceEdit::SetWordWrap(bool value) {
 }
 
 bool TVxInplaceEdit::PasswordKind() const {
-  return grid_ != nullptr && EditorKind(grid_->CurrentEditor()).masked;
+  return grid_ != nullptr && EditorKind(grid_->EditPart().CurrentEditor()).masked;
 }
 
 void TVxInplaceEdit::CreateParams(fw::TCreateParams& Params) {
@@ -203,7 +203,7 @@ bool TVxInplaceEdit::ValidateText() {
 void TVxInplaceEdit::TakeValidatedText() {
   // The grid's own write of the value it accepted: no change of the user's.
   const FlagScope quiet = grid_->EditPart().EditorLoadRun();
-  const std::string& value = grid_->ValidatedValue();
+  const std::string& value = grid_->EditPart().ValidatedValue();
   if (value != Text()) SetText(value);
 }
 
@@ -243,7 +243,7 @@ void TVxInplaceEdit::DropQueuedEnter() {
 
 void TVxInplaceEdit::AdvanceByEnter(fw::TShiftState shift) {
   DropQueuedEnter();
-  grid_->HandleEditorKey(VK_RETURN, shift);
+  grid_->EditPart().HandleEditorKey(VK_RETURN, shift);
 }
 
 void TVxInplaceEdit::WndProc(fw::TMessage& Message) {
@@ -269,7 +269,7 @@ void TVxInplaceEdit::HandleMessage(fw::TMessage& Message) {
       fw::TInplaceEdit::WndProc(Message);
       if (verticalMove && grid_->MouseActions()->DisjunctRowSelect()) {
         grid_->ClearRowSelect();
-        grid_->SetShownRowSelect(TDisplRow{grid_->Row()}, true);
+        grid_->EditPart().SelectShownRow(TDisplRow{grid_->Row()}, true);
       }
       return;
     }
@@ -306,7 +306,7 @@ void TVxInplaceEdit::HandleMessage(fw::TMessage& Message) {
 void TVxInplaceEdit::Dispatch(fw::TMessage& Message) {
   if (grid_ != nullptr && Message.Msg == fw::CM_WANTSPECIALKEY) {
     fw::TInplaceEdit::Dispatch(Message);
-    if (Message.WParam == VK_TAB && grid_->EditorWantsTab()) Message.Result = 1;
+    if (Message.WParam == VK_TAB && grid_->EditPart().EditorWantsTab()) Message.Result = 1;
     return;
   }
   // The grid hands its editor's change notices back to it as they are.
@@ -328,8 +328,8 @@ void TVxInplaceEdit::WMSetFocus() {
   hadFocus_ = true;
   grid_->EditPart().EndEditorLoad();
   TakeEditLimit();
-  const bool caretRequest = grid_->CaretPositionRequest;
-  grid_->CaretPositionRequest = false;
+  const bool caretRequest = grid_->EditPart().CaretPositionRequest();
+  grid_->EditPart().SetCaretPositionRequest(false);
   if (IsMasked() && Nav()->ImproveMaskSel() && !caretRequest) {
     SetSelStart(0);
     SetSelLength(1);
@@ -381,7 +381,7 @@ void TVxInplaceEdit::WMKillFocus(fw::TMessage& Message) {
   grid_->ReportEditProgress(Text(), fw::TPoint{-1, -1}, -1);
   if (hadFocus_) {
     hadFocus_ = false;
-    grid_->PostEditDone(grid_->DisplToRealCol(editedCell_.X), editedCell_.Y);
+    grid_->EditPart().PostEditDone(grid_->DisplToRealCol(editedCell_.X), editedCell_.Y);
   }
   // The focus went to the grid (the program's SetFocus, or the editor hidden with its cell out of view) and the
   // edit has ended: the editor closes with it, or it would stay over a grid that edits nothing, where no move
@@ -399,8 +399,8 @@ bool TVxInplaceEdit::WMKeyDown(fw::TMessage& Message, bool& verticalMove) {
   const bool multiLineGrid = grid_->WordWrap() || grid_->Multilinecells;
 
   if (key == VK_ESCAPE) {
-    SetText(grid_->ValueBeforeEdit());
-    if (grid_->NonTextEditing()) grid_->HideCellEditor();
+    SetText(grid_->EditPart().ValueBeforeEdit());
+    if (grid_->EditPart().NonTextEditing()) grid_->HideCellEditor();
     return false;
   }
   if (key == 'A' && ctrl && !fw::IsKeyDown(VK_RMENU)) {
@@ -415,7 +415,7 @@ bool TVxInplaceEdit::WMKeyDown(fw::TMessage& Message, bool& verticalMove) {
     return true;
   }
   if (key == VK_RETURN && ctrl && !(Nav()->AllowCtrlEnter() && multiLineGrid)) return true;
-  if (key == VK_TAB && grid_->EditorWantsTab()) {
+  if (key == VK_TAB && grid_->EditPart().EditorWantsTab()) {
     if (!ValidateText()) return true;
     grid_->HideCellEditor();
     grid_->EditPart().LeaveEditorByTab(shifted);
@@ -596,7 +596,7 @@ void TVxInplaceEdit::WalkRight(WORD& Key) {
 void TVxInplaceEdit::Change() {
   fw::TInplaceEdit::Change();
   // The program's handler may raise: the typing that changed the text goes on whole first.
-  if (grid_ != nullptr) changeRaised_.RunHandler([this] { grid_->ReportEditorChange(Text()); });
+  if (grid_ != nullptr) changeRaised_.RunHandler([this] { grid_->EditPart().ReportEditorChange(Text()); });
 }
 
 }  // namespace ui

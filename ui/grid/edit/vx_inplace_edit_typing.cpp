@@ -38,7 +38,7 @@ void Refuse() { fw::DefaultBeep(0); }
 bool TVxInplaceEdit::FilterChar(char& Key) {
   const std::string text = Text();
   const std::string selected = SelText();
-  const TTypingRule rule = EditorKind(grid_->CurrentEditor()).typing;
+  const TTypingRule rule = EditorKind(grid_->EditPart().CurrentEditor()).typing;
   switch (rule) {
     case TTypingRule::Numeric:
       if (IsEditingKey(Key) || IsDigitChar(Key)) return true;
@@ -102,7 +102,7 @@ void TVxInplaceEdit::WMChar(fw::TMessage& Message) {
       key != kEnterChar) {
     return;
   }
-  const TEditorKindRow& kind = EditorKind(grid_->CurrentEditor());
+  const TEditorKindRow& kind = EditorKind(grid_->EditPart().CurrentEditor());
   if (kind.enterAddsLine && key == kEnterChar && nav->LineFeedOnEnter()) {
     DefaultHandler(Message);
     return;
@@ -165,7 +165,7 @@ void TVxInplaceEdit::WMCopyCut(fw::TMessage& Message) {
 }
 
 bool TVxInplaceEdit::AcceptPastedText(std::string& text) {
-  switch (EditorKind(grid_->CurrentEditor()).typing) {
+  switch (EditorKind(grid_->EditPart().CurrentEditor()).typing) {
     case TTypingRule::Numeric:
       return NumericTextType(text) == kNumberInteger;
     case TTypingRule::PositiveNumeric:

@@ -45,7 +45,7 @@ void TGridInput::ComboNotification(const fw::TMessage& Message) {
   const WORD code = HIWORD(Message.WParam);
   if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_DROPDOWN && code != CBN_CLOSEUP) return;
   const HWND from = reinterpret_cast<HWND>(Message.LParam);
-  TGridCombo* combo = q.GetComboEditor();
+  TGridCombo* combo = q.EditPart().GetComboEditor();
   const fw::TGridCoord cell{q.GetRealCol(), q.Row()};
 
   if (IsFrom(combo, from)) {
@@ -63,7 +63,7 @@ void TGridInput::ComboNotification(const fw::TMessage& Message) {
       case CBN_CLOSEUP:
         // A pick closed the list: the value goes into the cell and the grid takes the focus. The list of an
         // editor being hidden closes as well; that write-back is already under way.
-        if (q.MouseActions()->DirectComboClose() && q.Editing() && !q.WritingBack() && combo->Visible()) {
+        if (q.MouseActions()->DirectComboClose() && q.Editing() && !q.EditPart().WritingBack() && combo->Visible()) {
           const int index = combo->ItemIndex();
           if (index >= 0 && index < combo->Items()->Count()) combo->SetText(combo->Items()->Strings(index));
           combo->FireComboChange(index, SelectionText(combo, index));
@@ -83,7 +83,7 @@ void TGridInput::ComboNotification(const fw::TMessage& Message) {
     return;
   }
 
-  const bool linkEditing = q.EditLink() != nullptr && q.Editing() && q.CurrentEditor() == edCustom;
+  const bool linkEditing = q.EditLink() != nullptr && q.Editing() && q.EditPart().CurrentEditor() == edCustom;
   fw::TWinControl* linked = linkEditing ? q.EditLink()->GetEditControl() : nullptr;
   if ((code == CBN_SELCHANGE || code == CBN_EDITCHANGE) && IsFrom(linked, from) && IsComboWindow(from)) {
     if (q.OnComboChange) {

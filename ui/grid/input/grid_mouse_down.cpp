@@ -3,6 +3,7 @@
 #include "framework/menus/menu.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
@@ -135,9 +136,9 @@ void TVxStringGrid::EditFixedCell(int col, int row) {
 }
 
 bool TGridInput::CommitFixedCellEditor() {
-  TGridTransEdit* edit = q.TransEdit();
+  TGridTransEdit* edit = q.EditPart().TransEdit();
   if (edit != nullptr && edit->Visible() && !edit->ValidateAndStore()) return false;
-  TGridTransCombo* combo = q.TransCombo();
+  TGridTransCombo* combo = q.EditPart().TransCombo();
   if (combo != nullptr && combo->Visible() && !combo->ValidateAndStore()) return false;
   return true;
 }
@@ -146,7 +147,7 @@ void TGridInput::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect&
                                      TRealCol realCol, TDisplRow row) {
   const auto changed = [this](fw::TObject* Sender) { q.FixedCellEditChange(Sender); };
   if (kind == fceComboEdit || kind == fceComboList) {
-    TGridTransCombo* combo = q.TransCombo();
+    TGridTransCombo* combo = q.EditPart().TransCombo();
     if (combo == nullptr) return;
     if (combo->Parent() != &q) combo->SetParent(&q);
     combo->SetStyle(kind == fceComboEdit ? fw::csDropDown : fw::csDropDownList);
@@ -160,7 +161,7 @@ void TGridInput::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect&
     if (combo->CanFocus()) combo->SetFocus();
     return;
   }
-  TGridTransEdit* edit = q.TransEdit();
+  TGridTransEdit* edit = q.EditPart().TransEdit();
   if (edit == nullptr) return;
   if (edit->Parent() != &q) edit->SetParent(&q);
   edit->SetBounds(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);

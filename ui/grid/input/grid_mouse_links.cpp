@@ -10,6 +10,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_controls.h"
 #include "ui/foundation/html_engine.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 
@@ -86,12 +87,12 @@ bool TGridInput::PressLinkOrControl(TDisplCol col, TDisplRow row, TDisplCol orig
   if (!controlId.empty()) {
     q.DoCanEditCell(q.RealOf(origCol).Index(), origRow.Index(), editable);
     if (editable) {
-      if (q.ControlEditing()) {
-        q.ControlEditExit(&q);
+      if (q.EditPart().ControlEditing()) {
+        q.EditPart().ControlEditExit(&q);
         text = q.GetCellEx(rc, r);
       }
       if (controlType == "BUTTON") {
-        q.ControlCell = TRealCell{TRealCol{rc}, TDisplRow{r}};
+        q.EditPart().SetControlCell(TRealCell{TRealCol{rc}, TDisplRow{r}});
         controlButtonDown_ = true;
         q.RepaintCell(c, r);
       } else if (controlType == "CHECK") {

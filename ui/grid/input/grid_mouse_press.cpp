@@ -123,7 +123,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   const fw::TPoint base = q.ShownBaseCellOf(c, r);
   c = TDisplCol{base.X};
   r = TDisplRow{base.Y};
-  if (actions->CaretPositioning()) q.CaretPositionRequest = true;
+  if (actions->CaretPositioning()) q.EditPart().SetCaretPositionRequest(true);
 
   if (StartFixedSizing(X, Y)) return;
 

@@ -1,5 +1,4 @@
-// The small pieces of the mouse handling: the single modifier the grid reports, the select-all hook and
-// the unit editor's relay.
+// The small pieces of the mouse handling: the single modifier the grid reports and the select-all hook.
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
@@ -20,9 +19,5 @@ fw::TShiftState TGridInput::SingleModifier() {
 }
 
 void TVxStringGrid::SelectAllHook(fw::TGridRect&) {}
-
-void TVxStringGrid::UnitChanged(fw::TObject*, const std::string& NewUnit) {
-  FireEvent(Completed(), OnUnitChanged, this, GetRealCol(), Row(), NewUnit);
-}
 
 }  // namespace ui

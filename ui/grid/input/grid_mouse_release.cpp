@@ -36,7 +36,7 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   hoverZone_ = 0;
   if (controlButtonDown_) {
     controlButtonDown_ = false;
-    RepaintCellIfValid(TDisplCell{q.DisplOf(q.ControlCell.Col), q.ControlCell.Row});
+    RepaintCellIfValid(TDisplCell{q.DisplOf(q.ControlCell().Col), q.ControlCell().Row});
   }
   mouseDownActive_ = false;
   // The spin halves serve the editor the press opened; one opened later starts from the cell's value.

@@ -3,6 +3,7 @@
 // floating footer and the cell controls, and a synchronised grid scrolled along.
 #include "framework/classes/paired_scope.h"
 #include "ui/grid/edit/editor_kinds.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
@@ -61,7 +62,7 @@ void TGridInput::FollowScroll(bool fixedBackground, const fw::TGridRect& shifted
     q.Invalidate();
   }
   // A control of its own stays where it was laid: the edit ends. The text editor follows the cell.
-  if (q.Editing() && !IsTextEditorKind(q.CurrentEditor())) q.HideCellEditor();
+  if (q.Editing() && !IsTextEditorKind(q.EditPart().CurrentEditor())) q.HideCellEditor();
   q.SyncFlatVScrollBar();
   q.SyncFlatHScrollBar();
   q.RepaintFloatingFooter();

@@ -315,7 +315,7 @@ void TGridInput::RepaintCurrentArea() {
 }
 
 void TGridInput::WMKillFocus(fw::TMessage& Message) {
-  if (q.WritingBack()) {
+  if (q.EditPart().WritingBack()) {
     Message.Result = 1;
     return;
   }
@@ -324,7 +324,7 @@ void TGridInput::WMKillFocus(fw::TMessage& Message) {
   // A pressed button of an HTML cell is drawn released once the focus goes.
   if (controlButtonDown_) {
     controlButtonDown_ = false;
-    RepaintCellIfValid(TDisplCell{q.DisplOf(q.ControlCell.Col), q.ControlCell.Row});
+    RepaintCellIfValid(TDisplCell{q.DisplOf(q.ControlCell().Col), q.ControlCell().Row});
   }
 }
 
@@ -343,7 +343,7 @@ void TVxStringGrid::DoEnter() {
 }
 
 void TVxStringGrid::DoExit() {
-  if (!WritingBack()) TBaseGrid::DoExit();
+  if (!EditPart().WritingBack()) TBaseGrid::DoExit();
 }
 
 // An editor's change is stored into the current cell at once; true when the message ends here. The text

@@ -1,6 +1,6 @@
 // The string grid's small cell accessors: colours and fonts kept in the cell properties, the row colour
-// setters, the fixed-cell colour set, the check state of any check kind, cells by their real row, wide
-// text, and the relays of the date editors' events for the current cell.
+// setters, the fixed-cell colour set, the check state of any check kind, cells by their real row and wide
+// text.
 #include <windows.h>
 
 #include "framework/graphics/colors.h"
@@ -13,13 +13,6 @@
 namespace ui {
 
 namespace {
-
-// The month calendar of a date-time picker and its minimum size (commctrl).
-constexpr UINT kDtmGetMonthCal = 0x1000 + 8;
-constexpr UINT kMcmGetMinReqRect = 0x1000 + 9;
-constexpr LONG_PTR kMcsWeekNumbers = 0x04;
-constexpr LONG_PTR kMcsNoTodayCircle = 0x08;
-constexpr LONG_PTR kMcsNoToday = 0x10;
 
 // A colour counts as the default when it is not set or equals the cell's default.
 bool DefaultColor(fw::TColor value, fw::TColor defaultValue) {
@@ -226,36 +219,6 @@ void TVxStringGrid::SetCellWideText(int col, int row, const std::wstring& text) 
 }
 
 std::string TVxStringGrid::GetStrippedCell(int col, int row) { return StripHTML(GetCellEx(col, row)); }
-
-// ---- Date editors -------------------------------------------------------------------------------------
-
-void TVxStringGrid::DateTimePickerChange(fw::TDateTime value) {
-  FireEvent(Completed(), OnDateTimeChange, this, GetRealCol(), Row(), value);
-}
-
-void TVxStringGrid::DatePickerChange(fw::TDateTime value, bool editsTime) {
-  ReportEditorChange(editsTime ? fw::TimeToStr(value) : fw::DateToStr(value));
-}
-
-void TVxStringGrid::DatePickerCloseUp() {
-  FireEvent(Completed(), OnDatePickerCloseUp, this, Row(), GetRealCol());
-  if (MouseActions()->DirectDateClose()) HideCellEditor();
-}
-
-void TVxStringGrid::DatePickerDropDown(HWND picker, bool showToday, bool showTodayCircle, bool weekNumbers) {
-  const auto calendar = reinterpret_cast<HWND>(::SendMessageA(picker, kDtmGetMonthCal, 0, 0));
-  if (calendar != nullptr) {
-    LONG_PTR style = ::GetWindowLongPtrA(calendar, GWL_STYLE);
-    if (!showToday) style |= kMcsNoToday;
-    if (!showTodayCircle) style |= kMcsNoTodayCircle;
-    if (weekNumbers) style |= kMcsWeekNumbers;
-    ::SetWindowLongPtrA(calendar, GWL_STYLE, style);
-    RECT minimum{};
-    ::SendMessageA(calendar, kMcmGetMinReqRect, 0, reinterpret_cast<LPARAM>(&minimum));
-    ::MoveWindow(calendar, 0, 0, minimum.right - minimum.left + 2, minimum.bottom - minimum.top + 2, TRUE);
-  }
-  FireEvent(Completed(), OnDatePickerDropDown, this, Row(), GetRealCol());
-}
 
 fw::TStrings* TVxStringGrid::RealRowHiddenStrings(int realRow) {
   TGridItem* kept = model_->RealRowHiddenItem(TRealRow{realRow});

@@ -426,7 +426,7 @@ void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol rea
   // Blinking text shows in the phase the grid's timer toggles; without blinking it always shows.
   params.BlinkOn = !q.EnableBlink || q.BlinkOn();
   // A form button of this cell held down by the mouse draws pressed where the mouse is.
-  if (q.ControlButtonDown() && q.ControlCell.Col == realCol && TDisplRow{q.ControlCell.Row} == row &&
+  if (q.ControlButtonDown() && q.ControlCell().Col == realCol && TDisplRow{q.ControlCell().Row} == row &&
       q.HandleAllocated()) {
     params.Pressed = true;
     POINT mouse = fw::CursorPos();

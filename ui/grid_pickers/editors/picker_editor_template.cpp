@@ -78,7 +78,7 @@ void TGridPickerEditor<TBase>::Dispatch(fw::TMessage& Message) {
       const auto key = static_cast<WORD>(Message.WParam);
       TBase::Dispatch(Message);
       if (grid_ == nullptr) return;
-      if (key == VK_TAB && grid_->EditorWantsTab()) Message.Result = 1;
+      if (key == VK_TAB && grid_->EditPart().EditorWantsTab()) Message.Result = 1;
       if ((key == VK_RETURN || key == VK_ESCAPE) && WantsEnterAndEscape()) Message.Result = 1;
       return;
     }
@@ -105,8 +105,8 @@ void TGridPickerEditor<TBase>::Dispatch(fw::TMessage& Message) {
 
 template <class TBase>
 void TGridPickerEditor<TBase>::PlaceCaretAtMouse() {
-  if (!grid_->CaretPositionRequest || !this->HandleAllocated()) return;
-  grid_->CaretPositionRequest = false;
+  if (!grid_->EditPart().CaretPositionRequest() || !this->HandleAllocated()) return;
+  grid_->EditPart().SetCaretPositionRequest(false);
   POINT mouse = fw::CursorPos();
   ::ScreenToClient(this->Handle(), &mouse);
   RECT client{};
@@ -120,7 +120,7 @@ template <class TBase>
 void TGridPickerEditor<TBase>::Change() {
   TBase::Change();
   if (grid_ == nullptr || !made_) return;
-  this->RunChangeHandler([this] { grid_->ReportEditorChange(this->Text()); });
+  this->RunChangeHandler([this] { grid_->EditPart().ReportEditorChange(this->Text()); });
 }
 
 template <class TBase>
@@ -154,8 +154,8 @@ void TGridPickerEditor<TBase>::KeyPress(char& Key) {
 
 template <class TBase>
 bool TGridPickerEditor<TBase>::TakeAndValidate(bool SelectRefused) {
-  if (grid_->TakeEditorValue(this->Text())) return true;
-  this->SetTextDirect(grid_->ValidatedValue());
+  if (grid_->EditPart().TakeEditorValue(this->Text())) return true;
+  this->SetTextDirect(grid_->EditPart().ValidatedValue());
   if (SelectRefused) {
     this->SelectAll();
   } else {
@@ -174,7 +174,7 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   if (Key == VK_ESCAPE) {
     // A cancelled edit writes nothing back: the cell keeps what it held, whatever the editor shows.
-    grid_->CancelEditorValue();
+    grid_->EditPart().CancelEditorValue();
     std::string original;
     grid_->GetCurrentCellRaw(original);
     RestoreCellText(original);
@@ -182,10 +182,10 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
     if (grid_->CanFocus()) grid_->SetFocus();
     return;
   }
-  const bool tab = Key == VK_TAB && grid_->EditorWantsTab();
+  const bool tab = Key == VK_TAB && grid_->EditPart().EditorWantsTab();
   if (ValidatesOn(Key) || tab) FinishEntry();
   if (ValidatesOn(Key)) {
-    const bool changed = grid_->EditorValueChanged();
+    const bool changed = grid_->EditPart().EditorValueChanged();
     if (!TakeAndValidate(true)) {
       Key = 0;
       return;
@@ -217,7 +217,7 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
     TBase::KeyDown(Key, Shift);
     return;
   }
-  grid_->HandleEditorKey(Key, Shift);
+  grid_->EditPart().HandleEditorKey(Key, Shift);
   // The grid's advance may have opened the new cell's editor already: a second opening would lay the text
   // editor over it.
   TNavigation* navigation = grid_->Navigation();

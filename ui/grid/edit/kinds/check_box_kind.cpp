@@ -58,8 +58,8 @@ class TCheckBoxKind : public TKindEditor {
 
 std::unique_ptr<TKindEditor> MakeCheckBoxKind(TGridEditing& edit) { return MakeKindEditor<TCheckBoxKind>(edit); }
 
-TGridCheckBox* TVxStringGrid::GetCheckBoxEditor() const {
-  return static_cast<TCheckBoxKind&>(edit_->Kinds().Of(edCheckBox)).Control();
+TGridCheckBox* TGridEditing::GetCheckBoxEditor() {
+  return static_cast<TCheckBoxKind&>(Kinds().Of(edCheckBox)).Control();
 }
 
 }  // namespace ui

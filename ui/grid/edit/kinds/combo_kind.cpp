@@ -124,6 +124,6 @@ void TComboKind::TakeFaceColors(const TControlFaceColors& colors) {
   combo->SetFlat(true);
 }
 
-TGridCombo* TVxStringGrid::GetComboEditor() const { return TComboKind::ComboOf(*edit_); }
+TGridCombo* TGridEditing::GetComboEditor() { return TComboKind::ComboOf(*this); }
 
 }  // namespace ui

@@ -30,13 +30,16 @@ TGridDatePicker* TDatePickerKind::PickerOf(TGridEditing& edit) {
   TGridDatePicker*& picker = edit.Kinds().SharedOf<TDatePickerShared>().picker;
   if (picker == nullptr) {
     TVxStringGrid* q = &edit.Grid();
+    TGridEditing* relay = &edit;
     TGridDatePicker* made = MakeCellEditor<TGridDatePicker>(q);
     made->SetParent(q);
-    made->OnCloseUp = [q](fw::TObject*) { q->DatePickerCloseUp(); };
-    made->OnDropDown = [q, made](fw::TObject*) {
-      q->DatePickerDropDown(made->Handle(), made->ShowToday, made->ShowTodayCircle, made->Weeknumbers);
+    made->OnCloseUp = [relay](fw::TObject*) { relay->DatePickerCloseUp(); };
+    made->OnDropDown = [relay, made](fw::TObject*) {
+      relay->DatePickerDropDown(made->Handle(), made->ShowToday, made->ShowTodayCircle, made->Weeknumbers);
     };
-    made->OnChange = [q, made](fw::TObject*) { q->DatePickerChange(made->DateTime(), made->Kind() == fw::dtkTime); };
+    made->OnChange = [relay, made](fw::TObject*) {
+      relay->DatePickerChange(made->DateTime(), made->Kind() == fw::dtkTime);
+    };
     picker = made;
   }
   return picker;

@@ -33,8 +33,9 @@ class TDateTimeKind : public TKindEditor {
       TGridDateTimePicker* picker = MakeCellEditor<TGridDateTimePicker>(q);
       picker->SetParent(q);
       picker->SetAutoTab(true);
-      picker->OnCloseUp = [q](fw::TObject*) { q->DatePickerCloseUp(); };
-      picker->OnChange = [q, picker](fw::TObject*) { q->DateTimePickerChange(picker->DateTime()); };
+      TGridEditing* relay = &Edit();
+      picker->OnCloseUp = [relay](fw::TObject*) { relay->DatePickerCloseUp(); };
+      picker->OnChange = [relay, picker](fw::TObject*) { relay->DateTimePickerChange(picker->DateTime()); };
       picker_ = picker;
     }
     return picker_;

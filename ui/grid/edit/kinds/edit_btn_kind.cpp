@@ -35,10 +35,9 @@ class TEditBtnKind : public TKindEditor {
   }
 
   void Show(const TEditorPlace& place) override {
-    TVxStringGrid& q = Grid();
     if (EditorOf(Edit()) == nullptr) return;
     const fw::TRect& cell = place.cell;
-    TGridEditBtn* editor = q.GetEditBtnEditor();
+    TGridEditBtn* editor = Edit().GetEditBtnEditor();
     Edit().MarkEditing(true);
     // A change notice of the cell's text that raises leaves the editor open: its exception passes on after.
     THeldException held;
@@ -79,6 +78,6 @@ class TEditBtnKind : public TKindEditor {
 
 std::unique_ptr<TKindEditor> MakeEditBtnKind(TGridEditing& edit) { return MakeKindEditor<TEditBtnKind>(edit); }
 
-TGridEditBtn* TVxStringGrid::GetEditBtnEditor() { return AdoptedByGrid(this, TEditBtnKind::EditorOf(*edit_)); }
+TGridEditBtn* TGridEditing::GetEditBtnEditor() { return AdoptedByGrid(&q, TEditBtnKind::EditorOf(*this)); }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 // made, and what the edit cycle asks of the current kind's.
 #include "ui/grid/edit/kinds/kind_editor.h"
 
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
@@ -21,11 +22,16 @@ std::string TGridEditing::CellEditText(TDisplCol col, TDisplRow row) { return q.
 
 int TGridEditing::EditLimit() { return q.GetEditLimit(); }
 
-bool TGridEditing::ValueChanged() { return q.EditorValueChanged(); }
+bool TGridEditing::ValueChanged() { return EditorValueChanged(); }
 
-void TGridEditing::AskEditorProp(TRealCol col, TDisplRow row) { q.AskEditorProp(col, row); }
+// The unit editor's unit change, told as OnUnitChanged for the current cell.
+void TGridEditing::UnitChanged(fw::TObject*, const std::string& unit) {
+  FireEvent(Completed(), q.OnUnitChanged, &q, q.GetRealCol(), q.Row(), unit);
+}
 
-void TGridEditing::UnitChanged(fw::TObject* sender, const std::string& unit) { q.UnitChanged(sender, unit); }
+void TGridEditing::IgnoreNextSetFocus() { q.IgnoreNextSetFocus(); }
+
+void TGridEditing::SelectShownRow(TDisplRow row, bool on) { q.SetShownRowSelect(row, on); }
 
 TKindEditors::TKindEditors(TGridEditing& edit) : unknown_(MakeNoControlKind(edit)) {
   for (int i = 0; i < kEditorKindCount; ++i) {

@@ -23,10 +23,9 @@ class TPushButtonKind : public TKindEditor {
   }
 
   void Show(const TEditorPlace& place) override {
-    TVxStringGrid& q = Grid();
     if (button_ == nullptr) return;
     const fw::TRect& cell = place.cell;
-    TGridButton* editor = q.GetButtonEditor();
+    TGridButton* editor = Edit().GetButtonEditor();
     Edit().MarkEditing(true);
     editor->RebuildWindow();
     editor->SetBounds(cell.Left - 1, cell.Top - 1, cell.Right - cell.Left + 1, cell.Bottom - cell.Top + 1);
@@ -54,9 +53,7 @@ TPushButtonKind& PushButtonKindOf(TGridEditing& edit) {
 
 std::unique_ptr<TKindEditor> MakePushButtonKind(TGridEditing& edit) { return MakeKindEditor<TPushButtonKind>(edit); }
 
-TGridButton* TVxStringGrid::GetButtonEditor() { return AdoptedByGrid(this, PushButtonKindOf(*edit_).Button()); }
-
-void TVxStringGrid::CloseButtonEditor() { edit_->CloseButtonEditor(); }
+TGridButton* TGridEditing::GetButtonEditor() { return AdoptedByGrid(&q, PushButtonKindOf(*this).Button()); }
 
 void TGridEditing::CloseButtonEditor() {
   RetireCellEditor(PushButtonKindOf(*this).Button());

@@ -83,13 +83,13 @@ class TRichEditKind : public TKindEditor {
   void Store(TRealCol col, TDisplRow row) override {
     if (editor_ == nullptr) return;
     // Left unchanged, a plain cell stays plain: the editor's rich text is written only when it was changed.
-    if (Edit().ValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), Grid().RichToCellText(editor_));
+    if (Edit().ValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), Edit().RichToCellText(editor_));
     editor_->SetEnabled(false);
     editor_->SetVisible(false);
     Edit().MarkEditing(false);
   }
 
-  std::string Value() override { return editor_ != nullptr ? Grid().RichToCellText(editor_) : std::string(); }
+  std::string Value() override { return editor_ != nullptr ? Edit().RichToCellText(editor_) : std::string(); }
 
   bool EndsOnGridFocus() const override { return editor_ != nullptr && editor_->Visible(); }
 
@@ -99,7 +99,7 @@ class TRichEditKind : public TKindEditor {
     TVxStringGrid& q = Grid();
     if (key == VK_ESCAPE) {
       Edit().CancelEditorValue();
-      q.HandleEditorKey(VK_ESCAPE, fw::TShiftState{});
+      Edit().HandleEditorKey(VK_ESCAPE, fw::TShiftState{});
       return;
     }
     if (q.WordWrap() || q.Multilinecells) return;

@@ -25,12 +25,12 @@ class TUniEditBtnKind : public TUniKind {
     editor_->SetBorderStyle(fw::bsNone);
     editor_->SetIsWinXP(q.PlatformFlags().WinXP);
     editor_->SetButtonCaption("...");
-    editor_->OnClickBtn = [this](fw::TObject* Sender) { Grid().WideEllipsClick(Sender); };
+    editor_->OnClickBtn = [this](fw::TObject* Sender) { Edit().WideEllipsClick(Sender); };
   }
   void Show(const TEditorPlace& place) override {
     if (editor_ == nullptr) return;
     const fw::TRect& cell = place.cell;
-    ShowUniTextEditor(Grid().GetUniEditBtnEditor(), place, fw::TRect{cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1},
+    ShowUniTextEditor(Edit().GetUniEditBtnEditor(), place, fw::TRect{cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1},
                       false);
   }
   void Store(TRealCol col, TDisplRow row) override {
@@ -51,9 +51,7 @@ TGridUniEditBtn* UniEditBtnOf(TGridEditing& edit) {
 
 std::unique_ptr<TKindEditor> MakeUniEditBtnKind(TGridEditing& edit) { return MakeKindEditor<TUniEditBtnKind>(edit); }
 
-TGridUniEditBtn* TVxStringGrid::GetUniEditBtnEditor() { return AdoptedByGrid(this, UniEditBtnOf(*edit_)); }
-
-void TVxStringGrid::WideEllipsClick(fw::TObject* arg0) { edit_->WideEllipsClick(arg0); }
+TGridUniEditBtn* TGridEditing::GetUniEditBtnEditor() { return AdoptedByGrid(&q, UniEditBtnOf(*this)); }
 
 void TGridEditing::WideEllipsClick(fw::TObject*) {
   TGridUniEditBtn* editor = UniEditBtnOf(*this);

@@ -21,7 +21,7 @@ class TUniEditKind : public TUniKind {
     editor_->SetBorderStyle(fw::bsNone);
   }
   void Show(const TEditorPlace& place) override {
-    if (editor_ != nullptr) ShowUniTextEditor(Grid().GetUniEditEditor(), place, InsideCellMargins(place.cell), false);
+    if (editor_ != nullptr) ShowUniTextEditor(Edit().GetUniEditEditor(), place, InsideCellMargins(place.cell), false);
   }
   void Store(TRealCol col, TDisplRow row) override {
     StoreWideValue(col, row, editor_->Text());
@@ -37,8 +37,8 @@ class TUniEditKind : public TUniKind {
 
 std::unique_ptr<TKindEditor> MakeUniEditKind(TGridEditing& edit) { return MakeKindEditor<TUniEditKind>(edit); }
 
-TGridUniEdit* TVxStringGrid::GetUniEditEditor() {
-  return AdoptedByGrid(this, static_cast<TUniEditKind&>(edit_->Kinds().Of(edUniEdit)).Control());
+TGridUniEdit* TGridEditing::GetUniEditEditor() {
+  return AdoptedByGrid(&q, static_cast<TUniEditKind&>(Kinds().Of(edUniEdit)).Control());
 }
 
 }  // namespace ui

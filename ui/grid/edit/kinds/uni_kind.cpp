@@ -95,7 +95,7 @@ void TUniComboKind::Show(const TEditorPlace& place) {
   if (ComboOf(Edit()) == nullptr) return;
   const bool list = list_;
   const fw::TRect& cell = place.cell;
-  TGridUniCombo* editor = q.GetUniComboEditor();
+  TGridUniCombo* editor = Edit().GetUniComboEditor();
   Edit().MarkEditing(true);
   struct Item {
     std::wstring text;
@@ -146,6 +146,6 @@ std::string TUniComboKind::Value() {
   return encoded;
 }
 
-TGridUniCombo* TVxStringGrid::GetUniComboEditor() { return AdoptedByGrid(this, TUniComboKind::ComboOf(*edit_)); }
+TGridUniCombo* TGridEditing::GetUniComboEditor() { return AdoptedByGrid(&q, TUniComboKind::ComboOf(*this)); }
 
 }  // namespace ui

@@ -22,7 +22,7 @@ class TUniMemoKind : public TUniKind {
     memo_->SetBorderStyle(fw::bsNone);
   }
   void Show(const TEditorPlace& place) override {
-    if (memo_ != nullptr) ShowUniTextEditor(Grid().GetUniMemoEditor(), place, InsideCellMargins(place.cell), true);
+    if (memo_ != nullptr) ShowUniTextEditor(Edit().GetUniMemoEditor(), place, InsideCellMargins(place.cell), true);
   }
   void Store(TRealCol col, TDisplRow row) override {
     StoreWideValue(col, row, memo_->Text());
@@ -38,8 +38,8 @@ class TUniMemoKind : public TUniKind {
 
 std::unique_ptr<TKindEditor> MakeUniMemoKind(TGridEditing& edit) { return MakeKindEditor<TUniMemoKind>(edit); }
 
-TGridUniMemo* TVxStringGrid::GetUniMemoEditor() {
-  return AdoptedByGrid(this, static_cast<TUniMemoKind&>(edit_->Kinds().Of(edUniMemo)).Control());
+TGridUniMemo* TGridEditing::GetUniMemoEditor() {
+  return AdoptedByGrid(&q, static_cast<TUniMemoKind&>(Kinds().Of(edUniMemo)).Control());
 }
 
 }  // namespace ui

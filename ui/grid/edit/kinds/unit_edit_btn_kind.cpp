@@ -42,7 +42,7 @@ class TUnitEditBtnKind : public TKindEditor {
     TVxStringGrid& q = Grid();
     if (EditorOf(Edit()) == nullptr) return;
     const fw::TRect& cell = place.cell;
-    TGridUnitEditBtn* editor = q.GetUnitEditBtnEditor();
+    TGridUnitEditBtn* editor = Edit().GetUnitEditBtnEditor();
     Edit().MarkEditing(true);
     // As for the edit with a button: the editor opens whatever a change notice or set-up handler raises.
     THeldException held;
@@ -81,8 +81,8 @@ std::unique_ptr<TKindEditor> MakeUnitEditBtnKind(TGridEditing& edit) {
   return MakeKindEditor<TUnitEditBtnKind>(edit);
 }
 
-TGridUnitEditBtn* TVxStringGrid::GetUnitEditBtnEditor() {
-  return AdoptedByGrid(this, TUnitEditBtnKind::EditorOf(*edit_));
+TGridUnitEditBtn* TGridEditing::GetUnitEditBtnEditor() {
+  return AdoptedByGrid(&q, TUnitEditBtnKind::EditorOf(*this));
 }
 
 }  // namespace ui

@@ -1,0 +1,52 @@
+// The date editors' events, relayed for the current cell: a change of the date-and-time editor, a change of
+// the date picker (told as an edit change), and the picker's calendar closing and dropping down.
+#include <windows.h>
+
+#include "framework/rtl/datetime.h"
+#include "ui/foundation/fire_event.h"
+#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/settings/mouse_actions.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+// The month calendar of a date-time picker and its minimum size (commctrl).
+constexpr UINT kDtmGetMonthCal = 0x1000 + 8;
+constexpr UINT kMcmGetMinReqRect = 0x1000 + 9;
+constexpr LONG_PTR kMcsWeekNumbers = 0x04;
+constexpr LONG_PTR kMcsNoTodayCircle = 0x08;
+constexpr LONG_PTR kMcsNoToday = 0x10;
+
+}  // namespace
+
+void TGridEditing::DateTimePickerChange(fw::TDateTime value) {
+  FireEvent(Completed(), q.OnDateTimeChange, &q, q.GetRealCol(), q.Row(), value);
+}
+
+void TGridEditing::DatePickerChange(fw::TDateTime value, bool editsTime) {
+  ReportEditorChange(editsTime ? fw::TimeToStr(value) : fw::DateToStr(value));
+}
+
+void TGridEditing::DatePickerCloseUp() {
+  FireEvent(Completed(), q.OnDatePickerCloseUp, &q, q.Row(), q.GetRealCol());
+  if (q.MouseActions()->DirectDateClose()) q.HideCellEditor();
+}
+
+void TGridEditing::DatePickerDropDown(HWND picker, bool showToday, bool showTodayCircle, bool weekNumbers) {
+  const auto calendar = reinterpret_cast<HWND>(::SendMessageA(picker, kDtmGetMonthCal, 0, 0));
+  if (calendar != nullptr) {
+    LONG_PTR style = ::GetWindowLongPtrA(calendar, GWL_STYLE);
+    if (!showToday) style |= kMcsNoToday;
+    if (!showTodayCircle) style |= kMcsNoTodayCircle;
+    if (weekNumbers) style |= kMcsWeekNumbers;
+    ::SetWindowLongPtrA(calendar, GWL_STYLE, style);
+    RECT minimum{};
+    ::SendMessageA(calendar, kMcmGetMinReqRect, 0, reinterpret_cast<LPARAM>(&minimum));
+    ::MoveWindow(calendar, 0, 0, minimum.right - minimum.left + 2, minimum.bottom - minimum.top + 2, TRUE);
+  }
+  FireEvent(Completed(), q.OnDatePickerDropDown, &q, q.Row(), q.GetRealCol());
+}
+
+}  // namespace ui
