@@ -48,19 +48,14 @@ set(part_folders "view" "model" "edit" "input" "io" "model")
 set(facade_header "ui/grid/string_grid.h")
 set(part_pointer_fields "painter_" "rowColMap_" "edit_" "input_" "exchange_" "model_")
 set(facade_folders "windows" "model" "edit" "view" "io" "input")
-# The data: the hidden rows, the row counts' and the fixed areas' writers, the filter, find, nodes, headers and
-# the row lists.
-set(fields_owned_by_model
-    "rowsPlacedByCaller_" "hiddenRows_" "hideLevel_"
-    "fixedRowAlways_" "fixedRowAlwaysForFilter_" "fixedColAlways_" "fixedRowHeight_" "fixedRightCols_"
-    "fixedFooters_" "defaultAlignment_" "gridWordWrap_" "integralHeight_" "filterActive_" "filterDropDownRow_"
-    "findFlags_" "lastFoundCol_" "lastFoundRow_" "nodeCount_" "contractAllLevel_"
-    "contractAllLevelEmptied_" "rowIndexes_" "disabledRows_" "modifiedRows_")
+# The data: the fixed areas' writers and the row lists.
+set(fields_owned_by_model "fixedRowAlways_" "fixedColAlways_" "fixedRowHeight_" "fixedRightCols_" "fixedFooters_"
+    "defaultAlignment_" "gridWordWrap_" "integralHeight_" "rowIndexes_" "disabledRows_" "modifiedRows_")
 # Editing: the cell controls (the rest of the edit concern's state is the edit part's).
 set(fields_owned_by_edit "controlList_")
 # Painting and the grid's shown windows: the search and floating footers, the looks and styles, the focus
 # window, zoom, the scroll hint, the sizing's width tables, the images and the components referred to.
-set(fields_owned_by_view "searchPanel_" "footerPanel_" "floatingFooter_" "look_" "currentStyle_" "faceColors_"
+set(fields_owned_by_view "footerPanel_" "floatingFooter_" "look_" "currentStyle_" "faceColors_"
     "lastScheme_" "focusWindow_" "zoomLevel_" "zooming_" "gridCursor_" "scrollHintWindow_" "scrollHintShown_"
     "sizingWidths_" "sizingDirect_" "dragScrollTimer_" "gridImages_" "pictureContainer_" "rowCheckBox_"
     "distinctValues_" "cellChecker_" "editLink_" "fixedDropDownMenu_" "cellScrollBar_")

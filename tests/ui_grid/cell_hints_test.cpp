@@ -184,8 +184,8 @@ TEST_F(GridHintTest, ScrollingClosesANonTextEditorAndScrollsTheSynchronisedGrid)
 TEST_F(GridHintTest, AScrollDownKeepsTheCurrentCellClearOfTheSearchBar) {
   grid_->SetRowCount(60);
   grid_->SearchFooter()->SetVisible(true);
-  ASSERT_EQ(grid_->SearchPanel()->Height(), 32);
-  const int panelTop = grid_->ClientHeight() - grid_->SearchPanel()->Height();
+  ASSERT_EQ(HookGrid::ModelOf(*grid_).SearchPanel()->Height(), 32);
+  const int panelTop = grid_->ClientHeight() - HookGrid::ModelOf(*grid_).SearchPanel()->Height();
   // Moving to the row below the last one in view scrolls one row, which leaves it under the bar: one more.
   const int top = grid_->TopRow();
   const int below = top + grid_->VisibleRowCount();

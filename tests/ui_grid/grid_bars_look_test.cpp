@@ -11,6 +11,7 @@
 #include "framework/controls/edit.h"
 #include "framework/controls/inplace_edit.h"
 #include "framework/graphics/bitmap.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/windows/filter_drop_down.h"
@@ -65,7 +66,7 @@ class GridBarsLookTest : public fw::testing::StdControlTest {
 
 TEST_F(GridBarsLookTest, SearchBarControlsStayPaintedWhenTheGridRepaintsWhole) {
   auto* grid = MakeSearchGrid();
-  TSearchPanel* bar = grid->SearchPanel();
+  TSearchPanel* bar = HookGrid::ModelOf(*grid).SearchPanel();
   ASSERT_NE(bar->SearchEdit(), nullptr);
   EXPECT_NE(GetWindowLongPtrA(grid->Handle(), GWL_STYLE) & WS_CLIPCHILDREN, 0);
   const std::vector<std::pair<const char*, std::function<void()>>> repaints = {
@@ -90,7 +91,7 @@ TEST_F(GridBarsLookTest, SearchBarControlsStayPaintedWhenTheGridRepaintsWhole) {
 
 TEST_F(GridBarsLookTest, SearchBarButtonCaptionsStayOnOneLine) {
   auto* grid = MakeSearchGrid();
-  TSearchPanel* bar = grid->SearchPanel();
+  TSearchPanel* bar = HookGrid::ModelOf(*grid).SearchPanel();
   bar->SearchEdit()->SetText("x");  // the buttons are enabled, their captions in the font's colour
   for (TVxGridButton* button : {bar->ForwardButton(), bar->BackwardButton(), bar->HighlightButton()}) {
     SCOPED_TRACE(button->Caption());
@@ -214,8 +215,9 @@ class FilterListLookTest : public fw::testing::StdControlTest {
     const fw::TRect header = grid->CellRect(col, 0);
     Click(grid, header.Right - 8, header.Top + 5);
     ProcessMessages();
-    fw::TCustomListBox* list = grid->FilterDropDownCheck ? static_cast<fw::TCustomListBox*>(grid->DropCheckList())
-                                                         : static_cast<fw::TCustomListBox*>(grid->DropList());
+    fw::TCustomListBox* list = grid->FilterDropDownCheck
+                                   ? static_cast<fw::TCustomListBox*>(HookGrid::ModelOf(*grid).DropCheckList())
+                                   : static_cast<fw::TCustomListBox*>(HookGrid::ModelOf(*grid).DropList());
     return list->Visible() ? list : nullptr;
   }
 };

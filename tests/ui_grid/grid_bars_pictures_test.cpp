@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/controls/inplace_edit.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/support/picture_file.h"
 #include "tests/ui_grid/mouse_messages_support.h"
@@ -72,7 +73,7 @@ TEST_F(GridBarsPictures, FilterListOpenedFromItsButton) {
   const fw::TRect header = grid_->CellRect(1, 0);
   Click(grid_, header.Right - 8, header.Top + 5);
   ProcessMessages();
-  ASSERT_TRUE(grid_->DropList()->Visible());
+  ASSERT_TRUE(HookGrid::ModelOf(*grid_).DropList()->Visible());
   Settle();
   EXPECT_TRUE(Picture(L"grid-filter-list-open"));
 }
@@ -85,7 +86,7 @@ TEST_F(GridBarsPictures, SearchBarAfterAFullRepaint) {
   footer->SetMatchCaseCaption("Match case");
   footer->SetVisible(true);
   Settle();
-  grid_->SearchPanel()->SearchEdit()->SetText("Dee");
+  HookGrid::ModelOf(*grid_).SearchPanel()->SearchEdit()->SetText("Dee");
   Settle();
   // F2 repaints the grid whole, the bar's children not asked to.
   grid_->Invalidate();

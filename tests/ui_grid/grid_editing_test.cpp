@@ -15,6 +15,7 @@
 #include "framework/controls/scroll_bar.h"
 #include "framework/forms/application.h"
 #include "framework/forms/form.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/edit_control_link.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
@@ -114,8 +115,8 @@ TEST_F(GridEditingTest, TheKindComesFromTheDefaultThenTheEventAndEdNoneRefuses) 
 }
 
 TEST_F(GridEditingTest, TheHiddenEditorsAndListsGetTheirWindowsAtTheirFirstShow) {
-  fw::TWinControl* waiting[] = {grid_->EditPart().GetComboEditor(), grid_->EditPart().GetCheckBoxEditor(), grid_->DropList(),
-                                grid_->CellScrollBar()};
+  fw::TWinControl* waiting[] = {grid_->EditPart().GetComboEditor(), grid_->EditPart().GetCheckBoxEditor(),
+                                HookGrid::ModelOf(*grid_).DropList(), grid_->CellScrollBar()};
   for (fw::TWinControl* control : waiting) EXPECT_FALSE(control->HandleAllocated()) << control->ClassName();
 
   grid_->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edComboList; };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/graphics/canvas.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "tests/framework/ui_test_support.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/foundation/filter_match.h"
@@ -500,7 +501,7 @@ TEST_F(FilterTest, PickListWritesTheColumnConditionAndTheClearEntryRemovesIt) {
   };
   int done = 0;
   grid->OnFilterDone = [&](fw::TObject*) { ++done; };
-  TDropList* list = grid->DropList();
+  TDropList* list = HookGrid::ModelOf(*grid).DropList();
   auto pick = [&](int column, int item) {
     grid->FilterDropDownColumn = column;
     grid->GetColumnFilter(column);
@@ -549,8 +550,8 @@ TEST_F(FilterTest, TheClearEntryRepaintsTheHeaderWhereTheFilteredColumnShows) {
     ValidateRect(grid->Handle(), nullptr);
     grid->FilterDropDownColumn = realCol;
     grid->GetColumnFilter(realCol);
-    grid->DropList()->Items()->Assign(grid->DistinctValues());
-    grid->DropList()->OnSelect(grid->DropList(), 0);
+    HookGrid::ModelOf(*grid).DropList()->Items()->Assign(grid->DistinctValues());
+    HookGrid::ModelOf(*grid).DropList()->OnSelect(HookGrid::ModelOf(*grid).DropList(), 0);
     EXPECT_FALSE(grid->Filter()->HasFilter(realCol));
   };
   clear(3);  // shown at column 2
@@ -567,7 +568,7 @@ TEST_F(FilterTest, CheckListOrsTheTickedValuesOfOneColumn) {
   grid->FilterDropDownAuto = true;
   grid->SetCells(1, 6, "New York");
   grid->Filter()->AddCondition()->Column = 2;
-  TDropCheckList* list = grid->DropCheckList();
+  TDropCheckList* list = HookGrid::ModelOf(*grid).DropCheckList();
   grid->FilterDropDownColumn = 1;
   grid->GetColumnFilter(1);
   list->Items()->Assign(grid->DistinctValues());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -76,15 +77,15 @@ TEST_F(FindTest, EveryFlagNarrowsOrOrdersTheSearch) {
       {"two double quotes find an empty cell", none, "\"\"", 0, {1, 3}},
   };
   auto* grid = MakeFindGrid(*this);
-  grid->PresetSearchColumn = 2;
-  grid->PresetSearchRow = 3;
+  HookGrid::ModelOf(*grid).PresetSearchColumn = 2;
+  HookGrid::ModelOf(*grid).PresetSearchRow = 3;
   grid->SetSelection(fw::TGridRect{2, 3, 3, 4});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fw::TPoint found = grid->FindCell(c.start, c.text, c.flags);
     EXPECT_EQ(found.X, c.found.X);
     EXPECT_EQ(found.Y, c.found.Y);
-    EXPECT_EQ(grid->LastFoundCell().X, c.found.X);
+    EXPECT_EQ(HookGrid::ModelOf(*grid).LastFoundCell().X, c.found.X);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/string_grid.h"
 
@@ -196,7 +197,7 @@ TEST_F(HiddenTest, HiddenRowsComeBackWithTextsHeightsObjectsAndHiddenColumnCells
   EXPECT_TRUE(grid->IsHiddenRowListed(4, listed));
   ASSERT_NE(listed, nullptr);
   EXPECT_FALSE(grid->IsHiddenRowListed(5, listed));
-  const TGridItem* entry = grid->HiddenRows()->Item(1);
+  const TGridItem* entry = HookGrid::ModelOf(*grid).HiddenRows().Item(1);
   EXPECT_EQ(entry->Idx(), 4);
   EXPECT_EQ(entry->Height(), 35);
   EXPECT_EQ(entry->Level(), TGridItem::kOutsideLevels);
@@ -334,8 +335,8 @@ TEST_F(HiddenTest, RemovingShownRowsAroundHiddenOnesKeepsTheHiddenRowsInPlace) {
   grid->HideRows(3, 5);
   grid->RemoveRows(2, 2);  // c?r2 and c?r6, real rows 2 and 6
   EXPECT_EQ(ColumnTexts(grid, 1), (std::vector<std::string>{"c1r0", "c1r1", "c1r7", "c1r8", "c1r9"}));
-  EXPECT_EQ(grid->HiddenRows()->Item(0)->Idx(), 2);
-  EXPECT_EQ(grid->HiddenRows()->Item(2)->Idx(), 4);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).HiddenRows().Item(0)->Idx(), 2);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).HiddenRows().Item(2)->Idx(), 4);
 
   grid->UnhideRows(2, 4);
   EXPECT_EQ(ColumnTexts(grid, 1),

@@ -18,6 +18,7 @@
 #include "framework/graphics/picture.h"
 #include "framework/services/cursorpos.h"
 #include "framework/streams/memory_stream.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/support/picture_file.h"
 #include "tests/ui_grid/color_box.h"
@@ -556,13 +557,13 @@ TEST_F(GridPictures, SearchFooterAndFloatingFooter) {
   grid->FloatingFooter()->SetVisible(true);
   grid->SearchFooter()->SetVisible(true);
   grid->HandleNeeded();
-  grid->SearchPanel()->HandleNeeded();
+  HookGrid::ModelOf(*grid).SearchPanel()->HandleNeeded();
   const MemoryBitmap& picture = Picture(grid, L"grid-footers");
 
-  ASSERT_TRUE(grid->SearchPanel()->Visible());
+  ASSERT_TRUE(HookGrid::ModelOf(*grid).SearchPanel()->Visible());
   ASSERT_TRUE(grid->FooterPanel()->Visible());
   // Both panels are painted where they lie: neither is left blank.
-  for (fw::TWinControl* panel : {static_cast<fw::TWinControl*>(grid->SearchPanel()),
+  for (fw::TWinControl* panel : {static_cast<fw::TWinControl*>(HookGrid::ModelOf(*grid).SearchPanel()),
                                  static_cast<fw::TWinControl*>(grid->FooterPanel())}) {
     const fw::TRect area = panel->BoundsRect();
     const fw::TColor corner = picture.Pixel(area.Left + 1, area.Top + 1);

@@ -87,7 +87,7 @@ TEST_F(RowOpsTest, TheFloatingFooterRowStaysLastThroughInsertionsAppendsAndRemov
   expectFooterLast(12);
   EXPECT_EQ(grid->GetRawCellText(2, 10), AddressText(2, 8));
   grid->SetCells(2, 10, "last data row");
-  grid->AppendEmptyRow();  // just above the footer row, empty
+  grid->Model().AppendEmptyRow();  // just above the footer row, empty
   expectFooterLast(13);
   EXPECT_EQ(grid->GetRawCellText(2, 11), "");
   EXPECT_EQ(grid->GetRawCellText(2, 10), "last data row");
@@ -327,12 +327,12 @@ TEST_F(RowOpsTest, ClearRectFreesOrDetachesAndOnlyAWholeGridClearResetsTheProper
   grid->ReplaceCellProperties(1, 1, held);
   grid->ReplaceCellProperties(2, 2, new CountedProps(grid, 2, 2, &destroyed));
 
-  grid->KeepCellObjects = true;
+  grid->Model().KeepCellObjects = true;
   grid->ClearRect(1, 1, 1, 1);
   EXPECT_EQ(destroyed, 0);
   EXPECT_FALSE(grid->HasCellProperties(1, 1));
   EXPECT_EQ(grid->GetRawCellText(1, 1), "");
-  grid->KeepCellObjects = false;
+  grid->Model().KeepCellObjects = false;
   held->Free();  // the caller that kept it frees it
   EXPECT_EQ(destroyed, 1);
 

@@ -143,15 +143,15 @@ TEST_F(RowSwapTest, RealRowReadsAndTheColumnFilterSeeHiddenRows) {
   EXPECT_EQ(grid->RealRowText(1, 5), "v1");
   EXPECT_EQ(grid->RealRowObject(1, 5), props);
   EXPECT_EQ(grid->RealRowText(1, 8), "v0");  // a shown row, read at its display row
-  EXPECT_EQ(grid->RealRowHiddenItem(TRealRow{3}), nullptr);
-  ASSERT_NE(grid->RealRowHiddenItem(TRealRow{6}), nullptr);
-  EXPECT_EQ(grid->RealRowHiddenItem(TRealRow{6})->CellText(TRealCol{1}), "v2");
+  EXPECT_EQ(grid->Model().RealRowHiddenItem(TRealRow{3}), nullptr);
+  ASSERT_NE(grid->Model().RealRowHiddenItem(TRealRow{6}), nullptr);
+  EXPECT_EQ(grid->Model().RealRowHiddenItem(TRealRow{6})->CellText(TRealCol{1}), "v2");
   // The lookup follows the store as rows come back and others go.
   grid->UnhideRows(5, 6);
-  EXPECT_EQ(grid->RealRowHiddenItem(TRealRow{6}), nullptr);
+  EXPECT_EQ(grid->Model().RealRowHiddenItem(TRealRow{6}), nullptr);
   EXPECT_EQ(grid->RealRowText(1, 6), "v2");
   grid->HideRows(8, 9);
-  ASSERT_NE(grid->RealRowHiddenItem(TRealRow{9}), nullptr);
+  ASSERT_NE(grid->Model().RealRowHiddenItem(TRealRow{9}), nullptr);
   EXPECT_EQ(grid->RealRowText(1, 9), "v1");
   EXPECT_EQ(grid->RealRowText(1, 4), "v0");
   grid->UnhideRows(8, 9);

@@ -10,6 +10,7 @@
 #include "framework/controls/messages.h"
 #include "framework/rtl/syslocale.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/settings/grid_button.h"
 #include "ui/grid/settings/grid_check_box.h"
@@ -30,10 +31,12 @@ class SearchFooterTest : public fw::testing::StdControlTest {
     grid->SearchFooter()->SetFindPrevCaption("Find &previous");
     grid->SearchFooter()->SetVisible(true);
     grid->HandleNeeded();
-    grid->SearchPanel()->HandleNeeded();
+    HookGrid::ModelOf(*grid).SearchPanel()->HandleNeeded();
     return grid;
   }
-  static void Type(TVxStringGrid* grid, const std::string& text) { grid->SearchPanel()->SearchEdit()->SetText(text); }
+  static void Type(TVxStringGrid* grid, const std::string& text) {
+    HookGrid::ModelOf(*grid).SearchPanel()->SearchEdit()->SetText(text);
+  }
   // Return (with Ctrl held when ctrl) in the search edit.
   static void PressReturn(TVxStringGrid* grid, bool ctrl) {
     BYTE keys[256];
@@ -41,7 +44,7 @@ class SearchFooterTest : public fw::testing::StdControlTest {
     const BYTE saved = keys[VK_CONTROL];
     keys[VK_CONTROL] = ctrl ? 0x80 : 0;
     SetKeyboardState(keys);
-    grid->SearchPanel()->SearchEdit()->Perform(WM_KEYDOWN, VK_RETURN, 0);
+    HookGrid::ModelOf(*grid).SearchPanel()->SearchEdit()->Perform(WM_KEYDOWN, VK_RETURN, 0);
     keys[VK_CONTROL] = saved;
     SetKeyboardState(keys);
   }
@@ -49,7 +52,7 @@ class SearchFooterTest : public fw::testing::StdControlTest {
 
 TEST_F(SearchFooterTest, BarLaysOutItsControlsInPixels) {
   auto* grid = MakeGrid();
-  TSearchPanel* bar = grid->SearchPanel();
+  TSearchPanel* bar = HookGrid::ModelOf(*grid).SearchPanel();
   EXPECT_EQ(bar->Height(), 32);
   struct Expected {
     fw::TControl* control;
@@ -84,7 +87,7 @@ TEST_F(SearchFooterTest, RightToLeftMirrorsTheLayoutInsideTheBar) {
   grid->SetBiDiMode(fw::bdRightToLeft);
   grid->SearchFooter()->SetVisible(true);
   grid->HandleNeeded();
-  TSearchPanel* bar = grid->SearchPanel();
+  TSearchPanel* bar = HookGrid::ModelOf(*grid).SearchPanel();
   bar->HandleNeeded();  // the bar places its controls when its window is made
   const int width = bar->ClientWidth();
   struct Expected {
@@ -107,17 +110,17 @@ TEST_F(SearchFooterTest, RightToLeftMirrorsTheLayoutInsideTheBar) {
   auto* turned = Make<TVxStringGrid>(fw::TRect{0, 0, 600, 300});
   turned->SearchFooter()->SetVisible(true);
   turned->HandleNeeded();
-  turned->SearchPanel()->HandleNeeded();
+  HookGrid::ModelOf(*turned).SearchPanel()->HandleNeeded();
   turned->SetBiDiMode(fw::bdRightToLeft);
   turned->SearchFooter()->SetShowHighLight(false);
-  EXPECT_EQ(turned->SearchPanel()->MatchCaseBox()->Left(), 330);
-  EXPECT_EQ(turned->SearchPanel()->SearchEdit()->Left(), 25);
+  EXPECT_EQ(HookGrid::ModelOf(*turned).SearchPanel()->MatchCaseBox()->Left(), 330);
+  EXPECT_EQ(HookGrid::ModelOf(*turned).SearchPanel()->SearchEdit()->Left(), 25);
   fw::SysLocale = saved;
 }
 
 TEST_F(SearchFooterTest, TheBarStaysAlongTheBottomWhenAScrollBarNarrowsTheClientArea) {
   auto* grid = MakeGrid();  // four columns: no horizontal scroll bar
-  TSearchPanel* bar = grid->SearchPanel();
+  TSearchPanel* bar = HookGrid::ModelOf(*grid).SearchPanel();
   const int before = grid->ClientHeight();
   EXPECT_EQ(bar->Top() + bar->Height(), before);
   grid->SetColCount(30);  // the horizontal bar appears: the window keeps its bounds, its client area shrinks
@@ -130,7 +133,7 @@ TEST_F(SearchFooterTest, TheBarStaysAlongTheBottomWhenAScrollBarNarrowsTheClient
 
 TEST_F(SearchFooterTest, TypingSearchesAtOnceAndTurnsTheEditRedWhenNothingIsFound) {
   auto* grid = MakeGrid();
-  TSearchPanel* bar = grid->SearchPanel();
+  TSearchPanel* bar = HookGrid::ModelOf(*grid).SearchPanel();
   std::vector<std::string> actions;
   grid->OnSearchFooterAction = [&](fw::TObject*, const std::string& text, int col, int row, TSearchAction action) {
     actions.push_back(text + "@" + std::to_string(col) + "," + std::to_string(row) + "#" +
@@ -144,7 +147,7 @@ TEST_F(SearchFooterTest, TypingSearchesAtOnceAndTurnsTheEditRedWhenNothingIsFoun
   EXPECT_TRUE(bar->HighlightButton()->Enabled());
   Type(grid, "nowhere");
   EXPECT_EQ(bar->SearchEdit()->Color(), 0x0000FF);
-  EXPECT_EQ(grid->LastFoundCell().X, -1);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).LastFoundCell().X, -1);
   Type(grid, "");
   EXPECT_EQ(bar->SearchEdit()->Color(), fw::clWindow);
   EXPECT_FALSE(bar->BackwardButton()->Enabled());
@@ -159,7 +162,7 @@ TEST_F(SearchFooterTest, TypingSearchesAtOnceAndTurnsTheEditRedWhenNothingIsFoun
 
 TEST_F(SearchFooterTest, FindNextAndPreviousFromButtonsAndFromReturnKeys) {
   auto* grid = MakeGrid();
-  TSearchPanel* bar = grid->SearchPanel();
+  TSearchPanel* bar = HookGrid::ModelOf(*grid).SearchPanel();
   grid->SearchFooter()->SetAutoSearch(false);
   std::vector<int> rows;
   grid->OnSearchFooterAction = [&](fw::TObject*, const std::string&, int, int row, TSearchAction action) {
@@ -173,7 +176,7 @@ TEST_F(SearchFooterTest, FindNextAndPreviousFromButtonsAndFromReturnKeys) {
   PressReturn(grid, true);
   EXPECT_EQ(grid->Row(), 5);
   bar->BackwardButton()->Click();  // before the first hit: nothing, and the next search starts again
-  EXPECT_EQ(grid->LastFoundCell().X, -1);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).LastFoundCell().X, -1);
   bar->ForwardButton()->Click();
   EXPECT_EQ(rows, (std::vector<int>{5, 10, -5, 1, 5}));  // (-1, -1) reported as row -1 for find previous
   // A changed text starts from the beginning.
@@ -206,18 +209,20 @@ TEST_F(SearchFooterTest, FindNextGoesOnFromTheAutoSearchHitOfASearchOverTheHidde
   };
   Type(grid, "alpha");
   EXPECT_EQ(grid->Row(), 4);
-  EXPECT_EQ(grid->LastFoundCell().Y, 5) << "by real row, as the search over the hidden rows gives it";
-  grid->SearchPanel()->ForwardButton()->Click();
+  EXPECT_EQ(HookGrid::ModelOf(*grid).LastFoundCell().Y, 5)
+      << "by real row, as the search over the hidden rows gives it";
+  HookGrid::ModelOf(*grid).SearchPanel()->ForwardButton()->Click();
   EXPECT_EQ(grid->Row(), 5);
-  EXPECT_EQ(grid->LastFoundCell().Y, 5) << "by shown row, as the search over the shown rows gives it";
-  grid->SearchPanel()->ForwardButton()->Click();
+  EXPECT_EQ(HookGrid::ModelOf(*grid).LastFoundCell().Y, 5)
+      << "by shown row, as the search over the shown rows gives it";
+  HookGrid::ModelOf(*grid).SearchPanel()->ForwardButton()->Click();
   EXPECT_EQ(grid->Row(), 9);
   EXPECT_EQ(actions, (std::vector<std::string>{"1,5#0", "1,5#2", "1,9#2"}));
 }
 
 TEST_F(SearchFooterTest, HighlightButtonMarksEveryOccurrenceAndTakesTheMarksAway) {
   auto* grid = MakeGrid();
-  TSearchPanel* bar = grid->SearchPanel();
+  TSearchPanel* bar = HookGrid::ModelOf(*grid).SearchPanel();
   grid->SearchFooter()->SetSearchColumn(1);
   grid->SetCells(2, 5, "alpha");  // outside the search column
   Type(grid, "alpha");
@@ -239,7 +244,7 @@ TEST_F(SearchFooterTest, HighlightButtonMarksEveryOccurrenceAndTakesTheMarksAway
 // cells shown there, none to the hidden column's.
 TEST_F(SearchFooterTest, TheSearchColumnIsTheShownOneForTheSearchAndTheMarks) {
   auto* grid = MakeGrid();
-  TSearchPanel* bar = grid->SearchPanel();
+  TSearchPanel* bar = HookGrid::ModelOf(*grid).SearchPanel();
   grid->SetCells(2, 3, "alpha");
   grid->HideColumn(1);  // real column 2 shows as column 1
   grid->SearchFooter()->SetSearchColumn(1);
@@ -261,11 +266,11 @@ TEST_F(SearchFooterTest, CloseHidesTheBarAfterTellingTheProgram) {
     ++closed;
     EXPECT_TRUE(grid->SearchFooter()->Visible());
   };
-  grid->SearchPanel()->CloseButton()->Click();
+  HookGrid::ModelOf(*grid).SearchPanel()->CloseButton()->Click();
   EXPECT_EQ(closed, 1);
-  EXPECT_FALSE(grid->SearchFooterVisible());
-  EXPECT_EQ(grid->SearchPanel()->Height(), 0);
-  EXPECT_FALSE(grid->SearchPanel()->Visible());
+  EXPECT_FALSE(grid->SearchFooter()->Visible());
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SearchPanel()->Height(), 0);
+  EXPECT_FALSE(HookGrid::ModelOf(*grid).SearchPanel()->Visible());
 }
 
 TEST_F(SearchFooterTest, LooksAndStylesColourTheBar) {
@@ -280,7 +285,7 @@ TEST_F(SearchFooterTest, LooksAndStylesColourTheBar) {
   grid->ApplyStyle(1);
   EXPECT_EQ(footer->Color(), grid->FixedCellColors().From);
   EXPECT_EQ(footer->ColorTo(), grid->FixedCellColors().MirrorTo);
-  EXPECT_EQ(grid->SearchPanel()->Color(), footer->Color());
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SearchPanel()->Color(), footer->Color());
 }
 
 TEST_F(SearchFooterTest, LastRowFitsAboveTheBarOnlyWhenItIsShownAboveIt) {

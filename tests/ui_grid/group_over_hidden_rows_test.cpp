@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/ui_grid/grid_unit_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/core/grid_item.h"
 #include "ui/grid/settings/filter_data.h"
@@ -49,7 +50,8 @@ using GroupOverHiddenRowsTest = GridUnitTest;
 
 // Column 1 of a real row, shown or hidden.
 std::string NameOfRealRow(TVxStringGrid* grid, int real) {
-  if (const TGridItem* item = grid->HiddenRows()->FindIdx(TRealRow{real})) return item->CellText(TRealCol{1});
+  if (const TGridItem* item = HookGrid::ModelOf(*grid).HiddenRows().FindIdx(TRealRow{real}))
+    return item->CellText(TRealCol{1});
   return grid->GetRawCellText(1, grid->RealToDisplRow(real));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui_grid/hook_grid.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/windows/filter_drop_down.h"
@@ -136,21 +137,21 @@ TEST_F(GridHeaderSortTest, TheFilterGlyphOpensAndClosesTheListAndAChoiceFilters)
   const fw::TRect header = grid->CellRect(2, 0);
   const fw::TPoint glyph{header.Right - 8, header.Top + 5};
   Click(grid, glyph.X, glyph.Y);
-  EXPECT_TRUE(grid->DropList()->Visible());
+  EXPECT_TRUE(HookGrid::ModelOf(*grid).DropList()->Visible());
   EXPECT_EQ(grid->FilterDropDownColumn, 2);
-  EXPECT_EQ(grid->DropList()->Items()->Count(), 2);
-  EXPECT_EQ(grid->DropList()->Top(), header.Top + 16);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).DropList()->Items()->Count(), 2);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).DropList()->Top(), header.Top + 16);
   EXPECT_TRUE(grid->SortSettings()->Column == -1);  // the glyph never sorts
   // The same glyph again closes the list.
   Click(grid, glyph.X, glyph.Y);
-  EXPECT_FALSE(grid->DropList()->Visible());
+  EXPECT_FALSE(HookGrid::ModelOf(*grid).DropList()->Visible());
   EXPECT_EQ(grid->FilterDropDownColumn, -1);
   // Open again and choose "y": only its row stays.
   Click(grid, glyph.X, glyph.Y);
-  ASSERT_TRUE(grid->DropList()->Visible());
-  const int y = grid->DropList()->Items()->IndexOf("y");
+  ASSERT_TRUE(HookGrid::ModelOf(*grid).DropList()->Visible());
+  const int y = HookGrid::ModelOf(*grid).DropList()->Items()->IndexOf("y");
   ASSERT_GE(y, 0);
-  grid->DropList()->OnSelect(grid->DropList(), y);
+  HookGrid::ModelOf(*grid).DropList()->OnSelect(HookGrid::ModelOf(*grid).DropList(), y);
   EXPECT_EQ(grid->RowCount(), 2);
   EXPECT_EQ(grid->Cells(2, 1), "y");
 }
@@ -172,7 +173,7 @@ TEST_F(GridHeaderSortTest, ChoicesInTheFilterListOfAGridLeftWithItsHeaderRowsHid
   for (int choice = 0; choice < 2; ++choice) {
     SCOPED_TRACE(choice);
     Click(grid, header.Right - 8, header.Top + 5);
-    TDropList* list = grid->DropList();
+    TDropList* list = HookGrid::ModelOf(*grid).DropList();
     ASSERT_TRUE(list->Visible());
     list->SetItemIndex(0);
     SendMessageA(list->Handle(), WM_KEYDOWN, VK_RETURN, 1);
@@ -193,7 +194,7 @@ TEST_F(GridHeaderSortTest, TheCheckListTicksTheColumnsConditions) {
   condition->Condition = "x";
   const fw::TRect header = grid->CellRect(2, 0);
   Click(grid, header.Right - 8, header.Top + 5);
-  TDropCheckList* list = grid->DropCheckList();
+  TDropCheckList* list = HookGrid::ModelOf(*grid).DropCheckList();
   ASSERT_TRUE(list->Visible());
   ASSERT_EQ(list->Items()->Count(), 2);
   EXPECT_TRUE(list->Checked(list->Items()->IndexOf("x")));
@@ -241,9 +242,9 @@ TEST_F(GridHeaderSortTest, AMergedHeadingAroundTheCurrentCellLetsTheFilterListOp
     Click(grid, header.Right - 8, header.Top + 5);
     ProcessMessages();
     EXPECT_EQ(errors, std::vector<std::string>{});
-    EXPECT_TRUE(grid->DropList()->Visible());
+    EXPECT_TRUE(HookGrid::ModelOf(*grid).DropList()->Visible());
     EXPECT_EQ(grid->FilterDropDownColumn, 1);
-    fw::TStrings* items = grid->DropList()->Items();
+    fw::TStrings* items = HookGrid::ModelOf(*grid).DropList()->Items();
     std::vector<std::string> listed;
     for (int i = 0; i < items->Count(); ++i) listed.push_back(items->Strings(i));
     EXPECT_EQ(listed, (std::vector<std::string>{"a", "b", "c"}));

@@ -14,6 +14,7 @@
 
 #include "framework/clipboard/clipboard.h"
 #include "tests/ui_grid/mouse_messages_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
 #include "ui/grid/core/grid_item.h"
 #include "ui/grid/settings/filter_data.h"
@@ -118,7 +119,8 @@ class HiddenRowsThroughRowOperationsTest : public GridUnitTest {
     }
     for (int guard = 0; grid->NumHiddenRows() > 0 && guard < 50; ++guard) {
       std::vector<int> indices;
-      for (int i = 0; i < grid->HiddenRows()->Count(); ++i) indices.push_back(grid->HiddenRows()->Item(i)->Idx());
+      for (int i = 0; i < HookGrid::ModelOf(*grid).HiddenRows().Count(); ++i)
+        indices.push_back(HookGrid::ModelOf(*grid).HiddenRows().Item(i)->Idx());
       std::sort(indices.begin(), indices.end());
       int last = indices.front();
       for (std::size_t k = 1; k < indices.size() && indices[k] == last + 1; ++k) last = indices[k];

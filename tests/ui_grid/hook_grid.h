@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -12,10 +13,9 @@ class HookGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
   using TVxStringGrid::Input;
-  // Rows
-  using TVxStringGrid::AppendEmptyRow;
-  using TVxStringGrid::KeepCellObjects;
-  using TVxStringGrid::RealRowHiddenItem;
+  using TVxStringGrid::Model;
+  // The model part of any grid (one made as a plain TVxStringGrid too), as a derived grid reaches it.
+  static TGridModel& ModelOf(TVxStringGrid& grid) { return (grid.*(&HookGrid::Model))(); }
 };
 
 }  // namespace ui::testing

@@ -14,6 +14,7 @@
 #include "framework/menus/menu.h"
 #include "framework/services/keystate.h"
 #include "framework/services/shellopen.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/edit/grid_editing.h"
@@ -298,7 +299,7 @@ TEST_F(MouseButtonsTest, PressThatScrollsAwayFromUnderTheMouseAsTheGridTakesTheF
   grid_->SetRow(last);
   grid_->SearchFooter()->SetVisible(true);
   grid_->SetTopRow(1);
-  TSearchPanel* bar = grid_->SearchPanel();
+  TSearchPanel* bar = HookGrid::ModelOf(*grid_).SearchPanel();
   ASSERT_NE(bar, nullptr);
   const int y = grid_->ClientHeight() - bar->Height() - 1;  // just above the bar
   const fw::TRect pressed = grid_->CellRect(2, last - 1);

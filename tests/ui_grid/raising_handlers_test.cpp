@@ -20,6 +20,7 @@
 #include "framework/services/keystate.h"
 #include "framework/services/service.h"
 #include "framework/streams/memory_stream.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
 #include "ui/grid/edit/grid_combo.h"
@@ -576,7 +577,7 @@ TEST_F(RaisingHandlersTest, AFilterChoiceWhoseHandlerRaisesIsAppliedAndTheListOp
   auto choose = [&](const std::string& value) {
     SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(glyph));
     SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, At(glyph));
-    TDropList* list = grid->DropList();
+    TDropList* list = HookGrid::ModelOf(*grid).DropList();
     if (!list->Visible()) return false;
     const int item = list->Items()->IndexOf(value);
     SendMessageA(list->Handle(), LB_SETCURSEL, static_cast<WPARAM>(item), 0);
@@ -615,7 +616,7 @@ TEST_F(RaisingHandlersTest, AFilterTickWhoseHandlerRaisesIsAppliedWithTheOtherTi
   const fw::TPoint glyph{head.Right - 8, head.Top + 5};
   SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(glyph));
   SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, At(glyph));
-  TDropCheckList* list = grid->DropCheckList();
+  TDropCheckList* list = HookGrid::ModelOf(*grid).DropCheckList();
   ASSERT_TRUE(list->Visible());
   list->SetChecked(list->Items()->IndexOf("x"), true);
   // The user ticks "y" by its box; the list tells a click away from it by where the cursor is.

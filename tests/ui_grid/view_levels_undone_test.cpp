@@ -16,6 +16,7 @@
 #include "framework/classes/paired_scope.h"
 #include "framework/rtl/exceptions.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/dropdown/date/date_time_picker_module.h"
 #include "ui/grid/core/grid_item.h"
 #include "ui/grid/settings/navigation.h"
@@ -722,8 +723,8 @@ TEST_F(ViewLevelsTest, AHiddenHeaderRowComesBackWholeAndTheGridFreesInEveryState
   const auto names = [](TVxStringGrid* grid) {
     std::vector<std::string> all;
     for (int row = 1; row < grid->RowCount(); ++row) all.push_back(grid->Cells(1, row));
-    for (int i = 0; i < grid->HiddenRows()->Count(); ++i) {
-      const TGridItem* item = grid->HiddenRows()->Item(i);
+    for (int i = 0; i < HookGrid::ModelOf(*grid).HiddenRows().Count(); ++i) {
+      const TGridItem* item = HookGrid::ModelOf(*grid).HiddenRows().Item(i);
       all.push_back(item->CellCount() > 1 ? item->CellText(TRealCol{1}) : std::string());
     }
     std::sort(all.begin(), all.end());
@@ -761,8 +762,8 @@ TEST_F(ViewLevelsTest, AHiddenHeaderRowComesBackWholeAndTheGridFreesInEveryState
       }
       case Kind::Unhide: {
         std::vector<int> reals;
-        for (int i = 0; i < grid->HiddenRows()->Count(); ++i) {
-          const TGridItem* item = grid->HiddenRows()->Item(i);
+        for (int i = 0; i < HookGrid::ModelOf(*grid).HiddenRows().Count(); ++i) {
+          const TGridItem* item = HookGrid::ModelOf(*grid).HiddenRows().Item(i);
           if (item->CellCount() > 1 && blockNames.count(item->CellText(TRealCol{1})) != 0) reals.push_back(item->Idx());
         }
         std::sort(reals.begin(), reals.end());

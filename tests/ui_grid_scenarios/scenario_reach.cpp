@@ -17,6 +17,7 @@
 #include "ui/grid/settings/sort_settings.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/settings/navigation.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::scenarios {
 namespace {
@@ -162,8 +163,9 @@ bool FilterGlyphPoint(TVxStringGrid& grid, int share, fw::TPoint& point) {
 }
 
 bool FilterItemPoint(TVxStringGrid& grid, int share, fw::TPoint& point) {
-  fw::TCustomListBox* list = grid.FilterDropDownCheck ? static_cast<fw::TCustomListBox*>(grid.DropCheckList())
-                                                      : static_cast<fw::TCustomListBox*>(grid.DropList());
+  fw::TCustomListBox* list = grid.FilterDropDownCheck
+                                 ? static_cast<fw::TCustomListBox*>(testing::HookGrid::ModelOf(grid).DropCheckList())
+                                 : static_cast<fw::TCustomListBox*>(testing::HookGrid::ModelOf(grid).DropList());
   if (list == nullptr || !list->HandleAllocated() || !IsWindowVisible(list->Handle())) return false;
   const int count = static_cast<int>(SendMessageA(list->Handle(), LB_GETCOUNT, 0, 0));
   if (count <= 0) return false;

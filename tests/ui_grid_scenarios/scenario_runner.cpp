@@ -26,6 +26,7 @@
 #include "framework/rtl/formatsettings.h"
 #include "framework/services/keystate.h"
 #include "framework/streams/memory_stream.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "tests/framework/ui_test_support.h"
 #include "tests/support/action_shrink.h"
 #include "tests/ui_grid_scenarios/raising_events.h"
@@ -1525,8 +1526,8 @@ class Run {
     for (int row = 0; row < grid_->RowCount(); ++row) {
       if (Unmarked(grid_->GetRawCellText(model_.keyCol, row)) == key) return grid_->GetRawCellText(realCol, row);
     }
-    for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
-      const TGridItem* item = grid_->HiddenRows()->Item(h);
+    for (int h = 0; h < testing::HookGrid::ModelOf(*grid_).HiddenRows().Count(); ++h) {
+      const TGridItem* item = testing::HookGrid::ModelOf(*grid_).HiddenRows().Item(h);
       if (model_.keyCol < item->CellCount() && Unmarked(item->CellText(TRealCol{model_.keyCol})) == key)
         return realCol < item->CellCount() ? item->CellText(TRealCol{realCol}) : std::string();
     }
@@ -1618,8 +1619,8 @@ class Run {
       std::printf("TRACE   %2d %s\n", r, line.c_str());
     }
     // The hidden-row store: each entry's row index and hide level, and the key of the row it holds.
-    for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
-      const TGridItem* item = grid_->HiddenRows()->Item(h);
+    for (int h = 0; h < testing::HookGrid::ModelOf(*grid_).HiddenRows().Count(); ++h) {
+      const TGridItem* item = testing::HookGrid::ModelOf(*grid_).HiddenRows().Item(h);
       std::printf("TRACE   hidden %d: index %d, level %d, key %s\n", h, item->Idx(), item->Level(),
                   item->CellCount() > model_.keyCol ? item->CellText(TRealCol{model_.keyCol}).c_str() : "?");
     }
@@ -2276,8 +2277,9 @@ class Run {
     PostMouse(WM_LBUTTONUP, 0, glyph);
     fw::TPoint item;
     if (FilterItemPoint(*grid_, action.b, item)) {
-      fw::TWinControl* list = grid_->FilterDropDownCheck ? static_cast<fw::TWinControl*>(grid_->DropCheckList())
-                                                         : static_cast<fw::TWinControl*>(grid_->DropList());
+      fw::TWinControl* list = grid_->FilterDropDownCheck
+                                  ? static_cast<fw::TWinControl*>(testing::HookGrid::ModelOf(*grid_).DropCheckList())
+                                  : static_cast<fw::TWinControl*>(testing::HookGrid::ModelOf(*grid_).DropList());
       // The list closes on a click away from it, which it tells by where the cursor is: the user's is on the item.
       POINT screen{item.X, item.Y};
       ClientToScreen(list->Handle(), &screen);
@@ -2294,7 +2296,7 @@ class Run {
 
   // Characters typed into the search bar's edit, after a click into it.
   void DoSearchType(const Action& action, Allowance& allow) {
-    TSearchPanel* panel = grid_->SearchPanel();
+    TSearchPanel* panel = testing::HookGrid::ModelOf(*grid_).SearchPanel();
     fw::TWinControl* edit = panel != nullptr ? panel->SearchEdit() : nullptr;
     if (edit == nullptr || !edit->HandleAllocated() || !IsWindowVisible(edit->Handle())) return;
     AddCurrentCells(allow);
@@ -2531,7 +2533,8 @@ class Run {
     const auto focused = [focus](fw::TWinControl* list) {
       return list != nullptr && list->HandleAllocated() && list->Handle() == focus;
     };
-    return focus != nullptr && (focused(grid_->DropList()) || focused(grid_->DropCheckList()));
+    return focus != nullptr && (focused(testing::HookGrid::ModelOf(*grid_).DropList()) ||
+                                focused(testing::HookGrid::ModelOf(*grid_).DropCheckList()));
   }
 
   bool EditorHasFocus() const {
@@ -2849,8 +2852,8 @@ class Run {
       if (row.hidden == 0 && hiddenByProgram_.count(row.key) != 0) outsideLevels.insert(row.key);
     }
     std::vector<int> reals;
-    for (int i = 0; i < grid_->HiddenRows()->Count(); ++i) {
-      const TGridItem* item = grid_->HiddenRows()->Item(i);
+    for (int i = 0; i < testing::HookGrid::ModelOf(*grid_).HiddenRows().Count(); ++i) {
+      const TGridItem* item = testing::HookGrid::ModelOf(*grid_).HiddenRows().Item(i);
       const std::string key =
           model_.keyCol < item->CellCount() ? item->CellText(TRealCol{model_.keyCol}) : std::string();
       if (outsideLevels.count(key) != 0) reals.push_back(item->Idx());
@@ -2898,7 +2901,8 @@ class Run {
     // keeps the edit open, and the rows hidden, for good).
     for (int guard = 0, stoppedInARow = 0; grid_->NumHiddenRows() > 0; ++guard) {
       std::vector<int> reals;
-      for (int i = 0; i < grid_->HiddenRows()->Count(); ++i) reals.push_back(grid_->HiddenRows()->Item(i)->Idx());
+      for (int i = 0; i < testing::HookGrid::ModelOf(*grid_).HiddenRows().Count(); ++i)
+        reals.push_back(testing::HookGrid::ModelOf(*grid_).HiddenRows().Item(i)->Idx());
       std::sort(reals.begin(), reals.end());
       int last = reals.front();
       for (size_t k = 1; k < reals.size() && reals[k] == last + 1; ++k) last = reals[k];
@@ -3301,8 +3305,8 @@ class Run {
   // The keys of the hidden rows that are nodes (their node cell kept in the entry's column 0).
   std::vector<std::string> HiddenNodeKeys() const {
     std::vector<std::string> keys;
-    for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
-      const TGridItem* item = grid_->HiddenRows()->Item(h);
+    for (int h = 0; h < testing::HookGrid::ModelOf(*grid_).HiddenRows().Count(); ++h) {
+      const TGridItem* item = testing::HookGrid::ModelOf(*grid_).HiddenRows().Item(h);
       if (item->CellCount() <= model_.keyCol) continue;
       const auto* props = dynamic_cast<const TCellProperties*>(item->CellObject(TRealCol{0}));
       const auto* node = dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
@@ -3507,8 +3511,8 @@ class Run {
       row.key = keyOf(row.texts);
       snap.shown.push_back(row);
     }
-    for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
-      const TGridItem* item = grid_->HiddenRows()->Item(h);
+    for (int h = 0; h < testing::HookGrid::ModelOf(*grid_).HiddenRows().Count(); ++h) {
+      const TGridItem* item = testing::HookGrid::ModelOf(*grid_).HiddenRows().Item(h);
       GridSnapshot::Row row;
       for (int c = 0; c < realCols; ++c)
         row.texts.push_back(unmarked(c < item->CellCount() ? item->CellText(TRealCol{c}) : std::string()));
@@ -3595,7 +3599,7 @@ class Run {
           if (row >= 0)
             grid_->SetRawCellText(model_.keyCol, row, key);
           else
-            grid_->HiddenRows()->Item(-1 - row)->SetCellText(TRealCol{model_.keyCol}, key);
+            testing::HookGrid::ModelOf(*grid_).HiddenRows().Item(-1 - row)->SetCellText(TRealCol{model_.keyCol}, key);
         }
         FollowDraggedColumns();
         RecordHistory();

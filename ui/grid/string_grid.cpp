@@ -75,7 +75,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(columnSize_, "ColumnSize", this)->OnStretch = [this](fw::TObject*) {
     if (Parent() != nullptr) StretchColumn(columnSize_->StretchColumn);
   };
-  MakeOwned(cellNode_, "CellNode", this);
+  MakeOwned(model_->CellNodeSlot(), "CellNode", this);
   MakeOwned(bands_, "Bands")->OnChange = [this](fw::TObject* sender) { BandsChanged(sender); };
   MakeOwned(sizeWhileTyping_, "SizeWhileTyping");
   MakeOwned(mouseActions_, "MouseActions")->OnRepaint = [this](fw::TObject*) { RepaintHook(); };
@@ -144,30 +144,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
 
   // Filtering, find and the search footer: the search bar with its handlers and settings, the filter with
   // its list settings, and the two pop-up lists of a filter row.
-  searchPanel_ = fw::Create<TSearchPanel>(this);
-  searchPanel_->OnEditChange = [this](fw::TObject* sender) { SearchEditChange(sender); };
-  searchPanel_->OnBackwardClick = [this](fw::TObject* sender) { SearchFooterFindPrev(sender); };
-  searchPanel_->OnForwardClick = [this](fw::TObject* sender) { SearchFooterFindNext(sender); };
-  searchPanel_->OnExitClick = [this](fw::TObject* sender) { SearchFooterClose(sender); };
-  searchPanel_->OnHighlightClick = [this](fw::TObject* sender) { SearchFooterHighlight(sender); };
-  searchFooter_ = std::make_unique<TSearchFooter>();
-  searchFooter_->OnChange = [this](fw::TObject* sender) { UpdateSearchFooter(sender); };
-  filter_ = std::make_unique<TFilter>(this);
-  filterDropDown_ = std::make_unique<TFilterDropDown>();
-  filterDropDown_->OnChange = [this](fw::TObject* sender) { FilterDropDownChanged(sender); };
-  dropList_ = fw::Create<TDropList>(this);
-  dropList_->Grid = this;
-  dropList_->OnSelect = [this](fw::TObject* sender, int item) { FilterSelect(sender, item); };
-  dropCheckList_ = fw::Create<TDropCheckList>(this);
-  dropCheckList_->Grid = this;
-  dropCheckList_->OnSelect = [this](fw::TObject* sender, int item) { FilterCheck(sender, item); };
-  for (fw::TWinControl* list : {static_cast<fw::TWinControl*>(dropList_), static_cast<fw::TWinControl*>(dropCheckList_)}) {
-    list->SetVisible(false);
-    fw::TControlStyle listStyle = list->ControlStyle();
-    list->SetControlStyle(listStyle.Include(fw::csWindowAtShow));
-    list->SetBounds(0, 0, 0, 0);
-    list->SetParent(this);
-  }
+  model_->MakeFilterAndSearchObjects();
   // Sorting and grouping
   sortSettings_ = std::make_unique<TSortSettings>(this);
   grouping_ = std::make_unique<TGrouping>();
@@ -226,7 +203,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(controlLook_, "ControlLook");
   FreeOwned(navigation_, "Navigation");
   FreeOwned(columnSize_, "ColumnSize");
-  FreeOwned(cellNode_, "CellNode");
+  FreeOwned(model_->CellNodeSlot(), "CellNode");
   FreeOwned(bands_, "Bands");
   FreeOwned(sizeWhileTyping_, "SizeWhileTyping");
   FreeOwned(mouseActions_, "MouseActions");
@@ -262,9 +239,7 @@ TVxStringGrid::~TVxStringGrid() {
   // The system must not keep the drop target once the grid is gone.
   exchange_->RevokeDropTargetOfWindow();
   // Filtering, find and the search footer
-  fw::FreeAndNil(dropCheckList_);
-  fw::FreeAndNil(dropList_);
-  fw::FreeAndNil(searchPanel_);
+  model_->FreeFilterAndSearchWindows();
 }
 
 void TVxStringGrid::SetSelectionColor(fw::TColor value) {

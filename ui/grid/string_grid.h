@@ -261,10 +261,7 @@ class TVxStringGrid : public TBaseGrid,
   // fixed rows as rows gives one fewer, the request is remembered, and 0 fixed rows read as 1. A count the
   // framework refuses raises its EInvalidGridOperation and leaves the request as it was.
   bool FixedRowAlways() const { return fixedRowAlways_; }
-  void SetFixedRowAlways(bool value) {
-    fixedRowAlways_ = value;
-    fixedRowAlwaysForFilter_ = false;
-  }
+  void SetFixedRowAlways(bool value);
   int FixedRows() const override;
   void SetFixedRows(int value);
   // The largest row count the grid has had.
@@ -391,9 +388,7 @@ class TVxStringGrid : public TBaseGrid,
   // The same test through a list of the hidden rows' indices, made on the first call (when list is
   // empty) and kept by the caller for the next ones.
   bool IsHiddenRowListed(int row, std::unique_ptr<TIntList>& list) const;
-  int NumHiddenRows() const { return hiddenRows_->Count(); }
-  // The hidden-row store, one entry per hidden row.
-  TGridItems* HiddenRows() { return hiddenRows_.get(); }
+  int NumHiddenRows() const;
   // A block of shown rows (real indices) hidden outside the hide levels, as node contraction does.
   void HideRows(int first, int last);
   // The rows of a block (real indices) hidden outside the hide levels, or by the level of all nodes contracted,
@@ -405,8 +400,8 @@ class TVxStringGrid : public TBaseGrid,
   // The rows of the newest hide level shown again, but for those under a contracted node, which stay hidden
   // with the node's other rows; the caller then lowers HideLevel.
   void UnhideLastLevel();
-  int HideLevel() const { return hideLevel_; }
-  void SetHideLevel(int value) { hideLevel_ = value; }
+  int HideLevel() const;
+  void SetHideLevel(int value);
   // Empty rows put in at row (the hidden columns' cells move with the rows below); rows taken out through
   // the framework's row deletion. The hidden-row store and the row selection flags stay as they are.
   void InsertRowsInternal(int row, int count, bool adjust);
@@ -951,7 +946,7 @@ class TVxStringGrid : public TBaseGrid,
   // ---- Row and column operations, merged columns and nodes -------------------------------------------
   // defined in: input/grid_col_row_moves.cpp model/grid_clearing.cpp model/grid_column_operations.cpp
   // defined in: model/grid_merged_columns.cpp model/grid_node_rows.cpp model/grid_nodes.cpp
-  // defined in: model/grid_row_operations.cpp
+  // defined in: model/grid_row_operations.cpp model/model_forwarders.cpp
   // Row and column insertion and removal, nodes
   // Rows: virtual where a derived grid may replace them. Column arguments are real columns, rows are rows
   // of the grid unless named real. Every row edit keeps the cell objects (each in exactly one slot, each
@@ -985,9 +980,9 @@ class TVxStringGrid : public TBaseGrid,
   // Nodes: a ctNode graphic in column 0 makes a row the head of the rows below it up to its span (0: up to
   // the next node row); each row's NodeLevel counts the nodes covering it. Contracting hides a node's rows
   // in the hidden-row store, expanding shows them again.
-  TCellNode* CellNode() { return cellNode_.get(); }
-  void SetCellNode(TCellNode* value) { cellNode_->Assign(value); }
-  int NodeCount() const { return nodeCount_; }
+  TCellNode* CellNode();
+  void SetCellNode(TCellNode* value) { CellNode()->Assign(value); }
+  int NodeCount() const;
   bool RowIsNode(int row);
   bool IsSummaryRow(int row);
   bool IsNodeContracted(int row);
@@ -1268,15 +1263,12 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: view/grid_search_footer.cpp windows/filter_drop_down.cpp
   // Filtering, find and the search footer
   // The filter conditions; applied while FilterActive, as one hide level of the hidden-row store.
-  TFilter* Filter() { return filter_.get(); }
-  void SetFilter(TFilter* value) { filter_->Assign(value); }
-  bool FilterActive() const { return filterActive_; }
+  TFilter* Filter();
+  void SetFilter(TFilter* value) { Filter()->Assign(value); }
+  bool FilterActive() const;
   // Switching on applies the conditions as a new hide level, off shows the last level again; the top row
   // becomes FixedRows on a change and the footer row is updated in every case.
   void SetFilterActive(bool value);
-  // Switches the filter off for a scope and back to what it was when the scope ends, also when a handler
-  // inside raises.
-  fw::PairedScope FilterOffForAWhile();
   // Whether the row passes the conditions and OnCustomFilter.
   virtual bool MatchFilter(int row);
   // Hides every normal row that fails MatchFilter as one new hide level, reporting OnFilterProgress.
@@ -1291,17 +1283,15 @@ class TVxStringGrid : public TBaseGrid,
   virtual void FilterSelect(fw::TObject* Sender, int itemIndex);
   virtual void FilterCheck(fw::TObject* Sender, int itemIndex);
   void FilterDropDownChanged(fw::TObject* Sender);
-  TFilterDropDown* FilterDropDown() { return filterDropDown_.get(); }
+  TFilterDropDown* FilterDropDown();
   void SetFilterDropDown(TFilterDropDown* value);
   // Only a row below FixedRows is taken.
-  int FilterDropDownRow() const { return filterDropDownRow_.Index(); }
+  int FilterDropDownRow() const;
   void SetFilterDropDownRow(int value);
   void SetFilterDropDownAuto(bool value);
   bool FilterDropDownCheck = false;
   // The real column whose filter list is open; -1 for none.
   int FilterDropDownColumn = -1;
-  TDropList* DropList() const { return dropList_; }
-  TDropCheckList* DropCheckList() const { return dropCheckList_; }
   TCustomFilterEvent OnCustomFilter;
   TGridProgressEvent OnFilterProgress;
   TFilterSelectEvent OnFilterSelect;
@@ -1314,16 +1304,8 @@ class TVxStringGrid : public TBaseGrid,
   void SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found, TGridFindFlags flags);
   // The test of one cell against the search text and flags of the search under way.
   bool MatchCellText(int col, int row);
-  // The last search's hit as FindCell gave it, in the kinds of the last search's flags; (-1, -1) for none.
-  fw::TPoint LastFoundCell() const { return FoundCellAs(findFlags_); }
-  TGridFindFlags LastFindFlags() const { return findFlags_; }
-  // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
-  int PresetSearchColumn = 0;
-  int PresetSearchRow = 0;
-  TSearchFooter* SearchFooter() { return searchFooter_.get(); }
-  void SetSearchFooter(TSearchFooter* value) { searchFooter_->Assign(value); }
-  TSearchPanel* SearchPanel() const { return searchPanel_; }
-  bool SearchFooterVisible();
+  TSearchFooter* SearchFooter();
+  void SetSearchFooter(TSearchFooter* value) { SearchFooter()->Assign(value); }
   // The search bar's handlers.
   void SearchEditChange(fw::TObject* Sender);
   void SearchFooterFindNext(fw::TObject* Sender);
@@ -1664,8 +1646,8 @@ class TVxStringGrid : public TBaseGrid,
 
  protected:
   // ---- The parts' hooks ------------------------------------------------------------------------------
-  // defined in: model/grid_column_order.cpp model/grid_find.cpp model/grid_hidden_*.cpp model/grid_row_operations.cpp
-  // defined in: model/grid_selection_lists.cpp model/grid_typed_values.cpp model/model_forwarders.cpp
+  // defined in: model/grid_column_order.cpp model/grid_hidden_*.cpp model/grid_selection_lists.cpp
+  // defined in: model/model_forwarders.cpp
   // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/check_radio_glyphs.cpp view/column_sizing.cpp
   // defined in: view/grid_geometry.cpp view/node_glyph_drawing.cpp
   // What the grid's own parts ask of it: the painter, the input handling, the edit cycle, the exchange and the
@@ -1682,19 +1664,9 @@ class TVxStringGrid : public TBaseGrid,
   // it. A row past the shown rows (the current cell parked there) reads unselected and is left alone.
   void SetShownRowSelect(TDisplRow row, bool selected);
 
-  // -- Rows and columns: an empty row appended, the column order restored with carried entries, a hidden row's
-  // entry, and the marks of a clear
-  // One empty row at the end of the data rows (above a floating footer row), asking and announcing
-  // nothing: the callers that add rows ask OnCanAddRow and fire OnAutoAddRow themselves.
-  void AppendEmptyRow();
+  // -- Rows and columns: the column order restored with carried entries
   // RestoreColumnOrder, with the entries of carried (one per real column) moved as the columns are.
   void RestoreColumnOrderCarrying(std::vector<int>* carried);
-  // The hidden-row store's entry of a hidden row (its cells); nullptr when the row is shown.
-  TGridItem* RealRowHiddenItem(TRealRow realRow);
-  // Set by operations that clear cells whose objects they still hold: ClearRect detaches instead of freeing.
-  bool KeepCellObjects = false;
-  // Set while clearing work rows: ClearRect reports no change.
-  bool SuppressCellsChanged = false;
 
   // -- Painting and hit tests: where the painter puts a graphic, a node glyph, an in-cell bar, radio items and check
   // boxes; the flat scroll bars' style and the stored stretch
@@ -1733,13 +1705,6 @@ class TVxStringGrid : public TBaseGrid,
   // that column is one the grid has (a stored column a smaller ColCount took away stretches nothing).
   void StretchStoredColumn();
 
-  // -- Find: when a search may read the stored texts
-  // Whether a search may read the stored texts: nothing changes the texts shown, no derived grid watches
-  // the cells tested, and the hidden rows are not searched.
-  bool StoredTextsSearchable(TGridFindFlags flags) const;
-  // Whether a cell of the column with an empty slot (no merged area, graphic or properties) shows its stored
-  // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
-  bool ShowsStoredTexts(TRealCol realCol) const;
 
   // ---- What a derived grid overrides and reaches -----------------------------------------------------
   // defined in: input/grid_size_with_form.cpp view/cell_content.cpp
@@ -1765,7 +1730,7 @@ class TVxStringGrid : public TBaseGrid,
   TGridPainter& Painter() { return *painter_; }
   // The input part, for tests that read or set the mouse state.
   TGridInput& Input() { return *input_; }
-  // The model part, for tests that read the model's state.
+  // The model part, for tests that read or set its state.
   TGridModel& Model() { return *model_; }
   // The next Invalidate repaints nothing (an option change whose cells the caller repaints itself).
   void SkipNextInvalidate() { skipNextInvalidate_ = true; }
@@ -1850,12 +1815,9 @@ class TVxStringGrid : public TBaseGrid,
  private:
   // ---- Helpers the concerns share --------------------------------------------------------------------
   // defined in: edit/edit_forwarders.cpp input/input_forwarders.cpp model/grid_dimensions.cpp model/grid_filtering.cpp
-  // defined in: model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_node_rows.cpp model/grid_nodes.cpp
-  // defined in: model/grid_row_indexes.cpp model/model_forwarders.cpp string_grid.cpp view/cell_visuals.cpp
-  // Rows about to leave, come back or change places (hidden, shown, swapped), however that comes: an open editor
-  // writes its value back first, into the cell it was opened on, which would be another row's afterwards; a
-  // check its cell never came to ends with it.
-  void EndEditBeforeRowsChange();
+  // defined in: model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_nodes.cpp model/grid_row_indexes.cpp
+  // defined in: model/grid_typed_values.cpp model/model_forwarders.cpp string_grid.cpp view/cell_visuals.cpp
+  // defined in: view/grid_search_footer.cpp
   // The mouse state the painters show, read through these.
   bool ControlButtonDown() const;
   bool DisjunctRestart() const;
@@ -1870,36 +1832,26 @@ class TVxStringGrid : public TBaseGrid,
   fw::TGridCoord HoverURLCell() const;
   int HoverAnchorIndex() const;
   bool BlinkOn() const;
-  // RemoveNode but for the levels of the rows below the node row: the node's span (the rows whose levels still
-  // count it, the node row first), or -1 when the row holds no node.
-  int TakeNodeAway(TRealRow realRow);
-  // Before display rows row .. row + count - 1 are removed: a node among them ends first (RemoveNode), so that
-  // the rows it covers, hidden ones too, stay in their places and leave its level. The rows to remove no longer
-  // stand together then: each goes by itself through remove (RemoveRows, RemoveRowsEx or RemoveRowsShift), the
-  // last first, and the result is true. False, with nothing done, when no node was met. A handler that raises
-  // while a node opens or a row goes stops nothing: its exception is held for the removal's end.
-  using TRowRemoval = void (TVxStringGrid::*)(int row, int count);
-  bool RemoveRowsAroundNodes(int row, int count, THeldException& held, TRowRemoval remove);
+  // The model part's hidden-row store (one entry per hidden row), filter lists and search bar.
+  TGridItems* HiddenRows();
+  TDropList* DropList() const;
+  TDropCheckList* DropCheckList() const;
+  TSearchPanel* SearchPanel() const;
+  // Switches the filter off for a scope and back to what it was when the scope ends, also when a handler
+  // inside raises.
+  fw::PairedScope FilterOffForAWhile();
+  bool SearchFooterVisible();
+  // Whether a cell of the column with an empty slot (no merged area, graphic or properties) shows its stored
+  // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
+  bool ShowsStoredTexts(TRealCol realCol) const;
+  // The model part's empty row at the end of the data rows, for the edit's advance.
+  void AppendEmptyRow();
   // The node a row lies inside as one of its rows: for a node row the node enclosing it, not the node itself.
   int HoldingNodeRow(int row);
   // The shown row a node row's span ends before: its span counts real rows, the hidden ones among them too.
   TDisplRow NodeShownEnd(TDisplRow nodeRow);
-  // Closes the hide level ContractAllNodes opened once every node is expanded and no newer level is open.
-  void CloseExpandedNodesLevel();
-  // Every node is open or gone: the rows of the level ContractAllNodes opened are all back; it closes unless a
-  // newer level is open.
-  void NodesLevelEmptied();
-  // Shows the rows still held in the level ContractAllNodes opened once every node is open.
-  void ShowRowsLeftInNodesLevel();
-  // Before a filter's level is undone: when the newest level is the nodes' (ContractAllNodes after the filter),
-  // every node opens, closing it, so that the filter's own level is the one undone. The real rows of the nodes
-  // that were contracted, for ContractNodesAgain once the filter's level is gone.
-  std::vector<int> OpenNodesOverFilterLevel();
-  void ContractNodesAgain(const std::vector<int>& realRows);
-  // The node rows among the shown rows.
-  int ShownNodeRows();
-  // The nodes among the rows the grid does not show; after a cell block is in, the node count is those and the
-  // node rows shown.
+  // The model part's count of the nodes among the rows the grid does not show, and the node count after a cell
+  // block is in: those and the node rows shown.
   int NodesAmongHiddenRows();
   void RecountNodesAfterBlock(int nodesAmongHiddenRows);
   // How the real rows turn when the shown row from moves to to: the hidden rows right after it go along.
@@ -1916,10 +1868,7 @@ class TVxStringGrid : public TBaseGrid,
   void KeepValueBeforeEdit(const std::string& value);
   // The framework's mouse state, which the input and edit parts start and end (a selection drag, a move).
   void SetGridState(fw::TGridState state) { gridState_ = state; }
-  // Row counts a row operation sets: one that places every row itself, the footer row included (the count's
-  // writer then leaves the footer row where the operation puts it), and one of work rows past the data rows,
-  // which keeps the data row count.
-  void SetRowCountPlaced(int count);
+  // A row count of work rows past the data rows, which keeps the data row count.
   void SetWorkRowCount(int count);
   // A selection the user chose, which shows whatever was hidden.
   void ShowSelectionAt(const fw::TGridRect& range);
@@ -1942,12 +1891,6 @@ class TVxStringGrid : public TBaseGrid,
   int ColumnWidthOf(TRealCol col);
   // Gives a real column a width; a hidden one keeps it until it is shown again.
   void SetColumnWidthOf(TRealCol col, int width);
-  // Hidden rows about to leave no normal row (a filter, a narrowing, the program's hiding): FixedRowAlways is
-  // switched on for the while, so the framework keeps the header rows fixed instead of making the last of them
-  // a normal row that typing rewrites and Delete removes. A grid without header rows has none to keep.
-  void HoldHeaderRows();
-  // The last filter level gone: FixedRowAlways goes back off when a filter or a hiding switched it on.
-  void EndFilterHeaderRows();
 
   // Makes an owned object and tells the probe.
   template <class T, class... Args>
@@ -2003,12 +1946,10 @@ class TVxStringGrid : public TBaseGrid,
   bool fixedRowAlways_ = false;
 
   // Hidden columns and rows, selection lists and navigation state
-  std::unique_ptr<TGridItems> hiddenRows_ = std::make_unique<TGridItems>();
-  int hideLevel_ = 0;
   // ---- Construction, dimensions and platform state ---------------------------------------------------
   // defined in: edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp
   // defined in: input/grid_mouse_move.cpp input/input_forwarders.cpp model/cell_check_boxes.cpp
-  // defined in: model/grid_column_order.cpp model/grid_dimensions.cpp model/grid_find.cpp model/grid_hidden_rows.cpp
+  // defined in: model/grid_column_order.cpp model/grid_dimensions.cpp
   // defined in: model/grid_nodes.cpp model/grid_selection_lists.cpp model/model_forwarders.cpp string_grid.cpp
   // defined in: string_grid_properties.cpp view/cell_graphics.cpp view/cell_html_hit.cpp view/drag_scroll.cpp
   // defined in: view/footer_queries.cpp view/grid_cell_queries.cpp view/grid_focus_window_placement.cpp
@@ -2058,19 +1999,7 @@ class TVxStringGrid : public TBaseGrid,
   void SetPresetColors(fw::TColor activeFrom, fw::TColor activeTo, fw::TColor gridLines, fw::TColor fixedLines);
   int lastScheme_ = 10;
 
-  // Row and column insertion and removal, nodes: owned settings, node count and row-move helpers
-  std::unique_ptr<TCellNode> cellNode_;
-  int nodeCount_ = 0;
-  // The hide level ContractAllNodes opened (-1 while none is open), and whether its rows are all back.
-  int contractAllLevel_ = -1;
-  // The listed grid rows (ascending) hidden into a level; a new one when opensLevel.
-  void HideRowListInLevel(const TIntList& rows, int level, bool opensLevel);
-  // HideRows for the program (byProgram: the rows stay hidden when a node around them opens) or for a node's
-  // contraction.
-  void HideRowBlock(int first, int last, bool byProgram);
-  // Grid rows just shown again that the filter switched on fails go into its level.
-  void FilterRowsShownAgain(const std::vector<int>& rows);
-  bool contractAllLevelEmptied_ = false;
+  // Row and column insertion and removal, nodes: row-move helpers
   // The node graphic of a row's column 0; nullptr for other rows.
   TCellGraphic* NodeGraphicOf(TDisplRow row);
   // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
@@ -2111,9 +2040,6 @@ class TVxStringGrid : public TBaseGrid,
   bool scrollHintShown_ = false;
   fw::TScrollBar* cellScrollBar_ = nullptr;
   fw::TTimer* dragScrollTimer_ = nullptr;
-  // Set by a row operation just before it changes the row count and places every row itself, the footer
-  // row included; the count's writer then leaves the footer row where the operation puts it.
-  bool rowsPlacedByCaller_ = false;
 
   // Cell graphics and cell objects: the shared row check box, the image list, the references to others'
   // components and the option objects
@@ -2155,28 +2081,9 @@ class TVxStringGrid : public TBaseGrid,
   // the grid timer ages it, and after expiryTicks ticks without typing it is forgotten.
   void ForgetLookupText();
   void AgeLookupText(int expiryTicks);
-  // Filtering, find and the search footer: owned objects and state
-  // The looks' and styles' colours of the search bar (none before the footer exists).
+  // Filtering, find and the search footer: the looks' and styles' colours of the search bar (none before the
+  // footer exists).
   void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
-  std::unique_ptr<TFilter> filter_;
-  std::unique_ptr<TFilterDropDown> filterDropDown_;
-  TDropList* dropList_ = nullptr;
-  TDropCheckList* dropCheckList_ = nullptr;
-  bool filterActive_ = false;
-  TDisplRow filterDropDownRow_{0};
-  // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
-  bool fixedRowAlwaysForFilter_ = false;
-  TGridFindFlags findFlags_ = 0;
-  // The last search's hit by real column and real row (-1 for none), so that a search under other flags (the
-  // hidden rows or columns searched or not) goes on from the same cell.
-  TRealCol lastFoundCol_{-1};
-  TRealRow lastFoundRow_{-1};
-  // found: a cell (or (-1, -1)) in the kinds the flags give it; the column is real with gfHiddenColumns, shown
-  // without, the row real with gfHiddenRows, shown without.
-  void KeepFoundCell(fw::TPoint found, TGridFindFlags flags);
-  fw::TPoint FoundCellAs(TGridFindFlags flags) const;
-  std::unique_ptr<TSearchFooter> searchFooter_;
-  TSearchPanel* searchPanel_ = nullptr;
 
   // One measure of a cell graphic for the screen and for paper
   // Paper's target area and scale; none: the screen, where the text and full-alignment rules apply.

@@ -71,7 +71,7 @@ bool TVxStringGrid::SetCheckBoxState(int col, int realRow, bool state) {
       GetCheckFalse(col, realRow, text);
     }
     // The text goes where the graphic is: the kept texts of a hidden row, else the row's display index.
-    if (TGridItem* kept = RealRowHiddenItem(TRealRow{realRow})) {
+    if (TGridItem* kept = model_->RealRowHiddenItem(TRealRow{realRow})) {
       kept->SetCellText(TRealCol{col}, text);
     } else {
       SetCellEx(col, DisplRowIndex(realRow), text);

@@ -71,7 +71,7 @@ bool TVxStringGrid::GetCheckBoxStateEx(int col, int row, fw::TCheckBoxState& sta
 
 std::string TVxStringGrid::RealRowText(int col, int realRow) {
   if (col < 0 || realRow < 0) return {};
-  if (const TGridItem* kept = RealRowHiddenItem(TRealRow{realRow})) {
+  if (const TGridItem* kept = model_->RealRowHiddenItem(TRealRow{realRow})) {
     std::string text = col < kept->CellCount() ? kept->CellText(TRealCol{col}) : std::string();
     GetDisplText(col, realRow, text);
     return text;
@@ -80,7 +80,7 @@ std::string TVxStringGrid::RealRowText(int col, int realRow) {
 }
 
 fw::TObject* TVxStringGrid::RealRowObject(int col, int realRow) {
-  if (const TGridItem* kept = RealRowHiddenItem(TRealRow{realRow})) {
+  if (const TGridItem* kept = model_->RealRowHiddenItem(TRealRow{realRow})) {
     return col >= 0 && col < kept->CellCount() ? kept->CellObject(TRealCol{col}) : nullptr;
   }
   return GetRawCellObject(TRealCol{col}, DisplOf(TRealRow{realRow}));
@@ -221,7 +221,7 @@ void TVxStringGrid::SetCellWideText(int col, int row, const std::wstring& text) 
 std::string TVxStringGrid::GetStrippedCell(int col, int row) { return StripHTML(GetCellEx(col, row)); }
 
 fw::TStrings* TVxStringGrid::RealRowHiddenStrings(int realRow) {
-  TGridItem* kept = RealRowHiddenItem(TRealRow{realRow});
+  TGridItem* kept = model_->RealRowHiddenItem(TRealRow{realRow});
   return kept != nullptr ? kept->Items() : nullptr;
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 namespace {
@@ -24,7 +25,7 @@ void TVxStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
     for (int col = col1; col <= col2; ++col) {
       const int realCol = IncludeHiddenColumns ? DisplToRealCol(col) : col;
       if (PropsAt(TRealCol{realCol}, TDisplRow{row}) != nullptr) {
-        if (KeepCellObjects) {
+        if (model_->KeepCellObjects) {
           DetachCellObject(realCol, row);
         } else {
           RemoveCellGraphic(realCol, row);
@@ -37,7 +38,7 @@ void TVxStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
     }
   }
   if (col1 == 0 && row1 == 0 && col2 >= ColCount() - 1 && row2 >= RowCount() - 1) SetCellPropsUsed(false);
-  if (destroying || SuppressCellsChanged) return;
+  if (destroying || model_->SuppressCellsChanged) return;
   const int first = IncludeHiddenColumns ? DisplToRealCol(col1) : col1;
   const int last = IncludeHiddenColumns ? DisplToRealCol(col2) : col2;
   CellsChanged(fw::TRect{first, row1, last, row2});

@@ -16,8 +16,7 @@ namespace {
 
 // Hidden rows keep one text and object per real column: columns put into or taken out of the grid are put
 // into or taken out of every hidden row too, so that a row shown again has its cells in their columns.
-void InsertHiddenRowColumns(TVxStringGrid& grid, TRealCol realCol, int count) {
-  TGridItems* rows = grid.HiddenRows();
+void InsertHiddenRowColumns(TGridItems* rows, TRealCol realCol, int count) {
   for (int i = 0; i < rows->Count(); ++i) {
     // A row kept with fewer columns has nothing at or after col to move.
     rows->Item(i)->InsertCells(realCol, count);
@@ -26,9 +25,8 @@ void InsertHiddenRowColumns(TVxStringGrid& grid, TRealCol realCol, int count) {
 
 // The removed cells' properties are freed as the grid frees its own cells': through a slot past every row in
 // use, which is emptied again.
-void RemoveHiddenRowColumns(TVxStringGrid& grid, TRealCol realCol, int count) {
+void RemoveHiddenRowColumns(TVxStringGrid& grid, TGridItems* rows, TRealCol realCol, int count) {
   const int col = realCol.Index();
-  TGridItems* rows = grid.HiddenRows();
   const int scratch = std::max(grid.RowCount(), grid.LargestRowCount()) + rows->Count();
   for (int i = 0; i < rows->Count(); ++i) {
     TGridItem* texts = rows->Item(i);
@@ -146,7 +144,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
       }
     }
   }
-  InsertHiddenRowColumns(*this, TRealCol{col}, count);
+  InsertHiddenRowColumns(&model_->HiddenRows(), TRealCol{col}, count);
 }
 
 void TVxStringGrid::RemoveCols(int col, int count) {
@@ -170,7 +168,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   } catch (...) {
     clearError = std::current_exception();
   }
-  RemoveHiddenRowColumns(*this, TRealCol{col}, count);
+  RemoveHiddenRowColumns(*this, &model_->HiddenRows(), TRealCol{col}, count);
   const int hiddenRemoved = rowColMap_->HiddenAmong(col, count);
   {
     TWithHiddenColumns withHidden(this, rowColMap_->HiddenColumnCount());

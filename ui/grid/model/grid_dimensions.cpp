@@ -12,7 +12,7 @@ namespace ui {
 
 void TVxStringGrid::SetRowCount(int value) {
   const int oldCount = RowCount();
-  const bool rowsPlacedByCaller = std::exchange(rowsPlacedByCaller_, false);
+  const bool rowsPlacedByCaller = model_->TakeRowsPlacedByCaller();
   if (fixedRowAlways_ && RowCount() == TBaseGrid::FixedRows() && SelectionHidden()) RestoreSelection();
   TBaseGrid::SetRowCount(value);
   // Only a footer of the last-row style owns a row, the last one below the header rows: it goes with the count
@@ -49,14 +49,19 @@ void TVxStringGrid::SetRowCount(int value) {
   if (footerGoes) model_->MoveFooterRows(oldCount, 1);
 }
 
-void TVxStringGrid::SetRowCountPlaced(int count) {
+void TGridModel::SetRowCountPlaced(int count) {
   rowsPlacedByCaller_ = true;
-  SetRowCount(count);
+  q.SetRowCount(count);
+}
+
+void TVxStringGrid::SetFixedRowAlways(bool value) {
+  fixedRowAlways_ = value;
+  model_->ForgetHeldHeaderRows();
 }
 
 void TVxStringGrid::SetWorkRowCount(int count) {
   const int dataRows = dataRowCount_;
-  SetRowCountPlaced(count);
+  model_->SetRowCountPlaced(count);
   dataRowCount_ = dataRows;
 }
 
@@ -83,7 +88,7 @@ void TGridModel::MoveFooterRows(int oldCount, int rows) {
   // out) stay behind it.
   if (shift > 0 && oldCount - rows >= 0) {
     const std::vector<int> addedBefore(static_cast<std::size_t>(shift), q.DisplToRealRow(oldCount - rows));
-    MoveHiddenRowsPastInserted(*q.HiddenRows(), addedBefore);
+    MoveHiddenRowsPastInserted(hiddenRows_, addedBefore);
   }
   // Growing, the last footer row moves first; shrinking, the first: none is overwritten before it moved.
   for (int k = 0; k < rows; ++k) {

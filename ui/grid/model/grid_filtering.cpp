@@ -153,10 +153,10 @@ void TVxStringGrid::ApplyFilter() {
   // A filter keeps the header rows fixed, however it comes (switched on, applied by the program, narrowed), from
   // before its run: the rows it tests are the normal ones. The program's own setting comes back when the last
   // filter level closes, also when this one does not open.
-  HoldHeaderRows();
-  const int levelBefore = hideLevel_;
+  model_->HoldHeaderRows();
+  const int levelBefore = HideLevel();
   const fw::PairedScope headersBack([this, levelBefore] {
-    if (hideLevel_ == levelBefore) EndFilterHeaderRows();
+    if (HideLevel() == levelBefore) model_->EndFilterHeaderRows();
   });
   // Header rows kept fixed are never filtered, also while every normal row is gone and the framework counts
   // the last of them as a normal row.
@@ -204,16 +204,16 @@ void TVxStringGrid::SetFilterActive(bool value) {
   // Switching off closes the level whatever a handler of the rows' return does: a filter left off with its
   // level open would be undone again by the next one. The first exception gets through at the end.
   THeldException held;
-  if (value != filterActive_) {
-    EndEditBeforeRowsChange();
-    filterActive_ = value;
+  if (value != FilterActive()) {
+    model_->EndEditBeforeRowsChange();
+    model_->SetFilterActiveMark(value);
     if (value) {
       {
         // A handler that raises before the failing rows were hidden (a custom filter, a progress report, the
         // selection of a parked current cell) leaves the filter off, as it was.
-        const int levelBefore = hideLevel_;
+        const int levelBefore = HideLevel();
         const fw::PairedScope offUnlessApplied([this, levelBefore] {
-          if (hideLevel_ == levelBefore) filterActive_ = false;
+          if (HideLevel() == levelBefore) model_->SetFilterActiveMark(false);
         });
         if (Row() >= RowCount() || Col() >= ColCount()) SelectSingleCell(FixedCols(), FixedRows());
         const fw::PairedScope update = UpdateLock();
@@ -222,14 +222,14 @@ void TVxStringGrid::SetFilterActive(bool value) {
       model_->ForgetSelectionHidden();
     } else {
       std::vector<int> contracted;
-      held.Run([this, &contracted] { contracted = OpenNodesOverFilterLevel(); });
+      held.Run([this, &contracted] { contracted = model_->OpenNodesOverFilterLevel(); });
       held.Run([this] { UnhideLastLevel(); });
       held.Run([this] { SetFixedRows(model_->FilterHeaderRows()); });
       if (model_->SelectionHidden()) held.Run([this] { RestoreSelection(); });
-      if (hideLevel_ > 0) --hideLevel_;
-      CloseExpandedNodesLevel();
-      EndFilterHeaderRows();
-      held.Run([this, &contracted] { ContractNodesAgain(contracted); });
+      if (HideLevel() > 0) SetHideLevel(HideLevel() - 1);
+      model_->CloseExpandedNodesLevel();
+      model_->EndFilterHeaderRows();
+      held.Run([this, &contracted] { model_->ContractNodesAgain(contracted); });
     }
     held.Run([this] { SetTopRow(FixedRows()); });
   }
@@ -241,10 +241,10 @@ void TVxStringGrid::RemoveLastFilter() {
   // As for switching the filter off: the level closes whatever a handler does.
   THeldException held;
   std::vector<int> contracted;
-  held.Run([this, &contracted] { contracted = OpenNodesOverFilterLevel(); });
-  if (hideLevel_ < 1) {
+  held.Run([this, &contracted] { contracted = model_->OpenNodesOverFilterLevel(); });
+  if (HideLevel() < 1) {
     // The nodes' level was the only one: no filter to remove.
-    held.Run([this, &contracted] { ContractNodesAgain(contracted); });
+    held.Run([this, &contracted] { model_->ContractNodesAgain(contracted); });
     held.PassOn();
     return;
   }
@@ -252,10 +252,10 @@ void TVxStringGrid::RemoveLastFilter() {
   held.Run([this] { SetFixedRows(model_->FilterHeaderRows()); });
   if (model_->SelectionHidden()) held.Run([this] { RestoreSelection(); });
   held.Run([this] { UpdateFooterRow(-1); });
-  --hideLevel_;
-  CloseExpandedNodesLevel();
-  EndFilterHeaderRows();
-  held.Run([this, &contracted] { ContractNodesAgain(contracted); });
+  SetHideLevel(HideLevel() - 1);
+  model_->CloseExpandedNodesLevel();
+  model_->EndFilterHeaderRows();
+  held.Run([this, &contracted] { model_->ContractNodesAgain(contracted); });
   held.PassOn();
 }
 
@@ -271,29 +271,29 @@ const TFilterCondition* TGridModel::RunCondition(int item) const {
              : nullptr;
 }
 
-void TVxStringGrid::HoldHeaderRows() {
-  if (fixedRowAlways_ || TBaseGrid::FixedRows() == 0) return;
-  fixedRowAlways_ = true;
+void TGridModel::HoldHeaderRows() {
+  if (q.FixedRowAlways() || q.TBaseGrid::FixedRows() == 0) return;
+  q.SetFixedRowAlways(true);
   fixedRowAlwaysForFilter_ = true;
 }
 
-void TVxStringGrid::EndFilterHeaderRows() {
+void TGridModel::EndFilterHeaderRows() {
   if (hideLevel_ > 0 || !fixedRowAlwaysForFilter_) return;
-  fixedRowAlwaysForFilter_ = false;
-  fixedRowAlways_ = false;
+  // Both marks go off.
+  q.SetFixedRowAlways(false);
 }
 
 void TVxStringGrid::RemoveAllFilters() {
-  if (hideLevel_ > 0) {
-    while (hideLevel_ > 0) RemoveLastFilter();
+  if (HideLevel() > 0) {
+    while (HideLevel() > 0) RemoveLastFilter();
   } else {
     Filter()->Clear();
   }
 }
 
 void TGridModel::NarrowDownCondition(const std::string& text, std::optional<TRealCol> column) {
-  q.Filter()->Clear();
-  TFilterData* data = q.Filter()->AddCondition();
+  Filter()->Clear();
+  TFilterData* data = Filter()->AddCondition();
   if (!column) {
     data->Data = fcRow;
     data->Condition = text;
@@ -346,9 +346,9 @@ void TVxStringGrid::FilterSelect(fw::TObject* Sender, int itemIndex) {
 
 void TGridModel::ApplyFilterChoice(TRealCol col, const std::string& condition) {
   if (!condition.empty()) {
-    q.Filter()->ColumnCondition(col.Index())->Condition = condition;
+    Filter()->ColumnCondition(col.Index())->Condition = condition;
   } else {
-    q.Filter()->RemoveColumnConditions(col.Index());
+    Filter()->RemoveColumnConditions(col.Index());
   }
   if (q.AutoFilterUpdate) {
     q.SetFixedRowAlways(true);
@@ -391,7 +391,7 @@ void TVxStringGrid::FilterDropDownChanged(fw::TObject*) { Invalidate(); }
 
 void TVxStringGrid::SetFilterDropDownRow(int value) {
   if (value >= FixedRows()) return;
-  filterDropDownRow_ = TDisplRow{value};
+  model_->SetFilterDropDownRowMark(TDisplRow{value});
   Invalidate();
 }
 

@@ -70,10 +70,10 @@ bool MatchesSearch(std::string_view text, const std::string& search, TGridFindFl
 
 }  // namespace
 
-bool TVxStringGrid::StoredTextsSearchable(TGridFindFlags flags) const {
+bool TGridModel::StoredTextsSearchable(TGridFindFlags flags) const {
   // A derived grid may show other texts (GetDisplText) or watch each tested cell (FindNotify). Column 1 is the
   // one a group count may change: the grid shows its stored texts everywhere when it does there.
-  return !Has(flags, gfHiddenRows) && ShowsStoredTexts(TRealCol{1});
+  return !Has(flags, gfHiddenRows) && q.ShowsStoredTexts(TRealCol{1});
 }
 
 void TGridModel::KeepSearchText(const std::string& text, bool matchCase) {
@@ -81,15 +81,16 @@ void TGridModel::KeepSearchText(const std::string& text, bool matchCase) {
 }
 
 bool TVxStringGrid::MatchCellText(int col, int row) {
-  const std::string text = Has(findFlags_, gfHiddenRows) ? RealRowText(col, row) : GetCellEx(col, row);
-  return MatchesSearch(text, model_->SearchText(), findFlags_);
+  const TGridFindFlags flags = model_->FindFlags();
+  const std::string text = Has(flags, gfHiddenRows) ? RealRowText(col, row) : GetCellEx(col, row);
+  return MatchesSearch(text, model_->SearchText(), flags);
 }
 
 void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found,
                                 TGridFindFlags flags) {
   found = fw::TPoint{-1, -1};
-  KeepFoundCell(found, flags);
-  findFlags_ = flags;
+  model_->KeepFoundCell(found, flags);
+  model_->KeepFindFlags(flags);
   model_->KeepSearchText(text, Has(flags, gfMatchCase));
   if (ColCount() == FixedCols() || ColCount() == 0) return;
   if (RowCount() + NumHiddenRows() == FixedRows() || RowCount() == 0) return;
@@ -116,8 +117,8 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
   // The restrictions narrow the range to one row or column, so that a continued search leaves it at once.
   const bool currentRow = Has(flags, gfCurrentRow) || Has(flags, gfPresetRow);
   const bool currentCol = Has(flags, gfCurrentColumn) || Has(flags, gfPresetColumn);
-  if (currentRow) minRow = maxRow = Has(flags, gfCurrentRow) ? Row() : PresetSearchRow;
-  if (currentCol) minCol = maxCol = Has(flags, gfCurrentColumn) ? Col() : PresetSearchColumn;
+  if (currentRow) minRow = maxRow = Has(flags, gfCurrentRow) ? Row() : model_->PresetSearchRow;
+  if (currentCol) minCol = maxCol = Has(flags, gfCurrentColumn) ? Col() : model_->PresetSearchColumn;
 
   const bool backward = Has(flags, gfBackward);
   const bool rowByRow = Has(flags, gfRowByRow);
@@ -161,14 +162,14 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
         if (IsIgnoredColumn(realColumn(c))) continue;
         if (MatchCellText(realColumn(c), r)) {
           found = fw::TPoint{c, r};
-          KeepFoundCell(found, flags);
+          model_->KeepFoundCell(found, flags);
           break;
         }
       }
       if (found.X != -1) break;
       c = firstCol;
     }
-  } else if (StoredTextsSearchable(flags)) {
+  } else if (model_->StoredTextsSearchable(flags)) {
     // The same first hit in column order, found a block of rows at a time: each block's rows are read in
     // every column still before the best hit, so that a row's cells are read together rather than once per
     // column pass over the whole grid. A hit in a block ends the columns after it in every later block.
@@ -196,14 +197,14 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
         if (hit && found.X == col) break;
       }
     }
-    if (hit) KeepFoundCell(found, flags);
+    if (hit) model_->KeepFoundCell(found, flags);
   } else {
     for (; inCols(c); c += step) {
       for (; inRows(r); r += step) {
         FindNotify(kFindCell, r);
         if (MatchCellText(realColumn(c), r)) {
           found = fw::TPoint{c, r};
-          KeepFoundCell(found, flags);
+          model_->KeepFoundCell(found, flags);
           break;
         }
       }
@@ -241,20 +242,20 @@ bool TGridModel::ExpandNodeHolding(TRealRow realRow) {
   return !q.IsHiddenRow(realRow.Index());
 }
 
-void TVxStringGrid::KeepFoundCell(fw::TPoint found, TGridFindFlags flags) {
+void TGridModel::KeepFoundCell(fw::TPoint found, TGridFindFlags flags) {
   if (found.X < 0 || found.Y < 0) {
     lastFoundCol_ = TRealCol{-1};
     lastFoundRow_ = TRealRow{-1};
     return;
   }
-  lastFoundCol_ = Has(flags, gfHiddenColumns) ? TRealCol{found.X} : RealOf(TDisplCol{found.X});
-  lastFoundRow_ = Has(flags, gfHiddenRows) ? TRealRow{found.Y} : RealOf(TDisplRow{found.Y});
+  lastFoundCol_ = Has(flags, gfHiddenColumns) ? TRealCol{found.X} : q.RealOf(TDisplCol{found.X});
+  lastFoundRow_ = Has(flags, gfHiddenRows) ? TRealRow{found.Y} : q.RealOf(TDisplRow{found.Y});
 }
 
-fw::TPoint TVxStringGrid::FoundCellAs(TGridFindFlags flags) const {
+fw::TPoint TGridModel::FoundCellAs(TGridFindFlags flags) const {
   if (lastFoundCol_.Index() < 0 || lastFoundRow_.Index() < 0) return fw::TPoint{-1, -1};
-  const int col = Has(flags, gfHiddenColumns) ? lastFoundCol_.Index() : DisplOf(lastFoundCol_).Index();
-  const int row = Has(flags, gfHiddenRows) ? lastFoundRow_.Index() : DisplOf(lastFoundRow_).Index();
+  const int col = Has(flags, gfHiddenColumns) ? lastFoundCol_.Index() : q.DisplOf(lastFoundCol_).Index();
+  const int row = Has(flags, gfHiddenRows) ? lastFoundRow_.Index() : q.DisplOf(lastFoundRow_).Index();
   return fw::TPoint{col, row};
 }
 

@@ -77,8 +77,8 @@ void TGridModel::ClearGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor
 
 std::map<int, std::string> TGridModel::GroupTextsKeptAside() const {
   std::map<int, std::string> kept;
-  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
-    const TGridItem* item = q.HiddenRows()->Item(i);
+  for (int i = 0; i < hiddenRows_.Count(); ++i) {
+    const TGridItem* item = hiddenRows_.Item(i);
     if (item->GroupText()) kept.emplace(item->Idx(), *item->GroupText());
   }
   return kept;
@@ -86,8 +86,8 @@ std::map<int, std::string> TGridModel::GroupTextsKeptAside() const {
 
 void TGridModel::ShowHiddenGroupRows() {
   std::vector<int> reals;
-  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
-    const TGridItem* item = q.HiddenRows()->Item(i);
+  for (int i = 0; i < hiddenRows_.Count(); ++i) {
+    const TGridItem* item = hiddenRows_.Item(i);
     if (item->CellCount() < 1) continue;
     const auto* props = dynamic_cast<const TCellProperties*>(item->CellObject(TRealCol{0}));
     const auto* graphic = dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
@@ -143,8 +143,8 @@ void TGridModel::CopyGroupValues(TRealCol from, TRealCol to, TRealCol marksCol) 
       q.SetRawCellText(to.Index(), row, q.GetRawCellText(from.Index(), row));
     }
   }
-  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
-    TGridItem* item = q.HiddenRows()->Item(i);
+  for (int i = 0; i < hiddenRows_.Count(); ++i) {
+    TGridItem* item = hiddenRows_.Item(i);
     if (from.Index() >= item->CellCount() || marksCol.Index() >= item->CellCount()) continue;
     const auto* props = dynamic_cast<const TCellProperties*>(item->CellObject(marksCol));
     if (!groupHeader(dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props)))) continue;
@@ -261,8 +261,8 @@ void TVxStringGrid::Group(int col) {
     model_->ChangeHiddenRowLevels(std::move(headerSpans), 1);
 
     // A row hidden now (filtered out) is in no group: it keeps its value aside for the ungrouping.
-    for (int i = 0; i < hiddenRows_->Count(); ++i) {
-      TGridItem* item = hiddenRows_->Item(i);
+    for (int i = 0; i < model_->HiddenRows().Count(); ++i) {
+      TGridItem* item = model_->HiddenRows().Item(i);
       item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col})) : std::nullopt);
     }
     // The column goes whatever the notice of its clearing does: a handler that raises there leaves the grid
@@ -300,10 +300,10 @@ void TVxStringGrid::Group(int col) {
 }
 
 void TGridModel::RelayoutSearchPanel() {
-  if (!q.SearchFooterVisible() || q.SearchPanel() == nullptr) return;
-  const int width = q.SearchPanel()->Width();
-  q.SearchPanel()->SetWidth(width + 1);
-  q.SearchPanel()->SetWidth(width);
+  if (!q.SearchFooterVisible() || SearchPanel() == nullptr) return;
+  const int width = SearchPanel()->Width();
+  SearchPanel()->SetWidth(width + 1);
+  SearchPanel()->SetWidth(width);
 }
 
 void TVxStringGrid::SubGroup(int col) {
@@ -506,7 +506,7 @@ void TVxStringGrid::UnGroup() {
       headerSpans.emplace_back(headers.back().first, NodeSpanOf(i));
     }
     if (levelsInWalk) {
-      const int span = TakeNodeAway(RealOf(TDisplRow{i}));
+      const int span = model_->TakeNodeAway(RealOf(TDisplRow{i}));
       if (span > 1) openSpans.push_back(model_->ShownSpanEnd(TDisplRow{i}, span).Index());
     } else {
       RemoveNode(RealOf(TDisplRow{i}).Index());
@@ -519,7 +519,7 @@ void TVxStringGrid::UnGroup() {
     takeOut(i);
   }
   held.Run([&] { model_->PutBackGroupTexts(TRealCol{col}, keptAside); });
-  GiveHiddenRowsTheirGroupValues(*hiddenRows_, TRealCol{col}, headers);
+  GiveHiddenRowsTheirGroupValues(model_->HiddenRows(), TRealCol{col}, headers);
   // Without header rows a grid whose every row was a group's keeps one row, emptied.
   std::vector<TDisplRow> gone;
   for (std::size_t row = 0; row < taken.size(); ++row) {

@@ -66,7 +66,7 @@ void TGridModel::RotateRowCells(TDisplRow firstRow, TDisplRow middleRow, TDisplR
 }
 
 int TGridModel::HiddenRowsBefore(TRealRow row) const {
-  return TGridRowColMap::HiddenRowsBefore(q.HiddenRows()->DistinctIndices(), row.Index());
+  return TGridRowColMap::HiddenRowsBefore(hiddenRows_.DistinctIndices(), row.Index());
 }
 
 int TGridModel::RealRowInFrontOf(int shown) const { return q.DisplToRealRow(std::min(shown, q.RowCount())); }
@@ -91,41 +91,43 @@ std::vector<int> TGridModel::RealRowsInsertedBefore(const std::vector<TDisplRow>
 int TVxStringGrid::RealToDisplRow(int row) const { return row - model_->HiddenRowsBefore(TRealRow{row}); }
 
 int TVxStringGrid::DisplToRealRow(int row) const {
-  if (hiddenRows_->Count() == 0 || row < 0) return row;
-  return TGridRowColMap::DisplToRealRow(hiddenRows_->DistinctIndices(), row);
+  const TGridItems& hiddenRows = model_->HiddenRows();
+  if (hiddenRows.Count() == 0 || row < 0) return row;
+  return TGridRowColMap::DisplToRealRow(hiddenRows.DistinctIndices(), row);
 }
 
 bool TVxStringGrid::IsHiddenRow(int row) const {
-  const std::vector<int>& hidden = hiddenRows_->DistinctIndices();
+  const std::vector<int>& hidden = model_->HiddenRows().DistinctIndices();
   return std::binary_search(hidden.begin(), hidden.end(), row);
 }
 
-TGridItem* TVxStringGrid::RealRowHiddenItem(TRealRow realRow) { return hiddenRows_->FindIdx(realRow); }
+TGridItem* TGridModel::RealRowHiddenItem(TRealRow realRow) { return hiddenRows_.FindIdx(realRow); }
 
 bool TVxStringGrid::IsHiddenRowListed(int row, std::unique_ptr<TIntList>& list) const {
   if (!list) {
     list = std::make_unique<TIntList>(0, 0);
-    for (int i = 0; i < hiddenRows_->Count(); ++i) list->Add(hiddenRows_->Item(i)->Idx());
+    const TGridItems& hiddenRows = model_->HiddenRows();
+    for (int i = 0; i < hiddenRows.Count(); ++i) list->Add(hiddenRows.Item(i)->Idx());
   }
   return list->HasValue(row);
 }
 
-void TVxStringGrid::EndEditBeforeRowsChange() {
-  HideCellEditor();
-  DropClosedEditValidation();
+void TGridModel::EndEditBeforeRowsChange() {
+  q.HideCellEditor();
+  q.DropClosedEditValidation();
 }
 
-void TVxStringGrid::HideRows(int first, int last) { HideRowBlock(first, last, true); }
+void TVxStringGrid::HideRows(int first, int last) { model_->HideRowBlock(first, last, true); }
 
-void TVxStringGrid::HideRowBlock(int first, int last, bool byProgram) {
+void TGridModel::HideRowBlock(int first, int last, bool byProgram) {
   EndEditBeforeRowsChange();
   // Only rows there are: a block reaching past the last real row ends there.
-  last = std::min(last, RowCount() + NumHiddenRows() - 1);
+  last = std::min(last, q.RowCount() + q.NumHiddenRows() - 1);
   if (last < first) return;
   int already = 0;
   int place = 0;
-  for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    TGridItem* item = hiddenRows_->Item(i);
+  for (int i = 0; i < hiddenRows_.Count(); ++i) {
+    TGridItem* item = hiddenRows_.Item(i);
     const int idx = item->Idx();
     if (idx >= first && idx <= last) {
       ++already;
@@ -137,46 +139,47 @@ void TVxStringGrid::HideRowBlock(int first, int last, bool byProgram) {
     if (idx < first) place = i + 1;
   }
   if (already == last - first + 1) return;
-  const int shownAt = DisplOf(TRealRow{first}).Index();
+  const int shownAt = q.DisplOf(TRealRow{first}).Index();
   // Looked up before the row's cells leave the grid.
-  fw::TControl* control = GetCellControl(1, shownAt);
+  fw::TControl* control = q.GetCellControl(1, shownAt);
 
   // The range's rows still shown stand together from shownAt on: rows of it hidden already (by a filter level
   // or a contracted sub-node) are not in the grid, so the next shown one is the one after those taken.
   std::vector<int> newlyHidden;
   {
-    const std::vector<int>& hiddenBefore = hiddenRows_->DistinctIndices();
+    const std::vector<int>& hiddenBefore = hiddenRows_.DistinctIndices();
     for (int v = first; v <= last; ++v) {
       if (!std::binary_search(hiddenBefore.begin(), hiddenBefore.end(), v)) newlyHidden.push_back(v);
     }
   }
   // The entries go into the store at their place together: the entries after them move once.
   const int added = static_cast<int>(newlyHidden.size());
-  hiddenRows_->InsertItems(place, added);
+  hiddenRows_.InsertItems(place, added);
   for (int k = 0; k < added; ++k) {
-    TGridItem* item = hiddenRows_->Item(place + k);
-    model_->MoveRowToItem(TDisplRow{shownAt + k}, item);
+    TGridItem* item = hiddenRows_.Item(place + k);
+    MoveRowToItem(TDisplRow{shownAt + k}, item);
     item->SetIdx(newlyHidden[static_cast<std::size_t>(k)]);
     item->SetLevel(TGridItem::kOutsideLevels);
     item->SetHiddenByProgram(byProgram);
   }
   if (control != nullptr) control->SetVisible(false);
-  if (RowCount() - added - FixedFooters() <= TBaseGrid::FixedRows()) HoldHeaderRows();
-  RemoveRowsInternal(shownAt, added, false);
-  UpdateCellControls(false);
+  if (q.RowCount() - added - q.FixedFooters() <= q.TBaseGrid::FixedRows()) HoldHeaderRows();
+  q.RemoveRowsInternal(shownAt, added, false);
+  q.UpdateCellControls(false);
 }
 
 void TVxStringGrid::UnhideRows(int first, int last) {
-  EndEditBeforeRowsChange();
+  model_->EndEditBeforeRowsChange();
   const bool modifiedShown = ShowModified()->Enabled();
   ShowModified()->SetEnabled(false);
   fw::PairedScope modifiedBack([this, modifiedShown] { ShowModified()->SetEnabled(modifiedShown); });
   // Every entry of the block hidden outside the filter levels gets a row of its own, in the order of the indices;
   // a filter's entries stay, so the block's rows need not come back side by side.
   std::vector<TGridItem*> entries;
-  for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    TGridItem* item = hiddenRows_->Item(i);
-    const bool outsideFilters = item->Level() == TGridItem::kOutsideLevels || item->Level() == contractAllLevel_;
+  TGridItems& hiddenRows = model_->HiddenRows();
+  for (int i = 0; i < hiddenRows.Count(); ++i) {
+    TGridItem* item = hiddenRows.Item(i);
+    const bool outsideFilters = item->Level() == TGridItem::kOutsideLevels || model_->InNodesLevel(*item);
     if (item->Idx() >= first && item->Idx() <= last && outsideFilters) entries.push_back(item);
   }
   std::stable_sort(entries.begin(), entries.end(),
@@ -213,58 +216,58 @@ void TVxStringGrid::UnhideRows(int first, int last) {
       control->SetVisible(true);
     }
     std::sort(entries.begin(), entries.end());
-    hiddenRows_->DeleteIf([&entries](fw::TCollectionItem* item) {
+    hiddenRows.DeleteIf([&entries](fw::TCollectionItem* item) {
       return std::binary_search(entries.begin(), entries.end(), static_cast<TGridItem*>(item));
     });
     if (raised) std::rethrow_exception(raised);
   }
   modifiedBack.Close();
-  FilterRowsShownAgain(shownAt);
+  model_->FilterRowsShownAgain(shownAt);
   // Normal rows are back: the header rows held fixed while none was shown go back to the program's setting,
   // unless a filter level still holds them.
-  if (hideLevel_ == 0) EndFilterHeaderRows();
+  if (HideLevel() == 0) model_->EndFilterHeaderRows();
   UpdateCellControls(false);
 }
 
-void TVxStringGrid::FilterRowsShownAgain(const std::vector<int>& rows) {
+void TGridModel::FilterRowsShownAgain(const std::vector<int>& rows) {
   if (!filterActive_ || rows.empty()) return;
   // The filter's level is the newest one but the nodes' (contracted all at once after it).
   const int level = hideLevel_ - 1 == contractAllLevel_ ? hideLevel_ - 2 : hideLevel_ - 1;
   if (level < 0) return;
   TIntList failing(0, 0);
   for (const int row : rows) {
-    if (row < FixedRows() || row >= RowCount() - FixedFooters()) continue;
-    const TCellType kind = FilterNormalCellsOnly ? GetCellType(0, row) : ctEmpty;
-    if (kind != ctNode && kind != ctSummary && !MatchFilter(row)) failing.Add(row);
+    if (row < q.FixedRows() || row >= q.RowCount() - q.FixedFooters()) continue;
+    const TCellType kind = q.FilterNormalCellsOnly ? q.GetCellType(0, row) : ctEmpty;
+    if (kind != ctNode && kind != ctSummary && !q.MatchFilter(row)) failing.Add(row);
   }
   if (failing.Count() > 0) HideRowListInLevel(failing, level, false);
 }
 
-void TVxStringGrid::HideRowList(const TIntList& rows) { HideRowListInLevel(rows, hideLevel_, true); }
+void TVxStringGrid::HideRowList(const TIntList& rows) { model_->HideRowListInLevel(rows, HideLevel(), true); }
 
-void TVxStringGrid::HideRowListInLevel(const TIntList& rows, int level, bool opensLevel) {
+void TGridModel::HideRowListInLevel(const TIntList& rows, int level, bool opensLevel) {
   EndEditBeforeRowsChange();
   // One repaint at the end, not one per row moved.
-  const fw::PairedScope update = UpdateLock();
-  const int oldCount = RowCount();
-  const std::vector<int> heights = AllRowHeights();
+  const fw::PairedScope update = q.UpdateLock();
+  const int oldCount = q.RowCount();
+  const std::vector<int> heights = q.AllRowHeights();
 
   // Each entry keeps its row's real index, as HideRows' do: rows hidden before (a contracted node, an earlier
   // level) lie between the listed ones, and the maps, the node's expansion and the level's undoing all count
   // real rows. The indices are taken before the first entry joins the store.
   std::vector<int> realRows;
   realRows.reserve(static_cast<std::size_t>(rows.Count()));
-  for (int i = 0; i < rows.Count(); ++i) realRows.push_back(RealOf(TDisplRow{rows.GetItem(i)}).Index());
+  for (int i = 0; i < rows.Count(); ++i) realRows.push_back(q.RealOf(TDisplRow{rows.GetItem(i)}).Index());
   {
-    const fw::UpdateScope<TGridItems> update(*hiddenRows_);
+    const fw::UpdateScope<TGridItems> update(hiddenRows_);
     for (int i = 0; i < rows.Count(); ++i) {
-      TGridItem* item = hiddenRows_->AddItem();
-      model_->MoveRowToItem(TDisplRow{rows.GetItem(i)}, item);
+      TGridItem* item = hiddenRows_.AddItem();
+      MoveRowToItem(TDisplRow{rows.GetItem(i)}, item);
       item->SetIdx(realRows[static_cast<std::size_t>(i)]);
       item->SetLevel(level);
     }
   }
-  model_->KeepRowIndexesOfRemovedRows(oldCount, rows.Values(), false);
+  KeepRowIndexesOfRemovedRows(oldCount, rows.Values(), false);
   if (opensLevel) ++hideLevel_;
 
   // The rows not listed move up in order with their heights; the slots they leave behind are emptied, so
@@ -286,28 +289,28 @@ void TVxStringGrid::HideRowListInLevel(const TIntList& rows, int level, bool ope
   }
   const int to = static_cast<int>(order.size());
   order.insert(order.end(), left.begin(), left.end());
-  model_->PermuteRowCells(TDisplRow{0}, order);
-  for (int row = to; row < oldCount; ++row) model_->EmptyRowSlots(TDisplRow{row});
+  PermuteRowCells(TDisplRow{0}, order);
+  for (int row = to; row < oldCount; ++row) EmptyRowSlots(TDisplRow{row});
   // The header rows are remembered as the program asked for them, for the level's end: while every normal row
   // is gone the framework counts one of them fewer, and giving that count back when the level closes would make
   // the last header row a normal row, which the next filter then tests and may hide.
-  if (opensLevel) model_->KeepFilterHeaderRows(HeaderRowsKept());
-  if (oldCount - rows.Count() - FixedFooters() <= TBaseGrid::FixedRows()) HoldHeaderRows();
+  if (opensLevel) KeepFilterHeaderRows(q.HeaderRowsKept());
+  if (oldCount - rows.Count() - q.FixedFooters() <= q.TBaseGrid::FixedRows()) HoldHeaderRows();
   SetRowCountPlaced(oldCount - rows.Count());
-  SetAllRowHeights(keptHeights);
-  UpdateCellControls(false);
+  q.SetAllRowHeights(keptHeights);
+  q.UpdateCellControls(false);
 }
 
 void TVxStringGrid::UnhideLastLevel() {
   // Without an open level there is nothing to undo (the store's level-0 rows belong to node contraction).
-  if (hideLevel_ <= 0) return;
-  EndEditBeforeRowsChange();
+  if (HideLevel() <= 0) return;
+  model_->EndEditBeforeRowsChange();
   // The level comes back whole whatever a handler of the moves does (the top row's change, the selection's):
   // rows shown again while their entries stayed in the store would hold each cell object twice. The first
   // exception gets through once the store is in step with the grid.
   THeldException held;
   const fw::PairedScope update = UpdateLock();
-  const int level = hideLevel_ - 1;
+  const int level = HideLevel() - 1;
   if (Row() >= RowCount()) held.Run([this] { SelectSingleCell(FixedCols(), FixedRows()); });
 
   // The level's entries come back, all at once, each at its real row among the rows that stay hidden; a row
@@ -318,8 +321,9 @@ void TVxStringGrid::UnhideLastLevel() {
                        [idx](const std::pair<int, int>& span) { return idx >= span.first && idx <= span.second; });
   };
   std::vector<TGridItem*> back;
-  for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    TGridItem* item = hiddenRows_->Item(i);
+  TGridItems& hiddenRows = model_->HiddenRows();
+  for (int i = 0; i < hiddenRows.Count(); ++i) {
+    TGridItem* item = hiddenRows.Item(i);
     if (item->Level() != level) continue;
     if (underContractedNode(item->Idx())) {
       item->SetLevel(TGridItem::kOutsideLevels);
@@ -328,8 +332,7 @@ void TVxStringGrid::UnhideLastLevel() {
     }
   }
   held.Run([this, &back] { model_->RestoreHiddenEntries(std::move(back)); });
-  hiddenRows_->DeleteIf(
-      [level](fw::TCollectionItem* item) { return static_cast<TGridItem*>(item)->Level() == level; });
+  hiddenRows.DeleteIf([level](fw::TCollectionItem* item) { return static_cast<TGridItem*>(item)->Level() == level; });
   // A current cell parked outside while only header rows were shown could not be put back before the rows
   // came: it goes back now.
   if ((Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) && RowCount() > FixedRows()) {
@@ -347,12 +350,12 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
   // The real rows that stay hidden: an entry's row is its real index less those before it. None stays when
   // every entry of the store comes back.
   std::vector<int> staying;
-  if (entries.size() < static_cast<std::size_t>(q.HiddenRows()->Count())) {
+  if (entries.size() < static_cast<std::size_t>(hiddenRows_.Count())) {
     std::vector<const TGridItem*> leaving(entries.begin(), entries.end());
     const std::less<const TGridItem*> byAddress;
     std::sort(leaving.begin(), leaving.end(), byAddress);
-    for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
-      const TGridItem* item = q.HiddenRows()->Item(i);
+    for (int i = 0; i < hiddenRows_.Count(); ++i) {
+      const TGridItem* item = hiddenRows_.Item(i);
       if (!std::binary_search(leaving.begin(), leaving.end(), item, byAddress)) staying.push_back(item->Idx());
     }
     std::sort(staying.begin(), staying.end());
@@ -379,7 +382,7 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
   // at the end.
   THeldException held;
   const std::vector<int> heights = q.AllRowHeights();
-  held.Run([this, newCount] { q.SetRowCountPlaced(newCount); });
+  held.Run([this, newCount] { SetRowCountPlaced(newCount); });
   std::vector<int> newHeights = q.AllRowHeights();
   newHeights.resize(static_cast<std::size_t>(newCount), q.DefaultRowHeight());
 
@@ -417,8 +420,8 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
 
 void TGridModel::ReturnHiddenRowObjects() {
   const int first = std::max(q.RowCount(), q.LargestRowCount());
-  for (int i = 0; i < q.HiddenRows()->Count(); ++i) MoveItemToRow(q.HiddenRows()->Item(i), TDisplRow{first + i});
-  q.HiddenRows()->Clear();
+  for (int i = 0; i < hiddenRows_.Count(); ++i) MoveItemToRow(hiddenRows_.Item(i), TDisplRow{first + i});
+  hiddenRows_.Clear();
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // TGridModel: the string grid's model part. It holds the model's working state and lists (the grid's getters
-// hand the lists out) and the model's own steps: moving a row's cells into a hidden-row entry and back, the sort
+// hand out what a program reads of them: the lists, the hidden-row store's levels, the node count, the filter and
+// the search footer) and the model's own steps: moving a row's cells into a hidden-row entry and back, the sort
 // engine, the grouping, the footer calculation, the filter, the search bar, the selections and the nodes.
 // The grid makes it first in its constructor and frees it last; it reaches the grid back through the grid's own
 // members (virtual ones dispatch to a derived grid). Only the grid's model files include this header. GUI thread
@@ -23,6 +24,8 @@
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
 #include "ui/grid/core/column_index.h"
+#include "ui/grid/core/find_flags.h"
+#include "ui/grid/core/grid_item.h"
 #include "ui/grid/core/int_list.h"
 #include "ui/grid/model/hidden_row_indices.h"
 
@@ -33,10 +36,19 @@ class TGridItem;
 class TCellGraphic;
 class TFilterCondition;
 class TCellProperties;
+class THeldException;
+class TCellNode;
+class TFilter;
+class TFilterDropDown;
+class TDropList;
+class TDropCheckList;
+class TSearchFooter;
+class TSearchPanel;
 
 class TGridModel {
  public:
-  explicit TGridModel(TVxStringGrid& grid) : q(grid) {}
+  explicit TGridModel(TVxStringGrid& grid);
+  ~TGridModel();
   TGridModel(const TGridModel&) = delete;
   TGridModel& operator=(const TGridModel&) = delete;
 
@@ -86,6 +98,115 @@ class TGridModel {
   // handler that raises stops nothing half-way: its exception passes on once the rows are in place.
   void InsertRowsBefore(const std::vector<TDisplRow>& before);
   void RemoveRowsAt(const std::vector<TDisplRow>& gone, bool nodesMet);
+
+  // ---- Rows: hidden rows and hide levels, nodes, the footer rows, filtering and find ----------------------
+  // The hidden-row store, one entry per hidden row, and the number of hide levels open.
+  TGridItems& HiddenRows() { return hiddenRows_; }
+  const TGridItems& HiddenRows() const { return hiddenRows_; }
+  int HideLevel() const { return hideLevel_; }
+  void SetHideLevel(int value) { hideLevel_ = value; }
+  // The hidden-row store's entry of a hidden row (its cells); nullptr when the row is shown.
+  TGridItem* RealRowHiddenItem(TRealRow realRow);
+  // Rows about to leave, come back or change places (hidden, shown, swapped), however that comes: an open editor
+  // writes its value back first, into the cell it was opened on, which would be another row's afterwards; a
+  // check its cell never came to ends with it.
+  void EndEditBeforeRowsChange();
+  // HideRows for the program (byProgram: the rows stay hidden when a node around them opens) or for a node's
+  // contraction.
+  void HideRowBlock(int first, int last, bool byProgram);
+  // The listed grid rows (ascending) hidden into a level; a new one when opensLevel.
+  void HideRowListInLevel(const TIntList& rows, int level, bool opensLevel);
+  // Grid rows just shown again that the filter switched on fails go into its level.
+  void FilterRowsShownAgain(const std::vector<int>& rows);
+  // Hidden rows about to leave no normal row (a filter, a narrowing, the program's hiding): FixedRowAlways is
+  // switched on for the while, so the framework keeps the header rows fixed instead of making the last of them
+  // a normal row that typing rewrites and Delete removes. A grid without header rows has none to keep.
+  void HoldHeaderRows();
+  // The last filter level gone: FixedRowAlways goes back off when a filter or a hiding switched it on. The
+  // program's own FixedRowAlways forgets that a filter switched it on.
+  void EndFilterHeaderRows();
+  void ForgetHeldHeaderRows() { fixedRowAlwaysForFilter_ = false; }
+  // A row count that a row operation sets after placing every row itself, the footer row included: the count's
+  // writer then leaves the footer row where the operation puts it. The writer takes the mark, once.
+  void SetRowCountPlaced(int count);
+  bool TakeRowsPlacedByCaller() { return std::exchange(rowsPlacedByCaller_, false); }
+  // One empty row at the end of the data rows (above a floating footer row), asking and announcing
+  // nothing: the callers that add rows ask OnCanAddRow and fire OnAutoAddRow themselves.
+  void AppendEmptyRow();
+  // Set by operations that clear cells whose objects they still hold: ClearRect detaches instead of freeing.
+  bool KeepCellObjects = false;
+  // Set while clearing work rows: ClearRect reports no change.
+  bool SuppressCellsChanged = false;
+
+  // Nodes: the settings the grid publishes (made and freed by the grid at its steps) and the count of node rows,
+  // the hidden ones too
+  std::unique_ptr<TCellNode>& CellNodeSlot() { return cellNode_; }
+  TCellNode* CellNode() const { return cellNode_.get(); }
+  int NodeCount() const { return nodeCount_; }
+  void CountNodeAdded() { ++nodeCount_; }
+  void CountNodeGone() {
+    if (nodeCount_ > 0) --nodeCount_;
+  }
+  // RemoveNode but for the levels of the rows below the node row: the node's span (the rows whose levels still
+  // count it, the node row first), or -1 when the row holds no node.
+  int TakeNodeAway(TRealRow realRow);
+  // Before display rows row .. row + count - 1 are removed: a node among them ends first (RemoveNode), so that
+  // the rows it covers, hidden ones too, stay in their places and leave its level. The rows to remove no longer
+  // stand together then: each goes by itself through remove (RemoveRows, RemoveRowsEx or RemoveRowsShift), the
+  // last first, and the result is true. False, with nothing done, when no node was met. A handler that raises
+  // while a node opens or a row goes stops nothing: its exception is held for the removal's end.
+  using TRowRemoval = void (TVxStringGrid::*)(int row, int count);
+  bool RemoveRowsAroundNodes(int row, int count, THeldException& held, TRowRemoval remove);
+  // The node rows among the shown rows; the nodes among the rows the grid does not show; after a cell block is
+  // in, the node count is those and the node rows shown.
+  int ShownNodeRows();
+  int NodesAmongHiddenRows();
+  void RecountNodesAfterBlock(int nodesAmongHiddenRows);
+  // The hide level ContractAllNodes opened: it opens the level, which stays the nodes' until they are all
+  // expanded again; the rows still held in it come back once every node is open.
+  void OpenNodesLevel();
+  bool InNodesLevel(const TGridItem& item) const { return item.Level() == contractAllLevel_; }
+  void ShowRowsLeftInNodesLevel();
+  // Every node is open or gone: the rows of the level ContractAllNodes opened are all back; it closes unless a
+  // newer level is open.
+  void NodesLevelEmptied();
+  // Closes the hide level ContractAllNodes opened once every node is expanded and no newer level is open.
+  void CloseExpandedNodesLevel();
+  // Before a filter's level is undone: when the newest level is the nodes' (ContractAllNodes after the filter),
+  // every node opens, closing it, so that the filter's own level is the one undone. The real rows of the nodes
+  // that were contracted, for ContractNodesAgain once the filter's level is gone.
+  std::vector<int> OpenNodesOverFilterLevel();
+  void ContractNodesAgain(const std::vector<int>& realRows);
+
+  // Filtering and find: the settings the grid publishes, the filter lists and the search bar, made by the grid at
+  // its step and the windows freed at its end
+  void MakeFilterAndSearchObjects();
+  void FreeFilterAndSearchWindows();
+  TFilter* Filter() const { return filter_.get(); }
+  TFilterDropDown* FilterDropDown() const { return filterDropDown_.get(); }
+  TDropList* DropList() const { return dropList_; }
+  TDropCheckList* DropCheckList() const { return dropCheckList_; }
+  TSearchFooter* SearchFooter() const { return searchFooter_.get(); }
+  TSearchPanel* SearchPanel() const { return searchPanel_; }
+  bool FilterActive() const { return filterActive_; }
+  void SetFilterActiveMark(bool value) { filterActive_ = value; }
+  TDisplRow FilterDropDownRow() const { return filterDropDownRow_; }
+  void SetFilterDropDownRowMark(TDisplRow row) { filterDropDownRow_ = row; }
+  // The flags of the search under way (the last one's after it).
+  TGridFindFlags FindFlags() const { return findFlags_; }
+  void KeepFindFlags(TGridFindFlags flags) { findFlags_ = flags; }
+  // found: a cell (or (-1, -1)) in the kinds the flags give it; the column is real with gfHiddenColumns, shown
+  // without, the row real with gfHiddenRows, shown without.
+  void KeepFoundCell(fw::TPoint found, TGridFindFlags flags);
+  fw::TPoint FoundCellAs(TGridFindFlags flags) const;
+  // The last search's hit as FindCell gave it, in the kinds of the last search's flags; (-1, -1) for none.
+  fw::TPoint LastFoundCell() const { return FoundCellAs(findFlags_); }
+  // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
+  int PresetSearchColumn = 0;
+  int PresetSearchRow = 0;
+  // Whether a search may read the stored texts: nothing changes the texts shown, no derived grid watches
+  // the cells tested, and the hidden rows are not searched.
+  bool StoredTextsSearchable(TGridFindFlags flags) const;
 
   // Sorting: the comparisons and the quick sorts (1: the first row comes after the second)
   int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
@@ -395,6 +516,31 @@ class TGridModel {
   std::unique_ptr<fw::TStringList> rowHeaders_;
   std::unique_ptr<fw::TStringList> lookupItems_;
   std::unique_ptr<TIntList> mergedColumns_;
+  // ---- Rows: the hidden rows, the nodes, the filter and find state -----------------------------------------
+  TGridItems hiddenRows_;
+  int hideLevel_ = 0;
+  // Set by a row operation just before it changes the row count and places every row itself.
+  bool rowsPlacedByCaller_ = false;
+  // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
+  bool fixedRowAlwaysForFilter_ = false;
+  std::unique_ptr<TCellNode> cellNode_;
+  int nodeCount_ = 0;
+  // The hide level ContractAllNodes opened (-1 while none is open), and whether its rows are all back.
+  int contractAllLevel_ = -1;
+  bool contractAllLevelEmptied_ = false;
+  std::unique_ptr<TFilter> filter_;
+  std::unique_ptr<TFilterDropDown> filterDropDown_;
+  TDropList* dropList_ = nullptr;
+  TDropCheckList* dropCheckList_ = nullptr;
+  bool filterActive_ = false;
+  TDisplRow filterDropDownRow_{0};
+  TGridFindFlags findFlags_ = 0;
+  // The last search's hit by real column and real row (-1 for none), so that a search under other flags (the
+  // hidden rows or columns searched or not) goes on from the same cell.
+  TRealCol lastFoundCol_{-1};
+  TRealRow lastFoundRow_{-1};
+  std::unique_ptr<TSearchFooter> searchFooter_;
+  TSearchPanel* searchPanel_ = nullptr;
 };
 
 }  // namespace ui

@@ -28,7 +28,7 @@ void TVxStringGrid::ContractNode(int realRow) {
     NodeGraphicOf(TDisplRow{c})->CellBoolean = false;
     if (fw::TControl* control = GetCellControl(1, c + 1)) control->SetVisible(false);
   }
-  if (realEnd > realRow + 1) HideRowBlock(realRow + 1, realEnd - 1, false);
+  if (realEnd > realRow + 1) model_->HideRowBlock(realRow + 1, realEnd - 1, false);
   moving.Close();
   UpdateFooterRow(-1);
 }
@@ -92,7 +92,7 @@ int TGridModel::NodeRealEnd(TDisplRow nodeRow) {
 }
 
 const TCellGraphic* TGridModel::NodeOfRealRow(int real) {
-  const TGridItem* item = q.HiddenRows()->FindIdx(TRealRow{real});
+  const TGridItem* item = hiddenRows_.FindIdx(TRealRow{real});
   if (item == nullptr) return q.NodeGraphicOf(TDisplRow{q.RealToDisplRow(real)});
   return NodeOfHiddenRow(*item);
 }
@@ -113,7 +113,7 @@ void TGridModel::ShowRowsOutsideContractedNodes(int first, int last) {
     const TCellGraphic* node = NodeOfRealRow(real);
     if (node != nullptr) toNextNode = false;
     // A row the program hid stays hidden too: the node's opening undoes its own contraction only.
-    const TGridItem* item = q.HiddenRows()->FindIdx(TRealRow{real});
+    const TGridItem* item = hiddenRows_.FindIdx(TRealRow{real});
     const bool programs = item != nullptr && item->HiddenByProgram();
     staysHidden[static_cast<std::size_t>(real - first)] = real < coveredEnd || toNextNode || programs;
     if (node == nullptr || !node->CellBoolean) continue;
@@ -146,7 +146,7 @@ void TGridModel::BringNewRowUnderRowAbove(TDisplRow newRow) {
   const int real = q.DisplToRealRow(newRow.Index());
   if (real <= above + 1) return;
   const TRealRowTurn turn{above + 1, real, real + 1};
-  TurnHiddenRows(*q.HiddenRows(), turn);
+  TurnHiddenRows(hiddenRows_, turn);
   for (int i = 0; i < q.ControlList()->Count(); ++i) {
     TControlItem* item = q.ControlList()->GetItem(i);
     item->Row = TRealRow{turn.Moved(item->Row.Index())};
@@ -154,7 +154,7 @@ void TGridModel::BringNewRowUnderRowAbove(TDisplRow newRow) {
 }
 
 int TGridModel::NormalRealRowsEnd() const {
-  return q.RowCount() + static_cast<int>(q.HiddenRows()->DistinctIndices().size()) - q.FixedFooters();
+  return q.RowCount() + static_cast<int>(hiddenRows_.DistinctIndices().size()) - q.FixedFooters();
 }
 
 std::vector<std::pair<int, int>> TGridModel::ContractedRealSpans() {
@@ -165,7 +165,7 @@ std::vector<std::pair<int, int>> TGridModel::ContractedRealSpans() {
   for (int row = q.FixedRows(); row < q.RowCount(); ++row) {
     if (const TCellGraphic* node = q.NodeGraphicOf(TDisplRow{row})) nodes.emplace_back(q.DisplToRealRow(row), node);
   }
-  for (const int real : q.HiddenRows()->DistinctIndices()) {
+  for (const int real : hiddenRows_.DistinctIndices()) {
     if (const TCellGraphic* node = NodeOfRealRow(real)) nodes.emplace_back(real, node);
   }
   std::sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -184,7 +184,7 @@ std::vector<std::pair<int, int>> TGridModel::ContractedRealSpans() {
 void TVxStringGrid::ExpandAllNodes() {
   // An open editor writes its value back before any node opens: a validation that raises there stops the call
   // with every node and row as it was, rather than inside one node's opening, whose mark the loop below sets.
-  EndEditBeforeRowsChange();
+  model_->EndEditBeforeRowsChange();
   const fw::PairedScope update = UpdateLock();
   // A handler that raises while a node opens (its rows' change notice) leaves no other node closed: every node
   // opens, and the exception passes on at the end.
@@ -197,20 +197,20 @@ void TVxStringGrid::ExpandAllNodes() {
   }
   // Rows the nodes' level still holds lie under no node now (a sort took their node row away from them): they
   // come back too, before the level closes over them.
-  held.Run([this] { ShowRowsLeftInNodesLevel(); });
-  NodesLevelEmptied();
+  held.Run([this] { model_->ShowRowsLeftInNodesLevel(); });
+  model_->NodesLevelEmptied();
   held.Run([this] { UpdateFooterRow(-1); });
   held.PassOn();
 }
 
-void TVxStringGrid::ShowRowsLeftInNodesLevel() {
+void TGridModel::ShowRowsLeftInNodesLevel() {
   if (contractAllLevel_ < 0) return;
   // A node still contracted (its row hidden by the program, so no expansion reached it) keeps its rows hidden,
   // outside the levels from now on.
-  const std::vector<std::pair<int, int>> contracted = model_->ContractedRealSpans();
+  const std::vector<std::pair<int, int>> contracted = ContractedRealSpans();
   std::vector<int> reals;
-  for (int i = 0; i < HiddenRows()->Count(); ++i) {
-    TGridItem* item = HiddenRows()->Item(i);
+  for (int i = 0; i < hiddenRows_.Count(); ++i) {
+    TGridItem* item = hiddenRows_.Item(i);
     if (item->Level() != contractAllLevel_) continue;
     const int idx = item->Idx();
     if (std::any_of(contracted.begin(), contracted.end(),
@@ -228,7 +228,7 @@ void TVxStringGrid::ShowRowsLeftInNodesLevel() {
   for (std::size_t k = 0; k < reals.size();) {
     std::size_t end = k + 1;
     while (end < reals.size() && reals[end] == reals[end - 1] + 1) ++end;
-    held.Run([this, first = reals[k], last = reals[end - 1]] { UnhideRows(first, last); });
+    held.Run([this, first = reals[k], last = reals[end - 1]] { q.UnhideRows(first, last); });
     k = end;
   }
   held.PassOn();
@@ -237,7 +237,7 @@ void TVxStringGrid::ShowRowsLeftInNodesLevel() {
 void TVxStringGrid::ContractAllNodes() {
   // The edit ends before the first mark is set: a write-back that raises on the way to hiding the rows would
   // leave the nodes marked contracted over rows still shown.
-  EndEditBeforeRowsChange();
+  model_->EndEditBeforeRowsChange();
   const fw::PairedScope update = UpdateLock();
   ExpandAllNodes();
   TIntList rows(0, 0);
@@ -258,15 +258,19 @@ void TVxStringGrid::ContractAllNodes() {
   // The level is the nodes' until they are all expanded again (CloseExpandedNodesLevel); with nothing to hide
   // none is opened.
   if (rows.Count() > 0) {
-    contractAllLevel_ = hideLevel_;
-    contractAllLevelEmptied_ = false;
+    model_->OpenNodesLevel();
     HideRowList(rows);
   }
   UpdateCellControls(false);
   UpdateFooterRow(-1);
 }
 
-void TVxStringGrid::CloseExpandedNodesLevel() {
+void TGridModel::OpenNodesLevel() {
+  contractAllLevel_ = hideLevel_;
+  contractAllLevelEmptied_ = false;
+}
+
+void TGridModel::CloseExpandedNodesLevel() {
   // A filter level opened after the nodes' level is undone first: the nodes' level closes with the last of them.
   if (!contractAllLevelEmptied_ || hideLevel_ != contractAllLevel_ + 1) return;
   --hideLevel_;
@@ -275,24 +279,24 @@ void TVxStringGrid::CloseExpandedNodesLevel() {
   EndFilterHeaderRows();
 }
 
-void TVxStringGrid::NodesLevelEmptied() {
+void TGridModel::NodesLevelEmptied() {
   contractAllLevelEmptied_ = contractAllLevel_ >= 0;
   CloseExpandedNodesLevel();
 }
 
-std::vector<int> TVxStringGrid::OpenNodesOverFilterLevel() {
+std::vector<int> TGridModel::OpenNodesOverFilterLevel() {
   if (contractAllLevel_ < 0 || contractAllLevelEmptied_ || contractAllLevel_ != hideLevel_ - 1) return {};
   std::vector<int> contracted;
-  for (int row = FixedRows(); row < RowCount(); ++row) {
-    if (IsNodeContracted(row)) contracted.push_back(DisplToRealRow(row));
+  for (int row = q.FixedRows(); row < q.RowCount(); ++row) {
+    if (q.IsNodeContracted(row)) contracted.push_back(q.DisplToRealRow(row));
   }
-  ExpandAllNodes();
+  q.ExpandAllNodes();
   return contracted;
 }
 
-void TVxStringGrid::ContractNodesAgain(const std::vector<int>& realRows) {
+void TGridModel::ContractNodesAgain(const std::vector<int>& realRows) {
   // Contracted each by itself now: their rows stay hidden outside the levels, whatever a filter does later.
-  for (const int realRow : realRows) ContractNode(realRow);
+  for (const int realRow : realRows) q.ContractNode(realRow);
 }
 
 void TVxStringGrid::InsertTopLevelRow(int realRow) {

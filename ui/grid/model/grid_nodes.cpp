@@ -43,7 +43,7 @@ int TVxStringGrid::NodeSubNodeCount(int row) {
   return node != nullptr ? node->CellErrFrom : 0;
 }
 
-bool TVxStringGrid::GridHasNodes() { return nodeCount_ > 0; }
+bool TVxStringGrid::GridHasNodes() { return model_->NodeCount() > 0; }
 
 int TVxStringGrid::NodeIndent(int row) {
   if (!GridHasNodes() || row < 0) return 0;
@@ -112,8 +112,8 @@ void TVxStringGrid::AddNode(int realRow, int span) {
   // The span counts real rows: the shown ones among them take the level.
   const int end = model_->ShownSpanEnd(TDisplRow{row}, span).Index();
   for (int r = row; r < end; ++r) ++GetCellProperties(0, r)->NodeLevel;
-  if (nodeCount_ == 0) RepaintCol(0);
-  ++nodeCount_;
+  if (model_->NodeCount() == 0) RepaintCol(0);
+  model_->CountNodeAdded();
   if (Col() == 0 && ColCount() > 1) SetCol(1);
 }
 
@@ -121,54 +121,55 @@ void TVxStringGrid::MarkSummaryRow(int realRow) {
   if (TCellGraphic* summary = CreateCellGraphic(0, RealToDisplRow(realRow))) summary->CellType = ctSummary;
 }
 
-int TVxStringGrid::TakeNodeAway(TRealRow realRow) {
-  ExpandOneNode(realRow.Index());
-  const int row = DisplOf(realRow).Index();
+int TGridModel::TakeNodeAway(TRealRow realRow) {
+  q.ExpandOneNode(realRow.Index());
+  const int row = q.DisplOf(realRow).Index();
   // A row that holds no node leaves the levels and the node count alone.
-  if (!RowIsNode(row)) return -1;
-  const int span = NodeSpanOf(row);
-  if (span > 0) --GetCellProperties(0, row)->NodeLevel;
-  RemoveCellGraphicOfType(0, row, ctNode);
-  if (nodeCount_ > 0) --nodeCount_;
+  if (!q.RowIsNode(row)) return -1;
+  const int span = q.NodeSpanOf(row);
+  if (span > 0) --q.GetCellProperties(0, row)->NodeLevel;
+  q.RemoveCellGraphicOfType(0, row, ctNode);
+  CountNodeGone();
   return span;
 }
 
 void TVxStringGrid::RemoveNode(int realRow) {
-  const int span = TakeNodeAway(TRealRow{realRow});
+  const int span = model_->TakeNodeAway(TRealRow{realRow});
   // The rows below the node row leave its level too.
   const int row = RealToDisplRow(realRow);
   const int end = model_->ShownSpanEnd(TDisplRow{row}, span).Index();
   for (int r = row + 1; r < end; ++r) --GetCellProperties(0, r)->NodeLevel;
 }
 
-bool TVxStringGrid::RemoveRowsAroundNodes(int row, int count, THeldException& held, TRowRemoval remove) {
-  if (!GridHasNodes()) return false;
+bool TGridModel::RemoveRowsAroundNodes(int row, int count, THeldException& held, TRowRemoval remove) {
+  if (!q.GridHasNodes()) return false;
   std::vector<int> realRows;
   bool nodeMet = false;
-  for (int r = row; r < row + count && r < RowCount(); ++r) {
-    realRows.push_back(DisplToRealRow(r));
-    nodeMet = nodeMet || RowIsNode(r);
+  for (int r = row; r < row + count && r < q.RowCount(); ++r) {
+    realRows.push_back(q.DisplToRealRow(r));
+    nodeMet = nodeMet || q.RowIsNode(r);
   }
   if (!nodeMet) return false;
+  TVxStringGrid& grid = q;
   for (const int realRow : realRows) {
-    if (RowIsNode(RealToDisplRow(realRow))) held.Run([this, realRow] { RemoveNode(realRow); });
+    if (grid.RowIsNode(grid.RealToDisplRow(realRow))) held.Run([&grid, realRow] { grid.RemoveNode(realRow); });
   }
   // The rows a node held came back between the removed ones.
   for (auto it = realRows.rbegin(); it != realRows.rend(); ++it) {
-    held.Run([&] { (this->*remove)(RealToDisplRow(*it), 1); });
+    held.Run([&] { (grid.*remove)(grid.RealToDisplRow(*it), 1); });
   }
   return true;
 }
 
-int TVxStringGrid::ShownNodeRows() {
+int TGridModel::ShownNodeRows() {
   int nodes = 0;
-  for (int row = 0; row < RowCount(); ++row) nodes += RowIsNode(row) ? 1 : 0;
+  for (int row = 0; row < q.RowCount(); ++row) nodes += q.RowIsNode(row) ? 1 : 0;
   return nodes;
 }
 
-int TVxStringGrid::NodesAmongHiddenRows() { return GridHasNodes() ? nodeCount_ - ShownNodeRows() : 0; }
+int TGridModel::NodesAmongHiddenRows() { return q.GridHasNodes() ? nodeCount_ - ShownNodeRows() : 0; }
 
-void TVxStringGrid::RecountNodesAfterBlock(int nodesAmongHiddenRows) {
+void TGridModel::RecountNodesAfterBlock(int nodesAmongHiddenRows) {
   nodeCount_ = nodesAmongHiddenRows + ShownNodeRows();
 }
 
@@ -184,9 +185,9 @@ void TVxStringGrid::RemoveAllNodes() {
     const int end = NodeShownEnd(TDisplRow{row}).Index();
     for (int r = row; r < end; ++r) --GetCellProperties(0, r)->NodeLevel;
     RemoveCellGraphicOfType(0, row, ctNode);
-    if (nodeCount_ > 0) --nodeCount_;
+    model_->CountNodeGone();
   }
-  NodesLevelEmptied();
+  model_->NodesLevelEmptied();
   Invalidate();
 }
 

@@ -33,7 +33,8 @@ void TVxStringGrid::InitRowIndexes() {
   std::vector<std::int32_t> entries(static_cast<std::size_t>(RowCount()));
   for (int row = 0; row < RowCount(); ++row) entries[static_cast<std::size_t>(row)] = DisplToRealRow(row);
   rowIndexes_->SetValues(entries);
-  for (int i = 0; i < hiddenRows_->Count(); ++i) hiddenRows_->Item(i)->SetRowIndex(hiddenRows_->Item(i)->Idx());
+  TGridItems& hiddenRows = model_->HiddenRows();
+  for (int i = 0; i < hiddenRows.Count(); ++i) hiddenRows.Item(i)->SetRowIndex(hiddenRows.Item(i)->Idx());
   model_->SetRowsSorted(false);
 }
 
@@ -53,11 +54,11 @@ void TVxStringGrid::FollowRowMoveInRowIndexes(int from, int to) {
 }
 
 std::vector<std::int32_t> TGridModel::RealRowEntries() const {
-  const std::vector<int>& hidden = q.HiddenRows()->DistinctIndices();
+  const std::vector<int>& hidden = hiddenRows_.DistinctIndices();
   const int total = q.RowCount() + static_cast<int>(hidden.size());
   std::vector<std::int32_t> entries(static_cast<std::size_t>(total), kNoRowEntry);
-  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
-    const TGridItem* item = q.HiddenRows()->Item(i);
+  for (int i = 0; i < hiddenRows_.Count(); ++i) {
+    const TGridItem* item = hiddenRows_.Item(i);
     if (item->Idx() >= 0 && item->Idx() < total) entries[static_cast<std::size_t>(item->Idx())] = item->RowIndex();
   }
   // The shown rows fill the real rows the hidden ones leave, in order.
@@ -81,8 +82,8 @@ bool TGridModel::EmptyListInStep() const {
   // the new rows' places alone would pass for one in step, so that the next sort kept it and UnSort could not
   // put the hidden rows back; left empty, the next sort fills it from the rows' order as it stands.
   if (q.RowIndexes()->Count() > 0) return true;
-  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
-    if (q.HiddenRows()->Item(i)->RowIndex() == kNoRowEntry) return false;
+  for (int i = 0; i < hiddenRows_.Count(); ++i) {
+    if (hiddenRows_.Item(i)->RowIndex() == kNoRowEntry) return false;
   }
   return true;
 }
@@ -167,13 +168,13 @@ void TGridModel::KeepRowIndexesOfNewRows(int countBefore, const std::vector<int>
 }
 
 void TGridModel::WriteRealRowEntries(const std::vector<std::int32_t>& entries) {
-  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
-    TGridItem* item = q.HiddenRows()->Item(i);
+  for (int i = 0; i < hiddenRows_.Count(); ++i) {
+    TGridItem* item = hiddenRows_.Item(i);
     if (item->Idx() >= 0 && item->Idx() < static_cast<int>(entries.size())) {
       item->SetRowIndex(entries[static_cast<std::size_t>(item->Idx())]);
     }
   }
-  const std::vector<int>& hidden = q.HiddenRows()->DistinctIndices();
+  const std::vector<int>& hidden = hiddenRows_.DistinctIndices();
   std::vector<std::int32_t> shown;
   shown.reserve(static_cast<std::size_t>(q.RowCount()));
   std::size_t h = 0;
@@ -209,8 +210,8 @@ void TGridModel::KeepRowIndexesOfRemovedRows(int countBefore, const std::vector<
     for (std::int32_t& entry : entries) {
       if (entry != kNoRowEntry) entry -= CountBelow(removed, entry);
     }
-    for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
-      TGridItem* item = q.HiddenRows()->Item(i);
+    for (int i = 0; i < hiddenRows_.Count(); ++i) {
+      TGridItem* item = hiddenRows_.Item(i);
       if (item->RowIndex() != kNoRowEntry) item->SetRowIndex(item->RowIndex() - CountBelow(removed, item->RowIndex()));
     }
   }
@@ -285,7 +286,7 @@ std::vector<int> TGridModel::UnsortedRealOrder() const {
 
 void TGridModel::UnsortRealRows() {
   const std::vector<int> realOrder = UnsortedRealOrder();
-  const std::vector<int> hidden = q.HiddenRows()->DistinctIndices();
+  const std::vector<int> hidden = hiddenRows_.DistinctIndices();
   // The shown rows' new order, and every real row's new place.
   std::vector<int> shownOrder;
   shownOrder.reserve(static_cast<std::size_t>(q.RowCount()));
@@ -300,9 +301,9 @@ void TGridModel::UnsortRealRows() {
   ApplyRowOrder(TDisplRow{0}, shownOrder);
   // The hidden rows take their places among them, the store in the order of its rows again.
   {
-    const fw::UpdateScope<TGridItems> update(*q.HiddenRows());
+    const fw::UpdateScope<TGridItems> update(hiddenRows_);
     std::vector<TGridItem*> items;
-    for (int i = 0; i < q.HiddenRows()->Count(); ++i) items.push_back(q.HiddenRows()->Item(i));
+    for (int i = 0; i < hiddenRows_.Count(); ++i) items.push_back(hiddenRows_.Item(i));
     for (TGridItem* item : items) {
       if (item->Idx() >= 0 && item->Idx() < static_cast<int>(placeOf.size())) {
         item->SetIdx(placeOf[static_cast<std::size_t>(item->Idx())]);

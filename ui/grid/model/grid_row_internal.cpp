@@ -55,7 +55,7 @@ void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust,
   const int oldCount = q.RowCount();
   {
     TWithHiddenColumns all(&q, q.NumHiddenColumns());
-    q.SetRowCountPlaced(oldCount + count);
+    SetRowCountPlaced(oldCount + count);
     const int newCount = q.RowCount();
     // Every row below an insertion moves down here, a floating footer's row with them, so it stays last; the
     // new rows take the empty rows the count added.
@@ -94,7 +94,7 @@ void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust,
     q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, added.back()});
   }
   // Every hidden row keeps its place among the others, the new rows counted.
-  if (!insertedBefore.empty()) MoveHiddenRowsPastInserted(*q.HiddenRows(), insertedBefore);
+  if (!insertedBefore.empty()) MoveHiddenRowsPastInserted(hiddenRows_, insertedBefore);
   KeepRowIndexesOfNewRows(oldCount, added,
                           hidden == THiddenIndices::Follow ? TNewRowPlace::AfterRowAbove : TNewRowPlace::ShownAgain);
   // The row lists take an entry for each new row that lands inside them.
@@ -171,7 +171,7 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
     }
     std::vector<int> heights = q.AllRowHeights();
 
-    if (adjust) MoveHiddenRowsPastRemoved(*q.HiddenRows(), removedRealRows);
+    if (adjust) MoveHiddenRowsPastRemoved(hiddenRows_, removedRealRows);
     const int rowsLeft = q.RowCount() - count;
     if (IsOneBlock(rows)) {
       q.DeleteRowRange(first, count);

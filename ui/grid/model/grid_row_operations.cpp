@@ -94,7 +94,7 @@ void TVxStringGrid::RemoveRows(int row, int count) {
   THeldException held;
   held.Run([this] { HideCellEditor(); });
   count = std::min(count, RowCount() - row);
-  if (RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRows)) {
+  if (model_->RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRows)) {
     held.PassOn();
     return;
   }
@@ -112,7 +112,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   held.Run([this] { HideCellEditor(); });
   // Rows past the end are not there to remove.
   count = std::min(count, RowCount() - row);
-  if (RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRowsEx)) {
+  if (model_->RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRowsEx)) {
     held.PassOn();
     return;
   }
@@ -142,7 +142,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
     TWithHiddenColumns all(this, hidden);
     // Before the hidden rows move: persistent flags are dropped by the removed rows' real rows.
     if (MouseActions()->DisjunctRowSelect()) model_->DropRowFlags(RowBlock(TDisplRow{row}, count));
-    MoveHiddenRowsPastRemoved(*hiddenRows_, removedRealRows);
+    MoveHiddenRowsPastRemoved(model_->HiddenRows(), removedRealRows);
     model_->KeepRowIndexesOfRemovedRows(RowCount(), RowNumbers(row, count), true);
     for (int i = 0; i < count; ++i) {
       if (ShowModified()->Enabled() && row < modifiedRows_->Count()) modifiedRows_->Delete(row);
@@ -188,7 +188,7 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
   count = std::min(count, RowCount() - row);
   THeldException held;
-  if (RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRowsShift)) {
+  if (model_->RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRowsShift)) {
     held.PassOn();
     return;
   }
@@ -231,7 +231,7 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
   SetFixedFooters(keptFooters);
   update.Close();
   if (MouseActions()->DisjunctRowSelect()) model_->RebuildSelectedRows();
-  MoveHiddenRowsPastRemoved(*hiddenRows_, removedRealRows);
+  MoveHiddenRowsPastRemoved(model_->HiddenRows(), removedRealRows);
   CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count});
 }
 
@@ -256,15 +256,15 @@ void TVxStringGrid::RemoveSelectedRows() {
   update.Close();
 }
 
-void TVxStringGrid::AppendEmptyRow() {
-  if (FloatingFooterShown()) {
-    InsertRows(RowCount() - 1, 1, true);
-    if (FooterRowShown()) ClearRows(RowCount() - 2, 1);
+void TGridModel::AppendEmptyRow() {
+  if (q.FloatingFooterShown()) {
+    q.InsertRows(q.RowCount() - 1, 1, true);
+    if (q.FooterRowShown()) q.ClearRows(q.RowCount() - 2, 1);
     return;
   }
-  const int added = FirstFooterRow();
-  InsertRows(added, 1, true);
-  ClearRows(added, 1);
+  const int added = q.FirstFooterRow();
+  q.InsertRows(added, 1, true);
+  q.ClearRows(added, 1);
 }
 
 void TVxStringGrid::CanAddRow(bool& canAdd) {

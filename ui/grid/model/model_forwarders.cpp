@@ -12,6 +12,25 @@ bool TVxStringGrid::IsHiddenColumn(int col) const { return rowColMap_->IsHiddenC
 bool TVxStringGrid::IsColumnVisible(int col) const { return rowColMap_->IsColumnVisible(col); }
 void TVxStringGrid::SetColumnVisible(int col, bool visible) { rowColMap_->SetColumnVisible(col, visible); }
 int TVxStringGrid::NumHiddenColumns() const { return rowColMap_->HiddenColumnCount(); }
+int TVxStringGrid::NumHiddenRows() const { return model_->HiddenRows().Count(); }
+TGridItems* TVxStringGrid::HiddenRows() { return &model_->HiddenRows(); }
+int TVxStringGrid::HideLevel() const { return model_->HideLevel(); }
+void TVxStringGrid::SetHideLevel(int value) { model_->SetHideLevel(value); }
+void TVxStringGrid::AppendEmptyRow() { model_->AppendEmptyRow(); }
+TCellNode* TVxStringGrid::CellNode() { return model_->CellNode(); }
+int TVxStringGrid::NodeCount() const { return model_->NodeCount(); }
+int TVxStringGrid::NodesAmongHiddenRows() { return model_->NodesAmongHiddenRows(); }
+void TVxStringGrid::RecountNodesAfterBlock(int nodesAmongHiddenRows) {
+  model_->RecountNodesAfterBlock(nodesAmongHiddenRows);
+}
+TFilter* TVxStringGrid::Filter() { return model_->Filter(); }
+bool TVxStringGrid::FilterActive() const { return model_->FilterActive(); }
+TFilterDropDown* TVxStringGrid::FilterDropDown() { return model_->FilterDropDown(); }
+int TVxStringGrid::FilterDropDownRow() const { return model_->FilterDropDownRow().Index(); }
+TDropList* TVxStringGrid::DropList() const { return model_->DropList(); }
+TDropCheckList* TVxStringGrid::DropCheckList() const { return model_->DropCheckList(); }
+TSearchFooter* TVxStringGrid::SearchFooter() { return model_->SearchFooter(); }
+TSearchPanel* TVxStringGrid::SearchPanel() const { return model_->SearchPanel(); }
 TRealRowTurn TVxStringGrid::RowMoveTurn(TDisplRow from, TDisplRow to) const { return model_->RowMoveTurn(from, to); }
 TDisplRow TVxStringGrid::NodeShownEnd(TDisplRow nodeRow) {
   return model_->ShownSpanEnd(nodeRow, NodeSpanOf(nodeRow.Index()));

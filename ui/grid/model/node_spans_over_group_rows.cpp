@@ -35,8 +35,8 @@ std::vector<std::pair<int, TCellGraphic*>> TGridModel::NodesWithSpans() {
     if (node != nullptr && node->CellIndex > 0) nodes.emplace_back(q.DisplToRealRow(row), node);
   }
   // A node whose own row is hidden keeps its rows too.
-  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
-    const TGridItem* item = q.HiddenRows()->Item(i);
+  for (int i = 0; i < hiddenRows_.Count(); ++i) {
+    const TGridItem* item = hiddenRows_.Item(i);
     TCellGraphic* node = NodeOfHiddenRow(*item);
     if (node != nullptr && node->CellIndex > 0) nodes.emplace_back(item->Idx(), node);
   }
@@ -67,11 +67,11 @@ void TGridModel::NarrowNodesOverRowsGoing(const std::vector<TDisplRow>& gone) {
 }
 
 void TGridModel::ChangeHiddenRowLevels(std::vector<std::pair<int, int>> spans, int delta) {
-  if (spans.empty() || q.HiddenRows()->Count() == 0) return;
+  if (spans.empty() || hiddenRows_.Count() == 0) return;
   // The group headers' spans do not overlap: a row lies in the last one starting at or before it, or in none.
   std::sort(spans.begin(), spans.end());
-  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
-    TGridItem* item = q.HiddenRows()->Item(i);
+  for (int i = 0; i < hiddenRows_.Count(); ++i) {
+    TGridItem* item = hiddenRows_.Item(i);
     if (item->CellCount() < 1) continue;
     const int idx = item->Idx();
     const auto after = std::upper_bound(spans.begin(), spans.end(), std::pair<int, int>{idx, 0},

@@ -27,8 +27,8 @@ void RecolorEdit(TRetEdit* edit, fw::TColor color) {
 }  // namespace
 
 void TGridModel::ScrollRowAboveSearchFooter(TDisplRow row) {
-  if (!q.SearchFooterVisible() || q.SearchPanel() == nullptr) return;
-  int limit = q.Height() - q.SearchPanel()->Height();
+  if (!q.SearchFooterVisible() || SearchPanel() == nullptr) return;
+  int limit = q.Height() - SearchPanel()->Height();
   if (q.FixedCols() + q.VisibleColCount() < q.ColCount()) limit -= ::GetSystemMetrics(SM_CYHSCROLL);
   while (q.CellRect(0, row.Index()).Bottom > limit) {
     const int top = q.TopRow();
@@ -38,14 +38,14 @@ void TGridModel::ScrollRowAboveSearchFooter(TDisplRow row) {
 }
 
 std::optional<TDisplCol> TGridModel::SearchFooterColumn() {
-  const int col = q.SearchFooter()->SearchColumn();
+  const int col = SearchFooter()->SearchColumn();
   if (col < 0 || col >= q.ColCount()) return std::nullopt;
   return TDisplCol{col};
 }
 
 void TGridModel::SearchFooterMarks(bool on, const std::string& text) {
   const std::optional<TDisplCol> col = SearchFooterColumn();
-  const bool matchCase = q.SearchPanel()->MatchCaseTicked();
+  const bool matchCase = SearchPanel()->MatchCaseTicked();
   if (!col) {
     if (on) {
       q.HighlightInGrid(false, matchCase, text);
@@ -81,7 +81,7 @@ void TVxStringGrid::SearchEditChange(fw::TObject*) {
   if (SearchFooter()->SearchHiddenRows()) flags |= gfHiddenRows;
   if (SearchFooter()->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
   if (const std::optional<TDisplCol> col = model_->SearchFooterColumn()) {
-    PresetSearchColumn = col->Index();
+    model_->PresetSearchColumn = col->Index();
     flags |= gfPresetColumn;
   }
   const bool marks = highlightDown || SearchFooter()->AlwaysHighLight();
@@ -95,7 +95,7 @@ void TVxStringGrid::SearchEditChange(fw::TObject*) {
     } else {
       RecolorEdit(edit, fw::clWindow);
       // A hit in a hidden row is reported by its real row; it is scrolled to where the search left it shown.
-      const fw::TPoint shown = FoundCellAs(0);
+      const fw::TPoint shown = model_->FoundCellAs(0);
       ScrollInView(shown.X, shown.Y);
       if (marks) model_->SearchFooterMarks(true, text);
     }
@@ -106,27 +106,27 @@ void TVxStringGrid::SearchEditChange(fw::TObject*) {
 }
 
 void TGridModel::SearchFooterFind(bool next) {
-  TRetEdit* edit = q.SearchPanel()->SearchEdit();
+  TRetEdit* edit = SearchPanel()->SearchEdit();
   if (edit == nullptr) return;
   const std::string text = edit->Text();
-  if (!q.SearchFooter()->AutoSearch()) {
-    if (text != q.SearchFooter()->LastSearch) q.KeepFoundCell(fw::TPoint{-1, -1}, 0);
-    q.SearchFooter()->LastSearch = text;
+  if (!SearchFooter()->AutoSearch()) {
+    if (text != SearchFooter()->LastSearch) KeepFoundCell(fw::TPoint{-1, -1}, 0);
+    SearchFooter()->LastSearch = text;
   }
   TGridFindFlags flags = gfGotoCell;
   if (!next) flags |= gfBackward;
-  if (q.SearchPanel()->HighlightDown()) flags |= gfStripHTML;
-  if (q.SearchPanel()->MatchCaseTicked()) flags |= gfMatchCase;
-  if (q.SearchFooter()->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
-  if (q.SearchFooter()->SearchMatchStart()) flags |= gfMatchStart;
+  if (SearchPanel()->HighlightDown()) flags |= gfStripHTML;
+  if (SearchPanel()->MatchCaseTicked()) flags |= gfMatchCase;
+  if (SearchFooter()->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
+  if (SearchFooter()->SearchMatchStart()) flags |= gfMatchStart;
   if (const std::optional<TDisplCol> col = SearchFooterColumn()) {
-    q.PresetSearchColumn = col->Index();
+    PresetSearchColumn = col->Index();
     flags |= gfPresetColumn;
   }
-  if (next && q.SearchFooter()->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
+  if (next && SearchFooter()->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
 
   // The search goes on from the last hit, also one the auto search found in a row hidden then.
-  const fw::TPoint found = q.FindCell(q.FoundCellAs(flags), text, flags);
+  const fw::TPoint found = q.FindCell(FoundCellAs(flags), text, flags);
   if (found.X != -1 && next) q.ScrollInView(found.X, found.Y);
   const bool footer = q.FloatingFooterShown();
   if (q.Row() > q.TopRow() + q.VisibleRowCount() - 2 - (footer ? 1 : 0) &&
@@ -136,7 +136,7 @@ void TGridModel::SearchFooterFind(bool next) {
   if (found.X != -1 && !next) q.ScrollInView(found.X, found.Y);
   // The hit is reported by its real column.
   q.SearchFooterAction(text, q.ReportedCol(found.X), found.Y, next ? saFindNext : saFindPrevious);
-  q.SearchPanel()->Invalidate();
+  SearchPanel()->Invalidate();
 }
 
 void TVxStringGrid::SearchFooterHighlight(fw::TObject*) {

@@ -22,14 +22,14 @@ constexpr int kSearchBarHeight = 32;
 bool TVxStringGrid::SearchFooterVisible() { return SearchFooter() != nullptr && SearchFooter()->Visible(); }
 
 bool TVxStringGrid::LastRowFitsAboveSearchFooter() {
-  if (!SearchFooterVisible() || searchPanel_ == nullptr) return false;
+  if (!SearchFooterVisible() || SearchPanel() == nullptr) return false;
   if (TopRow() + VisibleRowCount() < RowCount() - 1) return false;
-  return CellRect(0, RowCount() - 1).Bottom < ClientHeight() - searchPanel_->Height() + 2;
+  return CellRect(0, RowCount() - 1).Bottom < ClientHeight() - SearchPanel()->Height() + 2;
 }
 
 void TVxStringGrid::ScrollAboveSearchFooter() {
-  if (!SearchFooterVisible() || searchPanel_ == nullptr) return;
-  const int panel = searchPanel_->Height();
+  if (!SearchFooterVisible() || SearchPanel() == nullptr) return;
+  const int panel = SearchPanel()->Height();
   if (DefaultRowHeight() + panel >= ClientHeight()) return;
   while (CellRect(0, RowCount() - 1).Bottom > ClientHeight() - panel + 2 && Row() < RowCount() &&
          TopRow() < RowCount()) {
@@ -51,9 +51,9 @@ void TVxStringGrid::SearchFooterClose(fw::TObject*) {
 }
 
 void TVxStringGrid::UpdateSearchFooter(fw::TObject*) {
-  if (Loading() || searchPanel_ == nullptr || SearchFooter() == nullptr) return;
+  if (Loading() || SearchPanel() == nullptr || SearchFooter() == nullptr) return;
   TSearchFooter* footer = SearchFooter();
-  TSearchPanel* bar = searchPanel_;
+  TSearchPanel* bar = SearchPanel();
   if ((bar->HighlightDown() && bar->Visible() && !footer->Visible()) || footer->AlwaysHighLight()) {
     UnHighlightInGrid(false);
   }
@@ -106,8 +106,8 @@ void TVxStringGrid::UpdateSearchFooter(fw::TObject*) {
 }
 
 bool TVxStringGrid::SearchFooterDialogChar(fw::TMessage& Message) {
-  if (!SearchFooterVisible() || searchPanel_ == nullptr || searchPanel_->SearchEdit() == nullptr) return false;
-  const std::string text = searchPanel_->SearchEdit()->Text();
+  if (!SearchFooterVisible() || SearchPanel() == nullptr || SearchPanel()->SearchEdit() == nullptr) return false;
+  const std::string text = SearchPanel()->SearchEdit()->Text();
   if (text.empty()) return false;
   if (SearchFooter()->ShowFindNext() && fw::IsAccel(Message.WParam, SearchFooter()->FindNextCaption())) {
     SearchFooterFindNext(this);
