@@ -21,7 +21,8 @@ set(failures "")
 # (the grid's construction and destruction) make the parts and may include every part's header.
 set(part_headers "ui/grid/view/grid_painter.h" "ui/grid/model/grid_row_col_map.h" "ui/grid/edit/grid_editing.h"
     "ui/grid/input/grid_input.h" "ui/grid/io/grid_exchange.h" "ui/grid/model/grid_model.h")
-set(part_includers_ui/grid/view/grid_painter.h "view")
+# The painting part: its own files, and the input side's steps that repaint, measure or end a look.
+set(part_includers_ui/grid/view/grid_painter.h "view" "input")
 # The index maps: the model's column operations, and the column move of the input side (the hidden columns'
 # table moves with the column).
 set(part_includers_ui/grid/model/grid_row_col_map.h "model" "input")
@@ -55,10 +56,8 @@ set(fields_owned_by_model "fixedRowAlways_" "fixedColAlways_" "fixedRowHeight_" 
 set(fields_owned_by_edit "controlList_")
 # Painting and the grid's shown windows: the search and floating footers, the looks and styles, the focus
 # window, zoom, the scroll hint, the sizing's width tables, the images and the components referred to.
-set(fields_owned_by_view "footerPanel_" "floatingFooter_" "look_" "currentStyle_" "faceColors_"
-    "lastScheme_" "focusWindow_" "zoomLevel_" "zooming_" "gridCursor_" "scrollHintWindow_" "scrollHintShown_"
-    "sizingWidths_" "sizingDirect_" "dragScrollTimer_" "gridImages_" "pictureContainer_" "rowCheckBox_"
-    "distinctValues_" "cellChecker_" "editLink_" "fixedDropDownMenu_" "cellScrollBar_")
+set(fields_owned_by_view "footerPanel_" "floatingFooter_" "look_" "currentStyle_" "faceColors_" "dragScrollTimer_"
+    "gridImages_" "pictureContainer_" "distinctValues_" "cellChecker_" "editLink_" "fixedDropDownMenu_")
 # The window and its input: the update lock, the platform flags, the scroll bars' and the frame's writers, the
 # skipped repaint.
 set(fields_owned_by_input "updateCount_" "platform_" "rememberedDefaultRowHeight_" "scrollBars_"

@@ -12,6 +12,7 @@
 #include "framework/graphics/picture.h"
 #include "framework/rtl/exceptions.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/core/file_picture.h"
 #include "ui/grid/string_grid.h"
 
@@ -300,7 +301,7 @@ TEST_F(GridGraphicsTest, TheSharedRowCheckBoxStandsInColumnZeroWhileHotmailRowSe
 
   grid->SetRowSelect(2, true);
   TCellGraphic* header = grid->GetCellGraphic(0, 0);
-  ASSERT_EQ(header, grid->RowCheckBox());
+  ASSERT_EQ(header, HookGrid::PainterOf(*grid).RowCheckBox());
   EXPECT_EQ(header->CellType, ctRowCheckBox);
   EXPECT_EQ(header->CellAngle, 1);  // some rows selected
   EXPECT_FALSE(header->CellBoolean);

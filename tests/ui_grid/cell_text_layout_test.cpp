@@ -12,6 +12,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui::testing {
 namespace {
@@ -34,7 +35,7 @@ class TextGrid : public TVxStringGrid {
     graphic_.CellAngle = rotatedAngle;
     return &graphic_;
   }
-  using TVxStringGrid::DrawBorderFrame;
+  using TVxStringGrid::Painter;
   // A formula's display text, as the calculation would give it.
   std::string formulaDisplay;
   void GetCellForFilter(int col, int row, std::string& text) override {
@@ -325,7 +326,7 @@ TEST_F(CellTextTest, BorderFrameDrawsTwoRingsForASoftLookAndNoneForStandard) {
   ProcessMessages();
   grid->SetLook(glSoft);
   grid->SetBorderColor(0x0000FF);
-  grid->DrawBorderFrame();
+  grid->Painter().DrawBorderFrame();
   const auto windowPixel = [&](int x, int y) {
     const fw::WholeWindowDC dc(grid->Handle());
     return static_cast<fw::TColor>(GetPixel(dc.Get(), x, y));
@@ -339,11 +340,11 @@ TEST_F(CellTextTest, BorderFrameDrawsTwoRingsForASoftLookAndNoneForStandard) {
 
   grid->SetLook(glStandard);
   grid->SetBorderColor(0xFF0000);
-  grid->DrawBorderFrame();
+  grid->Painter().DrawBorderFrame();
   EXPECT_NE(windowPixel(1, midY), 0xFF0000);
   grid->Flat = true;
   grid->SetLook(glSoft);
-  grid->DrawBorderFrame();
+  grid->Painter().DrawBorderFrame();
   EXPECT_NE(windowPixel(1, midY), 0xFF0000);  // flat grids keep the system edge
 }
 

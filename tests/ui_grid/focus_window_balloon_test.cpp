@@ -118,8 +118,8 @@ class GridFocusBalloonTest : public fw::testing::StdControlTest {
 TEST_F(GridFocusBalloonTest, TheFrameShowsAroundTheEditedCellFollowsTheFormAndGoesWithValidation) {
   grid_->FocusHelper()->Enabled = true;
   EditAt(2, 3);
-  ASSERT_NE(grid_->FocusWindow(), nullptr);
-  const HWND frame = grid_->FocusWindow()->Handle();
+  ASSERT_NE(grid_->Painter().FocusWindow(), nullptr);
+  const HWND frame = grid_->Painter().FocusWindow()->Handle();
   EXPECT_TRUE(IsWindowVisible(frame));
   EXPECT_EQ(FocusWindowGrid(), grid_);
   EXPECT_TRUE(FocusWindowHookInstalled());
@@ -190,15 +190,17 @@ TEST_F(GridFocusBalloonTest, WithTheFocusHelperOffNoFrameAppears) {
 
   EditAt(2, 3);
   ASSERT_TRUE(grid_->Editing());
-  ASSERT_NE(grid_->FocusWindow(), nullptr);
-  EXPECT_FALSE(grid_->FocusWindow()->HandleAllocated() && IsWindowVisible(grid_->FocusWindow()->Handle()));
+  ASSERT_NE(grid_->Painter().FocusWindow(), nullptr);
+  EXPECT_FALSE(grid_->Painter().FocusWindow()->HandleAllocated() &&
+               IsWindowVisible(grid_->Painter().FocusWindow()->Handle()));
   EXPECT_EQ(FocusWindowGrid(), nullptr);
   // A non-text editor shows none either.
   grid_->HideCellEditor();
   grid_->HideEditor();
   grid_->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edDataCheckBox; };
   EditAt(3, 2);
-  EXPECT_FALSE(grid_->FocusWindow()->HandleAllocated() && IsWindowVisible(grid_->FocusWindow()->Handle()));
+  EXPECT_FALSE(grid_->Painter().FocusWindow()->HandleAllocated() &&
+               IsWindowVisible(grid_->Painter().FocusWindow()->Handle()));
 }
 
 TEST_F(GridFocusBalloonTest, TheBalloonWindowTakesItsDelaysAndTransparencyAndSwitchingMakesANewOne) {

@@ -23,26 +23,26 @@ TEST_F(CurrentCellTest, ZoomStepsStayWithinTheLimitsAndKeepSizesAboveZero) {
   const int height = grid->RowHeights(2);
 
   grid->Zoom(-3);  // width 3 would become 0: kept
-  EXPECT_EQ(grid->ZoomLevel(), -3);
+  EXPECT_EQ(HookGrid::PainterOf(*grid).ZoomLevel(), -3);
   EXPECT_EQ(grid->ColWidths(1), 3);
   EXPECT_EQ(grid->ColWidths(2), 0);
   EXPECT_EQ(grid->ColWidths(3), width3 - 3);
   EXPECT_EQ(grid->RowHeights(2), height - 3);
-  EXPECT_FALSE(grid->Zooming());
+  EXPECT_FALSE(HookGrid::PainterOf(*grid).Zooming());
 
   grid->Zoom(3);
   grid->Zoom(5);
   grid->Zoom(5);
-  EXPECT_EQ(grid->ZoomLevel(), 10);
+  EXPECT_EQ(HookGrid::PainterOf(*grid).ZoomLevel(), 10);
   EXPECT_EQ(grid->RowHeights(2), height + 10);
   grid->Zoom(1);  // would leave the range: nothing changes
-  EXPECT_EQ(grid->ZoomLevel(), 10);
+  EXPECT_EQ(HookGrid::PainterOf(*grid).ZoomLevel(), 10);
   EXPECT_EQ(grid->RowHeights(2), height + 10);
   EXPECT_EQ(grid->ColWidths(1), 16);  // 3 kept at -3, then +3, +5, +5
   grid->Zoom(-20);
-  EXPECT_EQ(grid->ZoomLevel(), -10);
+  EXPECT_EQ(HookGrid::PainterOf(*grid).ZoomLevel(), -10);
   grid->Zoom(-1);
-  EXPECT_EQ(grid->ZoomLevel(), -10);
+  EXPECT_EQ(HookGrid::PainterOf(*grid).ZoomLevel(), -10);
 }
 
 TEST_F(CurrentCellTest, TheGridCursorIsWhatACellCursorComesBackTo) {
@@ -61,9 +61,9 @@ TEST_F(CurrentCellTest, TheGridCursorIsWhatACellCursorComesBackTo) {
   // A control cursor set while over a cell (as the mouse handling does) is not the grid cursor; a write
   // through the grid's Cursor is, and a later cell starts from it.
   static_cast<fw::TControl*>(grid)->SetCursor(fw::crHandPoint);
-  EXPECT_EQ(grid->GridCursor(), fw::crCross);
+  EXPECT_EQ(HookGrid::PainterOf(*grid).GridCursor(), fw::crCross);
   grid->SetCursor(fw::crIBeam);
-  EXPECT_EQ(grid->GridCursor(), fw::crIBeam);
+  EXPECT_EQ(HookGrid::PainterOf(*grid).GridCursor(), fw::crIBeam);
   grid->GetCellCursor(3, 3, 0, 0);
   EXPECT_EQ(offered, fw::crIBeam);
 }

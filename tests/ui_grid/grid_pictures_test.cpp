@@ -22,6 +22,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/support/picture_file.h"
 #include "tests/ui_grid/color_box.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/foundation/html_picture.h"
 #include "ui/grid/core/file_picture.h"
 #include "ui/grid/model/grid_cell_draw.h"
@@ -488,7 +489,7 @@ TEST_F(GridPictures, HtmlPicturesLinkBlinkAndPressedButton) {
 
   EXPECT_GE(FindColor(first, grid->CellRect(1, 3), kGreen).Width(), 16);
   EXPECT_GE(FindColor(first, grid->CellRect(1, 4), kOrange).Width(), 20);
-  EXPECT_EQ(grid->HTMLPictureCache()->Count(), 1);
+  EXPECT_EQ(HookGrid::PainterOf(*grid).HTMLPictureCache()->Count(), 1);
 
   // The grid's timer toggles the blink phase: the blinking words show in one picture and not the other.
   grid->Perform(WM_TIMER, 111, 0);

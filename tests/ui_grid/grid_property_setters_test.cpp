@@ -10,6 +10,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/support/office_keys.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/theme_notifier.h"
 #include "ui/grid/string_grid.h"
@@ -76,9 +77,9 @@ TEST_F(SetterTest, WritersKeepTheirValueAndRepaintAsEachOneShould) {
       {"ActiveCellColorTo", [](TVxStringGrid& g) { g.SetActiveCellColorTo(0x00FF00); },
        [](TVxStringGrid& g) { return g.ActiveCellColorTo; }, 0x00FF00, true},
       {"VAlignment centre", [](TVxStringGrid& g) { g.SetVAlignment(vtaCenter); },
-       [](TVxStringGrid& g) { return g.VAlignmentFlag(); }, DT_VCENTER, true},
+       [](TVxStringGrid& g) { return HookGrid::PainterOf(g).VAlignmentFlag(); }, DT_VCENTER, true},
       {"VAlignment bottom", [](TVxStringGrid& g) { g.SetVAlignment(vtaBottom); },
-       [](TVxStringGrid& g) { return g.VAlignmentFlag(); }, DT_BOTTOM, true},
+       [](TVxStringGrid& g) { return HookGrid::PainterOf(g).VAlignmentFlag(); }, DT_BOTTOM, true},
       {"Flat", [](TVxStringGrid& g) { g.SetFlat(true); }, [](TVxStringGrid& g) { return g.Flat; }, true, true},
       {"MaxEditLength only stores", [](TVxStringGrid& g) { g.SetMaxEditLength(12); },
        [](TVxStringGrid& g) { return g.MaxEditLength(); }, 12, false},
@@ -103,7 +104,7 @@ TEST_F(SetterTest, WritersKeepTheirValueAndRepaintAsEachOneShould) {
   grid->BeginUpdate();
   grid->repaints = 0;
   grid->SetVAlignment(vtaTop);
-  EXPECT_EQ(grid->VAlignmentFlag(), static_cast<UINT>(DT_TOP));
+  EXPECT_EQ(HookGrid::PainterOf(*grid).VAlignmentFlag(), static_cast<UINT>(DT_TOP));
   EXPECT_EQ(grid->repaints, 0);
   grid->EndUpdate();
 }
@@ -296,7 +297,7 @@ TEST_F(SetterTest, AutoThemeAdaptRegistersTheWindowWithTheThemeNotifier) {
   ASSERT_TRUE(notifier->Monitoring());
   grid->SetAutoThemeAdapt(true);
   EXPECT_TRUE(notifier->IsRegistered(grid->Handle()));
-  EXPECT_NE(grid->LastScheme(), 10);  // the scheme was applied
+  EXPECT_NE(HookGrid::PainterOf(*grid).LastScheme(), 10);  // the scheme was applied
   grid->SetAutoThemeAdapt(false);
   EXPECT_FALSE(notifier->IsRegistered(grid->Handle()));
   notifier->Free();

@@ -347,10 +347,10 @@ TEST_F(WheelTest, CtrlZoomsInsteadOfMoving) {
     return key == VK_CONTROL ? static_cast<SHORT>(0x8000) : 0;
   });
   Wheel(WHEEL_DELTA);
-  EXPECT_EQ(grid->ZoomLevel(), grid->Input().WheelScrollLines());
+  EXPECT_EQ(HookGrid::PainterOf(*grid).ZoomLevel(), grid->Input().WheelScrollLines());
   Wheel(-WHEEL_DELTA);
   Wheel(-WHEEL_DELTA);
-  EXPECT_EQ(grid->ZoomLevel(), -grid->Input().WheelScrollLines());
+  EXPECT_EQ(HookGrid::PainterOf(*grid).ZoomLevel(), -grid->Input().WheelScrollLines());
   EXPECT_EQ(grid->Row(), 2);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/classes/component.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/support/office_keys.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/style_detection.h"
 #include "ui/grid/string_grid.h"
@@ -256,11 +257,11 @@ TEST_F(LookTest, ThemeChangedAppliesTheSchemesStyleOncePerNewScheme) {
   OfficeKeys keys;
   if (keys.AlreadyThere()) GTEST_SKIP() << "Office keys exist in this prefix";
   auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 200, 100});
-  EXPECT_EQ(grid->LastScheme(), 10);
+  EXPECT_EQ(HookGrid::PainterOf(*grid).LastScheme(), 10);
 
   keys.SetTheme("12.0", 2);  // scheme 5
   grid->ThemeChanged();
-  EXPECT_EQ(grid->LastScheme(), 5);
+  EXPECT_EQ(HookGrid::PainterOf(*grid).LastScheme(), 5);
   EXPECT_EQ(grid->CurrentStyle(), 9);
   EXPECT_EQ(grid->SelectionColor(), 0x95C7F5);
 
@@ -270,7 +271,7 @@ TEST_F(LookTest, ThemeChangedAppliesTheSchemesStyleOncePerNewScheme) {
 
   keys.SetTheme("14.0", 3);  // scheme 9
   grid->ThemeChanged();
-  EXPECT_EQ(grid->LastScheme(), 9);
+  EXPECT_EQ(HookGrid::PainterOf(*grid).LastScheme(), 9);
   EXPECT_EQ(grid->CurrentStyle(), 15);
   EXPECT_EQ(grid->GridFixedLineColor(), 0x444444);
 }

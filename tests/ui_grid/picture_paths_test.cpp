@@ -7,6 +7,7 @@
 
 #include "framework/rtl/exceptions.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/foundation/html_picture.h"
 #include "ui/grid/core/cell_graphic.h"
 #include "ui/grid/core/file_picture.h"
@@ -103,9 +104,9 @@ TEST_F(PicturePathsTest, AnHtmlPictureNamingADeviceIsNotOpenedAtAPaint) {
   PaintBothWays(grid);
   EXPECT_FALSE(probe.Opened());
   // Both are in the cache, empty: a later paint does not try again.
-  ASSERT_EQ(grid->HTMLPictureCache()->Count(), 2);
-  EXPECT_TRUE(grid->HTMLPictureCache()->Items(0)->Empty());
-  EXPECT_TRUE(grid->HTMLPictureCache()->Items(1)->Empty());
+  ASSERT_EQ(HookGrid::PainterOf(*grid).HTMLPictureCache()->Count(), 2);
+  EXPECT_TRUE(HookGrid::PainterOf(*grid).HTMLPictureCache()->Items(0)->Empty());
+  EXPECT_TRUE(HookGrid::PainterOf(*grid).HTMLPictureCache()->Items(1)->Empty());
 }
 
 }  // namespace

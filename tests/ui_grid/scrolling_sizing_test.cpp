@@ -41,9 +41,9 @@ TEST_F(ScrollingTest, ThumbTrackingShowsTheLineTheThumbMapsToAndEndScrollHidesIt
   const int row = MulDiv(100, 400 - grid->VisibleRowCount() - 1, 127) + 1;
 
   Scroll(grid, WM_HSCROLL, SB_THUMBTRACK, 64);
-  THTMLHintWindow* hint = grid->ScrollHintWindow();
+  THTMLHintWindow* hint = HookGrid::PainterOf(*grid).ScrollHintWindow();
   ASSERT_NE(hint, nullptr);
-  EXPECT_TRUE(grid->ScrollHintShown());
+  EXPECT_TRUE(HookGrid::PainterOf(*grid).ScrollHintShown());
   EXPECT_EQ(hint->Caption(), "Col : " + std::to_string(col));
   EXPECT_EQ(hint->Color(), 0x00FFFF);
   RECT r{};
@@ -63,15 +63,15 @@ TEST_F(ScrollingTest, ThumbTrackingShowsTheLineTheThumbMapsToAndEndScrollHidesIt
   EXPECT_EQ(asked, (std::vector<int>{row, col}));
 
   Scroll(grid, WM_HSCROLL, SB_ENDSCROLL);
-  EXPECT_FALSE(grid->ScrollHintShown());
+  EXPECT_FALSE(HookGrid::PainterOf(*grid).ScrollHintShown());
   EXPECT_FALSE(hint->IsShowing());
 
   // Only the directions asked for show hints.
   grid->ScrollHints = shVertical;
   Scroll(grid, WM_HSCROLL, SB_THUMBTRACK, 64);
-  EXPECT_FALSE(grid->ScrollHintShown());
+  EXPECT_FALSE(HookGrid::PainterOf(*grid).ScrollHintShown());
   Scroll(grid, WM_VSCROLL, SB_THUMBTRACK, 64);
-  EXPECT_TRUE(grid->ScrollHintShown());
+  EXPECT_TRUE(HookGrid::PainterOf(*grid).ScrollHintShown());
   Scroll(grid, WM_VSCROLL, SB_ENDSCROLL);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/model/grid_model.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(mouseActions_, "MouseActions")->OnRepaint = [this](fw::TObject*) { RepaintHook(); };
   mouseActions_->OnChange = [this](fw::TObject*) { EditorHook1(); };
   MakeOwned(model_->ColumnHeadersSlot(), "ColumnHeaders")->OnChange = [this](fw::TObject*) { model_->ColumnHeaderListChanged(); };
-  MakeOwned(htmlPictureCache_, "HTMLPictureCache");
+  MakeOwned(painter_->HTMLPictureCacheSlot(), "HTMLPictureCache");
   MakeOwned(model_->SavedColWidthsSlot(), "SavedColWidths", -1, -1);
   MakeOwned(fixedFont_, "FixedFont");
   fixedFont_->SetName("Tahoma");
@@ -103,9 +104,9 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(model_->SelectedRowsSlot(), "DisjunctRowSelect", 0, 0);
   MakeOwned(modifiedRows_, "ModifiedRows", 0, 0);
   MakeOwned(disabledRows_, "DisabledRows", 0, 0);
-  MakeOwned(rowIndicator_, "RowIndicator");
-  MakeOwned(backGround_, "BackGround", this);
-  scrollHintWindow_ = MakeOwnedComponent<THTMLHintWindow>("HintWindow");
+  MakeOwned(painter_->RowIndicatorSlot(), "RowIndicator");
+  MakeOwned(painter_->BackGroundSlot(), "BackGround", this);
+  painter_->ScrollHintWindowSlot() = MakeOwnedComponent<THTMLHintWindow>("HintWindow");
   MakeOwned(controlList_, "ControlList");
   MakeOwned(progressAppearance_, "ProgressAppearance")->OnChange = repaint;
   MakeOwned(syncGrid_, "SyncGrid", this);
@@ -127,18 +128,19 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   borderFrameColor_ = platform_.WinXP ? 0xB99D7F : 0x808080;
   ScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
   MakeOwned(model_->ColumnOrderSlot(), "ColumnOrder", 0, 0);
-  MakeOwned(rowCheckBox_, "RowCheckBox");
+  MakeOwned(painter_->RowCheckBoxSlot(), "RowCheckBox");
   MakeOwned(model_->IgnoredColumnsSlot(), "IgnoredColumns", -1, -1);
   MakeOwned(distinctValues_, "DistinctValues");
   distinctValues_->SetSorted(true);
   distinctValues_->SetDuplicates(fw::dupIgnore);
   input_->RememberTopLeft();
-  cellScrollBar_ = MakeOwnedComponent<fw::TScrollBar>("CellScrollBar");
-  cellScrollBar_->SetVisible(false);
-  cellScrollBar_->SetKind(fw::sbVertical);
+  fw::TScrollBar* const cellScrollBar = MakeOwnedComponent<fw::TScrollBar>("CellScrollBar");
+  painter_->CellScrollBarSlot() = cellScrollBar;
+  cellScrollBar->SetVisible(false);
+  cellScrollBar->SetKind(fw::sbVertical);
   // Its window, like the filter lists' below, comes when a cell first shows it.
-  fw::TControlStyle scrollBarStyle = cellScrollBar_->ControlStyle();
-  cellScrollBar_->SetControlStyle(scrollBarStyle.Include(fw::csWindowAtShow));
+  fw::TControlStyle scrollBarStyle = cellScrollBar->ControlStyle();
+  cellScrollBar->SetControlStyle(scrollBarStyle.Include(fw::csWindowAtShow));
 
   AnchorCursor = fw::crHandPoint;
 
@@ -158,9 +160,9 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   input_->RememberFormSize();
   // Hints, balloon tooltips and the focus window: the focus helper, the balloon's switch and, outside the
   // designer, the focus window.
-  focusHelper_ = std::make_unique<TFocusHelper>();
+  painter_->FocusHelperSlot() = std::make_unique<TFocusHelper>();
   balloon_->OnEnableChange = [this](fw::TObject*) { input_->BalloonEnableChanged(); };
-  if (!ComponentState().Contains(fw::csDesigning)) focusWindow_ = fw::Create<TGridFocusWindow>(this);
+  if (!ComponentState().Contains(fw::csDesigning)) painter_->FocusWindowSlot() = fw::Create<TGridFocusWindow>(this);
   // The editor kinds whose control comes with the grid make it, hidden and disabled until a cell needs it (only
   // the check box while designing).
   edit_->MakeKindEditors();
@@ -174,7 +176,7 @@ TVxStringGrid::~TVxStringGrid() {
   // Hints, balloon tooltips and the focus window: none outlives the grid, and the thread hook forgets it.
   if (!ComponentState().Contains(fw::csDesigning)) DoneBalloon();
   HideFocusWindow();
-  fw::FreeAndNil(focusWindow_);
+  fw::FreeAndNil(painter_->FocusWindowSlot());
   FreeMetroScrollControls();
   input_->StopWatchingOwnerForm();
   StopDragScrollTimer();
@@ -208,7 +210,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(sizeWhileTyping_, "SizeWhileTyping");
   FreeOwned(mouseActions_, "MouseActions");
   FreeOwned(model_->ColumnHeadersSlot(), "ColumnHeaders");
-  FreeOwned(htmlPictureCache_, "HTMLPictureCache");
+  FreeOwned(painter_->HTMLPictureCacheSlot(), "HTMLPictureCache");
   FreeOwned(model_->SavedColWidthsSlot(), "SavedColWidths");
   FreeOwned(fixedFont_, "FixedFont");
   FreeOwned(activeCellFont_, "ActiveCellFont");
@@ -223,19 +225,19 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(model_->SelectedRowsSlot(), "DisjunctRowSelect");
   FreeOwned(modifiedRows_, "ModifiedRows");
   FreeOwned(disabledRows_, "DisabledRows");
-  FreeOwned(rowIndicator_, "RowIndicator");
-  FreeOwned(backGround_, "BackGround");
-  FreeOwnedComponent(scrollHintWindow_, "HintWindow");
+  FreeOwned(painter_->RowIndicatorSlot(), "RowIndicator");
+  FreeOwned(painter_->BackGroundSlot(), "BackGround");
+  FreeOwnedComponent(painter_->ScrollHintWindowSlot(), "HintWindow");
   FreeOwned(controlList_, "ControlList");
   FreeOwned(progressAppearance_, "ProgressAppearance");
   FreeOwned(syncGrid_, "SyncGrid");
   FreeOwned(balloon_, "Balloon");
   FreeOwned(showModified_, "ShowModified");
   FreeOwned(model_->ColumnOrderSlot(), "ColumnOrder");
-  FreeOwned(rowCheckBox_, "RowCheckBox");
+  FreeOwned(painter_->RowCheckBoxSlot(), "RowCheckBox");
   FreeOwned(model_->IgnoredColumnsSlot(), "IgnoredColumns");
   FreeOwned(distinctValues_, "DistinctValues");
-  FreeOwnedComponent(cellScrollBar_, "CellScrollBar");
+  FreeOwnedComponent(painter_->CellScrollBarSlot(), "CellScrollBar");
   // The system must not keep the drop target once the grid is gone.
   exchange_->RevokeDropTargetOfWindow();
   // Filtering, find and the search footer

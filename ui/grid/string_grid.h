@@ -12,7 +12,7 @@
 // reach (protected; the class comment says which), the fields behind the getters and one pointer per part. The
 // state and helpers only the implementation reaches live in the parts, each in its concern's folder; a change
 // of that concern touches the part's header, not this one:
-//   painting: cell drawing and its scratch state, drag scroll, column stretch    view/grid_painter.h
+//   painting: cell drawing, measures, looks, zoom, scrolling, column stretch     view/grid_painter.h
 //   the edit cycle: its flags and values, the advance, the cell editors         edit/grid_editing.h
 //   mouse and keys: hover, sizing, moves, panning, the update lock               input/grid_input.h
 //   exchange: drag-and-drop objects, drop target, CSV and worksheet import       io/grid_exchange.h
@@ -108,7 +108,6 @@ namespace ui {
 class THeldException;
 
 struct TGraphicPlacement;
-struct TGraphicPlacementInput;
 struct TRadioItemBox;
 struct TRealRowTurn;
 
@@ -149,24 +148,19 @@ struct TGridModelDelete {
   void operator()(TGridModel* model) const;
 };
 TGridModel* MakeGridModel(TVxStringGrid& grid);
-class THTMLHintWindow;
 class TNoActiveForm;
-// The office hint's settings, and the HTML cells' pictures: a named container and the grid's cache.
+// The office hint's settings, and the named container of the HTML cells' pictures.
 class TVxHintInfo;
 class TPictureContainer;
-class THTMLPictureCache;
 // Settings and windows the grid owns or points to, reached through its getters.
 class TBackGround;
 class TFocusHelper;
-class TGridFocusWindow;
 class TDragScrollOptions;
 class TSearchPanel;
 class TFooterPanel;
 class TFilterDropDown;
 class TDropList;
 class TDropCheckList;
-class TTextWidthCache;
-struct TDirectSizing;
 class TEditLink;
 class TVxStringGridCheck;
 class TScrollControl;
@@ -751,15 +745,12 @@ class TVxStringGrid : public TBaseGrid,
   // Zoom, cursor, current cell, file texts and hooks
   // Adds the step to every column width and row height that stays above 0; the level stays in -10..10.
   void Zoom(int step);
-  int ZoomLevel() const { return zoomLevel_; }
-  bool Zooming() const { return zooming_; }
   TIntelliPan IntelliPan = ipVertical;
   void DrawIntelliPanIcon();
   void RepaintIntelliPanIcon();
   // The control's cursor; a write is also the grid cursor that cell cursors come back to.
   fw::TCursor Cursor() const { return TBaseGrid::Cursor(); }
   void SetCursor(fw::TCursor value);
-  fw::TCursor GridCursor() const { return gridCursor_; }
   void ChangeScale(int M, int D) override;
   virtual void GetCurrentCellRaw(std::string& text);
   virtual void GetCurrentCellDispl(std::string& text);
@@ -866,8 +857,6 @@ class TVxStringGrid : public TBaseGrid,
   void ApplyStyleToEditors(int Style);
   // Applies the style of the system's colour scheme when the scheme changed since the last call.
   void ThemeChanged();
-  // The scheme ThemeChanged last saw; 10 until it first runs.
-  int LastScheme() const { return lastScheme_; }
   // The cell text as shown: numbers through OnGetFloatFormat; a format that fails leaves the text.
   virtual std::string GetFormattedCell(int col, int row);
   // The width (X) and height (Y) the cell's content needs; reserveButton keeps 17 px for a button.
@@ -889,7 +878,7 @@ class TVxStringGrid : public TBaseGrid,
   void SetProgressAppearance(TGridProgressAppearance* value);
   void SetScrollBarAlways(TScrollBarAlways value);
   // Drawn in column 0 of the current row; a write copies the bitmap and repaints that cell.
-  fw::TBitmap* RowIndicator() { return rowIndicator_.get(); }
+  fw::TBitmap* RowIndicator();
   void SetRowIndicator(fw::TBitmap* value);
   // The colours are the HTML engine's, shared by every grid of the process.
   void SetHighlightColor(fw::TColor value);
@@ -918,8 +907,6 @@ class TVxStringGrid : public TBaseGrid,
   int MaxEditLength() const;
   void SetMaxEditLength(int value);
   void SetVAlignment(TVAlignment value);
-  // The text-drawing flag VAlignment stands for: DT_TOP, DT_VCENTER or DT_BOTTOM.
-  UINT VAlignmentFlag() const { return vAlignmentFlag_; }
   // On (not while loading): every column sized to its content, 10 pixels extra, fixed columns unmeasured.
   void SetAutoSize(bool value);
   void SetFlat(bool value);
@@ -1028,16 +1015,12 @@ class TVxStringGrid : public TBaseGrid,
   virtual void GetCellGraphicSize(int col, int row, int& width, int& height);
   virtual void GetPrintGraphicSize(int col, int row, int targetWidth, int targetHeight, double scale, int& width,
                                    int& height);
-  // The grid's row-selection box that column 0 shows while MouseActions.HotmailRowSelect is on.
-  TCellGraphic* RowCheckBox() { return rowCheckBox_.get(); }
   // Not owned; forgotten when the list is freed.
   fw::TCustomImageList* GridImages() const { return gridImages_; }
   void SetGridImages(fw::TCustomImageList* value);
   // The named pictures of HTML cells' IMG tags; not owned, forgotten when the container is freed.
   TPictureContainer* PictureContainer() const { return pictureContainer_; }
   void SetPictureContainer(TPictureContainer* value);
-  // The pictures HTML cells load from file and web addresses, kept for the grid's whole life.
-  THTMLPictureCache* HTMLPictureCache() { return htmlPictureCache_.get(); }
   TSizeWhileTyping* SizeWhileTyping() { return sizeWhileTyping_.get(); }
   TColumnSize* ColumnSize() { return columnSize_.get(); }
   THTMLSettings* HTMLSettings() { return htmlSettings_.get(); }
@@ -1134,7 +1117,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void UpdateColumnSize(int realCol, int& width);
   TUpdateColumnSizeEvent OnUpdateColumnSize;
   // Cell renderers: the background picture, link display, the grid's image list and the glyph painters.
-  TBackGround* BackGround() { return backGround_.get(); }
+  TBackGround* BackGround();
   void SetBackGround(TBackGround* value);
   // The link display switches; URLShow and URLShowInText repaint on change, URLColor and URLFull while
   // URLShow is on.
@@ -1187,13 +1170,10 @@ class TVxStringGrid : public TBaseGrid,
   long double CalcColumnMax(int ACol, int FromRow, int ToRow);
   long double CalcColumnStdDev(int ACol, int FromRow, int ToRow);
   long double CalcColumnDistinct(int ACol, int FromRow, int ToRow);
-  // The window of the scroll hints; nullptr until the first one shows.
-  THTMLHintWindow* ScrollHintWindow() const { return scrollHintWindow_; }
-  bool ScrollHintShown() const { return scrollHintShown_; }
   TScrollHintEvent OnScrollHint;
   TScrollCellEvent OnScrollCell;
   // The in-cell scroll bar and the cell it serves (set when the mouse moves over a scroll-bar cell).
-  fw::TScrollBar* CellScrollBar() const { return cellScrollBar_; }
+  fw::TScrollBar* CellScrollBar() const;
   // Fills the client width with the column (-1 the last); raises for a column at or beyond ColCount.
   void StretchColumn(int Col);
   virtual void UpdateColumnSize2(int ACol, int& AWidth);
@@ -1492,7 +1472,7 @@ class TVxStringGrid : public TBaseGrid,
   bool HTMLHint = false;
   TAnchorHintEvent OnAnchorHint;
   TGridBalloonEvent OnCellBalloon;
-  TFocusHelper* FocusHelper() { return focusHelper_.get(); }
+  TFocusHelper* FocusHelper();
   void SetFocusHelper(TFocusHelper* value);
   void SetSyncGrid(TSyncGrid* value);
   // Builds and shows the glowing frame around a cell rectangle (client coordinates).
@@ -1501,8 +1481,6 @@ class TVxStringGrid : public TBaseGrid,
   void MoveFocusWindow();
   // Forgets the grid as the frame's owner and hides the frame.
   void HideFocusWindow();
-  // The focus window; null for a grid made at design time.
-  TGridFocusWindow* FocusWindow() const { return focusWindow_; }
   // The balloon tooltip window exists from InitBalloon to DoneBalloon; null while none.
   void InitBalloon();
   void DoneBalloon();
@@ -1648,8 +1626,8 @@ class TVxStringGrid : public TBaseGrid,
   // ---- The parts' hooks ------------------------------------------------------------------------------
   // defined in: model/grid_column_order.cpp model/grid_hidden_*.cpp model/grid_selection_lists.cpp
   // defined in: model/model_forwarders.cpp
-  // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/check_radio_glyphs.cpp view/column_sizing.cpp
-  // defined in: view/grid_geometry.cpp view/node_glyph_drawing.cpp
+  // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/check_radio_glyphs.cpp
+  // defined in: view/node_glyph_drawing.cpp
   // What the grid's own parts ask of it: the painter, the input handling, the edit cycle, the exchange and the
   // model (friends above), and a derived grid. A program calls none of it; tests reach it
   // as a derived grid does.
@@ -1668,15 +1646,8 @@ class TVxStringGrid : public TBaseGrid,
   // RestoreColumnOrder, with the entries of carried (one per real column) moved as the columns are.
   void RestoreColumnOrderCarrying(std::vector<int>* carried);
 
-  // -- Painting and hit tests: where the painter puts a graphic, a node glyph, an in-cell bar, radio items and check
-  // boxes; the flat scroll bars' style and the stored stretch
-  // The layout as a cell is painted with it: a node row's graphic in column 0 takes its level x 12 + 4.
-  TCellGraphic* GetPaintedGraphicLayout(TRealCol realCol, TDisplRow row, TCellVAlign& vAlign, TCellHAlign& hAlign,
-                                        bool& drawText, int& height, int& width);
-  // What places the cell's graphic in cell, the rectangle the painter's graphic step receives, with the width of
-  // the text drawn before it (+ 2, 0 for none).
-  TGraphicPlacementInput GraphicPlacementInput(TRealCol realCol, TDisplRow row, const fw::TRect& cell,
-                                               TCellVAlign vAlign, int textWidth);
+  // -- Hit tests the lower layers ask of the painting: where a graphic, a node glyph, an in-cell bar, radio items
+  // and check boxes are painted
   // Where the graphic of a shown cell (of the merged area it lies in) is painted, worked out as the painter does
   // it: what the hit tests take. Empty rectangles without a graphic.
   TGraphicPlacement PlacedCellGraphic(TDisplCol col, TDisplRow row);
@@ -1688,22 +1659,8 @@ class TVxStringGrid : public TBaseGrid,
   std::vector<TRadioItemBox> RadioGroupItems(fw::TCanvas* canvas, const fw::TRect& room, bool upward, int zoom,
                                              TControlStyle style, const fw::TStrings* items, bool horizontal,
                                              int count);
-  // The style a check box is drawn in (the theme's falls back to the classic one without visual styles), and
-  // where in its placed rect that style draws it, as the hit test finds it too.
-  TControlStyle CheckBoxStyle(TControlStyle style);
+  // Where in its placed rect a check box of the style is drawn, as the hit test finds it too.
   fw::TRect CheckBoxGlyphBox(const fw::TRect& rect, TControlStyle style, bool checked);
-  // What the flat scroll bars take from ScrollType, ScrollColor and ScrollWidth.
-  struct TFlatBarStyle {
-    int Mode = -1;  // the common controls' FSB_ mode; -1 leaves it
-    fw::TColor Background = kColorNotSet;
-    int Width = 0;
-  };
-  TFlatBarStyle FlatScrollBarStyle() const;
-  // Hands the style to the flat bars through SetFlatScrollProp (nothing while the flat state is off).
-  void ApplyFlatScrollBarStyle();
-  // What sizes and count changes do with ColumnSize.Stretch: StretchColumn(ColumnSize.StretchColumn) when
-  // that column is one the grid has (a stored column a smaller ColCount took away stretches nothing).
-  void StretchStoredColumn();
 
 
   // ---- What a derived grid overrides and reaches -----------------------------------------------------
@@ -1713,7 +1670,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void FormResize(fw::TObject* Sender);
 
   // ---- Window, loading and the framework's hooks -----------------------------------------------------
-  // defined in: input/grid_col_row_moves.cpp input/grid_window.cpp model/grid_headers.cpp view/cell_text_drawing.cpp
+  // defined in: input/grid_col_row_moves.cpp input/grid_window.cpp model/grid_headers.cpp
   // defined in: view/grid_cell_queries.cpp view/grid_geometry.cpp
   void CreateWnd() override;
   void Loaded() override;
@@ -1724,8 +1681,6 @@ class TVxStringGrid : public TBaseGrid,
   int FirstMovableCol() const override;
   std::string GetEditMask(int ACol, int ARow) override;
   void ColumnMoved(int FromIndex, int ToIndex) override;
-  // Draws the frame in BorderColor.
-  void DrawBorderFrame();
   // The painting part, for tests that read a paint pass's state.
   TGridPainter& Painter() { return *painter_; }
   // The input part, for tests that read or set the mouse state.
@@ -1747,8 +1702,7 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: edit/vx_inplace_edit.cpp input/grid_col_row_moves.cpp input/grid_key_hooks.cpp input/grid_mouse_*.cpp
   // defined in: input/grid_scroll_follow_up.cpp input/grid_window_proc.cpp input/input_forwarders.cpp
   // defined in: model/cell_object_kinds.cpp string_grid_properties.cpp view/cell_visuals.cpp view/column_sizing.cpp
-  // defined in: view/drag_scroll.cpp view/grid_notification.cpp view/grid_paint.cpp view/grid_search_footer.cpp
-  // defined in: view/scroll_messages.cpp
+  // defined in: view/drag_scroll.cpp view/grid_notification.cpp view/grid_paint.cpp
   void Paint() override;
   void ResolveCellVisuals(const TCellVisualsQuery& query) override;
   // Told at the end of every paint; nothing by default.
@@ -1766,17 +1720,11 @@ class TVxStringGrid : public TBaseGrid,
   void RowHeightsChanged() override;
   void DragOver(fw::TObject* Source, int X, int Y, fw::TDragState State, bool& Accept) override;
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
-  void WMHScroll(fw::TMessage& Message);
-  void WMVScroll(fw::TMessage& Message);
-  void WMGetDlgCode(fw::TMessage& Message);
 
   // Window messages, painting, timers, Tab advance and the wheel: the framework's hooks and the handlers
   void WndProc(fw::TMessage& Message) override;
   void DoEnter() override;
   void DoExit() override;
-  // Filtering, find and the search footer: the search bar's accelerators; true when the character ran one
-  // of its buttons
-  bool SearchFooterDialogChar(fw::TMessage& Message);
   // Tab advance, the wheel, the cursor zones and the drag image window: hooks
   // After the wheel moved the selection by rowsMoved rows; nothing by default.
   virtual void AfterKeyNavigate(int rowsMoved, bool& handled);
@@ -1816,8 +1764,7 @@ class TVxStringGrid : public TBaseGrid,
   // ---- Helpers the concerns share --------------------------------------------------------------------
   // defined in: edit/edit_forwarders.cpp input/input_forwarders.cpp model/grid_dimensions.cpp model/grid_filtering.cpp
   // defined in: model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_nodes.cpp model/grid_row_indexes.cpp
-  // defined in: model/grid_typed_values.cpp model/model_forwarders.cpp string_grid.cpp view/cell_visuals.cpp
-  // defined in: view/grid_search_footer.cpp
+  // defined in: model/grid_typed_values.cpp model/model_forwarders.cpp string_grid.cpp view/grid_search_footer.cpp
   // The mouse state the painters show, read through these.
   bool ControlButtonDown() const;
   bool DisjunctRestart() const;
@@ -1898,12 +1845,8 @@ class TVxStringGrid : public TBaseGrid,
   template <class T>
   void FreeOwned(std::unique_ptr<T>& slot, const char* name);
 
-  // Cell drawing: fixed by the cell's fixed query or by lying in the fixed columns or rows.
-  bool IsFixedForDrawing(TDisplCol displayCol, TRealCol realCol, TDisplRow row);
-  bool FaceColorsSet() const { return FaceColors().NormalFill != kColorNotSet; }
-
   // ---- Owned settings, colours and the fields behind the public getters ------------------------------
-  // defined in: input/grid_update_lock.cpp view/auto_sizing.cpp
+  // defined in: input/grid_update_lock.cpp
   std::unique_ptr<TControlLook> controlLook_;
   std::unique_ptr<TNavigation> navigation_;
   std::unique_ptr<TBands> bands_;
@@ -1933,16 +1876,6 @@ class TVxStringGrid : public TBaseGrid,
   bool skipNextInvalidate_ = false;
   int rememberedDefaultRowHeight_ = 0;
 
-  // The width tables of the column sizing under way (none outside one): its cells' texts are measured
-  // through them.
-  TTextWidthCache* sizingWidths_ = nullptr;
-  // The widths of the cells a sizing of many columns measured ahead, row by row (none outside one).
-  TDirectSizing* sizingDirect_ = nullptr;
-  // Column sizing: the rows measured, whether a column's plain cells may be measured directly from the
-  // grid font's table, and such a cell's width (false when the cell must go through the cell queries).
-  void SizingRows(TDisplRow& firstRow, TDisplRow& lastRow);
-  bool DirectSizingColumn(TRealCol realCol);
-  bool DirectCellWidth(TRealCol realCol, TDisplRow row, int& width);
   bool fixedRowAlways_ = false;
 
   // Hidden columns and rows, selection lists and navigation state
@@ -1951,10 +1884,8 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: input/grid_mouse_move.cpp input/input_forwarders.cpp model/cell_check_boxes.cpp
   // defined in: model/grid_column_order.cpp model/grid_dimensions.cpp
   // defined in: model/grid_nodes.cpp model/grid_selection_lists.cpp model/model_forwarders.cpp string_grid.cpp
-  // defined in: string_grid_properties.cpp view/cell_graphics.cpp view/cell_html_hit.cpp view/drag_scroll.cpp
-  // defined in: view/footer_queries.cpp view/grid_cell_queries.cpp view/grid_focus_window_placement.cpp
-  // defined in: view/grid_notify.cpp view/grid_search_footer.cpp view/look_presets.cpp view/scroll_messages.cpp
-  // defined in: windows/grid_metro_scroll_controls.cpp
+  // defined in: string_grid_properties.cpp view/cell_html_hit.cpp view/drag_scroll.cpp view/footer_queries.cpp
+  // defined in: view/grid_focus_window_placement.cpp view/look_presets.cpp windows/grid_metro_scroll_controls.cpp
   void MakeLists();
   void FreeLists();
   bool Loading() const { return ComponentState().Contains(fw::csLoading); }
@@ -1987,17 +1918,8 @@ class TVxStringGrid : public TBaseGrid,
 
   // Cell queries, zoom and cursor, typed values: owned objects and state
   std::unique_ptr<TVxHintInfo> officeHint_;
-  int zoomLevel_ = 0;
-  bool zooming_ = false;
-  fw::TCursor gridCursor_ = fw::crDefault;
-
-  // Looks and style presets: helpers and the last system scheme
-  void SetFixedColorSet(fw::TColor from, fw::TColor to, fw::TColor mirrorFrom, fw::TColor mirrorTo);
   // The look glNRV read while loading kept the stored colours; at the end of loading its own are applied.
   void ApplyLoadedLook();
-  void ApplyPlainLookColors(TGridLook Value);
-  void SetPresetColors(fw::TColor activeFrom, fw::TColor activeTo, fw::TColor gridLines, fw::TColor fixedLines);
-  int lastScheme_ = 10;
 
   // Row and column insertion and removal, nodes: row-move helpers
   // The node graphic of a row's column 0; nullptr for other rows.
@@ -2020,13 +1942,6 @@ class TVxStringGrid : public TBaseGrid,
   T* MakeOwnedComponent(const char* name);
   template <class T>
   void FreeOwnedComponent(T*& component, const char* name);
-  void ShowScrollHint(const std::string& text, int number);
-  void HideScrollHint();
-  // The cells under a fixed background picture: taken before and after scrolling.
-  fw::TGridRect FixedBackgroundCells();
-  void RepaintFixedBackground(const fw::TGridRect& before, bool thumbTracking);
-  bool CellScrollBarMessage(fw::TMessage& Message);
-  void HideEditorOverCheckBox();
   void StopDragScrollTimer();
   // A column or row sized by the mouse: the size change notes it (before the framework's reaction) and
   // finishes it (after: the other sizes scaled, the end-of-sizing event, the column-size query).
@@ -2036,21 +1951,15 @@ class TVxStringGrid : public TBaseGrid,
   void FinishUserRowSizing();
   TFooterPanel* footerPanel_ = nullptr;
   std::unique_ptr<TFloatingFooter> floatingFooter_;
-  THTMLHintWindow* scrollHintWindow_ = nullptr;
-  bool scrollHintShown_ = false;
-  fw::TScrollBar* cellScrollBar_ = nullptr;
   fw::TTimer* dragScrollTimer_ = nullptr;
 
-  // Cell graphics and cell objects: the shared row check box, the image list, the references to others'
-  // components and the option objects
-  std::unique_ptr<TCellGraphic> rowCheckBox_;
+  // Cell graphics and cell objects: the image list, the references to others' components and the option objects
   fw::TCustomImageList* gridImages_ = nullptr;
   // Components of others the grid refers to; each is free-notified, whoever owns it.
   TVxStringGridCheck* cellChecker_ = nullptr;
   TEditLink* editLink_ = nullptr;
   fw::TPopupMenu* fixedDropDownMenu_ = nullptr;
   TPictureContainer* pictureContainer_ = nullptr;
-  std::unique_ptr<THTMLPictureCache> htmlPictureCache_;
   std::unique_ptr<TSizeWhileTyping> sizeWhileTyping_;
   std::unique_ptr<TColumnSize> columnSize_;
   std::unique_ptr<THTMLSettings> htmlSettings_;
@@ -2058,46 +1967,19 @@ class TVxStringGrid : public TBaseGrid,
   TCellGraphic* RealRowGraphic(TRealCol col, TRealRow realRow);
   void RepaintRealRowCell(TRealCol col, TRealRow realRow);
 
-  // Cell renderers: the background settings
-  std::unique_ptr<TBackGround> backGround_;
-
   // Property writers, flat scroll bars and the metro strips: state
   void FreeMetroScrollControls();
   // The metro strips' repaint after a scroll.
   void RepaintMetroScrollControls();
   void RegisterThemeWindow(bool on);
-  std::unique_ptr<fw::TBitmap> rowIndicator_;
-  UINT vAlignmentFlag_ = DT_TOP;
   bool flatScrollBarsOn_ = false;
   TScrollControl* vertScrollControl_ = nullptr;
   TScrollControl* horzScrollControl_ = nullptr;
-
-  // Whether the column's filter list holds an entry, for painting, sizing and the header's click zone: the
-  // list itself (GetColumnFilter) reads every row, this stops at the first value. With OnGetColumnFilter the
-  // handler has the last word, so the list is built.
-  bool ColumnHasFilterValues(TRealCol col);
 
   // The lookup text typed for incremental search (the edit part's): a navigation key or a press forgets it;
   // the grid timer ages it, and after expiryTicks ticks without typing it is forgotten.
   void ForgetLookupText();
   void AgeLookupText(int expiryTicks);
-  // Filtering, find and the search footer: the looks' and styles' colours of the search bar (none before the
-  // footer exists).
-  void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
-
-  // One measure of a cell graphic for the screen and for paper
-  // Paper's target area and scale; none: the screen, where the text and full-alignment rules apply.
-  struct TGraphicPaper {
-    int Width;
-    int Height;
-    double Scale;
-  };
-  void MeasureCellGraphic(TRealCol col, TDisplRow row, const TGraphicPaper* paper, int& width, int& height);
-  // The two rules of a graphic's size, for a cell that has a graphic and a text or none.
-  void MeasureScreenGraphic(const TCellGraphic& graphic, TRealCol col, TDisplRow row, bool noText, int& width,
-                            int& height);
-  void MeasurePrintedGraphic(const TCellGraphic& graphic, TRealCol col, TDisplRow row, bool noText,
-                             const TGraphicPaper& paper, int& width, int& height);
 
   // Sorting and grouping: owned settings. The sort key reader reads the cell store directly (a protected part
   // of the framework grid).
@@ -2106,16 +1988,12 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TGrouping> grouping_;
 
   // Hints, balloon tooltips, the focus window and the grid's notifications: handlers and state
-  void WMNotify(fw::TMessage& Message);
-  void WMNCPaint(fw::TMessage& Message);
   // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT).
   void FillBalloonText(NMHDR* header);
   // A date picker's change told as OnDateTimeChange; the date-and-time editor tells its own.
   void NotifyDateTimeChange(const NMHDR* header);
   // With the focus helper on, the glowing frame goes around the current cell.
   void PlaceFocusHelper();
-  std::unique_ptr<TFocusHelper> focusHelper_;
-  TGridFocusWindow* focusWindow_ = nullptr;
 
   // Cell selection rules, the text editor and the check-box editor: state and steps
   // The edit cycle as the other concerns read it (the edit part's state): an editor other than the text editor

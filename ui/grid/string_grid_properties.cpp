@@ -12,6 +12,7 @@
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/settings/search_footer.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/scroll_control.h"
 
 namespace ui {
@@ -35,8 +36,10 @@ void TVxStringGrid::SetScrollBarAlways(TScrollBarAlways value) {
   UpdateScrollBarsAlways(false);
 }
 
+fw::TBitmap* TVxStringGrid::RowIndicator() { return painter_->RowIndicatorSlot().get(); }
+
 void TVxStringGrid::SetRowIndicator(fw::TBitmap* value) {
-  rowIndicator_->Assign(value);
+  painter_->RowIndicatorSlot()->Assign(value);
   RepaintCell(0, Row());
 }
 
@@ -171,9 +174,9 @@ void TVxStringGrid::SetMaxEditLength(int value) {
 void TVxStringGrid::SetVAlignment(TVAlignment value) {
   VAlignment = value;
   switch (value) {
-    case vtaCenter: vAlignmentFlag_ = DT_VCENTER; break;
-    case vtaBottom: vAlignmentFlag_ = DT_BOTTOM; break;
-    default: vAlignmentFlag_ = DT_TOP; break;
+    case vtaCenter: painter_->SetVAlignmentFlag(DT_VCENTER); break;
+    case vtaBottom: painter_->SetVAlignmentFlag(DT_BOTTOM); break;
+    default: painter_->SetVAlignmentFlag(DT_TOP); break;
   }
   if (updateCount_ == 0) Invalidate();
 }

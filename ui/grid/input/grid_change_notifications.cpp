@@ -4,13 +4,14 @@
 #include "framework/controls/messages.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
 // Only the search bar's buttons answer accelerators; nothing else runs, not even the inherited handling.
 void TGridInput::CMDialogChar(fw::TMessage& Message) {
   Message.Result = 0;
-  if (q.SearchFooterVisible() && q.SearchFooterDialogChar(Message)) Message.Result = 1;
+  if (q.SearchFooterVisible() && q.Painter().SearchFooterDialogChar(Message)) Message.Result = 1;
 }
 
 void TGridInput::CMEnabledChanged(fw::TMessage& Message) {

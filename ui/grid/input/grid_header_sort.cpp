@@ -8,6 +8,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
@@ -47,7 +48,7 @@ void TGridInput::HeaderClickSort(TDisplCol displCol, TDisplRow row, int X, int Y
   }
   const bool inButtonZone = X > cell.Right - kHeaderButtonZone;
   if (inButtonZone && q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(q.RealOf(displCol))) return;
-  if (inButtonZone && q.ColumnHasFilterValues(q.RealOf(displCol))) return;
+  if (inButtonZone && q.Painter().ColumnHasFilterValues(q.RealOf(displCol))) return;
   const fw::TGridCoord pressed = q.MouseCoord(mouseDownPos_.X, mouseDownPos_.Y);
   if (r != sort->Row() || pressed.Y != sort->Row() || q.FixedRows() < 1 || q.IsInCheckBox(col, r, X, Y) ||
       !sort->Show() || movedInRelease_ || q.RowCount() <= 2) {

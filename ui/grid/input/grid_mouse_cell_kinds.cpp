@@ -13,6 +13,7 @@
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
@@ -143,7 +144,7 @@ void TVxStringGrid::ClickRadioGroup(int col, int row, int dx, int dy) {
   const fw::TRect cell = CellRect(displayCol.Index(), row);
   const fw::TPoint at{cell.Left + dx, cell.Top + dy};
   ApplyCellFont(base.X, RealToDisplCol(base.X), canvas->Brush(), canvas->Font(), base.Y);
-  canvas->Font()->SetSize(canvas->Font()->Size() + ZoomLevel());
+  canvas->Font()->SetSize(canvas->Font()->Size() + painter_->ZoomLevel());
   const TGraphicPlacement placement = PlacedCellGraphic(displayCol, TDisplRow{row});
   const std::vector<TRadioItemBox> boxes = RadioGroupItems(canvas, placement.inner, false, 1,
                                                            ControlLook()->ControlStyle(), items, graphic->CellBoolean,

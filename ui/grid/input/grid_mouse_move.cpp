@@ -20,6 +20,7 @@
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/model/shown_cells.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/html_hint_window.h"
 
 namespace ui {
@@ -105,9 +106,9 @@ void TGridInput::MouseMove(fw::TShiftState Shift, int X, int Y) {
   if (valid && LinkHover(c, r, X, Y)) cursorChosen = true;
 
   // 14. No zone or link asked for a cursor: the program's own comes back.
-  if (!cursorChosen && q.Cursor() != q.GridCursor()) {
+  if (!cursorChosen && q.Cursor() != q.Painter().GridCursor()) {
     internalCursor_ = true;
-    q.TBaseGrid::SetCursor(q.GridCursor());
+    q.TBaseGrid::SetCursor(q.Painter().GridCursor());
   }
 
   // 15. Hints and balloons of another cell close.
@@ -364,7 +365,7 @@ void TGridInput::ReportSizing(int X, int Y) {
 }
 
 void TGridInput::ShowSizeHint(const std::string& text, TDisplCol col, TDisplRow row) {
-  THTMLHintWindow* window = q.ScrollHintWindow();
+  THTMLHintWindow* window = q.Painter().ScrollHintWindow();
   if (window == nullptr || !q.HandleAllocated()) return;
   const fw::TRect size = window->CalcHintRect(kSizeHintWidth, text, nullptr);
   const fw::TRect cell = q.CellRect(col.Index(), row.Index());
@@ -377,7 +378,7 @@ void TGridInput::ShowSizeHint(const std::string& text, TDisplCol col, TDisplRow 
 
 void TVxStringGrid::HideSizeHint() {
   if (!input_->SizeHintVisible()) return;
-  if (ScrollHintWindow() != nullptr) ScrollHintWindow()->ReleaseHandle();
+  if (THTMLHintWindow* window = painter_->ScrollHintWindow()) window->ReleaseHandle();
   input_->ForgetSizeHint();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/scroll_control.h"
 #include "ui/grid/windows/search_panel.h"
 #include "ui/grid/view/background.h"
@@ -21,7 +22,7 @@ bool HasCells(const fw::TGridRect& cells) {
 }  // namespace
 
 void TVxStringGrid::TopLeftChanged() {
-  fw::TGridRect shiftedBackground = FixedBackgroundCells();
+  fw::TGridRect shiftedBackground = painter_->FixedBackgroundCells();
   const bool fixedBackground = HasCells(shiftedBackground);
   if (fixedBackground) {
     const TDisplCell from = input_->ScrolledFrom();
@@ -54,7 +55,7 @@ void TGridInput::FollowScroll(bool fixedBackground, const fw::TGridRect& shifted
   if (q.SelectionRectangle && q.Selection().Bottom > q.Selection().Top) q.Invalidate();
   if (fixedBackground) {
     if (HasCells(shiftedBackground)) q.InvalidateGridRect(shiftedBackground);
-    const fw::TGridRect covered = q.FixedBackgroundCells();
+    const fw::TGridRect covered = q.Painter().FixedBackgroundCells();
     if (HasCells(covered)) q.InvalidateGridRect(covered);
   } else if ((!q.BackGround()->Bitmap()->Empty() && q.BackGround()->Display() == bdTile) ||
              (q.BackGround()->IsGradient() && q.BackGround()->ColorTo() != kColorNotSet)) {

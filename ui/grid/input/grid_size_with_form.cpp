@@ -3,6 +3,7 @@
 #include "framework/forms/form.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
@@ -21,7 +22,7 @@ void TGridInput::FollowOwnerFormSize() {
       KeepFormSize(fw::TPoint{resizeForm_->Width(), resizeForm_->Height()});
     }
   }
-  q.StretchStoredColumn();
+  q.Painter().StretchStoredColumn();
 }
 
 void TGridInput::RememberFormSize() {

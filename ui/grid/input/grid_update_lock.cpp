@@ -4,6 +4,7 @@
 
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
@@ -25,7 +26,7 @@ void TVxStringGrid::EndUpdate() {
   if (updateCount_ != 0 || ComponentState().Contains(fw::csDestroying) || !HandleAllocated()) return;
   SendMessageA(Handle(), WM_SETREDRAW, 1, 0);
   InvalidateRect(Handle(), nullptr, FALSE);
-  DrawBorderFrame();
+  painter_->DrawBorderFrame();
 }
 
 fw::PairedScope TVxStringGrid::UpdateLock() {

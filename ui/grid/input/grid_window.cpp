@@ -8,6 +8,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/io/grid_exchange.h"
@@ -124,13 +125,13 @@ void TVxStringGrid::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     AHeight = AHeight + b - ((AHeight - s - b) % DefaultRowHeight());
   }
   TBaseGrid::SetBounds(ALeft, ATop, AWidth, AHeight);
-  if (Parent() != nullptr && Parent()->HandleAllocated()) DrawBorderFrame();
+  if (Parent() != nullptr && Parent()->HandleAllocated()) painter_->DrawBorderFrame();
 }
 
 void TVxStringGrid::SetBorderColor(fw::TColor value) {
   if (value == borderFrameColor_) return;
   borderFrameColor_ = value;
-  if (Parent() != nullptr && Parent()->HandleAllocated()) DrawBorderFrame();
+  if (Parent() != nullptr && Parent()->HandleAllocated()) painter_->DrawBorderFrame();
 }
 
 void TVxStringGrid::SetScrollBars(fw::TScrollStyle value) {

@@ -18,6 +18,7 @@
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/core/grid_unit.h"
 #include "ui/grid/windows/search_panel.h"
 
@@ -136,8 +137,8 @@ bool TGridInput::DispatchGridMessage(fw::TMessage& Message) {
     case fw::CM_MOUSELEAVE: CMMouseLeave(Message); return true;
     // Hints, balloon tooltips and the grid's notifications
     case fw::CM_HINTSHOW: CMHintShow(Message); return true;
-    case WM_NOTIFY: q.WMNotify(Message); return true;
-    case WM_NCPAINT: q.WMNCPaint(Message); return true;
+    case WM_NOTIFY: q.Painter().WMNotify(Message); return true;
+    case WM_NCPAINT: q.Painter().WMNCPaint(Message); return true;
     // Mouse buttons
     case WM_LBUTTONDOWN: WMLButtonDown(Message); return true;
     case WM_LBUTTONDBLCLK: WMLButtonDblClk(Message); return true;

@@ -9,6 +9,7 @@
 #include "framework/controls/inplace_edit.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_font.h"
 #include "ui/grid/view/text_width_cache.h"
 
@@ -46,14 +47,15 @@ struct TDirectSizing {
 void TVxStringGrid::AutoSizeColumns(bool includeFixed, int extraWidth) {
   const int first = includeFixed ? 0 : FixedCols();
   const int last = includeFixed ? ColCount() - 1 : ColCount() - 1 - FixedRightCols();
+  TGridPainter& painter = *painter_;
   TTextWidthCache widths;
-  TTextWidthCache* const outerWidths = sizingWidths_;
-  if (outerWidths == nullptr) sizingWidths_ = &widths;
+  TTextWidthCache* const outerWidths = painter.SizingWidths();
+  if (outerWidths == nullptr) painter.SetSizingWidths(&widths);
   TDirectSizing direct;
-  TDirectSizing* const outerDirect = sizingDirect_;
-  const fw::PairedScope restore([this, outerWidths, outerDirect] {
-    sizingWidths_ = outerWidths;
-    sizingDirect_ = outerDirect;
+  TDirectSizing* const outerDirect = painter.SizingDirect();
+  const fw::PairedScope restore([&painter, outerWidths, outerDirect] {
+    painter.SetSizingWidths(outerWidths);
+    painter.SetSizingDirect(outerDirect);
   });
   // Measuring ahead changes the order in which cells are read: only where nothing can see that order or change
   // a cell while the columns are sized (no handler of the column size, the filter values or combo buttons).
@@ -61,12 +63,12 @@ void TVxStringGrid::AutoSizeColumns(bool includeFixed, int extraWidth) {
     std::vector<int> realCols;
     for (int col = first; col <= last; ++col) {
       const int realCol = RealColIndex(col);
-      if (realCol >= 0 && DirectSizingColumn(TRealCol{realCol})) realCols.push_back(realCol);
+      if (realCol >= 0 && painter.DirectSizingColumn(TRealCol{realCol})) realCols.push_back(realCol);
     }
     if (!realCols.empty()) {
       TDisplRow firstRow{0};
       TDisplRow lastRow{0};
-      SizingRows(firstRow, lastRow);
+      painter.SizingRows(firstRow, lastRow);
       // The sort indicator's row and the filter button's take their room in the column's own pass.
       const int sortRow = SortSettings()->Row();
       const int filterRow = FilterDropDownAuto ? FilterDropDownRow() : -1;
@@ -76,14 +78,14 @@ void TVxStringGrid::AutoSizeColumns(bool includeFixed, int extraWidth) {
         for (const int realCol : realCols) {
           TDirectSizing::TColumn& column = direct.columns[static_cast<std::size_t>(realCol)];
           int width = 0;
-          if (row != sortRow && row != filterRow && DirectCellWidth(TRealCol{realCol}, TDisplRow{row}, width)) {
+          if (row != sortRow && row != filterRow && painter.DirectCellWidth(TRealCol{realCol}, TDisplRow{row}, width)) {
             column.largest = std::max(column.largest, width);
           } else {
             column.otherRows.push_back(row);
           }
         }
       }
-      sizingDirect_ = &direct;
+      painter.SetSizingDirect(&direct);
     }
   }
   for (int col = first; col <= last; ++col) AutoSizeCol(col, 0);
@@ -100,17 +102,15 @@ void TVxStringGrid::AutoSizeCol(int col, int extraWidth) {
   }
 }
 
-void TVxStringGrid::SizingRows(TDisplRow& firstRow, TDisplRow& lastRow) {
+void TGridPainter::SizingRows(TDisplRow& firstRow, TDisplRow& lastRow) {
   firstRow = TDisplRow{0};
-  lastRow = TDisplRow{RowCount() - 1};
-  switch (ColumnSize()->Rows) {
+  lastRow = TDisplRow{q.RowCount() - 1};
+  switch (q.ColumnSize()->Rows) {
     case arNormal:
-      firstRow = TDisplRow{TBaseGrid::FixedRows()};
-      lastRow = TDisplRow{RowCount() - 1 - FixedFooters()};
+      firstRow = TDisplRow{q.TBaseGrid::FixedRows()};
+      lastRow = TDisplRow{q.RowCount() - 1 - q.FixedFooters()};
       break;
-    case arFixed:
-      lastRow = TDisplRow{TBaseGrid::FixedRows() - 1};
-      break;
+    case arFixed: lastRow = TDisplRow{q.TBaseGrid::FixedRows() - 1}; break;
     default:
       break;
   }
@@ -121,30 +121,30 @@ void TVxStringGrid::SizingRows(TDisplRow& firstRow, TDisplRow& lastRow) {
 // stored text in the grid's font: it is measured from that font's table straight away, with the same result
 // as the cell-by-cell queries. Any other cell, or a text the table cannot give, goes through them.
 // The fixed columns are counted where the columns show, as the cell queries count them.
-bool TVxStringGrid::DirectSizingColumn(TRealCol realCol) {
-  const int shownCol = DisplOf(realCol).Index();
-  return ShowsStoredTexts(realCol) && !OnGetFloatFormat && !OnIsFixedCell && !OnGetCellColor &&
-         !(realCol == TRealCol{0} && MouseActions()->HotmailRowSelect()) && shownCol >= FixedCols() &&
-         !(FixedColAlways() && shownCol < RequestedFixedCols() && ColCount() == RequestedFixedCols());
+bool TGridPainter::DirectSizingColumn(TRealCol realCol) {
+  const int shownCol = q.DisplOf(realCol).Index();
+  return q.ShowsStoredTexts(realCol) && !q.OnGetFloatFormat && !q.OnIsFixedCell && !q.OnGetCellColor &&
+         !(realCol == TRealCol{0} && q.MouseActions()->HotmailRowSelect()) && shownCol >= q.FixedCols() &&
+         !(q.FixedColAlways() && shownCol < q.RequestedFixedCols() && q.ColCount() == q.RequestedFixedCols());
 }
 
-bool TVxStringGrid::DirectCellWidth(TRealCol realCol, TDisplRow row, int& width) {
+bool TGridPainter::DirectCellWidth(TRealCol realCol, TDisplRow row, int& width) {
   const int storeRow = row.Index();
-  if (storeRow < FixedRows() || storeRow < TBaseGrid::FixedRows() ||
-      (FixedRowAlways() && storeRow <= RequestedFixedRows() && RowCount() == RequestedFixedRows())) {
+  if (storeRow < q.FixedRows() || storeRow < q.TBaseGrid::FixedRows() ||
+      (q.FixedRowAlways() && storeRow <= q.RequestedFixedRows() && q.RowCount() == q.RequestedFixedRows())) {
     return false;
   }
   fw::TObject* object = nullptr;
-  const std::string& text = CellStore().TextAndObject(realCol.Index(), storeRow, object);
-  if (object != nullptr || CellTextType(text, EnableHTML) != kCellPlain) return false;
-  if (Multilinecells && text.find('\r') != std::string::npos) return false;
-  if (URLShow && !URLFull && IsURL(text)) return false;
+  const std::string& text = q.CellStore().TextAndObject(realCol.Index(), storeRow, object);
+  if (object != nullptr || CellTextType(text, q.EnableHTML) != kCellPlain) return false;
+  if (q.Multilinecells && text.find('\r') != std::string::npos) return false;
+  if (q.URLShow && !q.URLFull && IsURL(text)) return false;
   if (sizingWidths_->gridFont == nullptr) {
     // The font the cell queries give such a cell, as they put it on the canvas.
-    fw::TFont* font = Canvas()->Font();
-    AssignFontIfDiffers(font, Font());
+    fw::TFont* font = q.Canvas()->Font();
+    AssignFontIfDiffers(font, q.Font());
     font->SetSize(font->Size() + ZoomLevel());
-    sizingWidths_->gridFont = &sizingWidths_->FontOf(*Canvas());
+    sizingWidths_->gridFont = &sizingWidths_->FontOf(*q.Canvas());
   }
   return TTextWidthCache::SumOf(*sizingWidths_->gridFont, text, width);
 }
@@ -153,34 +153,37 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
   const int realCol = RealColIndex(col);
   TDisplRow firstRow{0};
   TDisplRow lastRow{0};
-  SizingRows(firstRow, lastRow);
+  TGridPainter& painter = *painter_;
+  painter.SizingRows(firstRow, lastRow);
 
   // The column's texts are measured from one width table per font, unless a sizing around this one holds
   // its tables already.
   TTextWidthCache widths;
-  TTextWidthCache* const outer = sizingWidths_;
-  if (outer == nullptr) sizingWidths_ = &widths;
-  const fw::PairedScope restore([this, outer] { sizingWidths_ = outer; });
+  TTextWidthCache* const outer = painter.SizingWidths();
+  if (outer == nullptr) painter.SetSizingWidths(&widths);
+  const fw::PairedScope restore([&painter, outer] { painter.SetSizingWidths(outer); });
+  TTextWidthCache& sizingWidths = *painter.SizingWidths();
 
   const TDirectSizing::TColumn* ahead = nullptr;
-  if (sizingDirect_ != nullptr && realCol >= 0 && realCol < static_cast<int>(sizingDirect_->columns.size()) &&
-      sizingDirect_->columns[static_cast<std::size_t>(realCol)].measured) {
-    ahead = &sizingDirect_->columns[static_cast<std::size_t>(realCol)];
+  const TDirectSizing* const sizingDirect = painter.SizingDirect();
+  if (sizingDirect != nullptr && realCol >= 0 && realCol < static_cast<int>(sizingDirect->columns.size()) &&
+      sizingDirect->columns[static_cast<std::size_t>(realCol)].measured) {
+    ahead = &sizingDirect->columns[static_cast<std::size_t>(realCol)];
   }
-  const bool directColumn = ahead == nullptr && DirectSizingColumn(TRealCol{realCol});
+  const bool directColumn = ahead == nullptr && painter.DirectSizingColumn(TRealCol{realCol});
   const bool sortColumn = realCol == SortSettings()->Column;
   const bool comboButtons = ControlLook()->DropDownAlwaysVisible();
   const int filterRow = FilterDropDownAuto ? FilterDropDownRow() : -1;
   int largest = ahead != nullptr ? ahead->largest : 0;
   // The grid font's table is taken afresh for the column, and after any query or hook that may have run a
   // handler (which could change the grid's font).
-  sizingWidths_->gridFont = nullptr;
+  sizingWidths.gridFont = nullptr;
   const auto measure = [&](int row) {
     int need = 0;
     const TCellGraphic* graphic = nullptr;
     int graphicWidth = 0;
-    const bool direct = directColumn && DirectCellWidth(TRealCol{realCol}, TDisplRow{row}, need);
-    if (!direct || comboButtons || row == filterRow) sizingWidths_->gridFont = nullptr;
+    const bool direct = directColumn && painter.DirectCellWidth(TRealCol{realCol}, TDisplRow{row}, need);
+    if (!direct || comboButtons || row == filterRow) sizingWidths.gridFont = nullptr;
     if (!direct) {
       if (SpansColumns(realCol, row)) return;
       fw::TPoint text;
@@ -191,7 +194,7 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
       graphic = GetCellGraphic(realCol, row);
     }
     if (comboButtons && HasComboBox(realCol, row)) need += kComboButtonWidth;
-    if (row == filterRow && ColumnHasFilterValues(TRealCol{realCol})) need += kFilterButtonWidth;
+    if (row == filterRow && painter.ColumnHasFilterValues(TRealCol{realCol})) need += kFilterButtonWidth;
     if (sortColumn && IsSortIndicatorCell(realCol, row)) need += kSortIndicatorWidth;
     if (graphic != nullptr && graphic->CellHAlign == haFull) {
       need = graphicWidth - 2 * (GridLineWidth() + 1) - CellMargin().X;

@@ -87,18 +87,18 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   bool drawText = true;
   int graphicHeight = 0;
   int graphicWidth = 0;
-  TCellGraphic* graphic =
-      GetPaintedGraphicLayout(cellRealCol, cellRow, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
+  TCellGraphic* graphic = painter_->GetPaintedGraphicLayout(cellRealCol, cellRow, graphicVAlign, graphicHAlign,
+                                                            drawText, graphicHeight, graphicWidth);
   painter_->BeginCellContent(canvas->Brush()->Color(), canvas->Font()->Color());
 
   if (state.Contains(fw::gdSelected) && !state.Contains(fw::gdFocused) && SelectionColor() == kColorNotSet) {
     canvas->Brush()->SetColor(fw::clHighlight);
   }
-  canvas->Font()->SetSize(canvas->Font()->Size() + ZoomLevel());
+  canvas->Font()->SetSize(canvas->Font()->Size() + painter_->ZoomLevel());
   const fw::TColor brushColor = canvas->Brush()->Color();
   const fw::TColor fontColor = canvas->Font()->Color();
 
-  const bool fixed = IsFixedForDrawing(cellCol, cellRealCol, cellRow);
+  const bool fixed = painter_->IsFixedForDrawing(cellCol, cellRealCol, cellRow);
   const TGridLook look = Look();
   if (fixed && painter_->GradientFixedLook()) {
     painter_->PaintFixedCellBackground(canvas, cellCol, cellRealCol, cellRow, r, v.colorTo, v.colorMirror,
@@ -178,7 +178,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   // The focus rectangle once around the current cell's whole area.
   const fw::TPoint base = ShownBaseCellOf(cellCol, TDisplRow{row});
   if (!HideFocusRect && base.X == Col() && base.Y == Row() && Focused() && !Options().Contains(fw::goRowSelect) &&
-      !IsFixedForDrawing(CurrentDisplCol(), CurrentRealCol(), TDisplRow{Row()})) {
+      !painter_->IsFixedForDrawing(CurrentDisplCol(), CurrentRealCol(), TDisplRow{Row()})) {
     const int grow = GridLineWidth() - 1;
     fw::TRect focus{r.Left - grow, r.Top - grow, r.Right + grow - 1, r.Bottom + grow - 1};
     canvas->DrawFocusRect(focus);
@@ -191,7 +191,7 @@ bool TGridPainter::GradientFixedLook() const {
 }
 
 fw::TRect TGridPainter::GraphicArea(TDisplCol col, TRealCol realCol, TDisplRow row, const fw::TRect& content) {
-  const bool fixed = q.IsFixedForDrawing(col, realCol, row);
+  const bool fixed = IsFixedForDrawing(col, realCol, row);
   fw::TRect r = content;
   r.Right -= CellScrollBarWidth(realCol, row);
   if (fixed && GradientFixedLook()) r = FixedCellRoom(col, realCol, row, r);
@@ -298,7 +298,7 @@ void TGridPainter::PaintAlwaysVisibleButtons(fw::TCanvas* canvas, TRealCol realC
   TControlLook* controlLook = q.ControlLook();
   if (!controlLook->DropDownAlwaysVisible() && !controlLook->SpinButtonsAlwaysVisible()) return;
   std::uint8_t kind = controlLook->FlatButton() ? fkFlat : q.PlatformFlags().WinXP ? fkThemed : fkClassic;
-  if (q.Flat && q.FaceColorsSet()) kind = fkCustom;
+  if (q.Flat && FaceColorsSet()) kind = fkCustom;
   bool canEdit = true;
   q.CanEditCellEx(realCol.Index(), row.Index(), canEdit);
   const std::uint8_t buttonState = canEdit ? fsNormal : fsDisabled;

@@ -101,7 +101,7 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, TDisplCol cellCol, TDisp
   const fw::TPoint margin = q.CellMargin();
   // The one placement the hit tests take too (TVxStringGrid::PlacedCellGraphic).
   const TGraphicPlacement where =
-      PlaceCellGraphic(q.GraphicPlacementInput(cellRealCol, cellRow, received, vAlign, drawnTextWidth_));
+      PlaceCellGraphic(GraphicPlacementInput(cellRealCol, cellRow, received, vAlign, drawnTextWidth_));
   rect = where.inner;
   const fw::TRect& placed = where.placed;
 
@@ -427,7 +427,7 @@ void TGridPainter::DrawCellButton(fw::TCanvas* canvas, TRealCol realCol, TDisplR
       static_cast<double>(((face.Left - cell.Left) & 0xFFFF) | (((face.Top - cell.Top) & 0xFFFF) << 16));
 
   std::uint8_t kind = look->FlatButton() ? fkFlat : q.PlatformFlags().WinXP ? fkThemed : fkClassic;
-  if (q.Flat && q.FaceColorsSet()) kind = fkCustom;
+  if (q.Flat && FaceColorsSet()) kind = fkCustom;
   // Hot while the mouse is over this cell's button (the mouse move keeps the hovered cell).
   const fw::TGridCoord hoverButton = q.HoverButtonCell();
   const bool hovered = hoverButton.X >= 0 && TDisplRow{hoverButton.Y} == row && hoverButton.X < q.ColCount() &&

@@ -112,36 +112,35 @@ TCellGraphic* TVxStringGrid::GetCellGraphicLayout(int realCol, int row, TCellVAl
   return graphic;
 }
 
-TCellGraphic* TVxStringGrid::GetPaintedGraphicLayout(TRealCol realCol, TDisplRow row, TCellVAlign& vAlign,
-                                                     TCellHAlign& hAlign, bool& drawText, int& height, int& width) {
-  TCellGraphic* graphic =
-      GetCellGraphicLayout(realCol.Index(), row.Index(), vAlign, hAlign, drawText, height, width);
-  if (realCol == TRealCol{0} && RowIsNode(row.Index())) {
-    width = GetNodeLevel(row.Index()) * kNodeLevelWidth + kNodeBoxRoom;
+TCellGraphic* TGridPainter::GetPaintedGraphicLayout(TRealCol realCol, TDisplRow row, TCellVAlign& vAlign,
+                                                    TCellHAlign& hAlign, bool& drawText, int& height, int& width) {
+  TCellGraphic* graphic = q.GetCellGraphicLayout(realCol.Index(), row.Index(), vAlign, hAlign, drawText, height, width);
+  if (realCol == TRealCol{0} && q.RowIsNode(row.Index())) {
+    width = q.GetNodeLevel(row.Index()) * kNodeLevelWidth + kNodeBoxRoom;
   }
   return graphic;
 }
 
-TGraphicPlacementInput TVxStringGrid::GraphicPlacementInput(TRealCol realCol, TDisplRow row, const fw::TRect& cell,
-                                                            TCellVAlign vAlign, int textWidth) {
+TGraphicPlacementInput TGridPainter::GraphicPlacementInput(TRealCol realCol, TDisplRow row, const fw::TRect& cell,
+                                                           TCellVAlign vAlign, int textWidth) {
   TGraphicPlacementInput in;
   in.cell = cell;
-  in.margin = CellMargin();
+  in.margin = q.CellMargin();
   in.vAlign = vAlign;
   in.textWidth = textWidth;
   TCellVAlign layoutV = vaTop;
   bool drawText = true;
   const TCellGraphic* graphic =
-      GetCellGraphicLayout(realCol.Index(), row.Index(), layoutV, in.hAlign, drawText, in.height, in.width);
+      q.GetCellGraphicLayout(realCol.Index(), row.Index(), layoutV, in.hAlign, drawText, in.height, in.width);
   if (graphic != nullptr) {
     in.type = graphic->CellType;
     in.ratingStars = graphic->CellAngle;
   }
-  const int alignment = GetCellAlignment(realCol.Index(), row.Index());
+  const int alignment = q.GetCellAlignment(realCol.Index(), row.Index());
   in.textH = static_cast<fw::TAlignment>(alignment & 0xFF);
   in.textV = static_cast<TVAlignment>((alignment >> 8) & 0xFF);
-  in.gridV = VAlignment;
-  in.radioSize = ControlLook()->RadioSize();
+  in.gridV = q.VAlignment;
+  in.radioSize = q.ControlLook()->RadioSize();
   return in;
 }
 
@@ -170,7 +169,7 @@ TGraphicPlacement TVxStringGrid::PlacedCellGraphic(TDisplCol col, TDisplRow row)
     const int added = CellTextType(text, EnableHTML) == kCellHTML ? 0 : 2;
     textWidth = extent.X > 0 ? extent.X + added : 0;
   }
-  return PlaceCellGraphic(GraphicPlacementInput(realCol, baseRow, area, vAlign, textWidth));
+  return PlaceCellGraphic(painter_->GraphicPlacementInput(realCol, baseRow, area, vAlign, textWidth));
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "framework/rtl/arith.h"
 #include "ui/grid/model/grid_cell_draw.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
@@ -57,7 +58,7 @@ TCellGraphic* TVxStringGrid::GetCellGraphic(int col, int row) {
   if (col != 0 || !MouseActions()->HotmailRowSelect()) return graphic;
   if (object != nullptr && graphic == nullptr) return nullptr;
 
-  TCellGraphic* box = rowCheckBox_.get();
+  TCellGraphic* box = painter_->RowCheckBox();
   box->CellType = ctRowCheckBox;
   if (row == 0) {
     const int selected = SelectedRows()->Count();
@@ -85,7 +86,8 @@ TCellGraphic* TVxStringGrid::CreateCellGraphic(int col, int row) {
   // The graphic replaced is read from the slot itself, as the new one is stored: a cell past the counts (a
   // pasted block that runs beyond the grid) holds one as well, and it would be lost otherwise.
   if (auto* slot = dynamic_cast<TCellProperties*>(Objects(col, row)); slot != nullptr) {
-    if (auto* old = dynamic_cast<TCellGraphic*>(slot->GraphicObject); old != nullptr && old != rowCheckBox_.get()) {
+    if (auto* old = dynamic_cast<TCellGraphic*>(slot->GraphicObject);
+        old != nullptr && old != painter_->RowCheckBox()) {
       slot->GraphicObject = nullptr;
       if (!old->Shared()) old->Free();
     }
@@ -105,7 +107,7 @@ bool TVxStringGrid::RemoveCellGraphic(int col, int row) {
   auto* graphic = dynamic_cast<TCellGraphic*>(GetCellGraphicObject(col, row));
   if (graphic == nullptr) return false;
   GetCellProperties(col, row)->GraphicObject = nullptr;
-  if (!graphic->Shared() && graphic != rowCheckBox_.get()) graphic->Free();
+  if (!graphic->Shared() && graphic != painter_->RowCheckBox()) graphic->Free();
   if (!ComponentState().Contains(fw::csDestroying)) RepaintCell(RealToDisplCol(col), row);
   return true;
 }
@@ -115,22 +117,22 @@ bool TVxStringGrid::RemoveCellGraphicOfType(int col, int row, TCellType kind) {
 }
 
 void TVxStringGrid::GetCellGraphicSize(int col, int row, int& width, int& height) {
-  MeasureCellGraphic(TRealCol{col}, TDisplRow{row}, nullptr, width, height);
+  painter_->MeasureCellGraphic(TRealCol{col}, TDisplRow{row}, nullptr, width, height);
 }
 
 void TVxStringGrid::GetPrintGraphicSize(int col, int row, int targetWidth, int targetHeight, double scale, int& width,
                                         int& height) {
-  const TGraphicPaper paper{targetWidth, targetHeight, scale};
-  MeasureCellGraphic(TRealCol{col}, TDisplRow{row}, &paper, width, height);
+  const TGridPainter::TGraphicPaper paper{targetWidth, targetHeight, scale};
+  painter_->MeasureCellGraphic(TRealCol{col}, TDisplRow{row}, &paper, width, height);
 }
 
-void TVxStringGrid::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, const TGraphicPaper* paper, int& width,
-                                       int& height) {
+void TGridPainter::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, const TGraphicPaper* paper, int& width,
+                                      int& height) {
   width = 0;
   height = 0;
-  const TCellGraphic* graphic = GetCellGraphic(realCol.Index(), displRow.Index());
+  const TCellGraphic* graphic = q.GetCellGraphic(realCol.Index(), displRow.Index());
   if (graphic == nullptr) return;
-  const bool noText = GetCellEx(realCol.Index(), displRow.Index()).empty();
+  const bool noText = q.GetCellEx(realCol.Index(), displRow.Index()).empty();
   if (paper == nullptr) {
     MeasureScreenGraphic(*graphic, realCol, displRow, noText, width, height);
   } else {
@@ -138,13 +140,13 @@ void TVxStringGrid::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, con
   }
 }
 
-void TVxStringGrid::MeasureScreenGraphic(const TCellGraphic& cellGraphic, TRealCol realCol, TDisplRow displRow,
-                                         bool noText, int& width, int& height) {
+void TGridPainter::MeasureScreenGraphic(const TCellGraphic& cellGraphic, TRealCol realCol, TDisplRow displRow,
+                                        bool noText, int& width, int& height) {
   const TCellGraphic* graphic = &cellGraphic;
   const int col = realCol.Index();
   const int row = displRow.Index();
-  const int displayCol = DisplOf(realCol).Index();
-  fw::TCanvas* canvas = Canvas();
+  const int displayCol = q.DisplOf(realCol).Index();
+  fw::TCanvas* canvas = q.Canvas();
   // A size; a side under the text rule counts where the graphic lies beside the text that way, or there is no
   // text.
   const auto natural = [&](int w, int h, bool widthRule, bool heightRule) {
@@ -157,7 +159,7 @@ void TVxStringGrid::MeasureScreenGraphic(const TCellGraphic& cellGraphic, TRealC
   bool drawText = true;
   int painted = 0;
   int paintedHeight = 0;
-  GetCellGraphicLayout(col, row, layoutV, layoutH, drawText, paintedHeight, painted);
+  q.GetCellGraphicLayout(col, row, layoutV, layoutH, drawText, paintedHeight, painted);
   bool keepWidth = false;
   switch (graphic->CellType) {
     case ctBitmap:
@@ -170,7 +172,7 @@ void TVxStringGrid::MeasureScreenGraphic(const TCellGraphic& cellGraphic, TRealC
       break;
     case ctRadioButton:
       // The button alone, without the room the painter leaves around it.
-      width = height = GlyphSide(ControlLook(), graphic->CellType);
+      width = height = GlyphSide(q.ControlLook(), graphic->CellType);
       break;
     case ctRadio:
       if (const auto* items = graphic->CellContent.As<fw::TStrings>()) {
@@ -193,7 +195,7 @@ void TVxStringGrid::MeasureScreenGraphic(const TCellGraphic& cellGraphic, TRealC
           height = 0;
         }
       } else if (graphic->CellHAlign == haFull) {
-        canvas->Font()->Assign(Font());
+        canvas->Font()->Assign(q.Font());
         width = canvas->TextWidth(graphic->CellText) + 4;
         keepWidth = !graphic->CellText.empty();
       }
@@ -203,7 +205,7 @@ void TVxStringGrid::MeasureScreenGraphic(const TCellGraphic& cellGraphic, TRealC
       height = paintedHeight;
       // Without the interface, or with either part 0, the whole merged area.
       if (width == 0 || height == 0) {
-        const fw::TPoint area = CellSize(displayCol, row);
+        const fw::TPoint area = q.CellSize(displayCol, row);
         width = area.X;
         height = area.Y;
       }
@@ -219,17 +221,17 @@ void TVxStringGrid::MeasureScreenGraphic(const TCellGraphic& cellGraphic, TRealC
       height = paintedHeight;
       break;
   }
-  const fw::TRect cell = CellRectEx(displayCol, row);
+  const fw::TRect cell = q.CellRectEx(displayCol, row);
   if (graphic->CellVAlign == vaFull) height = cell.Height();
   if (graphic->CellHAlign == haFull && !keepWidth) width = cell.Width();
 }
 
-void TVxStringGrid::MeasurePrintedGraphic(const TCellGraphic& cellGraphic, TRealCol realCol, TDisplRow displRow,
-                                          bool noText, const TGraphicPaper& paper, int& width, int& height) {
+void TGridPainter::MeasurePrintedGraphic(const TCellGraphic& cellGraphic, TRealCol realCol, TDisplRow displRow,
+                                         bool noText, const TGraphicPaper& paper, int& width, int& height) {
   const TCellGraphic* graphic = &cellGraphic;
   const int col = realCol.Index();
   const int row = displRow.Index();
-  const int displayCol = DisplOf(realCol).Index();
+  const int displayCol = q.DisplOf(realCol).Index();
   // An image list's image counts its width where it lies beside the text or there is no text.
   const bool widthCounts = BesideTextHorizontally(graphic) || noText;
   // On paper: the natural sizes for the target, without the full-width and full-height rules.
@@ -243,13 +245,13 @@ void TVxStringGrid::MeasurePrintedGraphic(const TCellGraphic& cellGraphic, TReal
       }
       break;
     case ctImageList:
-      if (const fw::TCustomImageList* images = GetCellImageList(col, row)) {
+      if (const fw::TCustomImageList* images = q.GetCellImageList(col, row)) {
         width = widthCounts ? images->Width() : 0;
         height = images->Height();
       }
       break;
     case ctDataImage:
-      if (const fw::TCustomImageList* images = GetCellImageList(col, row)) {
+      if (const fw::TCustomImageList* images = q.GetCellImageList(col, row)) {
         width = images->Width();
         height = images->Height();
       }
@@ -259,20 +261,18 @@ void TVxStringGrid::MeasurePrintedGraphic(const TCellGraphic& cellGraphic, TReal
     case ctVirtCheckBox:
     case ctRowCheckBox:
     case ctTriStateCheckBox:
-    case ctRadioButton:
-      width = height = GlyphSide(ControlLook(), graphic->CellType);
-      break;
+    case ctRadioButton: width = height = GlyphSide(q.ControlLook(), graphic->CellType); break;
     case ctNode:
     case ctProgressPie:
       width = height = 20;
       break;
     case ctRadio:
       if (const auto* items = graphic->CellContent.As<fw::TStrings>()) {
-        RadioGroupSize(Canvas(), items, graphic->CellBoolean, 0, width, height);
+        RadioGroupSize(q.Canvas(), items, graphic->CellBoolean, 0, width, height);
       }
       break;
     case ctImages:
-      if (const fw::TCustomImageList* images = GetCellImageList(col, row)) ImagesSize(graphic, images, width, height);
+      if (const fw::TCustomImageList* images = q.GetCellImageList(col, row)) ImagesSize(graphic, images, width, height);
       break;
     case ctPicture:
     case ctFilePicture:
@@ -284,8 +284,8 @@ void TVxStringGrid::MeasurePrintedGraphic(const TCellGraphic& cellGraphic, TReal
       break;
     case ctProgress:
     case ctXPProgress:
-      width = ColWidths(displayCol);
-      height = RowHeights(row);
+      width = q.ColWidths(displayCol);
+      height = q.RowHeights(row);
       break;
     case ctButton:
     case ctBitButton:
@@ -295,20 +295,17 @@ void TVxStringGrid::MeasurePrintedGraphic(const TCellGraphic& cellGraphic, TReal
     case ctInterface:
       if (auto* drawer = dynamic_cast<IGridCellDraw*>(graphic->CellContent.Object()); drawer != nullptr) {
         // Each zero part alone takes the cell rectangle's.
-        const fw::TRect cell = CellRectEx(displayCol, row);
+        const fw::TRect cell = q.CellRectEx(displayCol, row);
         width = drawer->GetWidth();
         height = drawer->GetHeight();
         if (width == 0) width = cell.Width();
         if (height == 0) height = cell.Height();
       }
       break;
-    case ctShape:
-      width = height = RowHeights(row) - 2 * CellMargin().Y;
-      break;
+    case ctShape: width = height = q.RowHeights(row) - 2 * q.CellMargin().Y; break;
     default:
       break;
   }
 }
-
 
 }  // namespace ui

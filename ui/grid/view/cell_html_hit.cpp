@@ -33,7 +33,7 @@ bool TVxStringGrid::HitTestCellHTML(TDisplCol col, TDisplRow row, const std::str
   scratch.SetHeight(1);
   fw::TCanvas* canvas = scratch.Canvas();
   ApplyCellFont(realCol, place.col.Index(), canvas->Brush(), canvas->Font(), place.row.Index());
-  canvas->Font()->SetSize(canvas->Font()->Size() + ZoomLevel());
+  canvas->Font()->SetSize(canvas->Font()->Size() + painter_->ZoomLevel());
   params.Text = text;
   params.Bounds = place.html;
   painter.CellHTMLLayout(place.realCol, place.row, params);

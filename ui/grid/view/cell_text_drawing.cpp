@@ -135,7 +135,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
   const int col = cellCol.Index();
   const int realCol = cellRealCol.Index();
   const int row = cellRow.Index();
-  const bool fixed = q.IsFixedForDrawing(cellCol, cellRealCol, cellRow);
+  const bool fixed = IsFixedForDrawing(cellCol, cellRealCol, cellRow);
   const bool normalColumn = col >= q.FixedCols() && col < q.ColCount() - q.FixedRightCols();
   fw::TRect r = rect;
 
@@ -172,7 +172,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
     canvas->Brush()->SetColor(q.Color());
     canvas->Font()->SetColor(q.Font()->Color());
     q.GetCellColor(realCol, row, canvas->Font(), canvas->Brush(), state);
-    canvas->Font()->SetSize(canvas->Font()->Size() + q.ZoomLevel());
+    canvas->Font()->SetSize(canvas->Font()->Size() + ZoomLevel());
   }
 
   // 7. The background picture, where the cell has no colour of its own.
@@ -474,20 +474,22 @@ void TGridPainter::PaintCellBackGroundPicture(fw::TCanvas* canvas, TDisplCol col
   }
 }
 
-void TVxStringGrid::DrawBorderFrame() {
-  const TGridLook look = Look();
+void TGridPainter::DrawBorderFrame() {
+  const TGridLook look = q.Look();
   const bool softLook = look == glSoft || look == glNRV || look == glXP || look == glListView || look == glVista ||
                         look == glWin7 || look == glOffice2007;
-  if (!softLook || BorderStyle() == fw::bsNone || BorderColor() == kColorNotSet || Flat || !HandleAllocated()) return;
-  const fw::WholeWindowDC dc(Handle());
+  if (!softLook || q.BorderStyle() == fw::bsNone || q.BorderColor() == kColorNotSet || q.Flat || !q.HandleAllocated()) {
+    return;
+  }
+  const fw::WholeWindowDC dc(q.Handle());
   if (dc.Get() == nullptr) return;
-  const int width = Width();
-  const int height = Height();
-  const fw::GdiObject<HBRUSH> border(CreateSolidBrush(fw::ColorToRGB(BorderColor())));
+  const int width = q.Width();
+  const int height = q.Height();
+  const fw::GdiObject<HBRUSH> border(CreateSolidBrush(fw::ColorToRGB(q.BorderColor())));
   const RECT inner{1, 1, width - 1, height - 1};
   FrameRect(dc.Get(), &inner, border.Get());
-  if (Parent() != nullptr) {
-    const fw::GdiObject<HBRUSH> outer(CreateSolidBrush(fw::ColorToRGB(Parent()->Color())));
+  if (q.Parent() != nullptr) {
+    const fw::GdiObject<HBRUSH> outer(CreateSolidBrush(fw::ColorToRGB(q.Parent()->Color())));
     const RECT ring{0, 0, width, height};
     FrameRect(dc.Get(), &ring, outer.Get());
   }

@@ -13,6 +13,7 @@
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/text_width_cache.h"
 
 namespace ui {
@@ -71,8 +72,9 @@ void TVxStringGrid::GetCellTextExtentEx(int realCol, int displayCol, fw::TPoint&
   std::string text = GetFormattedCell(realCol, row);
   std::uint8_t kind = CellTextType(text, EnableHTML);
   fw::TCanvas* canvas = Canvas();
+  TTextWidthCache* const sizingWidths = painter_->SizingWidths();
   ApplyCellFont(realCol, displayCol, canvas->Brush(), canvas->Font(), row);
-  canvas->Font()->SetSize(canvas->Font()->Size() + ZoomLevel());
+  canvas->Font()->SetSize(canvas->Font()->Size() + painter_->ZoomLevel());
   if (kind == kCellFormula) {
     GetCellForFilter(realCol, row, text);
     kind = CellTextType(text, EnableHTML);
@@ -150,10 +152,10 @@ void TVxStringGrid::GetCellTextExtentEx(int realCol, int displayCol, fw::TPoint&
         rest.clear();
       }
       if (URLShow && !URLFull && IsURL(line)) StripURLProtocol(line);
-      w = std::max(w, sizingWidths_ != nullptr ? sizingWidths_->TextWidth(*canvas, line) : canvas->TextWidth(line));
+      w = std::max(w, sizingWidths != nullptr ? sizingWidths->TextWidth(*canvas, line) : canvas->TextWidth(line));
       ++lines;
     } while (!rest.empty());
-    h = lines * (sizingWidths_ != nullptr ? sizingWidths_->LineHeight(*canvas) : canvas->TextHeight("gh"));
+    h = lines * (sizingWidths != nullptr ? sizingWidths->LineHeight(*canvas) : canvas->TextHeight("gh"));
   }
 
   if (renderer != nullptr) {

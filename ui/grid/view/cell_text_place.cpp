@@ -12,8 +12,8 @@ namespace ui {
 
 TGridPainter::TGraphicRoom TGridPainter::PaintedGraphicRoom(TRealCol realCol, TDisplRow row) {
   TGraphicRoom room;
-  room.graphic = q.GetPaintedGraphicLayout(realCol, row, room.vAlign, room.hAlign, room.drawText, room.height,
-                                           room.width);
+  room.graphic =
+      GetPaintedGraphicLayout(realCol, row, room.vAlign, room.hAlign, room.drawText, room.height, room.width);
   return room;
 }
 
@@ -74,7 +74,7 @@ bool TGridPainter::ShowsFilterButton(TRealCol realCol, TDisplRow row) {
   // Without a source of values (the column's texts or OnGetColumnFilter) the list holds at most the clear
   // entry: no button.
   return row == TDisplRow{q.FilterDropDownRow()} && (q.FilterDropDownAuto || q.OnGetColumnFilter) &&
-         q.ColumnHasFilterValues(realCol);
+         ColumnHasFilterValues(realCol);
 }
 
 TGridPainter::TCellTextPlace TGridPainter::CellTextPlace(TDisplCol col, TDisplRow row) {
@@ -87,7 +87,7 @@ TGridPainter::TCellTextPlace TGridPainter::CellTextPlace(TDisplCol col, TDisplRo
   const TGraphicRoom graphic = PaintedGraphicRoom(place.realCol, place.row);
   place.drawn = graphic.drawText;
   if (!place.drawn) return place;
-  const bool fixed = q.IsFixedForDrawing(place.col, place.realCol, place.row);
+  const bool fixed = IsFixedForDrawing(place.col, place.realCol, place.row);
   fw::TRect r = TextStepRect(place.col, place.realCol, place.row, ShownContentRect(base), fixed);
   r = TextInset(place.realCol, place.row, r, fixed);
   place.text = TextRoom(place.realCol, place.row, r, graphic);
@@ -99,7 +99,7 @@ TGridPainter::TCellTextPlace TGridPainter::CellTextPlace(TDisplCol col, TDisplRo
 void TGridPainter::CellHTMLLayout(TRealCol realCol, TDisplRow row, THTMLTextParams& params) {
   params.ImageList = q.GetCellImageList(realCol.Index(), row.Index());
   params.PictureContainer = q.PictureContainer();
-  params.PictureCache = q.HTMLPictureCache();
+  params.PictureCache = HTMLPictureCache();
   params.ShadowColor = 0x808080;
   params.WordWrap = q.EnhTextSize;
   params.ThemeWindow = q.Handle();

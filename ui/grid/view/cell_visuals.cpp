@@ -23,11 +23,13 @@ bool IsControlCellType(TCellType type) {
 
 }  // namespace
 
-bool TVxStringGrid::IsFixedForDrawing(TDisplCol displayCol, TRealCol realCol, TDisplRow row) {
+bool TGridPainter::IsFixedForDrawing(TDisplCol displayCol, TRealCol realCol, TDisplRow row) {
   bool fixed = false;
-  IsFixedCell(realCol.Index(), row.Index(), fixed);
-  return fixed || displayCol.Index() < FixedCols() || row.Index() < TBaseGrid::FixedRows();
+  q.IsFixedCell(realCol.Index(), row.Index(), fixed);
+  return fixed || displayCol.Index() < q.FixedCols() || row.Index() < q.TBaseGrid::FixedRows();
 }
+
+bool TGridPainter::FaceColorsSet() const { return q.FaceColors().NormalFill != kColorNotSet; }
 
 // One resolve under way: the query's cell in both kinds, what the steps found, and where they write.
 struct TGridPainter::TVisualsResolve {
@@ -167,7 +169,7 @@ void TGridPainter::ApplyAreaColors(TVisualsResolve& r) {
 
 // 7, 8. Fixed cells without a colour of their own: the fixed colour and font, the look's gradient.
 void TGridPainter::ApplyFixedLook(TVisualsResolve& r) {
-  r.Fixed = q.IsFixedForDrawing(r.DisplCol, TRealCol{r.RealCol}, TDisplRow{r.Row});
+  r.Fixed = IsFixedForDrawing(r.DisplCol, TRealCol{r.RealCol}, TDisplRow{r.Row});
   if (!r.Fixed || r.CellColor) return;
   if (!r.Printing) {
     r.Brush->SetColor(q.FixedColor());

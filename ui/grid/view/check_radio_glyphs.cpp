@@ -15,6 +15,7 @@
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_glyphs.h"
 
 namespace ui {
@@ -72,8 +73,8 @@ void DrawGlyphResource(fw::TCanvas* canvas, const std::string& name, int x, int 
   canvas->Draw(x, y, &glyph);
 }
 
-TControlStyle TVxStringGrid::CheckBoxStyle(TControlStyle style) {
-  if (style == TControlStyle::csTheme && !(PlatformFlags().WinXP && PlatformFlags().ComCtl6 && ThemeAvailable())) {
+TControlStyle TGridPainter::CheckBoxStyle(TControlStyle style) {
+  if (style == TControlStyle::csTheme && !(q.PlatformFlags().WinXP && q.PlatformFlags().ComCtl6 && ThemeAvailable())) {
     return TControlStyle::csClassic;
   }
   return style;
@@ -85,7 +86,7 @@ fw::TRect TVxStringGrid::CheckBoxGlyphBox(const fw::TRect& rect, TControlStyle s
   const auto atTopLeft = [&rect](int width, int height) {
     return fw::TRect{rect.Left, rect.Top, rect.Left + width, rect.Top + height};
   };
-  switch (CheckBoxStyle(style)) {
+  switch (painter_->CheckBoxStyle(style)) {
     case TControlStyle::csClassic:
     case TControlStyle::csFlat: {
       const int left = rect.Left + (rect.Width() - size) / 2;
@@ -112,7 +113,7 @@ void TVxStringGrid::DrawCheckBoxGlyph(const fw::TRect& rect, bool checked, fw::T
     checked = checkState == fw::cbChecked;
     grayed = grayed || checkState == fw::cbGrayed;
   }
-  style = CheckBoxStyle(style);
+  style = painter_->CheckBoxStyle(style);
   // The box stays in its cell right to left too: the cells stand left to right in every mode, and the cell's
   // text beside the box as well.
   const int size = look->CheckSize();

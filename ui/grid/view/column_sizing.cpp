@@ -26,7 +26,7 @@ void TVxStringGrid::SizeChanged(int OldColCount, int OldRowCount) {
     TBaseGrid::SizeChanged(OldColCount, OldRowCount);
     return;
   }
-  StretchStoredColumn();
+  painter_->StretchStoredColumn();
   TBaseGrid::SizeChanged(OldColCount, OldRowCount);
   if (FlatScrollBarsOn()) {
     FlatShowScrollBar(SB_VERT, VisibleRowCount() + TBaseGrid::FixedRows() < RowCount());
@@ -36,11 +36,11 @@ void TVxStringGrid::SizeChanged(int OldColCount, int OldRowCount) {
   }
 }
 
-void TVxStringGrid::StretchStoredColumn() {
-  if (!ColumnSize()->Stretch()) return;
-  const int col = ColumnSize()->StretchColumn;
-  if (col < -1 || col >= ColCount()) return;
-  StretchColumn(col);
+void TGridPainter::StretchStoredColumn() {
+  if (!q.ColumnSize()->Stretch()) return;
+  const int col = q.ColumnSize()->StretchColumn;
+  if (col < -1 || col >= q.ColCount()) return;
+  q.StretchColumn(col);
 }
 
 void TVxStringGrid::StretchColumn(int Col) {
@@ -78,7 +78,7 @@ void TVxStringGrid::StretchColumn(int Col) {
 void TVxStringGrid::ColWidthsChanged() {
   NoteUserColumnSizing();
   HideSizeHint();
-  if (painter_->StretchDone()) StretchStoredColumn();
+  if (painter_->StretchDone()) painter_->StretchStoredColumn();
   TBaseGrid::ColWidthsChanged();
   {
     // The editors follow their cell also when a handler of the sizing's end raises.
@@ -98,7 +98,7 @@ void TVxStringGrid::ColWidthsChanged() {
     });
     FinishUserColumnSizing();
   }
-  HideEditorOverCheckBox();
+  painter_->HideEditorOverCheckBox();
   RepaintFloatingFooter();
   UpdateCellControls(false);
   if (ColumnSize()->Stretch() && ScrollProportional) UpdateVertScrollBar();
@@ -109,7 +109,7 @@ void TVxStringGrid::RowHeightsChanged() {
   HideSizeHint();
   TBaseGrid::RowHeightsChanged();
   FinishUserRowSizing();
-  HideEditorOverCheckBox();
+  painter_->HideEditorOverCheckBox();
   UpdateCellControls(false);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/grid/model/distinct_texts.h"
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/background.h"
 
 namespace ui {
@@ -219,17 +220,17 @@ bool TVxStringGrid::GetColumnFilter(int col) {
   return values->Count() > 0;
 }
 
-bool TVxStringGrid::ColumnHasFilterValues(TRealCol realCol) {
+bool TGridPainter::ColumnHasFilterValues(TRealCol realCol) {
   const int col = realCol.Index();
-  if (OnGetColumnFilter) return GetColumnFilter(col);
-  if (!FilterDropDownClear.empty()) return true;
-  if (!FilterDropDownAuto || (col < FixedCols() && FilterDropDownColumns != fdAll)) return false;
-  for (int row = FixedRows(); row <= RowCount() - FixedFooters() - 1; ++row) {
-    if (!SpansColumns(col, row)) return true;
+  if (q.OnGetColumnFilter) return q.GetColumnFilter(col);
+  if (!q.FilterDropDownClear.empty()) return true;
+  if (!q.FilterDropDownAuto || (col < q.FixedCols() && q.FilterDropDownColumns != fdAll)) return false;
+  for (int row = q.FixedRows(); row <= q.RowCount() - q.FixedFooters() - 1; ++row) {
+    if (!q.SpansColumns(col, row)) return true;
   }
-  const int allRows = RowCount() + NumHiddenRows();
-  for (int i = 0; i < HiddenRows()->Count(); ++i) {
-    const TGridItem* kept = HiddenRows()->Item(i);
+  const int allRows = q.RowCount() + q.NumHiddenRows();
+  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
+    const TGridItem* kept = q.HiddenRows()->Item(i);
     if (kept->Idx() >= 0 && kept->Idx() < allRows && col < kept->CellCount()) return true;
   }
   return false;

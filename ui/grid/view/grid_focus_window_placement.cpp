@@ -35,12 +35,15 @@ fw::TRect FrameAround(const fw::TRect& screenCell) {
 
 }  // namespace
 
+TFocusHelper* TVxStringGrid::FocusHelper() { return painter_->FocusHelperSlot().get(); }
+
 void TVxStringGrid::ShowFocusWindow(const fw::TRect& rect) {
-  if (focusWindow_ == nullptr || !HandleAllocated()) return;
+  TGridFocusWindow* const focusWindow = painter_->FocusWindow();
+  if (focusWindow == nullptr || !HandleAllocated()) return;
   const int width = rect.Width() + kFrameGrowth;
   const int height = rect.Height() + kFrameGrowth;
-  focusWindow_->HideWindow();
-  focusWindow_->SetBounds(focusWindow_->Left(), focusWindow_->Top(), width, height);
+  focusWindow->HideWindow();
+  focusWindow->SetBounds(focusWindow->Left(), focusWindow->Top(), width, height);
 
   fw::TBitmap alpha;
   CreateRoundRectMask(&alpha, width, height, 3, 5, 4);
@@ -52,7 +55,7 @@ void TVxStringGrid::ShowFocusWindow(const fw::TRect& rect) {
   TGridAlphaMask mask;
   mask.SetMask(&alpha, &color);
   mask.Opacity = kFrameOpacity;
-  const HWND window = focusWindow_->Handle();
+  const HWND window = focusWindow->Handle();
   ApplyLayeredMask(window, &mask);
 
   // Only a frame of the window shows: the cell's own area is cut out.
@@ -65,30 +68,31 @@ void TVxStringGrid::ShowFocusWindow(const fw::TRect& rect) {
   if (::SetWindowRgn(window, frame, FALSE) == 0) ::DeleteObject(frame);
 
   const FlagScope moving = painter_->FocusWindowMove();
-  focusWindow_->ShowAt(FrameAround(ToScreen(Handle(), rect)));
+  focusWindow->ShowAt(FrameAround(ToScreen(Handle(), rect)));
 }
 
 void TVxStringGrid::MoveFocusWindow() {
-  if (focusWindow_ == nullptr || painter_->MovingFocusWindow() || !HandleAllocated() ||
-      !focusWindow_->HandleAllocated()) {
+  TGridFocusWindow* const focusWindow = painter_->FocusWindow();
+  if (focusWindow == nullptr || painter_->MovingFocusWindow() || !HandleAllocated() ||
+      !focusWindow->HandleAllocated()) {
     return;
   }
   const fw::TRect screen = FrameAround(ToScreen(Handle(), CellRectEx(Col(), Row())));
-  if (screen.Left == focusWindow_->Left() && screen.Top == focusWindow_->Top() &&
-      screen.Width() == focusWindow_->Width() && screen.Height() == focusWindow_->Height()) {
+  if (screen.Left == focusWindow->Left() && screen.Top == focusWindow->Top() &&
+      screen.Width() == focusWindow->Width() && screen.Height() == focusWindow->Height()) {
     return;
   }
   const FlagScope moving = painter_->FocusWindowMove();
-  focusWindow_->MoveTo(screen);
+  focusWindow->MoveTo(screen);
 }
 
 void TVxStringGrid::HideFocusWindow() {
   if (FocusWindowGrid() == this) SetFocusWindowGrid(nullptr);
-  if (focusWindow_ != nullptr) focusWindow_->HideWindow();
+  if (TGridFocusWindow* const focusWindow = painter_->FocusWindow()) focusWindow->HideWindow();
 }
 
 void TVxStringGrid::PlaceFocusHelper() {
-  if (!FocusHelper()->Enabled || focusWindow_ == nullptr) return;
+  if (!FocusHelper()->Enabled || painter_->FocusWindow() == nullptr) return;
   SetFocusWindowGrid(this);
   ShowFocusWindow(CellRectEx(Col(), Row()));
 }

@@ -1,7 +1,6 @@
 // The used range, the range the file operations cover, screen-to-cell, the sizing zone and its events,
-// the flat scroll bars' style and the footer row's calculation.
+// and the footer row's calculation.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -90,34 +89,6 @@ void TVxStringGrid::CalcSizingState(int X, int Y, fw::TGridState& State, int& In
     FireEvent(StateBefore(), OnRowSize, this, row, allow);
     if (!allow) State = fw::gsNormal;
   }
-}
-
-TVxStringGrid::TFlatBarStyle TVxStringGrid::FlatScrollBarStyle() const {
-  TFlatBarStyle style;
-  switch (ScrollType()) {
-    case ssNormal: style.Mode = FSB_REGULAR_MODE; break;
-    case ssFlat: style.Mode = FSB_FLAT_MODE; break;
-    case ssEncarta: style.Mode = FSB_ENCARTA_MODE; break;
-    case ssMetro: break;
-  }
-  style.Background = ScrollColor;
-  style.Width = ScrollWidth;
-  return style;
-}
-
-void TVxStringGrid::ApplyFlatScrollBarStyle() {
-  const TFlatBarStyle style = FlatScrollBarStyle();
-  if (style.Mode >= 0) {
-    SetFlatScrollProp(WSB_PROP_VSTYLE, style.Mode, true);
-    SetFlatScrollProp(WSB_PROP_HSTYLE, style.Mode, true);
-  }
-  if (style.Background != kColorNotSet) {
-    const INT_PTR rgb = static_cast<INT_PTR>(fw::ColorToRGB(style.Background));
-    SetFlatScrollProp(WSB_PROP_VBKGCOLOR, rgb, true);
-    SetFlatScrollProp(WSB_PROP_HBKGCOLOR, rgb, true);
-  }
-  SetFlatScrollProp(WSB_PROP_CXVSCROLL, style.Width, true);
-  SetFlatScrollProp(WSB_PROP_CYHSCROLL, style.Width, true);
 }
 
 void TVxStringGrid::UpdateFooterRow(int col) { UpdateFooter(col); }

@@ -17,8 +17,8 @@ void TVxStringGrid::Notification(fw::TComponent* AComponent, fw::TOperation Oper
     if (AComponent == gridImages_) gridImages_ = nullptr;
     if (AComponent == pictureContainer_) pictureContainer_ = nullptr;
     if (AComponent == footerPanel_) footerPanel_ = nullptr;
-    if (AComponent == scrollHintWindow_) scrollHintWindow_ = nullptr;
-    if (AComponent == cellScrollBar_) cellScrollBar_ = nullptr;
+    if (AComponent == painter_->ScrollHintWindowSlot()) painter_->ScrollHintWindowSlot() = nullptr;
+    if (AComponent == painter_->CellScrollBarSlot()) painter_->CellScrollBarSlot() = nullptr;
     if (AComponent == dragScrollTimer_) dragScrollTimer_ = nullptr;
     if (AComponent == cellChecker_) cellChecker_ = nullptr;
     if (AComponent == editLink_) editLink_ = nullptr;

@@ -5,39 +5,40 @@
 #include <commctrl.h>
 
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
-void TVxStringGrid::WMNotify(fw::TMessage& Message) {
+void TGridPainter::WMNotify(fw::TMessage& Message) {
   auto* header = reinterpret_cast<NMHDR*>(Message.LParam);
   if (header == nullptr) {
-    TBaseGrid::WndProc(Message);
+    q.TBaseGrid::WndProc(Message);
     return;
   }
   switch (header->code) {
     case DTN_DATETIMECHANGE:
-      NotifyDateTimeChange(header);
-      TBaseGrid::WndProc(Message);
+      q.NotifyDateTimeChange(header);
+      q.TBaseGrid::WndProc(Message);
       return;
     case TTN_SHOW:
     case TTN_POP:
       return;
     case TTN_NEEDTEXTA:
     case TTN_NEEDTEXTW:
-      if (Balloon()->Enable()) {
-        FillBalloonText(header);
+      if (q.Balloon()->Enable()) {
+        q.FillBalloonText(header);
         return;
       }
       break;
     default:
       break;
   }
-  TBaseGrid::WndProc(Message);
+  q.TBaseGrid::WndProc(Message);
 }
 
-void TVxStringGrid::WMNCPaint(fw::TMessage& Message) {
-  TBaseGrid::WndProc(Message);
-  if (UpdateCount() == 0) {
+void TGridPainter::WMNCPaint(fw::TMessage& Message) {
+  q.TBaseGrid::WndProc(Message);
+  if (q.UpdateCount() == 0) {
     DrawBorderFrame();
     Message.Result = 0;
   }

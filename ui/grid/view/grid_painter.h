@@ -2,23 +2,36 @@
 // unselected colours the content steps hand on, the focus window's move guard) and the drawing steps of a
 // cell's content: text, HTML, graphics, buttons, progress bars, nodes and tree lines, the background
 // picture, borders, the fixed cells' looks, sort indicators, filter buttons, the row indicator and the
-// in-cell scroll bar. The grid makes it first in its constructor and frees it last; it reaches the grid
-// back through the grid's own members (virtual ones dispatch to a derived grid). Only the grid's painting
-// files include this header. GUI thread only.
+// in-cell scroll bar; the measures of graphics and column sizing, the look presets' colours, zoom, the scroll
+// messages and hints, and the drawing objects the grid makes into its slots at their steps. The grid makes it
+// first in its constructor and frees it last; it reaches the grid back through the grid's own members (virtual
+// ones dispatch to a derived grid). Only the grid's painting and input files include this header. GUI thread
+// only.
 #pragma once
 
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/controls/control_types.h"
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/geometry.h"
+#include "ui/foundation/control_style.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/core/cell_graphic.h"
 #include "ui/grid/core/cell_properties.h"
 #include "ui/grid/core/column_index.h"
+#include "ui/grid/core/string_grid_types.h"
 
 namespace fw {
 class TBrush;
 class TCanvas;
+class TBitmap;
 class TFont;
+struct TMessage;
+class TScrollBar;
 }
 
 namespace ui {
@@ -26,10 +39,19 @@ namespace ui {
 class TVxStringGrid;
 struct THTMLTextParams;
 struct TCellVisuals;
+struct TDirectSizing;
+struct TGraphicPlacementInput;
+class TGridFocusWindow;
+class THTMLHintWindow;
+class THTMLPictureCache;
+class TBackGround;
+class TFocusHelper;
+class TTextWidthCache;
 
 class TGridPainter {
  public:
-  explicit TGridPainter(TVxStringGrid& grid) : q(grid) {}
+  explicit TGridPainter(TVxStringGrid& grid);
+  ~TGridPainter();
   TGridPainter(const TGridPainter&) = delete;
   TGridPainter& operator=(const TGridPainter&) = delete;
 
@@ -188,6 +210,114 @@ class TGridPainter {
   [[nodiscard]] FlagScope StretchRun() { return FlagScope(stretching_); }
   void NoteStretchDone() { stretchDone_ = true; }
   bool StretchDone() const { return stretchDone_; }
+  // What sizes and count changes do with ColumnSize.Stretch: StretchColumn(ColumnSize.StretchColumn) when
+  // that column is one the grid has (a stored column a smaller ColCount took away stretches nothing).
+  void StretchStoredColumn();
+
+  // The layout as a cell is painted with it: a node row's graphic in column 0 takes its level x 12 + 4.
+  TCellGraphic* GetPaintedGraphicLayout(TRealCol realCol, TDisplRow row, TCellVAlign& vAlign, TCellHAlign& hAlign,
+                                        bool& drawText, int& height, int& width);
+  // What places the cell's graphic in cell, the rectangle the graphic step receives, with the width of the text
+  // drawn before it (+ 2, 0 for none).
+  TGraphicPlacementInput GraphicPlacementInput(TRealCol realCol, TDisplRow row, const fw::TRect& cell,
+                                               TCellVAlign vAlign, int textWidth);
+  // The style a check box is drawn in: the theme's falls back to the classic one without visual styles.
+  TControlStyle CheckBoxStyle(TControlStyle style);
+  // Fixed by the cell's fixed query or by lying in the fixed columns or rows.
+  bool IsFixedForDrawing(TDisplCol displayCol, TRealCol realCol, TDisplRow row);
+  bool FaceColorsSet() const;
+  // Draws the frame in BorderColor.
+  void DrawBorderFrame();
+
+  // One measure of a cell graphic for the screen and for paper. Paper's target area and scale; none: the
+  // screen, where the text and full-alignment rules apply.
+  struct TGraphicPaper {
+    int Width;
+    int Height;
+    double Scale;
+  };
+  void MeasureCellGraphic(TRealCol col, TDisplRow row, const TGraphicPaper* paper, int& width, int& height);
+  // The two rules of a graphic's size, for a cell that has a graphic and a text or none.
+  void MeasureScreenGraphic(const TCellGraphic& graphic, TRealCol col, TDisplRow row, bool noText, int& width,
+                            int& height);
+  void MeasurePrintedGraphic(const TCellGraphic& graphic, TRealCol col, TDisplRow row, bool noText,
+                             const TGraphicPaper& paper, int& width, int& height);
+
+  // Column sizing: the width tables of the sizing under way (none outside one), through which its cells' texts
+  // are measured, and the widths a sizing of many columns measured ahead, row by row (none outside one).
+  TTextWidthCache* SizingWidths() const { return sizingWidths_; }
+  void SetSizingWidths(TTextWidthCache* widths) { sizingWidths_ = widths; }
+  TDirectSizing* SizingDirect() const { return sizingDirect_; }
+  void SetSizingDirect(TDirectSizing* direct) { sizingDirect_ = direct; }
+  // The rows measured, whether a column's plain cells may be measured directly from the grid font's table, and
+  // such a cell's width (false when the cell must go through the cell queries).
+  void SizingRows(TDisplRow& firstRow, TDisplRow& lastRow);
+  bool DirectSizingColumn(TRealCol realCol);
+  bool DirectCellWidth(TRealCol realCol, TDisplRow row, int& width);
+  // Whether the column's filter list holds an entry, for painting, sizing and the header's click zone: the
+  // list itself (GetColumnFilter) reads every row, this stops at the first value. With OnGetColumnFilter the
+  // handler has the last word, so the list is built.
+  bool ColumnHasFilterValues(TRealCol col);
+
+  // Looks and style presets: the fixed cells' colour set, a plain look's colours, a preset's colours and the
+  // search bar's (none before the footer exists).
+  void SetFixedColorSet(fw::TColor from, fw::TColor to, fw::TColor mirrorFrom, fw::TColor mirrorTo);
+  void ApplyPlainLookColors(TGridLook Value);
+  void SetPresetColors(fw::TColor activeFrom, fw::TColor activeTo, fw::TColor gridLines, fw::TColor fixedLines);
+  void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
+  // The scheme ThemeChanged last saw; 10 until it first runs.
+  int LastScheme() const { return lastScheme_; }
+  // The text-drawing flag VAlignment stands for: DT_TOP, DT_VCENTER or DT_BOTTOM.
+  UINT VAlignmentFlag() const { return vAlignmentFlag_; }
+  void SetVAlignmentFlag(UINT flag) { vAlignmentFlag_ = flag; }
+  void SetLastScheme(int scheme) { lastScheme_ = scheme; }
+
+  // Zoom and the cursor: the level Zoom reached (-10..10), whether a zoom runs now (the mark held while it does),
+  // and the grid cursor that cell cursors come back to.
+  int ZoomLevel() const { return zoomLevel_; }
+  void SetZoomLevel(int level) { zoomLevel_ = level; }
+  bool Zooming() const { return zooming_; }
+  [[nodiscard]] FlagScope ZoomRun() { return FlagScope(zooming_); }
+  fw::TCursor GridCursor() const { return gridCursor_; }
+  void SetGridCursor(fw::TCursor cursor) { gridCursor_ = cursor; }
+
+  // Scrolling: the grid's scroll messages, the scroll hint, the fixed background's cells under a picture (taken
+  // before and after scrolling) and their repaint, an in-cell scroll bar's messages, the editor over a check box
+  // and the drag scroll's timer.
+  void WMHScroll(fw::TMessage& Message);
+  void WMVScroll(fw::TMessage& Message);
+  void WMGetDlgCode(fw::TMessage& Message);
+  void ShowScrollHint(const std::string& text, int number);
+  void HideScrollHint();
+  fw::TGridRect FixedBackgroundCells();
+  void RepaintFixedBackground(const fw::TGridRect& before, bool thumbTracking);
+  bool CellScrollBarMessage(fw::TMessage& Message);
+  void HideEditorOverCheckBox();
+  // The scroll hint's window (which the size hint shows in too) and the in-cell scroll bar: the grid makes and
+  // frees them (and forgets one freed elsewhere); null while none.
+  THTMLHintWindow*& ScrollHintWindowSlot() { return scrollHintWindow_; }
+  THTMLHintWindow* ScrollHintWindow() const { return scrollHintWindow_; }
+  bool ScrollHintShown() const { return scrollHintShown_; }
+  fw::TScrollBar*& CellScrollBarSlot() { return cellScrollBar_; }
+  // The search bar's accelerators; true when the character ran one of its buttons.
+  bool SearchFooterDialogChar(fw::TMessage& Message);
+
+  // The grid's notifications and its frame's painting.
+  void WMNotify(fw::TMessage& Message);
+  void WMNCPaint(fw::TMessage& Message);
+  // The focus window; null for a grid made at design time. The grid makes and frees it.
+  TGridFocusWindow* FocusWindow() const { return focusWindow_; }
+  TGridFocusWindow*& FocusWindowSlot() { return focusWindow_; }
+  // The drawing objects the grid makes and frees at their steps of its order: the shared row-selection box that
+  // column 0 shows while MouseActions.HotmailRowSelect is on, the pictures HTML cells load from file and web
+  // addresses, the row indicator's bitmap, the background settings and the focus helper.
+  std::unique_ptr<TCellGraphic>& RowCheckBoxSlot() { return rowCheckBox_; }
+  TCellGraphic* RowCheckBox() const { return rowCheckBox_.get(); }
+  std::unique_ptr<THTMLPictureCache>& HTMLPictureCacheSlot() { return htmlPictureCache_; }
+  THTMLPictureCache* HTMLPictureCache() const { return htmlPictureCache_.get(); }
+  std::unique_ptr<fw::TBitmap>& RowIndicatorSlot() { return rowIndicator_; }
+  std::unique_ptr<TBackGround>& BackGroundSlot() { return backGround_; }
+  std::unique_ptr<TFocusHelper>& FocusHelperSlot() { return focusHelper_; }
 
  private:
   TVxStringGrid& q;
@@ -198,6 +328,22 @@ class TGridPainter {
   int dragScrollDirections_ = 0;
   bool stretching_ = false;
   bool stretchDone_ = false;
+  TTextWidthCache* sizingWidths_ = nullptr;
+  TDirectSizing* sizingDirect_ = nullptr;
+  int lastScheme_ = 10;
+  UINT vAlignmentFlag_ = DT_TOP;
+  int zoomLevel_ = 0;
+  bool zooming_ = false;
+  fw::TCursor gridCursor_ = fw::crDefault;
+  TGridFocusWindow* focusWindow_ = nullptr;
+  THTMLHintWindow* scrollHintWindow_ = nullptr;
+  bool scrollHintShown_ = false;
+  fw::TScrollBar* cellScrollBar_ = nullptr;
+  std::unique_ptr<TCellGraphic> rowCheckBox_;
+  std::unique_ptr<THTMLPictureCache> htmlPictureCache_;
+  std::unique_ptr<fw::TBitmap> rowIndicator_;
+  std::unique_ptr<TBackGround> backGround_;
+  std::unique_ptr<TFocusHelper> focusHelper_;
 };
 
 }  // namespace ui

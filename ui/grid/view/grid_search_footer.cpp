@@ -7,6 +7,7 @@
 #include "framework/rtl/ansicase.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/settings/grid_button.h"
 #include "ui/grid/settings/grid_check_box.h"
 #include "ui/grid/windows/search_panel.h"
@@ -39,10 +40,10 @@ void TVxStringGrid::ScrollAboveSearchFooter() {
   }
 }
 
-void TVxStringGrid::SetSearchFooterColors(fw::TColor color, fw::TColor colorTo) {
-  if (SearchFooter() == nullptr) return;
-  SearchFooter()->SetColor(color);
-  SearchFooter()->SetColorTo(colorTo);
+void TGridPainter::SetSearchFooterColors(fw::TColor color, fw::TColor colorTo) {
+  if (q.SearchFooter() == nullptr) return;
+  q.SearchFooter()->SetColor(color);
+  q.SearchFooter()->SetColorTo(colorTo);
 }
 
 void TVxStringGrid::SearchFooterClose(fw::TObject*) {
@@ -105,14 +106,14 @@ void TVxStringGrid::UpdateSearchFooter(fw::TObject*) {
   if (footer->Visible()) ScrollAboveSearchFooter();
 }
 
-bool TVxStringGrid::SearchFooterDialogChar(fw::TMessage& Message) {
-  if (!SearchFooterVisible() || SearchPanel() == nullptr || SearchPanel()->SearchEdit() == nullptr) return false;
-  const std::string text = SearchPanel()->SearchEdit()->Text();
+bool TGridPainter::SearchFooterDialogChar(fw::TMessage& Message) {
+  if (!q.SearchFooterVisible() || q.SearchPanel() == nullptr || q.SearchPanel()->SearchEdit() == nullptr) return false;
+  const std::string text = q.SearchPanel()->SearchEdit()->Text();
   if (text.empty()) return false;
-  if (SearchFooter()->ShowFindNext() && fw::IsAccel(Message.WParam, SearchFooter()->FindNextCaption())) {
-    SearchFooterFindNext(this);
-  } else if (SearchFooter()->ShowFindPrev() && fw::IsAccel(Message.WParam, SearchFooter()->FindPrevCaption())) {
-    SearchFooterFindPrev(this);
+  if (q.SearchFooter()->ShowFindNext() && fw::IsAccel(Message.WParam, q.SearchFooter()->FindNextCaption())) {
+    q.SearchFooterFindNext(&q);
+  } else if (q.SearchFooter()->ShowFindPrev() && fw::IsAccel(Message.WParam, q.SearchFooter()->FindPrevCaption())) {
+    q.SearchFooterFindPrev(&q);
   } else {
     return false;
   }

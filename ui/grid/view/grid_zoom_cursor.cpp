@@ -8,6 +8,7 @@
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
@@ -20,11 +21,11 @@ constexpr int kIntelliPanIconSize = 32;
 }  // namespace
 
 void TVxStringGrid::Zoom(int step) {
-  const int level = zoomLevel_ + step;
+  const int level = painter_->ZoomLevel() + step;
   if (level < -kZoomLimit || level > kZoomLimit) return;
   {
-    const FlagScope zooming(zooming_);
-    zoomLevel_ = level;
+    const FlagScope zooming = painter_->ZoomRun();
+    painter_->SetZoomLevel(level);
     for (int col = 0; col < ColCount(); ++col) {
       const int width = ColWidths(col);
       if (width > 0 && width + step > 0) SetColWidths(col, width + step);
@@ -68,7 +69,7 @@ void TVxStringGrid::RepaintIntelliPanIcon() {
 
 void TVxStringGrid::SetCursor(fw::TCursor value) {
   TBaseGrid::SetCursor(value);
-  gridCursor_ = value;
+  painter_->SetGridCursor(value);
 }
 
 void TVxStringGrid::ChangeScale(int M, int D) {

@@ -64,8 +64,8 @@ void LookFromToNotSet(TControlLook* look) {
 
 }  // namespace
 
-void TVxStringGrid::SetFixedColorSet(fw::TColor from, fw::TColor to, fw::TColor mirrorFrom, fw::TColor mirrorTo) {
-  TFixedCellColors& set = FixedCellColors();
+void TGridPainter::SetFixedColorSet(fw::TColor from, fw::TColor to, fw::TColor mirrorFrom, fw::TColor mirrorTo) {
+  TFixedCellColors& set = q.FixedCellColors();
   set.From = Resolved(from);
   set.To = Resolved(to);
   set.MirrorFrom = Resolved(mirrorFrom);
@@ -88,7 +88,7 @@ void TVxStringGrid::SetLook(TGridLook Value) {
     look->SetFixedGradientMirrorTo(kNotSet);
     look->SetFixedGradientFrom(kNotSet);
     look->SetFixedGradientTo(kNotSet);
-    SetFixedColorSet(kNotSet, kNotSet, kNotSet, kNotSet);
+    painter_->SetFixedColorSet(kNotSet, kNotSet, kNotSet, kNotSet);
     SortSettings()->SetHeaderColor(kNotSet);
   }
   switch (Value) {
@@ -112,7 +112,7 @@ void TVxStringGrid::SetLook(TGridLook Value) {
     default:
       ApplyStyleToEditors(6);
       SetSelectionStyle(0);
-      if (!Loading()) ApplyPlainLookColors(Value);
+      if (!Loading()) painter_->ApplyPlainLookColors(Value);
       break;
   }
   SetScrollType(ssNormal);
@@ -123,11 +123,11 @@ void TVxStringGrid::SetLook(TGridLook Value) {
 }
 
 // The colours the looks without a style number of their own write (not while loading: stored colours win).
-void TVxStringGrid::ApplyPlainLookColors(TGridLook Value) {
-  TControlLook* look = ControlLook();
+void TGridPainter::ApplyPlainLookColors(TGridLook Value) {
+  TControlLook* look = q.ControlLook();
   const bool classicFamily = Value == glStandard || Value == glSoft || Value == glClassic;
   if (classicFamily) {
-    SetFixedColor(fw::clBtnFace);
+    q.SetFixedColor(fw::clBtnFace);
     SetFixedColorSet(fw::clBtnFace, kNotSet, kNotSet, kNotSet);
     look->SetFixedGradientFrom(fw::clBtnFace);
     look->SetFixedGradientTo(kNotSet);
@@ -136,23 +136,23 @@ void TVxStringGrid::ApplyPlainLookColors(TGridLook Value) {
     look->SetFixedGradientFrom(fw::clWhite);
     look->SetFixedGradientTo(fw::clBtnFace);
   }
-  SetGridFixedLineColor(0x808080);
+  q.SetGridFixedLineColor(0x808080);
   look->SetFixedGradientMirrorFrom(kNotSet);
   look->SetFixedGradientMirrorTo(kNotSet);
-  SetGridLineColor(0xC0C0C0);
+  q.SetGridLineColor(0xC0C0C0);
 
   if (classicFamily || Value == glListView) {
-    ActiveCellColor = 0x808080;
-    ActiveCellColorTo = kNotSet;
-    SetSelectionColor(fw::clHighlight);
-    SelectionTextColor = fw::clHighlightText;
+    q.ActiveCellColor = 0x808080;
+    q.ActiveCellColorTo = kNotSet;
+    q.SetSelectionColor(fw::clHighlight);
+    q.SelectionTextColor = fw::clHighlightText;
     SetSearchFooterColors(fw::clBtnFace, fw::clBtnFace);
   } else if (Value == glNRV || Value == glXP) {
-    ActiveCellColor = 0xEACAB6;
-    ActiveCellColorTo = kNotSet;
-    SetSelectionColor(0xEACAB6);
-    SelectionColorTo = kNotSet;
-    SelectionTextColor = fw::clBlack;
+    q.ActiveCellColor = 0xEACAB6;
+    q.ActiveCellColorTo = kNotSet;
+    q.SetSelectionColor(0xEACAB6);
+    q.SelectionColorTo = kNotSet;
+    q.SelectionTextColor = fw::clBlack;
     look->SetFixedGradientFrom(fw::clWhite);
     look->SetFixedGradientTo(Value == glXP ? fw::clBtnFace : 0xC0C0C0);
     SetHoverAndDown(look, {0xCFD0D1, 0xBEC6C8, 0xBEC6C8, 0xABBCBF, kNotSet},
@@ -161,12 +161,12 @@ void TVxStringGrid::ApplyPlainLookColors(TGridLook Value) {
   }
 }
 
-void TVxStringGrid::SetPresetColors(fw::TColor activeFrom, fw::TColor activeTo, fw::TColor gridLines,
-                                    fw::TColor fixedLines) {
-  ActiveCellColor = activeFrom;
-  ActiveCellColorTo = activeTo;
-  SetGridLineColor(gridLines);
-  SetGridFixedLineColor(fixedLines);
+void TGridPainter::SetPresetColors(fw::TColor activeFrom, fw::TColor activeTo, fw::TColor gridLines,
+                                   fw::TColor fixedLines) {
+  q.ActiveCellColor = activeFrom;
+  q.ActiveCellColorTo = activeTo;
+  q.SetGridLineColor(gridLines);
+  q.SetGridFixedLineColor(fixedLines);
 }
 
 void TVxStringGrid::ApplyStylePreset(int Style) {
@@ -210,7 +210,7 @@ void TVxStringGrid::ApplyStylePreset(int Style) {
   }
   // Every style with a fixed-cell set of its own gives the search bar its colours.
   if (Style >= 0 && Style <= 15 && Style != 8 && Style != 12) {
-    SetSearchFooterColors(FixedCellColors().From, FixedCellColors().MirrorTo);
+    painter_->SetSearchFooterColors(FixedCellColors().From, FixedCellColors().MirrorTo);
   }
   Invalidate();
 }
@@ -227,8 +227,8 @@ void TGridPainter::ApplyXPStyle(int Style) {
       static constexpr fw::TColor kFrom[3] = {0xFCE1CB, 0xECE2E1, 0xCFF0EA};
       static constexpr fw::TColor kTo[3] = {0xE0A57D, 0xB39698, 0x8CC0B1};
       q.SetLook(glXP);
-      q.SetFixedColorSet(kFrom[Style], kTo[Style], kNotSet, kNotSet);
-      q.SetPresetColors(0x94E6FB, 0x1595EE, 0xC0C0C0, 0x808080);
+      SetFixedColorSet(kFrom[Style], kTo[Style], kNotSet, kNotSet);
+      SetPresetColors(0x94E6FB, 0x1595EE, 0xC0C0C0, 0x808080);
       q.SetSelectionColor(0x94E6FB);
       q.SelectionColorTo = 0x1595EE;
       q.SelectionTextColor = fw::clBlack;
@@ -239,7 +239,7 @@ void TGridPainter::ApplyXPStyle(int Style) {
       q.SetLook(glXP);
       set.From = 0xFFFFFF;
       set.To = 0xCCD4D8;
-      q.SetPresetColors(0xD8D5D4, 0xD8D5D4, 0xC0C0C0, 0x808080);
+      SetPresetColors(0xD8D5D4, 0xD8D5D4, 0xC0C0C0, 0x808080);
       LookFromToNotSet(look);
       break;
     case 6:
@@ -247,13 +247,13 @@ void TGridPainter::ApplyXPStyle(int Style) {
       q.SetLook(glXP);
       set.From = Resolved(fw::clBtnFace);
       set.To = Resolved(fw::clBtnFace);
-      q.SetPresetColors(fw::clBtnFace, fw::clBtnFace, 0xC0C0C0, 0x808080);
+      SetPresetColors(fw::clBtnFace, fw::clBtnFace, 0xC0C0C0, 0x808080);
       LookFromToNotSet(look);
       break;
     case 7:
       set.From = 0xFFFFFF;
       set.To = Resolved(fw::clBtnFace);
-      q.SetPresetColors(0x94E6FB, 0x1595EE, 0xC0C0C0, 0x808080);
+      SetPresetColors(0x94E6FB, 0x1595EE, 0xC0C0C0, 0x808080);
       LookFromToNotSet(look);
       break;
     default:
@@ -270,7 +270,7 @@ void TGridPainter::ApplyOffice2007Style(int Style) {
       q.SetLook(glOffice2007);
       set.From = 0xFBF9F6;
       set.To = 0xE8DBD2;
-      q.SetPresetColors(0x9DD8F9, 0x5EC1F1, 0xF1EDEB, 0xD1BBA4);
+      SetPresetColors(0x9DD8F9, 0x5EC1F1, 0xF1EDEB, 0xD1BBA4);
       q.SetSelectionColor(0x5EC1F1);
       q.SelectionTextColor = fw::clBlack;
       LookFromFixed(look, set);
@@ -280,8 +280,8 @@ void TGridPainter::ApplyOffice2007Style(int Style) {
       break;
     case 5:
       q.SetLook(glOffice2007);
-      q.SetFixedColorSet(0xF7F7F7, 0xDEDEDE, kNotSet, kNotSet);
-      q.SetPresetColors(0x9DD8F9, 0x5EC1F1, 0xE5D7D0, 0x808080);
+      SetFixedColorSet(0xF7F7F7, 0xDEDEDE, kNotSet, kNotSet);
+      SetPresetColors(0x9DD8F9, 0x5EC1F1, 0xE5D7D0, 0x808080);
       q.SetSelectionColor(0x5EC1F1);
       q.SelectionTextColor = fw::clBlack;
       LookFromFixed(look, set);
@@ -290,7 +290,7 @@ void TGridPainter::ApplyOffice2007Style(int Style) {
       q.SetLook(glOffice2007);
       set.From = 0xF3F3F1;
       set.To = 0xCAC9C8;
-      q.SetPresetColors(0x99CCFF, 0x699CFF, 0xE5D7D0, 0x808080);
+      SetPresetColors(0x99CCFF, 0x699CFF, 0xE5D7D0, 0x808080);
       q.SetSelectionColor(0x95C7F5);
       q.SelectionTextColor = fw::clBlack;
       LookFromFixed(look, set);
@@ -306,8 +306,8 @@ void TGridPainter::ApplyWindowsStyle(int Style) {
   TFixedCellColors& set = q.FixedCellColors();
   if (Style == 10) {
     q.SetLook(glVista);
-    q.SetFixedColorSet(0xFFFFFF, 0xFFFFFF, 0xFAF8F7, 0xF4F2F1);
-    q.SetPresetColors(0xFDF8F1, 0xFCEFD5, 0xECECF0, 0xD4D2D1);
+    SetFixedColorSet(0xFFFFFF, 0xFFFFFF, 0xFAF8F7, 0xF4F2F1);
+    SetPresetColors(0xFDF8F1, 0xFCEFD5, 0xECECF0, 0xD4D2D1);
     q.SetSelectionColor(0xEACAB6);
     q.SelectionTextColor = fw::clBlack;
     set.HoverFrom = 0xFFF7E3;
@@ -324,8 +324,8 @@ void TGridPainter::ApplyWindowsStyle(int Style) {
     q.SetSelectionStyle(1);
   } else {
     q.SetLook(glWin7);
-    q.SetFixedColorSet(0xFDFCFA, 0xFAF0E6, 0xF4E6DC, 0xF7E9DD);
-    q.SetPresetColors(0xFCEBDC, 0xFCDBC1, 0xECECF0, 0xD4D2D1);
+    SetFixedColorSet(0xFDFCFA, 0xFAF0E6, 0xF4E6DC, 0xF7E9DD);
+    SetPresetColors(0xFCEBDC, 0xFCDBC1, 0xECECF0, 0xD4D2D1);
     q.SetSelectionColor(0xEACAB6);
     q.SelectionTextColor = fw::clBlack;
     set.HoverFrom = 0xFDF8F3;
@@ -350,8 +350,8 @@ void TGridPainter::ApplyOffice2010Style(int Style) {
   static constexpr fw::TColor kSortHeader[3] = {0xD6CEC7, 0xAAAAAA, 0xBABABA};
   const fw::TColor face = kFace[Style - 13];
   q.SetLook(glOffice2007);
-  q.SetFixedColorSet(face, face, face, face);
-  q.SetPresetColors(0x5BD5FF, 0x71EFFF, 0xC0C0C0, kFixedLines[Style - 13]);
+  SetFixedColorSet(face, face, face, face);
+  SetPresetColors(0x5BD5FF, 0x71EFFF, 0xC0C0C0, kFixedLines[Style - 13]);
   q.SetSelectionColor(0xFFDBB7);
   q.SelectionTextColor = fw::clBlack;
   set.HoverFrom = set.HoverTo = set.HoverMirrorFrom = set.HoverMirrorTo = set.HoverBorder = kNotSet;
@@ -408,7 +408,7 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
   if (!ComponentState().Contains(fw::csDesigning)) ApplyEditorFaceColors(Colors);
   look->SetFlatButton(true);
   floatingFooter_->SetColor(Colors.HeaderFill);
-  SetSearchFooterColors(Colors.HeaderFill, Colors.HeaderFill);
+  painter_->SetSearchFooterColors(Colors.HeaderFill, Colors.HeaderFill);
   CellNode()->SetNodeType(cnFlat);
   // The drop-down editors made so far take the record too.
   if (!ComponentState().Contains(fw::csDesigning)) ApplyDropDownEditorColors(Colors);
@@ -418,9 +418,9 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
 void TVxStringGrid::ThemeChanged() {
   if (ComponentState().Contains(fw::csDesigning)) return;
   const int scheme = GetCurrentStyle();
-  if (scheme == lastScheme_) return;
+  if (scheme == painter_->LastScheme()) return;
   if (scheme >= 0 && scheme <= 9) ApplyStyle(kSchemeStyles[scheme]);
-  lastScheme_ = scheme;
+  painter_->SetLastScheme(scheme);
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 
 #include "framework/rtl/arith.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
@@ -59,7 +60,7 @@ bool SetProportionalBar(HWND window, int bar, const TLineSums& sums, int extent,
 }  // namespace
 
 void TVxStringGrid::UpdateHorzScrollBar() {
-  if (Loading() || ComponentState().Contains(fw::csDesigning) || !ScrollProportional || zooming_) return;
+  if (Loading() || ComponentState().Contains(fw::csDesigning) || !ScrollProportional || painter_->Zooming()) return;
   if (!HandleAllocated()) return;
   const TLineSums sums = SumLines(ColCount(), TBaseGrid::FixedCols(), LeftCol(), GridLineWidth(),
                                   [this](int col) { return ColWidths(col); });
@@ -72,7 +73,7 @@ void TVxStringGrid::UpdateHorzScrollBar() {
 }
 
 void TVxStringGrid::UpdateVertScrollBar() {
-  if (Loading() || ComponentState().Contains(fw::csDesigning) || !ScrollProportional || zooming_) return;
+  if (Loading() || ComponentState().Contains(fw::csDesigning) || !ScrollProportional || painter_->Zooming()) return;
   if (!HandleAllocated() || VisibleRowCount() + TBaseGrid::FixedRows() >= RowCount()) return;
   const TLineSums sums = SumLines(RowCount(), TBaseGrid::FixedRows(), TopRow(), GridLineWidth(),
                                   [this](int row) { return RowHeights(row); });

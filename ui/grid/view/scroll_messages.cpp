@@ -10,6 +10,7 @@
 #include "framework/graphics/bitmap.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/background.h"
 #include "ui/grid/windows/html_hint_window.h"
 
@@ -34,47 +35,43 @@ int LineOfThumb(int pos, int count, int visible, int fixed) { return MulDiv(pos,
 
 void TVxStringGrid::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
-    case WM_HSCROLL:
-      WMHScroll(Message);
-      return;
-    case WM_VSCROLL:
-      WMVScroll(Message);
-      return;
-    case WM_GETDLGCODE:
-      WMGetDlgCode(Message);
-      return;
+    case WM_HSCROLL: painter_->WMHScroll(Message); return;
+    case WM_VSCROLL: painter_->WMVScroll(Message); return;
+    case WM_GETDLGCODE: painter_->WMGetDlgCode(Message); return;
     default:
       TBaseGrid::Dispatch(Message);
   }
 }
 
-void TVxStringGrid::ShowScrollHint(const std::string& text, int number) {
+fw::TScrollBar* TVxStringGrid::CellScrollBar() const { return painter_->CellScrollBarSlot(); }
+
+void TGridPainter::ShowScrollHint(const std::string& text, int number) {
   std::string hint = text;
-  FireEvent(Completed(), OnScrollHint, this, number, hint);
+  FireEvent(Completed(), q.OnScrollHint, &q, number, hint);
   THTMLHintWindow* window = scrollHintWindow_;
   if (window == nullptr) return;
   const fw::TRect size = window->CalcHintRect(kScrollHintWidth, hint, nullptr);
-  window->SetColor(HintColor);
+  window->SetColor(q.HintColor);
   const POINT cursor = fw::CursorPos();
   window->ActivateHint(fw::Bounds(cursor.x + kScrollHintOffset, cursor.y, size.Width(), size.Height()), hint);
   scrollHintShown_ = true;
 }
 
-void TVxStringGrid::HideScrollHint() {
+void TGridPainter::HideScrollHint() {
   if (scrollHintWindow_ != nullptr) scrollHintWindow_->ReleaseHandle();
   scrollHintShown_ = false;
 }
 
-fw::TGridRect TVxStringGrid::FixedBackgroundCells() {
-  TBackGround* back = BackGround();
+fw::TGridRect TGridPainter::FixedBackgroundCells() {
+  TBackGround* back = q.BackGround();
   fw::TBitmap* bitmap = back->Bitmap();
   if (bitmap->Empty() || back->Display() != bdFixed) return fw::TGridRect{-1, -1, -1, -1};
-  const fw::TGridCoord topLeft = MouseCoord(back->Left(), back->Top());
-  const fw::TGridCoord bottomRight = MouseCoord(back->Left() + bitmap->Width(), back->Top() + bitmap->Height());
+  const fw::TGridCoord topLeft = q.MouseCoord(back->Left(), back->Top());
+  const fw::TGridCoord bottomRight = q.MouseCoord(back->Left() + bitmap->Width(), back->Top() + bitmap->Height());
   return fw::TGridRect{topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
 }
 
-void TVxStringGrid::RepaintFixedBackground(const fw::TGridRect& before, bool thumbTracking) {
+void TGridPainter::RepaintFixedBackground(const fw::TGridRect& before, bool thumbTracking) {
   if (thumbTracking) return;
   const fw::TGridRect after = FixedBackgroundCells();
   if (before.Left == after.Left && before.Top == after.Top && before.Right == after.Right &&
@@ -83,63 +80,61 @@ void TVxStringGrid::RepaintFixedBackground(const fw::TGridRect& before, bool thu
   }
   // A corner outside the cells gives no range to repaint.
   const auto repaint = [this](const fw::TGridRect& cells) {
-    if (cells.Left >= 0 && cells.Top >= 0 && cells.Right >= 0 && cells.Bottom >= 0) InvalidateGridRect(cells);
+    if (cells.Left >= 0 && cells.Top >= 0 && cells.Right >= 0 && cells.Bottom >= 0) q.InvalidateGridRect(cells);
   };
   repaint(before);
   repaint(after);
 }
 
-void TVxStringGrid::HideEditorOverCheckBox() {
-  if (!EditorMode()) return;
-  switch (GetCellType(GetRealCol(), Row())) {
+void TGridPainter::HideEditorOverCheckBox() {
+  if (!q.EditorMode()) return;
+  switch (q.GetCellType(q.GetRealCol(), q.Row())) {
     case ctCheckBox:
     case ctDataCheckBox:
     case ctVirtCheckBox:
     case ctRowCheckBox:
-    case ctTriStateCheckBox:
-      HideEditor();
-      break;
+    case ctTriStateCheckBox: q.HideEditor(); break;
     default:
       break;
   }
 }
 
-void TVxStringGrid::WMHScroll(fw::TMessage& Message) {
+void TGridPainter::WMHScroll(fw::TMessage& Message) {
   const int code = ScrollCode(Message);
   int pos = ThumbPos(Message);
-  if (ScrollHints == shHorizontal || ScrollHints == shBoth) {
+  if (q.ScrollHints == shHorizontal || q.ScrollHints == shBoth) {
     if (code == SB_ENDSCROLL) HideScrollHint();
     if (code == SB_THUMBTRACK) {
-      const int col = LineOfThumb(pos, ColCount(), VisibleColCount(), FixedCols());
+      const int col = LineOfThumb(pos, q.ColCount(), q.VisibleColCount(), q.FixedCols());
       ShowScrollHint("Col : " + fw::IntToStr(col), col);
     }
   }
   // The flat bars' thumb takes part of the range: its position is brought back onto 0..127.
-  if (FlatScrollBarsOn() && code == SB_THUMBPOSITION && ColCount() > 0) {
-    const int n = static_cast<int>(fw::Round(VisibleColCount() * 128.0 / ColCount()));
+  if (q.FlatScrollBarsOn() && code == SB_THUMBPOSITION && q.ColCount() > 0) {
+    const int n = static_cast<int>(fw::Round(q.VisibleColCount() * 128.0 / q.ColCount()));
     if (n != 128) {
       pos = static_cast<int>(fw::Round(pos * 127.0 / (128 - n)));
       Message.WParam = MAKEWPARAM(code, static_cast<WORD>(pos));
     }
   }
-  const int target = LineOfThumb(pos, ColCount(), VisibleColCount(), FixedCols());
-  if (code == SB_THUMBTRACK && ScrollSynch) SetLeftCol(target);
+  const int target = LineOfThumb(pos, q.ColCount(), q.VisibleColCount(), q.FixedCols());
+  if (code == SB_THUMBTRACK && q.ScrollSynch) q.SetLeftCol(target);
 
   const fw::TGridRect background = FixedBackgroundCells();
-  if (FixedCols() == 0 && target >= Col()) HideCellEditor();
-  TBaseGrid::Dispatch(Message);
+  if (q.FixedCols() == 0 && target >= q.Col()) q.HideCellEditor();
+  q.TBaseGrid::Dispatch(Message);
   RepaintFixedBackground(background, code == SB_THUMBTRACK);
   if (code == SB_ENDSCROLL) {
-    if (UseRightToLeftAlignment() && MergedColumns()->Count() > 0) Invalidate();
-    if (ColCount() == 1) RepaintCol(0);
+    if (q.UseRightToLeftAlignment() && q.MergedColumns()->Count() > 0) q.Invalidate();
+    if (q.ColCount() == 1) q.RepaintCol(0);
   }
-  SyncFlatHScrollBar();
-  SyncFlatVScrollBar();
+  q.SyncFlatHScrollBar();
+  q.SyncFlatVScrollBar();
   HideEditorOverCheckBox();
-  RepaintFloatingFooter();
+  q.RepaintFloatingFooter();
 }
 
-bool TVxStringGrid::CellScrollBarMessage(fw::TMessage& Message) {
+bool TGridPainter::CellScrollBarMessage(fw::TMessage& Message) {
   fw::TScrollBar* bar = cellScrollBar_;
   if (bar == nullptr || Message.LParam == 0 || !bar->HandleAllocated() ||
       reinterpret_cast<HWND>(Message.LParam) != bar->Handle()) {
@@ -159,48 +154,48 @@ bool TVxStringGrid::CellScrollBarMessage(fw::TMessage& Message) {
   if (pos != old) {
     bar->SetPosition(pos);
     Message.Result = 1;
-    const TRealCell cell = CellScrollBarCell();
-    SetScrollBarPosition(cell.Col.Index(), cell.Row.Index(), bar->Position());
-    RepaintCell(DisplOf(cell.Col).Index(), cell.Row.Index());
-    FireEvent(Completed(), OnScrollCell, this, cell.Col.Index(), cell.Row.Index(), bar->Position(), bar->Min(),
+    const TRealCell cell = q.CellScrollBarCell();
+    q.SetScrollBarPosition(cell.Col.Index(), cell.Row.Index(), bar->Position());
+    q.RepaintCell(q.DisplOf(cell.Col).Index(), cell.Row.Index());
+    FireEvent(Completed(), q.OnScrollCell, &q, cell.Col.Index(), cell.Row.Index(), bar->Position(), bar->Min(),
               bar->Max());
   }
   return true;
 }
 
-void TVxStringGrid::WMVScroll(fw::TMessage& Message) {
+void TGridPainter::WMVScroll(fw::TMessage& Message) {
   if (CellScrollBarMessage(Message)) return;
   const int code = ScrollCode(Message);
-  const int row = LineOfThumb(ThumbPos(Message), RowCount(), VisibleRowCount(), FixedRows());
-  if (ScrollHints == shVertical || ScrollHints == shBoth) {
+  const int row = LineOfThumb(ThumbPos(Message), q.RowCount(), q.VisibleRowCount(), q.FixedRows());
+  if (q.ScrollHints == shVertical || q.ScrollHints == shBoth) {
     if (code == SB_ENDSCROLL) HideScrollHint();
     if (code == SB_THUMBTRACK) ShowScrollHint("Row : " + fw::IntToStr(row), row);
   }
-  if (code == SB_THUMBTRACK && ScrollSynch) SetTopRow(row);
+  if (code == SB_THUMBTRACK && q.ScrollSynch) q.SetTopRow(row);
 
   const fw::TGridRect background = FixedBackgroundCells();
-  const bool searchFooter = SearchFooterVisible();
-  const bool atEnd = TopRow() + VisibleRowCount() >= RowCount();
-  if (searchFooter && (code == SB_ENDSCROLL || code == SB_LINEDOWN) && atEnd && LastRowFitsAboveSearchFooter()) {
+  const bool searchFooter = q.SearchFooterVisible();
+  const bool atEnd = q.TopRow() + q.VisibleRowCount() >= q.RowCount();
+  if (searchFooter && (code == SB_ENDSCROLL || code == SB_LINEDOWN) && atEnd && q.LastRowFitsAboveSearchFooter()) {
     Message.Result = 1;
   } else {
-    TBaseGrid::Dispatch(Message);
+    q.TBaseGrid::Dispatch(Message);
     if (searchFooter) {
-      if (code == SB_LINEUP && atEnd) SetTopRow(TopRow() - 1);
-      if ((code == SB_ENDSCROLL || code == SB_LINEDOWN) && TopRow() + VisibleRowCount() >= RowCount()) {
-        ScrollAboveSearchFooter();
+      if (code == SB_LINEUP && atEnd) q.SetTopRow(q.TopRow() - 1);
+      if ((code == SB_ENDSCROLL || code == SB_LINEDOWN) && q.TopRow() + q.VisibleRowCount() >= q.RowCount()) {
+        q.ScrollAboveSearchFooter();
       }
     }
   }
   RepaintFixedBackground(background, code == SB_THUMBTRACK);
-  SyncFlatHScrollBar();
-  SyncFlatVScrollBar();
+  q.SyncFlatHScrollBar();
+  q.SyncFlatVScrollBar();
   HideEditorOverCheckBox();
 }
 
-void TVxStringGrid::WMGetDlgCode(fw::TMessage& Message) {
-  TBaseGrid::Dispatch(Message);
-  if (Navigation()->AutoGotoWhenSorted() || !Options().Contains(fw::goEditing)) Message.Result |= DLGC_WANTCHARS;
+void TGridPainter::WMGetDlgCode(fw::TMessage& Message) {
+  q.TBaseGrid::Dispatch(Message);
+  if (q.Navigation()->AutoGotoWhenSorted() || !q.Options().Contains(fw::goEditing)) Message.Result |= DLGC_WANTCHARS;
 }
 
 }  // namespace ui

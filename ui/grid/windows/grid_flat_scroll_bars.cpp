@@ -5,6 +5,7 @@
 
 #include "ui/grid/string_grid.h"
 #include "ui/grid/windows/flat_scroll_bar_lookup.h"
+#include "ui/grid/windows/flat_scroll_bar_style.h"
 
 namespace ui {
 
@@ -87,7 +88,7 @@ void TVxStringGrid::SyncFlatHScrollBar() {
 }
 
 void TVxStringGrid::UpdateFlatScrollBars() {
-  ApplyFlatScrollBarStyle();
+  ApplyFlatScrollBarStyle(*this);
   if (VisibleRowCount() + TBaseGrid::FixedRows() < RowCount()) {
     FlatShowScrollBar(SB_VERT, true);
     SyncFlatVScrollBar();

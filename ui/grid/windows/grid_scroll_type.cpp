@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "ui/grid/string_grid.h"
+#include "ui/grid/windows/flat_scroll_bar_style.h"
 
 namespace ui {
 
@@ -26,7 +27,7 @@ void TVxStringGrid::SetScrollType(TScrollType value) {
       SetScrollBars(fw::ssBoth);
     }
   }
-  const int mode = FlatScrollBarStyle().Mode;
+  const int mode = FlatScrollBarStyle(*this).Mode;
   if (mode < 0) return;
   SetFlatScrollProp(WSB_PROP_VSTYLE, mode, true);
   SetFlatScrollProp(WSB_PROP_HSTYLE, mode, true);
