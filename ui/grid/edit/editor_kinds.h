@@ -4,12 +4,11 @@
 // text editor serves it (and masks it).
 // Every decision that depends on the kind asks its row; nothing else names a list of kinds.
 //
-// Adding a kind: append it to TEditorType (ui/grid/core/editor_type.h; the ordinal is stored). Its editor is
-// a class of its own in a file of its own under ui/grid/edit/kinds/, derived from TKindEditor (kind_editor.h)
-// as the track-bar drop-down's (kinds/trackbar_kind.cpp) is; the kind's row and its maker's declaration go into
-// editor_kinds.cpp. A text kind needs no file: its row names the text editor's maker and a typing rule.
-// The table does not build until the row is there, in its place, with a maker; nor does the walk over every
-// kind in the tests until the kind has its row there.
+// Adding a kind (docs/guides/editor-kind.md): append it to TEditorType (ui/grid/core/editor_type.h; the ordinal
+// is stored); its row and its maker's declaration go into editor_kinds.cpp. A text kind needs no more: its row
+// names the text editor's maker and a typing rule. Any other kind's editor is a class in a file of its own under
+// ui/grid/edit/kinds/, derived from TKindEditor (kind_editor.h) or from its family's base there.
+// The table does not build until the row is there, in its place, with a maker.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // edTrackbarDropDown: a track bar that drops down under the cell's edit, its position and text the cell's
-// number. The model of a kind with a control of its own: its class derives from TKindEditor (here through the
-// drop-down kinds' base), owns its control and takes the kind's steps; the maker below is what its row names.
+// number. A drop-down kind: the drop-down kinds' base makes, lays over, shows and writes back its editor; the
+// kind enables its edit and fills it from the cell. The maker below is what its row names.
 #include <memory>
 #include <string>
 
