@@ -10,6 +10,7 @@
 #include "framework/controls/panel.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/core/grid_platform.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 
@@ -24,7 +25,6 @@ class OpenGrid : public TVxStringGrid {
   using TVxStringGrid::TVxStringGrid;
   using TVxStringGrid::GetEditMask;
   using TVxStringGrid::Input;
-  using TVxStringGrid::SkipNextInvalidate;
 };
 
 TEST_F(GridWindowTest, CreatingTheWindowStartsTheGridTimerAndChecksTheTheme) {
@@ -150,7 +150,7 @@ TEST_F(GridWindowTest, ASkippedInvalidationSwallowsOneRepaint) {
   auto* grid = Make<OpenGrid>();
   ProcessMessages();
   ValidateRect(grid->Handle(), nullptr);
-  grid->SkipNextInvalidate();
+  grid->EditPart().SkipNextInvalidate();
   grid->Invalidate();
   EXPECT_FALSE(GetUpdateRect(grid->Handle(), nullptr, FALSE));
   grid->Invalidate();

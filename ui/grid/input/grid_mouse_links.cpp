@@ -13,6 +13,7 @@
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/painted_mouse_state.h"
 
 namespace ui {
 
@@ -93,7 +94,7 @@ bool TGridInput::PressLinkOrControl(TDisplCol col, TDisplRow row, TDisplCol orig
       }
       if (controlType == "BUTTON") {
         q.EditPart().SetControlCell(TRealCell{TRealCol{rc}, TDisplRow{r}});
-        controlButtonDown_ = true;
+        PaintedMouse().ControlButtonDown = true;
         q.RepaintCell(c, r);
       } else if (controlType == "CHECK") {
         controlValue = UpperForLinks(controlValue) == "TRUE" ? "FALSE" : "TRUE";

@@ -14,6 +14,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/painted_mouse_state.h"
 
 namespace ui {
 
@@ -162,7 +163,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   if (PressDisjunctSelection(Message, c, r, keys, sel)) return;
 
   if (PressLinkOrControl(c, r, origCol, origRow, pressX, pressY)) return;
-  moveFromCol_ = TDisplCol{-1};
+  PaintedMouse().MoveFromCol = TDisplCol{-1};
   moveFromRow_ = TDisplRow{-1};
   if (PressZone(c, r, keys)) return;
   const fw::TRect cellRect = NoteMoveSource(c, r, fixedRowCell, fixedColCell, X, Y);
@@ -333,7 +334,7 @@ bool TGridInput::PressDisjunctSelection(fw::TMessage& Message, TDisplCol c, TDis
     if (keys.Contains(fw::ssCtrl) || actions->DisjunctRowSelectNoCtrl()) {
       deselectOnUp_ = q.ShownRowSelected(r);
     } else {
-      disjunctRestart_ = true;
+      PaintedMouse().DisjunctRestart = true;
       if (!keys.Contains(fw::ssAlt)) q.ClearRowSelect();
     }
   }
@@ -341,7 +342,7 @@ bool TGridInput::PressDisjunctSelection(fw::TMessage& Message, TDisplCol c, TDis
     if (keys.Contains(fw::ssCtrl)) {
       deselectOnUp_ = q.GetColSelect(c.Index());
     } else {
-      disjunctRestart_ = true;
+      PaintedMouse().DisjunctRestart = true;
       q.ClearColSelect();
     }
   }

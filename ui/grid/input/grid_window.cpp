@@ -6,6 +6,7 @@
 #include "framework/controls/scroll_bar.h"
 #include "framework/forms/form.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
@@ -103,10 +104,7 @@ void TVxStringGrid::Loaded() {
 }
 
 void TVxStringGrid::Invalidate() {
-  if (skipNextInvalidate_) {
-    skipNextInvalidate_ = false;
-    return;
-  }
+  if (edit_->TakeSkipNextInvalidate()) return;
   TBaseGrid::Invalidate();
   if (!Loading()) RepaintFloatingFooter();
 }

@@ -19,6 +19,7 @@
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/core/grid_clip_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_glyphs.h"
@@ -168,7 +169,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
   const bool normalCell = !fixed && row >= q.TBaseGrid::FixedRows();
   const bool outsideDisjunct = (q.MouseActions()->DisjunctRowSelect() && !q.ShownRowSelected(TDisplRow{row})) ||
                                (q.MouseActions()->DisjunctColSelect() && !q.ColSelected(cellRealCol));
-  if (normalCell && outsideDisjunct && !q.DisjunctRestart()) {
+  if (normalCell && outsideDisjunct && !mouse_.DisjunctRestart) {
     canvas->Brush()->SetColor(q.Color());
     canvas->Font()->SetColor(q.Font()->Color());
     q.GetCellColor(realCol, row, canvas->Font(), canvas->Brush(), state);
@@ -424,9 +425,10 @@ void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol rea
                                 THTMLTextParams& params) {
   CellHTMLLayout(realCol, row, params);
   // Blinking text shows in the phase the grid's timer toggles; without blinking it always shows.
-  params.BlinkOn = !q.EnableBlink || q.BlinkOn();
+  params.BlinkOn = !q.EnableBlink || mouse_.BlinkOn;
   // A form button of this cell held down by the mouse draws pressed where the mouse is.
-  if (q.ControlButtonDown() && q.ControlCell().Col == realCol && TDisplRow{q.ControlCell().Row} == row &&
+  if (mouse_.ControlButtonDown && q.EditPart().ControlCell().Col == realCol &&
+      TDisplRow{q.EditPart().ControlCell().Row} == row &&
       q.HandleAllocated()) {
     params.Pressed = true;
     POINT mouse = fw::CursorPos();
@@ -435,8 +437,8 @@ void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol rea
     params.HitY = mouse.y;
   }
   // The anchor under the mouse, in the cell the mouse move found it in.
-  const fw::TGridCoord hoverLinkCell = q.HoverURLCell();
-  params.HoverLink = TDisplCol{hoverLinkCell.X} == col && TDisplRow{hoverLinkCell.Y} == row ? q.HoverAnchorIndex() : -1;
+  const TDisplCell hoverLinkCell = mouse_.HoverURLCell;
+  params.HoverLink = hoverLinkCell.Col == col && hoverLinkCell.Row == row ? mouse_.HoverAnchorIndex : -1;
   DrawHTMLText(canvas, params);
 }
 

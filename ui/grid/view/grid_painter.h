@@ -24,6 +24,7 @@
 #include "ui/grid/core/cell_properties.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/string_grid_types.h"
+#include "ui/grid/view/painted_mouse_state.h"
 
 namespace fw {
 class TBrush;
@@ -318,6 +319,8 @@ class TGridPainter {
   std::unique_ptr<fw::TBitmap>& RowIndicatorSlot() { return rowIndicator_; }
   std::unique_ptr<TBackGround>& BackGroundSlot() { return backGround_; }
   std::unique_ptr<TFocusHelper>& FocusHelperSlot() { return focusHelper_; }
+  // What the painters show of the mouse, which the input handling writes (view/painted_mouse_state.h).
+  TPaintedMouseState& Mouse() { return mouse_; }
 
  private:
   TVxStringGrid& q;
@@ -344,6 +347,7 @@ class TGridPainter {
   std::unique_ptr<fw::TBitmap> rowIndicator_;
   std::unique_ptr<TBackGround> backGround_;
   std::unique_ptr<TFocusHelper> focusHelper_;
+  TPaintedMouseState mouse_;
 };
 
 }  // namespace ui

@@ -29,8 +29,6 @@ void TGridEditing::UnitChanged(fw::TObject*, const std::string& unit) {
   FireEvent(Completed(), q.OnUnitChanged, &q, q.GetRealCol(), q.Row(), unit);
 }
 
-void TGridEditing::IgnoreNextSetFocus() { q.IgnoreNextSetFocus(); }
-
 void TGridEditing::SelectShownRow(TDisplRow row, bool on) { q.SetShownRowSelect(row, on); }
 
 TKindEditors::TKindEditors(TGridEditing& edit) : unknown_(MakeNoControlKind(edit)) {
