@@ -1443,6 +1443,8 @@ class TVxStringGrid : public TBaseGrid,
   void SetDragDropSettings(TDragDropSettings* value);
   TDragScrollOptions* DragScrollOptions();
   void SetDragScrollOptions(TDragScrollOptions* value);
+  // The drag auto-scroll's timer while one runs.
+  fw::TTimer* DragScrollTimerObject() const { return dragScrollTimer_; }
   TOleDragDropEvent OnOleDrop;
   TOleDropURLEvent OnOleDropURL;
   TOleDropFileEvent OnOleDropFile;
@@ -1856,8 +1858,6 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: model/grid_nodes.cpp model/grid_selection_lists.cpp model/model_forwarders.cpp string_grid.cpp
   // defined in: string_grid_properties.cpp view/cell_html_hit.cpp view/drag_scroll.cpp view/footer_queries.cpp
   // defined in: view/grid_focus_window_placement.cpp view/look_presets.cpp windows/grid_metro_scroll_controls.cpp
-  void MakeLists();
-  void FreeLists();
   bool Loading() const { return ComponentState().Contains(fw::csLoading); }
 
   std::unique_ptr<fw::TStringList> swapList_;

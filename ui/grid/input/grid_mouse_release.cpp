@@ -50,7 +50,7 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   selectAnchorCol_ = TDisplCol{-1};
   if (!designing) {
     for (int direction = 0; direction < 4; ++direction) {
-      if (TGridExchange::Of(q).ArrowWindow(direction) != nullptr) TGridExchange::Of(q).ArrowWindow(direction)->HideArrow();
+      if (TArrowWindow* arrow = TGridExchange::Of(q).ArrowWindow(direction)) arrow->HideArrow();
     }
   }
   // 2.

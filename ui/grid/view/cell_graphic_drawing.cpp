@@ -430,8 +430,8 @@ void TGridPainter::DrawCellButton(fw::TCanvas* canvas, TRealCol realCol, TDisplR
   if (q.Flat && FaceColorsSet()) kind = fkCustom;
   // Hot while the mouse is over this cell's button (the mouse move keeps the hovered cell).
   const TDisplCell hoverButton = mouse_.HoverButtonCell;
-  const bool hovered = hoverButton.Col.Index() >= 0 && hoverButton.Row == row && hoverButton.Col.Index() < q.ColCount() &&
-                       q.RealOf(hoverButton.Col) == realCol;
+  const bool hovered = hoverButton.Col.Index() >= 0 && hoverButton.Row == row &&
+                       hoverButton.Col.Index() < q.ColCount() && q.RealOf(hoverButton.Col) == realCol;
   std::uint8_t faceState = graphic->CellBoolean ? fsDown : hovered ? fsHot : fsNormal;
   if (!canEdit && !look->NoDisabledButtonLook() && !expand) faceState = fsDisabled;
   ReportCellPaint("button", face, faceState);

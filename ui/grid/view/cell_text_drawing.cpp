@@ -428,8 +428,7 @@ void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol rea
   params.BlinkOn = !q.EnableBlink || mouse_.BlinkOn;
   // A form button of this cell held down by the mouse draws pressed where the mouse is.
   if (mouse_.ControlButtonDown && q.EditPart().ControlCell().Col == realCol &&
-      TDisplRow{q.EditPart().ControlCell().Row} == row &&
-      q.HandleAllocated()) {
+      TDisplRow{q.EditPart().ControlCell().Row} == row && q.HandleAllocated()) {
     params.Pressed = true;
     POINT mouse = fw::CursorPos();
     ::ScreenToClient(q.Handle(), &mouse);
