@@ -189,7 +189,7 @@ TEST_F(GridWindowTest, ScrollBarsAlwaysStayShownDisabledWhileEverythingFits) {
 
 TEST_F(GridWindowTest, EditMaskStartsFromTheGridsTextAndTheEventMayChangeIt) {
   auto* grid = Make<OpenGrid>();
-  grid->EditMask = "999";
+  grid->Input().SetEditMask("999");
   EXPECT_EQ(grid->GetEditMask(1, 2), "999");
   grid->OnGetEditMask = [grid](fw::TObject* Sender, int ACol, int ARow, std::string& Value) {
     EXPECT_EQ(Sender, grid);

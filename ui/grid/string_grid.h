@@ -519,8 +519,6 @@ class TVxStringGrid : public TBaseGrid,
   const TGridPlatformFlags& PlatformFlags() const { return platform_; }
   // Read when the window is made: the wheel's message.
   UINT WheelMessage() const;
-  // The grid's own edit-mask text, the start of GetEditMask.
-  std::string EditMask;
   TGetEditMaskEvent OnGetEditMask;
 
   TGridLook Look() const { return look_; }

@@ -41,6 +41,9 @@ class TGridInput {
 
   // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process.
   static fw::TCursor AnchorCursor;
+  // The grid's own edit-mask text, the start of GetEditMask.
+  const std::string& EditMask() const { return editMask_; }
+  void SetEditMask(const std::string& mask) { editMask_ = mask; }
 
   // The framework's own press, double click and right press, with the message as it stands.
   void FrameworkPress(fw::TMessage& Message);
@@ -463,6 +466,7 @@ class TGridInput {
   UINT wheelMessage_ = WM_MOUSEWHEEL;
   int wheelScrollLines_ = 3;
   bool loadedOnce_ = false;
+  std::string editMask_;
 
   // The user sizing and the fixed cell edited.
   TUserSizing userSizing_;

@@ -169,7 +169,7 @@ void TVxStringGrid::UpdateScrollBarsAlways(bool force) {
 std::string TVxStringGrid::GetEditMask(int ACol, int ARow) {
   // The framework asks for a shown cell; the handler is told its real column, as every editor question.
   const TRealCol realCol = RealOf(TDisplCol{ACol});
-  std::string value = EditMask;
+  std::string value = input_->EditMask();
   FireEvent(Completed(), OnGetEditMask, this, realCol.Index(), ARow, value);
   return value;
 }
