@@ -1786,8 +1786,6 @@ class TVxStringGrid : public TBaseGrid,
   // edit is forgotten when rows come or go (a real row read before may name another row now).
   void DropClosedEditValidation();
   void ForgetValueBeforeEditRow();
-  // The framework's mouse state, which the input and edit parts start and end (a selection drag, a move).
-  void SetGridState(fw::TGridState state) { gridState_ = state; }
   // A row count of work rows past the data rows, which keeps the data row count.
   void SetWorkRowCount(int count);
   // A selection the user chose, which shows whatever was hidden.
