@@ -7,7 +7,6 @@
 #include "framework/graphics/bitmap.h"
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/theme_library.h"
-#include "ui/grid/settings/control_look.h"
 
 namespace ui {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "framework/graphics/geometry.h"
-#include "ui/foundation/control_style.h"
 #include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/core/grid_platform.h"
+#include "ui/grid/settings/control_look.h"
 
 namespace fw {
 class TCanvas;
@@ -16,8 +16,6 @@ class TStrings;
 }  // namespace fw
 
 namespace ui {
-
-class TControlLook;
 
 // The style a check box (a radio group) is drawn in: the theme's falls back to the classic one without visual
 // styles.

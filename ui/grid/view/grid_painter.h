@@ -2,11 +2,12 @@
 // unselected colours the content steps hand on, the focus window's move guard) and the drawing steps of a
 // cell's content: text, HTML, graphics, buttons, progress bars, nodes and tree lines, the background
 // picture, borders, the fixed cells' looks, sort indicators, filter buttons, the row indicator and the
-// in-cell scroll bar; the measures of graphics and column sizing, the look presets' colours, zoom, the scroll
-// messages and hints, and the drawing objects the grid makes into its slots at their steps. The grid makes it
-// first in its constructor and frees it last; it reaches the grid back through the grid's own members (virtual
-// ones dispatch to a derived grid). Only the grid's painting and input files include this header. GUI thread
-// only.
+// in-cell scroll bar; the measures of graphics and column sizing, the look and the presets' colours, zoom, the
+// scroll messages and hints, the drag scroll's timer, the images and pictures cells show, and the drawing
+// objects (the floating footer and its panel among them) the grid makes into its slots at their steps. The grid
+// makes it first in its constructor and frees it last; it reaches the grid back through the grid's own members
+// (virtual ones dispatch to a derived grid). Only the grid's painting and input files include this header. GUI
+// thread only.
 #pragma once
 
 #include <windows.h>
