@@ -10,6 +10,7 @@
 #include "framework/services/keystate.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -92,7 +93,7 @@ void TGridInput::WMMouseWheel(fw::TMessage& Message) {
       const fw::TMouseWheelUpDownEvent& event = down ? q.OnMouseWheelDown : q.OnMouseWheelUp;
       if (event) event(&q, shift, point, eventHandled);
     }
-    if (q.SearchFooterVisible() && q.TopRow() == q.RowCount() - q.VisibleRowCount()) q.ScrollAboveSearchFooter();
+    if (SearchFooterVisible(q) && q.TopRow() == q.RowCount() - q.VisibleRowCount()) q.ScrollAboveSearchFooter();
   }
   if (q.MouseActions()->WheelIncrement() == 0 || !handled) q.TBaseGrid::WndProc(Message);
 }

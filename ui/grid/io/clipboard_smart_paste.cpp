@@ -12,6 +12,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/io/selection_rect.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/check_texts.h"
 
 namespace ui {
 
@@ -144,7 +145,7 @@ void TVxStringGrid::ClipboardPasteSelection() {
     const int realLeft = RealColIndex(sel.Left);
     std::string value = GetCellEx(realLeft, sel.Top);
     bool checked = false;
-    if (GetCheckBoxState(realLeft, sel.Top, checked)) value = checked ? CheckTrue() : CheckFalse();
+    if (GetCheckBoxState(realLeft, sel.Top, checked)) value = checked ? kCheckTrueText : kCheckFalseText;
     for (int col = sel.Left; col <= sel.Right; ++col) {
       for (int row = sel.Top; row <= sel.Bottom; ++row) {
         if (!editable(col, row) && !always) continue;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/row_list_entries.h"
@@ -21,7 +22,7 @@ void TVxStringGrid::SetRowCount(int value) {
   // rows kept fixed are left (every other row filtered out or removed), the last row is a header, which stays
   // where it is too.
   const int headers = HeaderRowsKept();
-  const bool footerGoes = !rowsPlacedByCaller && FloatingFooter() && FooterRowShown() && RowCount() != oldCount &&
+  const bool footerGoes = !rowsPlacedByCaller && FloatingFooter() && FooterRowShown(*this) && RowCount() != oldCount &&
                           oldCount > headers && RowCount() > headers;
   // Rows the count adds or takes away at the end: the row-index list follows (a caller that places the rows
   // itself keeps the list itself, but for the row the grid keeps when the caller took every row away). The rows
@@ -70,13 +71,13 @@ void TVxStringGrid::AddRowAboveLast() {
   AddRow();
   // A preview footer owns no row, so the count left the last row where it was: the row added still comes above it,
   // which moves down as a last-row footer's row does.
-  if (!FooterRowShown() && RowCount() != oldCount) model_->MoveFooterRows(oldCount, 1);
+  if (!FooterRowShown(*this) && RowCount() != oldCount) model_->MoveFooterRows(oldCount, 1);
 }
 
 void TVxStringGrid::AddRowsAboveFooters(int count) {
   const int oldCount = RowCount();
   // The floating footer's row goes down with the count by itself.
-  const int footers = FooterRowShown() ? 0 : FooterRowCount();
+  const int footers = FooterRowShown(*this) ? 0 : FooterRowCount(*this);
   SetRowCount(oldCount + count);
   if (footers > 0) model_->MoveFooterRows(oldCount, footers);
 }

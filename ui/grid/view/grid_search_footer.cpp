@@ -6,6 +6,7 @@
 #include "framework/controls/accelerators.h"
 #include "framework/rtl/ansicase.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/settings/grid_button.h"
@@ -20,16 +21,14 @@ constexpr int kSearchBarHeight = 32;
 
 }  // namespace
 
-bool TVxStringGrid::SearchFooterVisible() { return SearchFooter() != nullptr && SearchFooter()->Visible(); }
-
 bool TVxStringGrid::LastRowFitsAboveSearchFooter() {
-  if (!SearchFooterVisible() || SearchPanel() == nullptr) return false;
+  if (!SearchFooterVisible(*this) || SearchPanel() == nullptr) return false;
   if (TopRow() + VisibleRowCount() < RowCount() - 1) return false;
   return CellRect(0, RowCount() - 1).Bottom < ClientHeight() - SearchPanel()->Height() + 2;
 }
 
 void TVxStringGrid::ScrollAboveSearchFooter() {
-  if (!SearchFooterVisible() || SearchPanel() == nullptr) return;
+  if (!SearchFooterVisible(*this) || SearchPanel() == nullptr) return;
   const int panel = SearchPanel()->Height();
   if (DefaultRowHeight() + panel >= ClientHeight()) return;
   while (CellRect(0, RowCount() - 1).Bottom > ClientHeight() - panel + 2 && Row() < RowCount() &&
@@ -107,7 +106,7 @@ void TVxStringGrid::UpdateSearchFooter(fw::TObject*) {
 }
 
 bool TGridPainter::SearchFooterDialogChar(fw::TMessage& Message) {
-  if (!q.SearchFooterVisible() || q.SearchPanel() == nullptr || q.SearchPanel()->SearchEdit() == nullptr) return false;
+  if (!SearchFooterVisible(q) || q.SearchPanel() == nullptr || q.SearchPanel()->SearchEdit() == nullptr) return false;
   const std::string text = q.SearchPanel()->SearchEdit()->Text();
   if (text.empty()) return false;
   if (q.SearchFooter()->ShowFindNext() && fw::IsAccel(Message.WParam, q.SearchFooter()->FindNextCaption())) {
