@@ -92,7 +92,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   activeCellFont_->SetStyle(fw::TFontStyles{fw::fsBold});
   activeCellFont_->OnChange = repaint;
   MakeOwned(model_->RowHeadersSlot(), "RowHeaders")->OnChange = [this](fw::TObject*) { WriteRowHeaders(); };
-  MakeOwned(swapList_, "SwapList");
+  MakeOwned(model_->SwapListSlot(), "SwapList");
   MakeOwned(model_->LookupItemsSlot(), "LookupItems");
   MakeOwned(model_->SortIndexesSlot(), "SortIndexes", 0, 0);
   MakeOwned(rowIndexes_, "RowIndexes", 0, 0);
@@ -102,12 +102,12 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   };
   MakeOwned(model_->SelectedCellsSlot(), "DisjunctCells", 0, 0);
   MakeOwned(model_->SelectedRowsSlot(), "DisjunctRowSelect", 0, 0);
-  MakeOwned(modifiedRows_, "ModifiedRows", 0, 0);
-  MakeOwned(disabledRows_, "DisabledRows", 0, 0);
+  MakeOwned(model_->ModifiedRowsSlot(), "ModifiedRows", 0, 0);
+  MakeOwned(model_->DisabledRowsSlot(), "DisabledRows", 0, 0);
   MakeOwned(painter_->RowIndicatorSlot(), "RowIndicator");
   MakeOwned(painter_->BackGroundSlot(), "BackGround", this);
   painter_->ScrollHintWindowSlot() = MakeOwnedComponent<THTMLHintWindow>("HintWindow");
-  MakeOwned(controlList_, "ControlList");
+  MakeOwned(model_->ControlListSlot(), "ControlList");
   MakeOwned(progressAppearance_, "ProgressAppearance")->OnChange = repaint;
   MakeOwned(syncGrid_, "SyncGrid", this);
   SetRowCount(10);
@@ -130,9 +130,9 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(model_->ColumnOrderSlot(), "ColumnOrder", 0, 0);
   MakeOwned(painter_->RowCheckBoxSlot(), "RowCheckBox");
   MakeOwned(model_->IgnoredColumnsSlot(), "IgnoredColumns", -1, -1);
-  MakeOwned(distinctValues_, "DistinctValues");
-  distinctValues_->SetSorted(true);
-  distinctValues_->SetDuplicates(fw::dupIgnore);
+  fw::TStringList* distinctValues = MakeOwned(model_->DistinctValuesSlot(), "DistinctValues");
+  distinctValues->SetSorted(true);
+  distinctValues->SetDuplicates(fw::dupIgnore);
   input_->RememberTopLeft();
   fw::TScrollBar* const cellScrollBar = MakeOwnedComponent<fw::TScrollBar>("CellScrollBar");
   painter_->CellScrollBarSlot() = cellScrollBar;
@@ -215,7 +215,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(fixedFont_, "FixedFont");
   FreeOwned(activeCellFont_, "ActiveCellFont");
   FreeOwned(model_->RowHeadersSlot(), "RowHeaders");
-  FreeOwned(swapList_, "SwapList");
+  FreeOwned(model_->SwapListSlot(), "SwapList");
   FreeOwned(model_->LookupItemsSlot(), "LookupItems");
   FreeOwned(model_->SortIndexesSlot(), "SortIndexes");
   FreeOwned(rowIndexes_, "RowIndexes");
@@ -223,12 +223,12 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(model_->MergedColumnsSlot(), "MergedColumns");
   FreeOwned(model_->SelectedCellsSlot(), "DisjunctCells");
   FreeOwned(model_->SelectedRowsSlot(), "DisjunctRowSelect");
-  FreeOwned(modifiedRows_, "ModifiedRows");
-  FreeOwned(disabledRows_, "DisabledRows");
+  FreeOwned(model_->ModifiedRowsSlot(), "ModifiedRows");
+  FreeOwned(model_->DisabledRowsSlot(), "DisabledRows");
   FreeOwned(painter_->RowIndicatorSlot(), "RowIndicator");
   FreeOwned(painter_->BackGroundSlot(), "BackGround");
   FreeOwnedComponent(painter_->ScrollHintWindowSlot(), "HintWindow");
-  FreeOwned(controlList_, "ControlList");
+  FreeOwned(model_->ControlListSlot(), "ControlList");
   FreeOwned(progressAppearance_, "ProgressAppearance");
   FreeOwned(syncGrid_, "SyncGrid");
   FreeOwned(balloon_, "Balloon");
@@ -236,7 +236,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(model_->ColumnOrderSlot(), "ColumnOrder");
   FreeOwned(painter_->RowCheckBoxSlot(), "RowCheckBox");
   FreeOwned(model_->IgnoredColumnsSlot(), "IgnoredColumns");
-  FreeOwned(distinctValues_, "DistinctValues");
+  FreeOwned(model_->DistinctValuesSlot(), "DistinctValues");
   FreeOwnedComponent(painter_->CellScrollBarSlot(), "CellScrollBar");
   // The system must not keep the drop target once the grid is gone.
   exchange_->RevokeDropTargetOfWindow();

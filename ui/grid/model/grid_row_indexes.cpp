@@ -38,18 +38,19 @@ void TVxStringGrid::InitRowIndexes() {
   model_->SetRowsSorted(false);
 }
 
-void TVxStringGrid::FollowRowMoveInRowIndexes(int from, int to) {
+void TGridModel::FollowRowMoveInRowIndexes(int from, int to) {
   // Unsorted, the order a move leaves is the one UnSort goes back to; sorted, the row's place goes with it.
-  if (rowIndexes_->Count() != RowCount()) return;
-  if (model_->RowsSorted()) {
-    if (from < 0 || to < 0 || from >= RowCount() || to >= RowCount()) return;
-    std::vector<std::int32_t> entries = rowIndexes_->Values();
+  TIntList* rowIndexes = q.RowIndexes();
+  if (rowIndexes->Count() != q.RowCount()) return;
+  if (RowsSorted()) {
+    if (from < 0 || to < 0 || from >= q.RowCount() || to >= q.RowCount()) return;
+    std::vector<std::int32_t> entries = rowIndexes->Values();
     const std::int32_t moved = entries[static_cast<std::size_t>(from)];
     entries.erase(entries.begin() + from);
     entries.insert(entries.begin() + to, moved);
-    rowIndexes_->SetValues(entries);
+    rowIndexes->SetValues(entries);
   } else {
-    InitRowIndexes();
+    q.InitRowIndexes();
   }
 }
 

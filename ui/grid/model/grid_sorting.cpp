@@ -316,7 +316,7 @@ void TGridModel::RunSort(TSortKind kind) {
   const bool plain = kind == TSortKind::Plain;
   const bool byIndex = kind == TSortKind::Indexed || kind == TSortKind::NodeGroupsIndexed;
   const bool groups = kind == TSortKind::NodeGroups || kind == TSortKind::NodeGroupsIndexed;
-  if (byIndex && q.SortIndexes()->Count() == 0) throw EVxGridError("No indexes specified for indexed sort");
+  if (byIndex && SortIndexes()->Count() == 0) throw EVxGridError("No indexes specified for indexed sort");
   if (!byIndex && sort->Column < 0) return;
   // An open editor writes its value back before the rows move: its cell would be another row's after. A
   // check its cell never came to (a node column's cell refuses being selected) ends with it: Escape would
@@ -324,7 +324,7 @@ void TGridModel::RunSort(TSortKind kind) {
   q.HideCellEditor();
   q.DropClosedEditValidation();
   if (q.RowIndexes()->Count() != q.RowCount()) q.InitRowIndexes();
-  if (plain) q.SortIndexes()->Clear();
+  if (plain) SortIndexes()->Clear();
 
   TColumnZeroAside column0(&q, sort->NormalCellsOnly && q.FixedCols() > 0);
   const int topRow = q.TopRow();
@@ -346,7 +346,7 @@ void TGridModel::RunSort(TSortKind kind) {
   bool workRows = false;
   bool rowsStand = false;
   try {
-    const bool staleRows = q.LargestRowCount() - q.NumHiddenRows() > count;
+    const bool staleRows = LargestRowCount() - q.NumHiddenRows() > count;
     // Growing the grid may scroll (a grid of only its header rows gets its fixed rows back), and a scroll
     // handler that raises there leaves the work rows added.
     workRows = true;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -14,7 +15,7 @@ bool TVxStringGrid::FooterRowShown() { return FloatingFooterShown() && floatingF
 // no row trades places with them. They never reach into the header rows kept fixed.
 int TVxStringGrid::FooterRowCount() {
   const int footers = std::max(FixedFooters(), FooterRowShown() ? 1 : 0);
-  return std::clamp(footers, 0, std::max(0, RowCount() - HeaderRowsKept()));
+  return std::clamp(footers, 0, std::max(0, RowCount() - model_->HeaderRowsKept()));
 }
 
 int TVxStringGrid::FirstFooterRow() { return RowCount() - FooterRowCount(); }
