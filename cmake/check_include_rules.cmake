@@ -52,7 +52,7 @@ set(part_pointer_fields "painter_" "rowColMap_" "edit_" "input_" "exchange_" "mo
 set(facade_folders "windows" "model" "edit" "view" "io" "input")
 # The data: the fixed areas' writers and the row lists.
 set(fields_owned_by_model "fixedRowAlways_" "fixedColAlways_" "fixedRowHeight_" "fixedRightCols_" "fixedFooters_"
-    "defaultAlignment_" "gridWordWrap_" "integralHeight_" "rowIndexes_")
+    "defaultAlignment_" "gridWordWrap_" "integralHeight_")
 # Editing: none (the edit concern's state is the edit part's, the cell controls' list the model part's).
 set(fields_owned_by_edit "")
 # Painting and the grid's shown windows: the search and floating footers, the looks and styles, the focus

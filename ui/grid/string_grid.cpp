@@ -95,7 +95,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(model_->SwapListSlot(), "SwapList");
   MakeOwned(model_->LookupItemsSlot(), "LookupItems");
   MakeOwned(model_->SortIndexesSlot(), "SortIndexes", 0, 0);
-  MakeOwned(rowIndexes_, "RowIndexes", 0, 0);
+  MakeOwned(model_->RowIndexesSlot(), "RowIndexes", 0, 0);
   MakeOwned(model_->UnsortWorkSlot(), "UnsortWork", 0, 0);
   MakeOwned(model_->MergedColumnsSlot(), "MergedColumns", 0, 0)->OnChange = [this](TIntList* list, std::int32_t, std::int32_t) {
     MergedColumnsChanged(list);
@@ -218,7 +218,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(model_->SwapListSlot(), "SwapList");
   FreeOwned(model_->LookupItemsSlot(), "LookupItems");
   FreeOwned(model_->SortIndexesSlot(), "SortIndexes");
-  FreeOwned(rowIndexes_, "RowIndexes");
+  FreeOwned(model_->RowIndexesSlot(), "RowIndexes");
   FreeOwned(model_->UnsortWorkSlot(), "UnsortWork");
   FreeOwned(model_->MergedColumnsSlot(), "MergedColumns");
   FreeOwned(model_->SelectedCellsSlot(), "DisjunctCells");

@@ -1383,7 +1383,7 @@ class TVxStringGrid : public TBaseGrid,
   TGrouping* Grouping() { return grouping_.get(); }
   void SetGrouping(TGrouping* value) { grouping_->Assign(value); }
   // The rows' places before sorting (one entry per row) and the columns of an indexed sort.
-  TIntList* RowIndexes() { return rowIndexes_.get(); }
+  TIntList* RowIndexes();
   void InitRowIndexes();
   // The normal rows sorted in place: on SortSettings.Column (nothing for -1), on the sort-index list
   // (EVxGridError "No indexes specified for indexed sort" for an empty one), or the children of each
@@ -1790,12 +1790,9 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: string_grid.cpp
   // defined in: string_grid_properties.cpp view/cell_html_hit.cpp view/drag_scroll.cpp view/footer_queries.cpp
   // defined in: view/grid_focus_window_placement.cpp view/look_presets.cpp windows/grid_metro_scroll_controls.cpp
-  void MakeLists();
-  void FreeLists();
   bool Loading() const { return ComponentState().Contains(fw::csLoading); }
 
   std::unique_ptr<fw::TFont> spareFont_;
-  std::unique_ptr<TIntList> rowIndexes_;
   TGridPlatformFlags platform_;
   TControlFaceColors faceColors_;
   TGridLook look_ = glXP;

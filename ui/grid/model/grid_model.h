@@ -538,6 +538,8 @@ class TGridModel {
   std::unique_ptr<TControlList>& ControlListSlot() { return controlList_; }
   std::unique_ptr<fw::TStringList>& DistinctValuesSlot() { return distinctValues_; }
   std::unique_ptr<fw::TStringList>& SwapListSlot() { return swapList_; }
+  // The rows' places before sorting (the grid's RowIndexes), made and freed the same way.
+  std::unique_ptr<TIntList>& RowIndexesSlot() { return rowIndexes_; }
   // The column-order list: position p holds the index the column now at p had when it was last filled.
   TIntList* ColumnOrder() const { return columnOrder_.get(); }
   TIntList* IgnoreColumns() const { return ignoreColumns_.get(); }
@@ -598,6 +600,7 @@ class TGridModel {
   std::unique_ptr<TControlList> controlList_;
   std::unique_ptr<fw::TStringList> distinctValues_;
   std::unique_ptr<fw::TStringList> swapList_;
+  std::unique_ptr<TIntList> rowIndexes_;
   // ---- Rows: the hidden rows, the nodes, the filter and find state -----------------------------------------
   TGridItems hiddenRows_;
   int hideLevel_ = 0;

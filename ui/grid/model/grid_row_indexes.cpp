@@ -32,7 +32,7 @@ void TVxStringGrid::InitRowIndexes() {
   // Each row's place is its real row: the rows hidden now take their places among the shown ones.
   std::vector<std::int32_t> entries(static_cast<std::size_t>(RowCount()));
   for (int row = 0; row < RowCount(); ++row) entries[static_cast<std::size_t>(row)] = DisplToRealRow(row);
-  rowIndexes_->SetValues(entries);
+  RowIndexes()->SetValues(entries);
   TGridItems& hiddenRows = model_->HiddenRows();
   for (int i = 0; i < hiddenRows.Count(); ++i) hiddenRows.Item(i)->SetRowIndex(hiddenRows.Item(i)->Idx());
   model_->SetRowsSorted(false);

@@ -545,11 +545,11 @@ void TGridModel::SortNodeGroups(bool indexed) {
 
 void TVxStringGrid::UnSort() {
   // A list that no longer covers every row cannot tell where the rows were.
-  if (rowIndexes_->Count() != RowCount() || RowCount() == 0) return;
+  if (RowIndexes()->Count() != RowCount() || RowCount() == 0) return;
   // As before a sort: the edit ends before the rows go back.
   HideCellEditor();
   DropClosedEditValidation();
-  model_->TakeUnsortOrder(rowIndexes_->Count());
+  model_->TakeUnsortOrder(RowIndexes()->Count());
   model_->SetRowsSorted(false);
   TColumnZeroAside column0(this, SortSettings()->NormalCellsOnly && FixedCols() > 0);
   fw::PairedScope update = UpdateLock();

@@ -22,6 +22,7 @@ bool TVxStringGrid::FilterActive() const { return model_->FilterActive(); }
 TFilterDropDown* TVxStringGrid::FilterDropDown() { return model_->FilterDropDown(); }
 int TVxStringGrid::FilterDropDownRow() const { return model_->FilterDropDownRow().Index(); }
 TSearchFooter* TVxStringGrid::SearchFooter() { return model_->SearchFooter(); }
+TIntList* TVxStringGrid::RowIndexes() { return model_->RowIndexesSlot().get(); }
 bool TVxStringGrid::IsIgnoredColumn(int col) const { return model_->IgnoredColumnsSlot()->HasValue(col); }
 void TVxStringGrid::QSort() { model_->RunSort(TGridModel::TSortKind::Plain); }
 void TVxStringGrid::QSortIndexed() { model_->RunSort(TGridModel::TSortKind::Indexed); }
