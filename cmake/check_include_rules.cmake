@@ -55,10 +55,9 @@ set(fields_owned_by_model "fixedRowAlways_" "fixedColAlways_" "fixedRowHeight_" 
     "defaultAlignment_" "gridWordWrap_" "integralHeight_")
 # Editing: none (the edit concern's state is the edit part's, the cell controls' list the model part's).
 set(fields_owned_by_edit "")
-# Painting and the grid's shown windows: the search and floating footers, the looks and styles, the focus
-# window, zoom, the scroll hint, the sizing's width tables, the images and the components referred to.
-set(fields_owned_by_view "footerPanel_" "floatingFooter_" "look_" "currentStyle_" "faceColors_" "dragScrollTimer_"
-    "gridImages_" "pictureContainer_" "cellChecker_" "editLink_" "fixedDropDownMenu_")
+# Painting: the components referred to (the footers, looks, images and the rest of the painting's state are the
+# painting part's).
+set(fields_owned_by_view "cellChecker_" "editLink_" "fixedDropDownMenu_")
 # The window and its input: the update lock, the platform flags, the scroll bars' and the frame's writers, the
 # skipped repaint.
 set(fields_owned_by_input "updateCount_" "platform_" "rememberedDefaultRowHeight_" "scrollBars_"
@@ -84,7 +83,7 @@ foreach(declaration ${facade_declarations})
   endif()
 endforeach()
 list(REMOVE_DUPLICATES facade_fields)
-if(NOT "navigation_" IN_LIST facade_fields OR NOT "look_" IN_LIST facade_fields)
+if(NOT "navigation_" IN_LIST facade_fields OR NOT "scrollType_" IN_LIST facade_fields)
   message(FATAL_ERROR "the grid's fields were not found in ${facade_header}")
 endif()
 foreach(field ${facade_fields})

@@ -621,7 +621,7 @@ TEST_F(FilterTest, FilterRowBelowFixedRowsOnlyAndItsButtonShowsTheColumnState) {
   static std::vector<Drawn>* log = nullptr;
   std::vector<Drawn> drawn;
   log = &drawn;
-  TVxStringGrid::CellPaintProbe = [](const char* what, const fw::TRect& where, int value) {
+  TGridPainter::CellPaintProbe = [](const char* what, const fw::TRect& where, int value) {
     if (std::string(what) == "FilterButton") log->push_back({where, value});
   };
   auto paint = [&] {
@@ -646,7 +646,7 @@ TEST_F(FilterTest, FilterRowBelowFixedRowsOnlyAndItsButtonShowsTheColumnState) {
     EXPECT_EQ(d.where, (fw::TRect{right - 16, cell.Top, right, cell.Top + 16}));
     EXPECT_EQ(d.active, col == 2 ? 1 : 0);
   }
-  TVxStringGrid::CellPaintProbe = nullptr;
+  TGridPainter::CellPaintProbe = nullptr;
   log = nullptr;
 }
 

@@ -89,8 +89,13 @@ TEST_F(GridTest, NewGridHasItsPublishedAndInternalDefaults) {
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
   EXPECT_EQ(grid->FloatFormat, "%.2f");
   EXPECT_EQ(grid->FilterDropDownClear, "(All)");
-  EXPECT_EQ(grid->CheckTrue(), "Y");
-  EXPECT_EQ(grid->CheckFalse(), "N");
+  // The check texts a data check box reads, with no handler to change them.
+  std::string checkTrue;
+  std::string checkFalse;
+  grid->GetCheckTrue(1, 1, checkTrue);
+  grid->GetCheckFalse(1, 1, checkFalse);
+  EXPECT_EQ(checkTrue, "Y");
+  EXPECT_EQ(checkFalse, "N");
   EXPECT_EQ(grid->FixedFont()->Name(), "Tahoma");
   // The settings objects answer to this grid as their owner.
   EXPECT_TRUE(grid->IsSettingsOwner(grid));

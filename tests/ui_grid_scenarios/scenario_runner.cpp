@@ -52,6 +52,7 @@
 #include "ui/grid/windows/search_panel.h"
 #include "ui/grid/settings/sort_settings.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/check_texts.h"
 #include "ui/grid/windows/filter_drop_down.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
@@ -251,7 +252,7 @@ class Run {
       row.key = header ? "#h" + std::to_string(r) : footer ? "#f" + std::to_string(r) : model_.NewKey();
       for (int c = 0; c < s_.dataCols; ++c) {
         std::string text = header ? "H" + std::to_string(c) : c < s_.fixedCols ? "r" + std::to_string(r) : word();
-        if (c == s_.checkCol && !header && !footer) text = texts() % 2 ? grid_->CheckTrue() : grid_->CheckFalse();
+        if (c == s_.checkCol && !header && !footer) text = texts() % 2 ? kCheckTrueText : kCheckFalseText;
         row.texts[static_cast<size_t>(c)] = text;
         grid_->SetCells(c, r, text);
       }
@@ -2505,7 +2506,7 @@ class Run {
           allowedTexts_.insert(blockFields.begin(), blockFields.end());
         } else if (grid_->HasCheckBox(realCol, row)) {
           // A check box is checked exactly when the pasted text is the checked text.
-          pasted_[{key, realCol}] = copied_[index] == grid_->CheckTrue() ? grid_->CheckTrue() : grid_->CheckFalse();
+          pasted_[{key, realCol}] = copied_[index] == kCheckTrueText ? kCheckTrueText : kCheckFalseText;
         } else {
           pasted_[{key, realCol}] = copied_[index];
         }
@@ -2613,7 +2614,7 @@ class Run {
       // editor wrote back, which its kind decides.
       if (writtenBackBeforeStoppedPaste_ != std::pair{rowKey, col}) return false;
     }
-    if (allowedTexts_.count(after) != 0 || after == grid_->CheckTrue() || after == grid_->CheckFalse()) return true;
+    if (allowedTexts_.count(after) != 0 || after == kCheckTrueText || after == kCheckFalseText) return true;
     if (undoFree_ && history_[{rowKey, col}].count(after) != 0) return true;
     const TypedRule rule = ScenarioEditorAt(kind).rule;
     if (rule == TypedRule::Learned) return true;

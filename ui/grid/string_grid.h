@@ -100,7 +100,6 @@ class TStream;
 class TCustomImageList;
 class TPen;
 class TScrollBar;
-class TTimer;
 }
 
 namespace ui {
@@ -108,7 +107,6 @@ namespace ui {
 class THeldException;
 
 struct TGraphicPlacement;
-struct TRadioItemBox;
 
 class TVxStringGrid;
 class TFilterCondition;
@@ -191,8 +189,6 @@ using TColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol, bool&
 using TRowSizeEvent = std::function<void(fw::TObject* Sender, int ARow, bool& Allow)>;
 // Sender, the cell, and the edit mask to use.
 using TGetEditMaskEvent = std::function<void(fw::TObject* Sender, int ACol, int ARow, std::string& Value)>;
-// What a cell renderer drew (a test seam): a name, the rectangle and a distinguishing number.
-using TCellPaintProbe = void (*)(const char* What, const fw::TRect& Where, int Value);
 // Sender, the column being sized and the width it is about to get, which the handler may change.
 using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol, int& AWidth)>;
 
@@ -203,8 +199,8 @@ using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol,
 // column operations and nodes; cell graphics; auto-sizing and renderers; the floating footer, scrolling and
 // sizing; files; the paint lock; filtering and find; Tab advance; editing; cell blocks and the clipboard;
 // sorting and grouping; drag and drop; hints and the focus window; cell controls; the cell editors; mouse; the
-// drop-down and date editors. The static probes (OwnedObjectProbe, CellPaintProbe, FilterConditionMatcher) are
-// test seams, null or the default in the program.
+// drop-down and date editors. The static probes (OwnedObjectProbe, FilterConditionMatcher) are test seams, null
+// or the default in the program.
 // Where a member is defined: each heading's "defined in" lines name the files (paths from this folder, * for any
 // characters) that define the members under it, the test member_homes holds them true. A member that one part
 // answers is a line in its concern's forwarders file (edit/edit_forwarders.cpp, input/input_forwarders.cpp,
@@ -306,15 +302,12 @@ class TVxStringGrid : public TBaseGrid,
   bool ShowDesignHelper = true;
   bool EnhRowColMove = true;
 
-  // ---- Read-only settings: cell margin, check texts, password character, style -----------------------
-  // defined in: model/grid_dimensions.cpp
+  // ---- Read-only settings: cell margin, password character, style ------------------------------------
+  // defined in: model/grid_dimensions.cpp view/look_presets.cpp
   // Text inset of a cell.
   fw::TPoint CellMargin() const { return cellMargin_; }
-  // The texts of checked and unchecked data check boxes.
-  const std::string& CheckTrue() const { return checkTrue_; }
-  const std::string& CheckFalse() const { return checkFalse_; }
   char PasswordChar() const { return passwordChar_; }
-  int CurrentStyle() const { return currentStyle_; }
+  int CurrentStyle() const;
   int UpdateCount() const { return updateCount_; }
   // DefaultRowHeight as last set through its writer.
   int RememberedDefaultRowHeight() const { return rememberedDefaultRowHeight_; }
@@ -477,7 +470,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TGridRect GetSelection() const { return Selection(); }
   // ---- Construction, window, loading, copying and geometry -------------------------------------------
   // defined in: input/grid_update_lock.cpp input/grid_window.cpp io/grid_assign.cpp model/grid_column_order.cpp
-  // defined in: model/grid_headers.cpp windows/grid_scroll_type.cpp input/input_forwarders.cpp
+  // defined in: model/grid_headers.cpp windows/grid_scroll_type.cpp input/input_forwarders.cpp view/look_presets.cpp
   // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process.
   static fw::TCursor AnchorCursor;
   // Copies another string grid's settings, sizes and cells in a fixed order; any other source changes
@@ -508,7 +501,7 @@ class TVxStringGrid : public TBaseGrid,
   std::string EditMask;
   TGetEditMaskEvent OnGetEditMask;
 
-  TGridLook Look() const { return look_; }
+  TGridLook Look() const;
   TScrollType ScrollType() const { return scrollType_; }
   void SetScrollType(TScrollType value);
   // Kept in the grid and handed to the framework.
@@ -554,11 +547,6 @@ class TVxStringGrid : public TBaseGrid,
   void SetFixedRightCols(int value);
   int FixedFooters() const { return fixedFooters_; }
   void SetFixedFooters(int value);
-  // The footer rows at the bottom (FixedFooters, the floating footer's row among them), the first of them
-  // (RowCount without any), and whether a row is one.
-  int FooterRowCount();
-  int FirstFooterRow();
-  bool IsFooterRow(int row);
   // Read from column 0; a value equal to the default column width changes nothing.
   int FixedColWidth() const { return ColWidths(0); }
   void SetFixedColWidth(int value);
@@ -608,7 +596,7 @@ class TVxStringGrid : public TBaseGrid,
   void SetColors(const TControlFaceColors& Colors) override { ApplyStyleColors(Colors); }
   void ApplyStyle(int Style);
   void ApplyStyleColors(TControlFaceColors Colors);
-  const TControlFaceColors& FaceColors() const { return faceColors_; }
+  const TControlFaceColors& FaceColors() const;
 
   // ---- The wheel's view of the grid ------------------------------------------------------------------
   // defined in: model/grid_navigation.cpp
@@ -898,9 +886,6 @@ class TVxStringGrid : public TBaseGrid,
   void SyncFlatHScrollBar();
   // Style, colour and width, then each bar shown and synchronised while its rows (columns) do not fit.
   void UpdateFlatScrollBars();
-  // The metro strips (nullptr unless ScrollType is ssMetro and the window exists).
-  TScrollControl* VertScrollControl() const { return vertScrollControl_; }
-  TScrollControl* HorzScrollControl() const { return horzScrollControl_; }
   // With ActiveCellShow the headers, where the active cell is marked, repaint too.
   void SetSelection(const fw::TGridRect& rect);
   virtual void AddRow();
@@ -987,10 +972,10 @@ class TVxStringGrid : public TBaseGrid,
   virtual void GetPrintGraphicSize(int col, int row, int targetWidth, int targetHeight, double scale, int& width,
                                    int& height);
   // Not owned; forgotten when the list is freed.
-  fw::TCustomImageList* GridImages() const { return gridImages_; }
+  fw::TCustomImageList* GridImages() const;
   void SetGridImages(fw::TCustomImageList* value);
   // The named pictures of HTML cells' IMG tags; not owned, forgotten when the container is freed.
-  TPictureContainer* PictureContainer() const { return pictureContainer_; }
+  TPictureContainer* PictureContainer() const;
   void SetPictureContainer(TPictureContainer* value);
   TSizeWhileTyping* SizeWhileTyping() { return sizeWhileTyping_.get(); }
   TColumnSize* ColumnSize() { return columnSize_.get(); }
@@ -1112,9 +1097,6 @@ class TVxStringGrid : public TBaseGrid,
   void PaintBackGroundOutsideCells();
   void DrawBackGroundFixed(const fw::TRect& rect);
   void DrawBackGroundTiled(const fw::TRect& rect);
-  // Told of the glyphs, frames, themed parts and shapes the renderers draw (a test seam; null in the
-  // program): what was drawn, where, and a number that tells it apart (a style, state or colour).
-  static TCellPaintProbe CellPaintProbe;
   // A selected rich-text cell keeps its own text colours.
   bool SelectionRTFKeep = false;
   // The grid's hidden rich-text renderer (made on first use) and how a cell's text gets into it.
@@ -1122,11 +1104,11 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Floating footer, column calculations, scrolling and sizing ------------------------------------
   // defined in: model/column_calculations.cpp view/column_sizing.cpp
-  // defined in: view/drag_scroll.cpp view/scroll_messages.cpp view/size_lines.cpp
+  // defined in: view/drag_scroll.cpp view/floating_footer.cpp view/scroll_messages.cpp view/size_lines.cpp
   // Floating footer, column calculations, scrolling and sizing, the scroll hint window
-  TFloatingFooter* FloatingFooter() { return floatingFooter_.get(); }
-  void SetFloatingFooter(TFloatingFooter* value) { floatingFooter_->Assign(value); }
-  TFooterPanel* FooterPanel() const { return footerPanel_; }
+  TFloatingFooter* FloatingFooter();
+  void SetFloatingFooter(TFloatingFooter* value) { FloatingFooter()->Assign(value); }
+  TFooterPanel* FooterPanel() const;
   TFooterPaintEvent OnFooterPaint;
   TCalcFooterEvent OnFooterCalc;
   fw::TNotifyEvent OnCreatedFloatingFooter;
@@ -1414,8 +1396,6 @@ class TVxStringGrid : public TBaseGrid,
   // registration, the markers and a drag's state; only the exchange files and the input handling include its
   // header.
   TGridExchange& ExchangePart() const { return *exchange_; }
-  // The drag auto-scroll's timer while one runs.
-  fw::TTimer* DragScrollTimerObject() const { return dragScrollTimer_; }
   TOleDragDropEvent OnOleDrop;
   TOleDropURLEvent OnOleDropURL;
   TOleDropFileEvent OnOleDropFile;
@@ -1587,14 +1567,12 @@ class TVxStringGrid : public TBaseGrid,
 
  protected:
   // ---- The parts' hooks ------------------------------------------------------------------------------
-  // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/check_radio_glyphs.cpp
-  // defined in: view/node_glyph_drawing.cpp
+  // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/node_glyph_drawing.cpp
   // What the grid's own parts ask of it: the painter, the input handling, the edit cycle, the exchange and the
   // model (friends above), and a derived grid. A program calls none of it; tests reach it
   // as a derived grid does.
 
-  // -- Hit tests the lower layers ask of the painting: where a graphic, a node glyph, an in-cell bar, radio items
-  // and check boxes are painted
+  // -- Hit tests the lower layers ask of the painting: where a graphic, a node glyph and an in-cell bar are painted
   // Where the graphic of a shown cell (of the merged area it lies in) is painted, worked out as the painter does
   // it: what the hit tests take. Empty rectangles without a graphic.
   TGraphicPlacement PlacedCellGraphic(TDisplCol col, TDisplRow row);
@@ -1602,13 +1580,6 @@ class TVxStringGrid : public TBaseGrid,
   fw::TRect NodeGlyphRect(TDisplRow row);
   // Where a scroll-bar cell's bar is painted, and where the live bar shows under the mouse.
   fw::TRect CellScrollBarRect(TDisplCol col, TDisplRow row);
-  // The items of a radio group laid out in room in the canvas's font, as they are painted and picked.
-  std::vector<TRadioItemBox> RadioGroupItems(fw::TCanvas* canvas, const fw::TRect& room, bool upward, int zoom,
-                                             TControlStyle style, const fw::TStrings* items, bool horizontal,
-                                             int count);
-  // Where in its placed rect a check box of the style is drawn, as the hit test finds it too.
-  fw::TRect CheckBoxGlyphBox(const fw::TRect& rect, TControlStyle style, bool checked);
-
 
   // ---- What a derived grid overrides and reaches -----------------------------------------------------
   // defined in: input/grid_size_with_form.cpp view/cell_content.cpp
@@ -1711,7 +1682,6 @@ class TVxStringGrid : public TBaseGrid,
   // ---- Helpers the concerns share --------------------------------------------------------------------
   // defined in: edit/edit_forwarders.cpp input/input_forwarders.cpp model/grid_dimensions.cpp
   // defined in: model/grid_hidden_*.cpp
-  // defined in: string_grid.cpp view/grid_search_footer.cpp
   // The mouse state the painters show, read through these.
   bool ControlButtonDown() const;
   bool DisjunctRestart() const;
@@ -1726,7 +1696,6 @@ class TVxStringGrid : public TBaseGrid,
   fw::TGridCoord HoverURLCell() const;
   int HoverAnchorIndex() const;
   bool BlinkOn() const;
-  bool SearchFooterVisible();
   // What the other concerns ask of the edit cycle (the edit part's state): a validation left pending by an
   // editor already closed is dropped (sorting and filtering move the rows it was for); the row of the value
   // before an edit is forgotten when rows come or go (a real row read before may name another row now); an
@@ -1744,12 +1713,6 @@ class TVxStringGrid : public TBaseGrid,
   // Gives a real column a width; a hidden one keeps it until it is shown again.
   void SetColumnWidthOf(TRealCol col, int width);
 
-  // Makes an owned object and tells the probe.
-  template <class T, class... Args>
-  T* MakeOwned(std::unique_ptr<T>& slot, const char* name, Args&&... args);
-  template <class T>
-  void FreeOwned(std::unique_ptr<T>& slot, const char* name);
-
   // ---- Owned settings, colours and the fields behind the public getters ------------------------------
   // defined in: input/grid_update_lock.cpp
   std::unique_ptr<TControlLook> controlLook_;
@@ -1766,10 +1729,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TColor selectionColor_ = 0xEACAB6;
   TFixedCellColors fixedCellColors_;
   fw::TPoint cellMargin_{2, 2};
-  std::string checkTrue_ = "Y";
-  std::string checkFalse_ = "N";
   char passwordChar_ = '*';
-  int currentStyle_ = 6;
   int updateCount_ = 0;
   // BeginUpdate for a scope: the lock it took (none while the grid is hidden) is given back when the scope
   // ends, also when a handler raises inside it.
@@ -1787,15 +1747,11 @@ class TVxStringGrid : public TBaseGrid,
   // ---- Construction, dimensions and platform state ---------------------------------------------------
   // defined in: edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp
   // defined in: input/grid_mouse_move.cpp input/input_forwarders.cpp
-  // defined in: string_grid.cpp
-  // defined in: string_grid_properties.cpp view/cell_html_hit.cpp view/drag_scroll.cpp view/footer_queries.cpp
-  // defined in: view/grid_focus_window_placement.cpp view/look_presets.cpp windows/grid_metro_scroll_controls.cpp
+  // defined in: view/cell_html_hit.cpp view/grid_focus_window_placement.cpp windows/grid_metro_scroll_controls.cpp
   bool Loading() const { return ComponentState().Contains(fw::csLoading); }
 
   std::unique_ptr<fw::TFont> spareFont_;
   TGridPlatformFlags platform_;
-  TControlFaceColors faceColors_;
-  TGridLook look_ = glXP;
   TScrollType scrollType_ = ssNormal;
   fw::TScrollStyle scrollBars_ = fw::ssBoth;
   fw::TColor borderFrameColor_ = 0x808080;
@@ -1809,39 +1765,21 @@ class TVxStringGrid : public TBaseGrid,
 
   // Cell queries, zoom and cursor, typed values: owned objects and state
   std::unique_ptr<TVxHintInfo> officeHint_;
-  // The look glNRV read while loading kept the stored colours; at the end of loading its own are applied.
-  void ApplyLoadedLook();
 
-  // Row and column insertion and removal, nodes: row-move helpers
-  // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
-  bool FloatingFooterShown();
-  bool FooterRowShown();
-
-  // Floating footer, scrolling and sizing: owned objects and state
+  // Floating footer, scrolling and sizing: the footer panel (it paints its cells as the grid does) and user sizing
   friend class TFooterPanel;
-  // Makes a component the grid owns and tells the probe; the grid frees it itself, in its order.
-  template <class T>
-  T* MakeOwnedComponent(const char* name);
-  template <class T>
-  void FreeOwnedComponent(T*& component, const char* name);
-  void StopDragScrollTimer();
   // A column or row sized by the mouse: the size change notes it (before the framework's reaction) and
   // finishes it (after: the other sizes scaled, the end-of-sizing event, the column-size query).
   void NoteUserColumnSizing();
   void FinishUserColumnSizing();
   void NoteUserRowSizing();
   void FinishUserRowSizing();
-  TFooterPanel* footerPanel_ = nullptr;
-  std::unique_ptr<TFloatingFooter> floatingFooter_;
-  fw::TTimer* dragScrollTimer_ = nullptr;
 
-  // Cell graphics and cell objects: the image list, the references to others' components and the option objects
-  fw::TCustomImageList* gridImages_ = nullptr;
+  // Cell graphics and cell objects: the references to others' components and the option objects
   // Components of others the grid refers to; each is free-notified, whoever owns it.
   TVxStringGridCheck* cellChecker_ = nullptr;
   TEditLink* editLink_ = nullptr;
   fw::TPopupMenu* fixedDropDownMenu_ = nullptr;
-  TPictureContainer* pictureContainer_ = nullptr;
   std::unique_ptr<TSizeWhileTyping> sizeWhileTyping_;
   std::unique_ptr<TColumnSize> columnSize_;
   std::unique_ptr<THTMLSettings> htmlSettings_;
@@ -1851,7 +1789,6 @@ class TVxStringGrid : public TBaseGrid,
   void FreeMetroScrollControls();
   // The metro strips' repaint after a scroll.
   void RepaintMetroScrollControls();
-  void RegisterThemeWindow(bool on);
   bool flatScrollBarsOn_ = false;
   TScrollControl* vertScrollControl_ = nullptr;
   TScrollControl* horzScrollControl_ = nullptr;

@@ -7,7 +7,6 @@
 
 #include "ui/foundation/hint_info.h"
 #include "ui/foundation/html_text_routines.h"
-#include "ui/foundation/theme_notifier.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/settings/search_footer.h"
@@ -66,17 +65,7 @@ void TVxStringGrid::SetAutoThemeAdapt(bool value) {
     ThemeChanged();
     Invalidate();
   }
-  if (HandleAllocated() && !Loading()) RegisterThemeWindow(value);
-}
-
-void TVxStringGrid::RegisterThemeWindow(bool on) {
-  TThemeNotifier* notifier = GetThemeNotifier(this);
-  if (notifier == nullptr) return;
-  if (on) {
-    notifier->RegisterWindow(Handle());
-  } else {
-    notifier->UnRegisterWindow(Handle());
-  }
+  if (HandleAllocated() && !Loading()) painter_->RegisterThemeWindow(value);
 }
 
 void TVxStringGrid::SetActiveCellShow(bool value) {

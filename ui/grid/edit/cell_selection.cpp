@@ -12,6 +12,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/shown_cells.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/windows/footer_panel.h"
@@ -44,7 +45,7 @@ void TGridEditing::SwitchEditing(bool on) {
 bool TGridEditing::KeepRowAboveFooters(TDisplCol col, TDisplRow row) {
   const int ACol = col.Index();
   const int ARow = row.Index();
-  const int searchRoom = q.SearchFooterVisible() ? q.Model().SearchPanel()->Height() + 2 : 0;
+  const int searchRoom = SearchFooterVisible(q) ? q.Model().SearchPanel()->Height() + 2 : 0;
   if (q.FloatingFooter()->Visible()) {
     const int footerHeight = q.FooterPanel() != nullptr ? q.FooterPanel()->Height() : 0;
     const int line = q.ClientHeight() - footerHeight - searchRoom + 2;
@@ -59,7 +60,7 @@ bool TGridEditing::KeepRowAboveFooters(TDisplCol col, TDisplRow row) {
       if (q.CellRect(ACol, ARow).Bottom > line && ARow < q.RowCount()) q.SetTopRow(q.TopRow() + 1);
     }
   }
-  if (q.SearchFooterVisible()) {
+  if (SearchFooterVisible(q)) {
     const int line = q.ClientHeight() - q.Model().SearchPanel()->Height() + 2;
     while (q.CellRect(ACol, ARow).Bottom > line && ARow <= q.RowCount() - 1 && q.TopRow() < q.RowCount() - 1) {
       const int top = q.TopRow();

@@ -15,6 +15,7 @@
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/moved_index.h"
 #include "ui/foundation/held_exception.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -148,7 +149,7 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
   CheckRow(toIndex);
   if (fromIndex == toIndex) return;
   // The footer rows are fixed: none leaves its place, and no row takes one.
-  if (IsFooterRow(fromIndex) || IsFooterRow(toIndex)) return;
+  if (IsFooterRow(*this, fromIndex) || IsFooterRow(*this, toIndex)) return;
   // An open editor writes its value back before the rows move: its cell would be another row's after.
   HideCellEditor();
   // The controls are kept by real row: they move as the real rows turn (a hidden row's with its row).
@@ -254,7 +255,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   const TDisplRow to{ToIndex};
   // A drag from or onto a footer row (the floating footer's among them) moves nothing: the framework's own drag
   // has moved the heights already, and they go back.
-  if (IsFooterRow(FromIndex) || IsFooterRow(ToIndex)) {
+  if (IsFooterRow(*this, FromIndex) || IsFooterRow(*this, ToIndex)) {
     if (!input_->DirectMove()) CarryRowHeights(*this, to, from);
     return;
   }

@@ -7,6 +7,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/settings/mouse_actions.h"
@@ -124,7 +125,7 @@ void TGridInput::KeyDownDeleteRow() {
   if (!canDelete) return;
   q.RemoveRowEx(realRow);
   filterBack.Close();
-  if (q.FloatingFooterShown() && q.Row() == q.RowCount() - 1 && q.RowCount() >= 2) q.SetRow(q.RowCount() - 2);
+  if (FloatingFooterShown(q) && q.Row() == q.RowCount() - 1 && q.RowCount() >= 2) q.SetRow(q.RowCount() - 2);
   q.SaveEditOriginal(q.Col(), q.Row());
   q.UpdateFooterRow(-1);
 }

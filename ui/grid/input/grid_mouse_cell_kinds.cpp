@@ -12,6 +12,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/settings/check_radio_places.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
@@ -147,9 +148,9 @@ void TVxStringGrid::ClickRadioGroup(int col, int row, int dx, int dy) {
   ApplyCellFont(base.X, RealToDisplCol(base.X), canvas->Brush(), canvas->Font(), base.Y);
   canvas->Font()->SetSize(canvas->Font()->Size() + painter_->ZoomLevel());
   const TGraphicPlacement placement = PlacedCellGraphic(displayCol, TDisplRow{row});
-  const std::vector<TRadioItemBox> boxes = RadioGroupItems(canvas, placement.inner, false, 1,
-                                                           ControlLook()->ControlStyle(), items, graphic->CellBoolean,
-                                                           items->Count());
+  const std::vector<TRadioItemBox> boxes =
+      RadioGroupItems(canvas, *ControlLook(), PlatformFlags(), placement.inner, false, 1, ControlLook()->ControlStyle(),
+                      items, graphic->CellBoolean, items->Count());
   int picked = -1;
   for (std::size_t i = 0; i < boxes.size() && picked < 0; ++i) {
     if (boxes[i].pick.Contains(at)) picked = static_cast<int>(i);

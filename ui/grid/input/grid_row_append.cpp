@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -29,7 +30,7 @@ void TVxStringGrid::AppendRow() {
     for (int col = 0; col < allCols; ++col) SetRawCellText(col, RowCount() - 1, kept[static_cast<size_t>(col)]);
   } else {
     AddRow();
-    const int added = FirstFooterRow() - 1;
+    const int added = FirstFooterRow(*this) - 1;
     for (int col = 0; col < allCols; ++col) SetCells(col, added, "");
     FreeCellPropsInRect(0, added, allCols - 1, added);
   }

@@ -24,7 +24,7 @@ void TVxStringGrid::CreateWnd() {
   TBaseGrid::CreateWnd();
   // What lives with the window handle is made again with every window (WM_DESTROY undoes it).
   exchange_->RegisterDropTargetOfWindow();
-  if (AutoThemeAdapt) RegisterThemeWindow(true);
+  if (AutoThemeAdapt) painter_->RegisterThemeWindow(true);
   if (Parent() == nullptr) return;
   if (ScrollType() == ssMetro) CreateMetroScrollControls();
   if (fw::TScrollBar* bar = CellScrollBar(); bar != nullptr) {
@@ -68,7 +68,7 @@ void TVxStringGrid::Loaded() {
   // The header lists may have been read before the counts and fixed areas that make room for them.
   WriteColumnHeaders();
   WriteRowHeaders();
-  ApplyLoadedLook();
+  painter_->ApplyLoadedLook();
   if (AutoSize) AutoSizeColumns(false, 4);
   if (ColumnSize()->Save) LoadColumnSizes();
   model_->TakeLoadedFixedAreas();
@@ -98,7 +98,7 @@ void TVxStringGrid::Loaded() {
   }
   if (AutoThemeAdapt) {
     ThemeChanged();
-    if (HandleAllocated()) RegisterThemeWindow(true);
+    if (HandleAllocated()) painter_->RegisterThemeWindow(true);
   }
   if (Balloon()->Enable()) InitBalloon();
 }

@@ -48,7 +48,7 @@ HCURSOR PanCursor(int dx, int dy) {
 void TVxStringGrid::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_DESTROY) {
     // Undoes what the window's creation made; a window made again makes it again.
-    if (AutoThemeAdapt && HandleAllocated()) RegisterThemeWindow(false);
+    if (AutoThemeAdapt && HandleAllocated()) painter_->RegisterThemeWindow(false);
     if (input_->Panning()) input_->EndPan();
     if (HandleAllocated()) KillTimer(Handle(), TGridInput::kGridTimer);
     exchange_->RevokeDropTargetOfWindow();

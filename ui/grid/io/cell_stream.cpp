@@ -18,6 +18,7 @@
 #include "ui/grid/io/progress_reports.h"
 #include "ui/grid/core/int_list.h"
 #include "ui/grid/model/grid_undo_redo.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -403,9 +404,9 @@ void TGridExchange::PlaceCellBlock(fw::TPoint point, fw::TStream* stream, TBlock
 void TGridExchange::PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream) {
   TReadCellBlock block;
   CheckBlock(&q, point, stream, &block);
-  if (!block.header.FullGrid && q.FooterRowCount() > 0) {
+  if (!block.header.FullGrid && FooterRowCount(q) > 0) {
     // The footer rows' texts are the grid's own, and nothing waits below them for the grid to grow.
-    const int firstFooter = q.FirstFooterRow();
+    const int firstFooter = FirstFooterRow(q);
     std::erase_if(block.cells, [firstFooter](const TReadCellBlock::TCell& cell) { return cell.target.Y >= firstFooter; });
   }
   PlaceReadCellBlock(block, stream, TBlockChanges::Recorded);

@@ -13,6 +13,7 @@
 #include "ui/grid/io/selection_rect.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/view/check_texts.h"
 
 namespace ui {
 
@@ -145,7 +146,7 @@ void TVxStringGrid::ClipboardPasteSelection() {
     const int realLeft = RealColIndex(sel.Left);
     std::string value = GetCellEx(realLeft, sel.Top);
     bool checked = false;
-    if (GetCheckBoxState(realLeft, sel.Top, checked)) value = checked ? CheckTrue() : CheckFalse();
+    if (GetCheckBoxState(realLeft, sel.Top, checked)) value = checked ? kCheckTrueText : kCheckFalseText;
     for (int col = sel.Left; col <= sel.Right; ++col) {
       for (int row = sel.Top; row <= sel.Bottom; ++row) {
         if (!editable(col, row) && !always) continue;

@@ -17,6 +17,7 @@
 #include "ui/grid/io/delimited_text.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/progress_reports.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -79,7 +80,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
 
   // A footer row keeps its texts below the appended lines; the reader starts on it, emptied. Its cell
   // objects stay in place and move with the row count, which carries the footer row to the new last row.
-  const bool footerRow = FooterRowShown();
+  const bool footerRow = FooterRowShown(*this);
   std::vector<std::string> footerTexts;
   int row = firstRow;
   if (append) {

@@ -4,6 +4,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/model/grid_undo_redo.h"
+#include "ui/grid/settings/check_radio_places.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -222,10 +223,11 @@ bool TVxStringGrid::IsInCheckBox(int col, int row, int x, int y) {
     // The box as the look's style draws it in its place (a glyph bitmap may be larger than the check size).
     bool checked = false;
     GetCheckBoxState(col, RealOf(TDisplRow{row}).Index(), checked);
-    box = CheckBoxGlyphBox(placement.placed, ControlLook()->ControlStyle(), checked);
+    box = CheckBoxGlyphBox(*ControlLook(), PlatformFlags(), placement.placed, ControlLook()->ControlStyle(), checked);
   } else {
     // One item without a text: its button as the look's style places it in the room.
-    box = RadioGroupItems(Canvas(), placement.hit, false, 1, ControlLook()->ControlStyle(), nullptr, false, 1)
+    box = RadioGroupItems(Canvas(), *ControlLook(), PlatformFlags(), placement.hit, false, 1,
+                          ControlLook()->ControlStyle(), nullptr, false, 1)
               .front()
               .button;
   }

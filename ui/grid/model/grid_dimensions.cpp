@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/row_list_entries.h"
@@ -21,7 +22,7 @@ void TVxStringGrid::SetRowCount(int value) {
   // rows kept fixed are left (every other row filtered out or removed), the last row is a header, which stays
   // where it is too.
   const int headers = model_->HeaderRowsKept();
-  const bool footerGoes = !rowsPlacedByCaller && FloatingFooter() && FooterRowShown() && RowCount() != oldCount &&
+  const bool footerGoes = !rowsPlacedByCaller && FloatingFooter() && FooterRowShown(*this) && RowCount() != oldCount &&
                           oldCount > headers && RowCount() > headers;
   // Rows the count adds or takes away at the end: the row-index list follows (a caller that places the rows
   // itself keeps the list itself, but for the row the grid keeps when the caller took every row away). The rows
@@ -71,13 +72,13 @@ void TGridModel::AddRowAboveLast() {
   q.AddRow();
   // A preview footer owns no row, so the count left the last row where it was: the row added still comes above it,
   // which moves down as a last-row footer's row does.
-  if (!q.FooterRowShown() && q.RowCount() != oldCount) MoveFooterRows(oldCount, 1);
+  if (!FooterRowShown(q) && q.RowCount() != oldCount) MoveFooterRows(oldCount, 1);
 }
 
 void TGridModel::AddRowsAboveFooters(int count) {
   const int oldCount = q.RowCount();
   // The floating footer's row goes down with the count by itself.
-  const int footers = q.FooterRowShown() ? 0 : q.FooterRowCount();
+  const int footers = FooterRowShown(q) ? 0 : FooterRowCount(q);
   q.SetRowCount(oldCount + count);
   if (footers > 0) MoveFooterRows(oldCount, footers);
 }

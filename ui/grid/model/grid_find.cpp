@@ -8,6 +8,7 @@
 #include "framework/rtl/ansicase.h"
 #include "ui/foundation/filter_match.h"
 #include "ui/foundation/html_text_routines.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -265,7 +266,7 @@ fw::TPoint TVxStringGrid::FindCell(fw::TPoint startCell, const std::string& text
   SearchCells(startCell, text, found, flags);
   FindNotify(found.X == -1 ? kFindNone : kFindHit, -1);
   if (Has(flags, gfGotoCell)) {
-    const bool footer = FloatingFooterShown();
+    const bool footer = FloatingFooterShown(*this);
     const int lastVisible = TopRow() + VisibleRowCount() - 2 - (footer ? 2 : 0);
     if (Row() > lastVisible && VisibleRowCount() + FixedRows() + (footer ? 2 : 0) < RowCount()) {
       SetTopRow(TopRow() + (footer ? 3 : 1));

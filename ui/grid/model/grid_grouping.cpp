@@ -13,6 +13,7 @@
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/foundation/held_exception.h"
 #include "ui/grid/windows/search_panel.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -300,7 +301,7 @@ void TVxStringGrid::Group(int col) {
 }
 
 void TGridModel::RelayoutSearchPanel() {
-  if (!q.SearchFooterVisible() || SearchPanel() == nullptr) return;
+  if (!SearchFooterVisible(q) || SearchPanel() == nullptr) return;
   const int width = SearchPanel()->Width();
   SearchPanel()->SetWidth(width + 1);
   SearchPanel()->SetWidth(width);

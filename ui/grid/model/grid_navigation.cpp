@@ -5,6 +5,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/held_exception.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -32,7 +33,7 @@ void TVxStringGrid::SetRow(int row) {
   if (MouseActions()->DisjunctRowSelect()) SelectionToRowSelect(false);
   fw::TStringGrid* synced = SyncGrid()->Grid();
   if (synced != nullptr && SyncGrid()->SelectionRow() && Row() < synced->RowCount()) synced->SetRow(Row());
-  if (row == RowCount() - 1 && SearchFooterVisible()) ScrollAboveSearchFooter();
+  if (row == RowCount() - 1 && SearchFooterVisible(*this)) ScrollAboveSearchFooter();
 }
 
 void TGridModel::TellSelectedRowUpdate(TDisplRow row) {

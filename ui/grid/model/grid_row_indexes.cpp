@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/classes/updatescope.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/row_list_entries.h"
@@ -124,7 +125,7 @@ void TGridModel::KeepRowIndexesOfNewRows(int countBefore, const std::vector<int>
   }
   // The footer rows stay below every other row: a row inserted with none but new rows and footer rows below it
   // is added at the end as much as one the count adds, and comes after every row but the footer rows.
-  const int footerReal = q.FooterRowCount() > 0 ? q.DisplToRealRow(q.FirstFooterRow()) : static_cast<int>(real.size());
+  const int footerReal = FooterRowCount(q) > 0 ? q.DisplToRealRow(FirstFooterRow(q)) : static_cast<int>(real.size());
   std::int32_t last = -1;
   std::int32_t lastAboveFooters = -1;
   for (std::size_t r = 0; r < real.size(); ++r) {
@@ -269,7 +270,7 @@ std::vector<int> TGridModel::UnsortedRealOrder() const {
     if (real >= 0 && real < static_cast<int>(fixed.size())) fixed[static_cast<std::size_t>(real)] = true;
   };
   for (int row = 0; row < q.FixedRows() && row < q.RowCount(); ++row) pin(row);
-  for (int row = std::max(q.FixedRows(), q.FirstFooterRow()); row < q.RowCount(); ++row) pin(row);
+  for (int row = std::max(q.FixedRows(), FirstFooterRow(q)); row < q.RowCount(); ++row) pin(row);
   std::vector<int> moving;
   for (int real = 0; real < static_cast<int>(entries.size()); ++real) {
     if (!fixed[static_cast<std::size_t>(real)]) moving.push_back(real);

@@ -10,6 +10,7 @@
 #include "ui/foundation/held_exception.h"
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/row_list_entries.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/foundation/held_exception.h"
@@ -77,7 +78,7 @@ void TGridModel::RemoveRowsAt(const std::vector<TDisplRow>& gone, bool nodesMet)
 void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
   if (count <= 0) return;
   // Rows asked for below the data rows come above the footer rows, which stay last.
-  row = std::min(row, FirstFooterRow());
+  row = std::min(row, FirstFooterRow(*this));
   // An open editor writes its value back before the rows shift: its cell would be another row's after.
   HideCellEditor();
   // As InsertRowsInternal, with the hidden rows at and below the new ones moving down past them.
@@ -132,7 +133,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   const int keptRow = Row();
   const int keptFooters = FixedFooters();
   // Hidden for the duration: the footer row moves up with the other rows, not with the row count.
-  const bool footerShown = FloatingFooterShown();
+  const bool footerShown = FloatingFooterShown(*this);
   fw::PairedScope footerBack;
   if (footerShown) {
     FloatingFooter()->SetVisible(false);
@@ -203,7 +204,7 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
   const int keptTop = TopRow();
   const int keptFooters = FixedFooters();
   // As in RemoveRowsEx: the footer row moves up with the rows.
-  const bool footerShown = FloatingFooterShown();
+  const bool footerShown = FloatingFooterShown(*this);
   fw::PairedScope footerBack;
   if (footerShown) {
     FloatingFooter()->SetVisible(false);
@@ -257,12 +258,12 @@ void TVxStringGrid::RemoveSelectedRows() {
 }
 
 void TGridModel::AppendEmptyRow() {
-  if (q.FloatingFooterShown()) {
+  if (FloatingFooterShown(q)) {
     q.InsertRows(q.RowCount() - 1, 1, true);
-    if (q.FooterRowShown()) q.ClearRows(q.RowCount() - 2, 1);
+    if (FooterRowShown(q)) q.ClearRows(q.RowCount() - 2, 1);
     return;
   }
-  const int added = q.FirstFooterRow();
+  const int added = FirstFooterRow(q);
   q.InsertRows(added, 1, true);
   q.ClearRows(added, 1);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -10,7 +11,7 @@ namespace ui {
 
 void TVxStringGrid::SwapRows(int row1, int row2) {
   // The footer rows are fixed: they trade places with no row (a sort runs without them).
-  if (IsFooterRow(row1) || IsFooterRow(row2)) return;
+  if (IsFooterRow(*this, row1) || IsFooterRow(*this, row2)) return;
   model_->EndEditBeforeRowsChange();
   TIntList* rowIndexes = RowIndexes();
   if (row1 >= 0 && row2 >= 0 && row1 < rowIndexes->Count() && row2 < rowIndexes->Count()) {

@@ -20,6 +20,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/model/sort_keys.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/with_hidden_columns.h"
@@ -423,7 +424,7 @@ void TGridModel::RunSort(TSortKind kind) {
   q.SetFixedFooters(fixedFooters);
   update.Close();
   if (!groups && q.FloatingFooter()->Visible()) q.RepaintFloatingFooter();
-  if (plain && q.SearchFooterVisible()) q.Invalidate();
+  if (plain && SearchFooterVisible(q)) q.Invalidate();
 }
 
 void TGridModel::QuickSortRows(TRealCol col, TDisplRow loRow, TDisplRow hiRow) {
@@ -557,7 +558,7 @@ void TVxStringGrid::UnSort() {
     TWithHiddenColumns widened(this, NumHiddenColumns());
     // The header and footer rows stay where they are, as a sort leaves them.
     if (model_->UnsortsShownRowsOnly()) {
-      model_->QuickSortRowIndexes(TDisplRow{FixedRows()}, TDisplRow{FirstFooterRow() - 1});
+      model_->QuickSortRowIndexes(TDisplRow{FixedRows()}, TDisplRow{FirstFooterRow(*this) - 1});
     } else {
       model_->UnsortRealRows();
     }

@@ -8,6 +8,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/windows/search_panel.h"
 
@@ -27,7 +28,7 @@ void RecolorEdit(TRetEdit* edit, fw::TColor color) {
 }  // namespace
 
 void TGridModel::ScrollRowAboveSearchFooter(TDisplRow row) {
-  if (!q.SearchFooterVisible() || SearchPanel() == nullptr) return;
+  if (!SearchFooterVisible(q) || SearchPanel() == nullptr) return;
   int limit = q.Height() - SearchPanel()->Height();
   if (q.FixedCols() + q.VisibleColCount() < q.ColCount()) limit -= ::GetSystemMetrics(SM_CYHSCROLL);
   while (q.CellRect(0, row.Index()).Bottom > limit) {
@@ -128,7 +129,7 @@ void TGridModel::SearchFooterFind(bool next) {
   // The search goes on from the last hit, also one the auto search found in a row hidden then.
   const fw::TPoint found = q.FindCell(FoundCellAs(flags), text, flags);
   if (found.X != -1 && next) q.ScrollInView(found.X, found.Y);
-  const bool footer = q.FloatingFooterShown();
+  const bool footer = FloatingFooterShown(q);
   if (q.Row() > q.TopRow() + q.VisibleRowCount() - 2 - (footer ? 1 : 0) &&
       q.VisibleRowCount() + q.FixedRows() + (footer ? 1 : 0) < q.RowCount()) {
     q.SetTopRow(q.TopRow() + 2);

@@ -20,6 +20,7 @@
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/view/check_texts.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/background.h"
 
@@ -177,12 +178,12 @@ bool TVxStringGrid::HasSpinEdit(int col, int row) {
 }
 
 void TVxStringGrid::GetCheckTrue(int col, int row, std::string& text) {
-  text = CheckTrue();
+  text = kCheckTrueText;
   FireEvent(Completed(), OnGetCheckTrue, this, col, row, text);
 }
 
 void TVxStringGrid::GetCheckFalse(int col, int row, std::string& text) {
-  text = CheckFalse();
+  text = kCheckFalseText;
   FireEvent(Completed(), OnGetCheckFalse, this, col, row, text);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/controls/accelerators.h"
 #include "framework/rtl/ansicase.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
@@ -21,16 +22,14 @@ constexpr int kSearchBarHeight = 32;
 
 }  // namespace
 
-bool TVxStringGrid::SearchFooterVisible() { return SearchFooter() != nullptr && SearchFooter()->Visible(); }
-
 bool TVxStringGrid::LastRowFitsAboveSearchFooter() {
-  if (!SearchFooterVisible() || model_->SearchPanel() == nullptr) return false;
+  if (!SearchFooterVisible(*this) || model_->SearchPanel() == nullptr) return false;
   if (TopRow() + VisibleRowCount() < RowCount() - 1) return false;
   return CellRect(0, RowCount() - 1).Bottom < ClientHeight() - model_->SearchPanel()->Height() + 2;
 }
 
 void TVxStringGrid::ScrollAboveSearchFooter() {
-  if (!SearchFooterVisible() || model_->SearchPanel() == nullptr) return;
+  if (!SearchFooterVisible(*this) || model_->SearchPanel() == nullptr) return;
   const int panel = model_->SearchPanel()->Height();
   if (DefaultRowHeight() + panel >= ClientHeight()) return;
   while (CellRect(0, RowCount() - 1).Bottom > ClientHeight() - panel + 2 && Row() < RowCount() &&
@@ -109,7 +108,7 @@ void TVxStringGrid::UpdateSearchFooter(fw::TObject*) {
 
 bool TGridPainter::SearchFooterDialogChar(fw::TMessage& Message) {
   TSearchPanel* bar = q.Model().SearchPanel();
-  if (!q.SearchFooterVisible() || bar == nullptr || bar->SearchEdit() == nullptr) return false;
+  if (!SearchFooterVisible(q) || bar == nullptr || bar->SearchEdit() == nullptr) return false;
   const std::string text = bar->SearchEdit()->Text();
   if (text.empty()) return false;
   if (q.SearchFooter()->ShowFindNext() && fw::IsAccel(Message.WParam, q.SearchFooter()->FindNextCaption())) {

@@ -9,6 +9,7 @@
 #include "framework/services/cursorpos.h"
 #include "framework/graphics/bitmap.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
@@ -175,7 +176,7 @@ void TGridPainter::WMVScroll(fw::TMessage& Message) {
   if (code == SB_THUMBTRACK && q.ScrollSynch) q.SetTopRow(row);
 
   const fw::TGridRect background = FixedBackgroundCells();
-  const bool searchFooter = q.SearchFooterVisible();
+  const bool searchFooter = SearchFooterVisible(q);
   const bool atEnd = q.TopRow() + q.VisibleRowCount() >= q.RowCount();
   if (searchFooter && (code == SB_ENDSCROLL || code == SB_LINEDOWN) && atEnd && q.LastRowFitsAboveSearchFooter()) {
     Message.Result = 1;
