@@ -33,7 +33,8 @@ set(part_includers_ui/grid/edit/grid_editing.h "edit" "view" "input")
 set(part_includers_ui/grid/input/grid_input.h "input")
 # The exchange part: its own files, and the window's creation and destruction (the drop target's registration).
 set(part_includers_ui/grid/io/grid_exchange.h "io" "input")
-set(part_includers_ui/grid/model/grid_model.h "model")
+# The model part: its own files, and the concerns above it that read its lists and ask its row and column steps.
+set(part_includers_ui/grid/model/grid_model.h "model" "edit" "view" "io" "input")
 
 # A part's state is its own: no file names one of its fields (lower case, ending in _) through the grid's
 # pointer to the part or its accessor, but asks through the part's operations; and no part makes the grid or
@@ -54,12 +55,12 @@ list(JOIN part_pointer_fields "|" part_pointer_alternatives)
 set(facade_folders "windows" "model" "edit" "view" "io" "input")
 # The data: the fixed areas' writers and the row lists.
 set(fields_owned_by_model "fixedRowAlways_" "fixedColAlways_" "fixedRowHeight_" "fixedRightCols_" "fixedFooters_"
-    "defaultAlignment_" "gridWordWrap_" "integralHeight_" "rowIndexes_" "disabledRows_" "modifiedRows_")
-# Editing: the cell controls (the rest of the edit concern's state is the edit part's).
-set(fields_owned_by_edit "controlList_")
-# Painting: the distinct values list and the components referred to (the footers, looks, images and the rest of
-# the painting's state are the painting part's).
-set(fields_owned_by_view "distinctValues_" "cellChecker_" "editLink_" "fixedDropDownMenu_")
+    "defaultAlignment_" "gridWordWrap_" "integralHeight_")
+# Editing: none (the edit concern's state is the edit part's, the cell controls' list the model part's).
+set(fields_owned_by_edit "")
+# Painting: the components referred to (the footers, looks, images and the rest of the painting's state are the
+# painting part's).
+set(fields_owned_by_view "cellChecker_" "editLink_" "fixedDropDownMenu_")
 # The window and its input: the update lock, the platform flags, the scroll bars' and the frame's writers.
 set(fields_owned_by_input "updateCount_" "platform_" "rememberedDefaultRowHeight_" "scrollBars_"
     "borderFrameColor_")

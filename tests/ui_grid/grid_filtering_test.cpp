@@ -505,7 +505,7 @@ TEST_F(FilterTest, PickListWritesTheColumnConditionAndTheClearEntryRemovesIt) {
   auto pick = [&](int column, int item) {
     grid->FilterDropDownColumn = column;
     grid->GetColumnFilter(column);
-    list->Items()->Assign(grid->DistinctValues());
+    list->Items()->Assign(HookGrid::ModelOf(*grid).DistinctValues());
     list->OnSelect(list, item);
   };
   // The list: "(All)", "$12", "12 kg", "Apple", ...
@@ -550,7 +550,7 @@ TEST_F(FilterTest, TheClearEntryRepaintsTheHeaderWhereTheFilteredColumnShows) {
     ValidateRect(grid->Handle(), nullptr);
     grid->FilterDropDownColumn = realCol;
     grid->GetColumnFilter(realCol);
-    HookGrid::ModelOf(*grid).DropList()->Items()->Assign(grid->DistinctValues());
+    HookGrid::ModelOf(*grid).DropList()->Items()->Assign(HookGrid::ModelOf(*grid).DistinctValues());
     HookGrid::ModelOf(*grid).DropList()->OnSelect(HookGrid::ModelOf(*grid).DropList(), 0);
     EXPECT_FALSE(grid->Filter()->HasFilter(realCol));
   };
@@ -571,7 +571,7 @@ TEST_F(FilterTest, CheckListOrsTheTickedValuesOfOneColumn) {
   TDropCheckList* list = HookGrid::ModelOf(*grid).DropCheckList();
   grid->FilterDropDownColumn = 1;
   grid->GetColumnFilter(1);
-  list->Items()->Assign(grid->DistinctValues());
+  list->Items()->Assign(HookGrid::ModelOf(*grid).DistinctValues());
   std::vector<std::string> seen;
   grid->OnFilterCheck = [&](fw::TObject*, int, int item, const std::string& name, std::string& condition,
                             fw::TCheckListBox* checkList) {

@@ -7,6 +7,7 @@
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/settings/sort_settings.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -122,8 +123,8 @@ TEST_F(SortPresentationTest, TheIndicatorIsDrawnPlainOrNumberedInTheHeaderCell) 
 
   // An indexed sort numbers its columns in the order of the index, each with its own direction.
   sort->IndexShow = true;
-  grid->SortIndexes()->AddSortColumn(3, true);
-  grid->SortIndexes()->AddSortColumn(1, false);
+  HookGrid::ModelOf(*grid).SortIndexes()->AddSortColumn(3, true);
+  HookGrid::ModelOf(*grid).SortIndexes()->AddSortColumn(1, false);
   paint();
   ASSERT_EQ(drawn.size(), 2u);
   EXPECT_EQ(drawn[0].what, "SortIndexDown");

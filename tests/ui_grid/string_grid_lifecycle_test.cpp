@@ -8,6 +8,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_platform.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(GridTest, NewGridHasItsPublishedAndInternalDefaults) {
       {"SaveFixedRows", grid->SaveFixedRows, 0},
       {"BorderColor", grid->BorderColor(), grid->PlatformFlags().WinXP ? 0xB99D7F : 0x808080},
       {"FaceColors unset", grid->FaceColors().NormalFill, 0x1FFFFFFF},
-      {"ColumnOrder empty", grid->ColumnOrder()->Count(), 0},
+      {"ColumnOrder empty", HookGrid::ModelOf(*grid).ColumnOrder()->Count(), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
   EXPECT_EQ(grid->FloatFormat, "%.2f");

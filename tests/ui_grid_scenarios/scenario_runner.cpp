@@ -510,7 +510,7 @@ class Run {
     orderAtActionStart_ = RowOrder();
     nodesAtActionStart_ = grid_->NodeCount() > 0;
     FollowSortState(action);
-    const bool groupedBefore = grid_->GroupColumn() >= 0;
+    const bool groupedBefore = testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() >= 0;
     bool hiddenBefore = false;
     for (int c = 0; c < model_.RealCols(); ++c) hiddenBefore = hiddenBefore || (c != model_.keyCol && model_.colHidden[static_cast<size_t>(c)]);
     // An edit cycle's open editor: any action but the cycle's own typing ends what the cycle can tell.
@@ -1264,7 +1264,7 @@ class Run {
     ViewLevelState state;
     state.filter = grid_->FilterActive();
     for (int d = 0; d < grid_->RowCount(); ++d) state.contracted += grid_->RowIsNode(d) && grid_->IsNodeContracted(d);
-    state.grouped = grid_->GroupColumn() >= 0;
+    state.grouped = testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() >= 0;
     state.hiddenRows = grid_->NumHiddenRows();
     return state;
   }
@@ -2950,7 +2950,7 @@ class Run {
     // the normal rows now come in the order of its texts. A check box compares by its state, whatever its text
     // (a loaded file writes words into them).
     std::vector<std::string> words;
-    bool plain = grid_->NodeCount() == 0 && grid_->GroupColumn() < 0;
+    bool plain = grid_->NodeCount() == 0 && testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() < 0;
     for (int d = model_.FirstNormal(); d < model_.EndNormal() && plain; ++d) {
       const ModelRow& row = model_.rows[static_cast<size_t>(model_.ShownIndex(d))];
       const std::string& text = row.texts[static_cast<size_t>(realCol)];
@@ -2977,7 +2977,8 @@ class Run {
     Allowance allow;
     AddEditCells(allow);
     // The header text goes into column 1 (2 when grouping on column 1): never into the key column.
-    if (realCol < 1 || realCol == model_.keyCol || grid_->GroupColumn() >= 0 || model_.keyCol < 3) return;
+    const bool grouped = testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() >= 0;
+    if (realCol < 1 || realCol == model_.keyCol || grouped || model_.keyCol < 3) return;
     if (model_.EndNormal() - model_.FirstNormal() < 1 || realCol < grid_->FixedCols()) return;
     // Grouping takes its column out of the grid: as for removing a column, a shown one only while others stay.
     if (!model_.colHidden[static_cast<size_t>(realCol)] && model_.DisplayCols() < 3) return;
@@ -2991,7 +2992,7 @@ class Run {
     const std::string editedKey = edited.X == realCol && edited.Y >= 0 ? KeyOf(edited.Y) : std::string();
     const int editedKind = realCol < static_cast<int>(columnEditors_.size()) ? columnEditors_[static_cast<size_t>(realCol)] : 0;
     Caller([&] { grid_->Group(realCol); });
-    if (grid_->GroupColumn() == realCol) {
+    if (testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() == realCol) {
       // The grouping walks the shown rows only: a row hidden meanwhile has no header of its own and takes, at
       // UnGroup, the text of whichever header lies above the place it comes back to.
       for (const ModelRow& row : model_.rows) {
@@ -3016,7 +3017,7 @@ class Run {
     Settle();
     // A grouping whose plain sort moved rows among the program's nodes leaves the rows those nodes hid beside
     // their node rows, under whichever header these land: the grouped texts may come back as another header's.
-    if (grid_->GroupColumn() == realCol && nodesAtActionStart_ &&
+    if (testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() == realCol && nodesAtActionStart_ &&
         KeyedRows(RowOrder()) != KeyedRows(orderAtActionStart_))
       groupRowsChanged_ = true;
     Trace("group");
@@ -3128,7 +3129,7 @@ class Run {
   }
 
   void DoUnGroup(Allowance& allow) {
-    const int col = grid_->GroupColumn();
+    const int col = testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index();
     if (col < 1) return;
     const std::map<std::string, std::vector<std::string>> editedGroups = RowsOfEditedGroups();
     std::map<std::string, std::optional<std::string>> headerTexts;
@@ -3143,7 +3144,7 @@ class Run {
     // contracted groups shown again.
     allow.visibilityFree = true;
     Caller([&] { grid_->UnGroup(); });
-    if (grid_->GroupColumn() >= 0) return;
+    if (testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() >= 0) return;
     model_.InsertColumns(col, 1);
     columnEditors_.insert(columnEditors_.begin() + std::min(col, static_cast<int>(columnEditors_.size())), 0);
     MoveAllowedCells(allow, ColumnsInserted(col, 1));
@@ -3235,7 +3236,7 @@ class Run {
     if (model_.keyCol < 3) return;
     const int col = Pick(action.a, model_.keyCol);
     if (!model_.colHidden[static_cast<size_t>(col)] && model_.DisplayCols() < 3) return;
-    const bool grouped = grid_->GroupColumn() >= 0;
+    const bool grouped = testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() >= 0;
     // What the removed column held, by row key, and where an open editor stands (it writes back first).
     std::map<std::string, std::string> removedTexts;
     for (const ModelRow& row : model_.rows) {
@@ -3475,7 +3476,7 @@ class Run {
       Caller([&] { grid_->UnHideColumn(model_.keyCol); });
       c2 = grid_->ColCount() - 1;
       reached_.insert(std::string("whole grid read back from its cell block") +
-                      (grid_->GroupColumn() >= 0 ? " while grouped" : ""));
+                      (testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() >= 0 ? " while grouped" : ""));
     }
     Caller([&] {
       fw::TMemoryStream stream;
@@ -3581,7 +3582,7 @@ class Run {
     if (problem.str().empty()) CheckAnswers(problem);
     // With no normal row left the selection is parked outside the grid (and not marked hidden).
     const bool normalRows = grid_->RowCount() - grid_->FixedRows() - grid_->FixedFooters() > 0;
-    if (problem.str().empty() && !grid_->SelectionHidden() && normalRows) {
+    if (problem.str().empty() && !testing::HookGrid::ModelOf(*grid_).SelectionHidden() && normalRows) {
       const int col = grid_->Col(), row = grid_->Row();
       if (col < 0 || col >= grid_->ColCount() || row < 0 || row >= grid_->RowCount()) {
         problem << "the current cell (" << col << ", " << row << ") is outside the grid of " << grid_->ColCount()

@@ -107,7 +107,6 @@ namespace ui {
 class THeldException;
 
 struct TGraphicPlacement;
-struct TRealRowTurn;
 
 class TVxStringGrid;
 class TFilterCondition;
@@ -154,11 +153,8 @@ class TPictureContainer;
 class TBackGround;
 class TFocusHelper;
 class TDragScrollOptions;
-class TSearchPanel;
 class TFooterPanel;
 class TFilterDropDown;
-class TDropList;
-class TDropCheckList;
 class TEditLink;
 class TVxStringGridCheck;
 class TScrollControl;
@@ -254,8 +250,6 @@ class TVxStringGrid : public TBaseGrid,
   void SetFixedRowAlways(bool value);
   int FixedRows() const override;
   void SetFixedRows(int value);
-  // The largest row count the grid has had.
-  int LargestRowCount() const;
 
   // A cell is fixed when its base cell lies in a fixed row or column.
   bool IsFixed(int col, int row) override;
@@ -356,7 +350,6 @@ class TVxStringGrid : public TBaseGrid,
   // The real column of the current column.
   int GetRealCol() const { return CurrentRealCol().Index(); }
   // The columns searching, sorting and auto-sizing skip.
-  TIntList* IgnoreColumns();
   bool IsIgnoredColumn(int col) const;
   // The last shown column is never hidden; hiding a hidden column or showing a shown one does nothing.
   void HideColumns(int first, int last);
@@ -402,22 +395,15 @@ class TVxStringGrid : public TBaseGrid,
   // before it are hidden or shown again; these two take a shown column.
   bool GetColSelect(int displCol);
   void SetColSelect(int displCol, bool selected);
-  // Whether a shown row is in the disjunct row selection: its flag is kept by real row with persistent row
-  // selection, by the row of the grid otherwise.
-  bool ShownRowSelected(TDisplRow row);
   void ClearRowSelect();
   void ClearColSelect();
   void SelectionToRowSelect(bool all);
   void SelectionToColSelect(bool all);
   int GetRowSelectCount();
-  TIntList* SelectedRows();
-  TIntList* SelectedCells();
   // Row marks.
   bool GetRowModified(int row) const;
   void SetRowModified(int row, bool modified);
   bool GetRowEnabled(int row) const;
-  TIntList* ModifiedRows() { return modifiedRows_.get(); }
-  TIntList* DisabledRows() { return disabledRows_.get(); }
   // Repainting: the areas are invalidated, nothing is drawn at once.
   void RepaintCell(int col, int row);
   void RepaintRow(int row);
@@ -437,7 +423,6 @@ class TVxStringGrid : public TBaseGrid,
   // The selection moves just outside the grid until RestoreSelection.
   void HideSelection();
   void RestoreSelection();
-  bool SelectionHidden() const;
   fw::TInplaceEdit* GetInplaceEditor() const { return InplaceEditor(); }
   void CreateMetroScrollControls();
   TRowDisjunctSelectEvent OnRowDisjunctSelect;
@@ -500,8 +485,6 @@ class TVxStringGrid : public TBaseGrid,
   void UpdateScrollBarsAlways(bool force);
   // The control itself when it is a form, else the form of its parent chain; nullptr without one.
   static fw::TCustomForm* GetParentForm(fw::TControl* control);
-  // The column-order list: position p holds the index the column now at p had when it was last filled.
-  TIntList* ColumnOrder();
   void ResetColumnOrder();
   // Shows every column and moves the columns back into the column-order list's order.
   void RestoreColumnOrder();
@@ -552,7 +535,6 @@ class TVxStringGrid : public TBaseGrid,
   void SetFixedColAlways(bool value) { fixedColAlways_ = value; }
   int FixedCols() const;
   void SetFixedCols(int value);
-  int LargestColCount() const;
   // The counts with the hidden columns (rows).
   int GetAllColCount();
   int AllRowCount();
@@ -678,17 +660,10 @@ class TVxStringGrid : public TBaseGrid,
   void SetRowBrushColor(int row, fw::TColor color);
   void SetRowBrushColorTo(int row, fw::TColor color);
   void SetRowFontColor(int row, fw::TColor color);
-  // The fixed-cell colour set's first four colours, stored as RGB; the grid repaints.
-  void SetFixedCellColorFrom(fw::TColor color);
-  void SetFixedCellColorTo(fw::TColor color);
-  void SetFixedCellColorMirrorFrom(fw::TColor color);
-  void SetFixedCellColorMirrorTo(fw::TColor color);
   std::wstring GetCellWideText(int col, int row);
   // Written raw: no merge redirection, no repaint.
   void SetCellWideText(int col, int row, const std::wstring& text);
   std::string GetStrippedCell(int col, int row);
-  // Sorted, duplicates ignored: the values GetColumnFilter gathers.
-  fw::TStringList* DistinctValues() { return distinctValues_.get(); }
   TVxHintInfo* OfficeHint() { return officeHint_.get(); }
   void SetOfficeHint(TVxHintInfo* value);
   // Set while editing is on but the selected cell may not be edited; counts as editing being on.
@@ -919,7 +894,6 @@ class TVxStringGrid : public TBaseGrid,
   // Rows: virtual where a derived grid may replace them. Column arguments are real columns, rows are rows
   // of the grid unless named real. Every row edit keeps the cell objects (each in exactly one slot, each
   // freed once), hidden columns' cells, hidden-row indices, row marks, embedded controls and the footer.
-  TControlList* ControlList() { return controlList_.get(); }
   virtual void RemoveRowsEx(int row, int count);
   virtual void RemoveRowsShift(int row, int count);
   void RemoveSelectedRows();
@@ -933,9 +907,6 @@ class TVxStringGrid : public TBaseGrid,
   void ClearSelection();
   void ClearAll();
   virtual void TrimRect(int col1, int row1, int col2, int row2);
-  // Columns whose cells merge vertically wherever neighbouring rows hold the same text; the first entry is
-  // the main column, whose merges bound the others'.
-  TIntList* MergedColumns();
   void SplitColumnCells(int col);
   void MergeColumnCells(int col, bool mainColumn);
   void SplitAllCells();
@@ -1205,9 +1176,6 @@ class TVxStringGrid : public TBaseGrid,
   // Counts up without touching the window's redraw state; ClearUpdateCount drops the lock at once.
   void SuspendPaint() { ++updateCount_; }
   void ClearUpdateCount() { updateCount_ = 0; }
-  // The header rows the program set: with every normal row filtered out the grid keeps one fewer fixed
-  // (FixedRowAlways), and the one it no longer counts is still a header.
-  int HeaderRowsKept() const { return std::max(FixedRows(), FixedRowAlways() ? RequestedFixedRows() : 0); }
   // The widths that column scaling starts from, taken after loading.
   void RememberColWidths();
   bool IsHoverFixedCell(int col, int row);
@@ -1393,8 +1361,7 @@ class TVxStringGrid : public TBaseGrid,
   TGrouping* Grouping() { return grouping_.get(); }
   void SetGrouping(TGrouping* value) { grouping_->Assign(value); }
   // The rows' places before sorting (one entry per row) and the columns of an indexed sort.
-  TIntList* RowIndexes() { return rowIndexes_.get(); }
-  TSortIndexList* SortIndexes();
+  TIntList* RowIndexes();
   void InitRowIndexes();
   // The normal rows sorted in place: on SortSettings.Column (nothing for -1), on the sort-index list
   // (EVxGridError "No indexes specified for indexed sort" for an empty one), or the children of each
@@ -1411,8 +1378,6 @@ class TVxStringGrid : public TBaseGrid,
   virtual void SubUnGroup(int col);
   virtual void Group(int col);
   virtual void UnGroup();
-  // The grouped column's real index; -1 while the grid is not grouped.
-  int GroupColumn() const;
   TCustomCompareEvent OnCustomCompare;
   TRawCompareEvent OnRawCompare;
 
@@ -1485,7 +1450,7 @@ class TVxStringGrid : public TBaseGrid,
   TSetEditWideTextEvent OnSetEditWideText;
 
   // ---- Cell selection, the text editor's settings and the relays -------------------------------------
-  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/editor_write_back.cpp model/model_forwarders.cpp
+  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/editor_write_back.cpp
   // Cell selection rules, the text editor, the value write-back and the check-box editor
   // The selection's relays: the changing events of a move, a check-box editor's click, the in-cell scroll
   // bar, a header's drop-down button, a row or column move and the printed page number.
@@ -1503,8 +1468,6 @@ class TVxStringGrid : public TBaseGrid,
   // Called by the text editor on every key-down and on every WM_KEYDOWN; empty here, for descendants.
   virtual void EditorKeyDownHook(WORD& Key, fw::TShiftState Shift);
   virtual void EditorMessageHook(fw::TMessage& Message);
-  // The row OnRowUpdate reported last (-1 before the first report).
-  int LastUpdateRow() const;
   // Text editor settings: the characters edValidChars accepts, the keypad's "." typed as the locale's
   // decimal separator, and completion from LookupItems (LookupHistory adds every edited text to them).
   std::string ValidChars;
@@ -1596,26 +1559,10 @@ class TVxStringGrid : public TBaseGrid,
 
  protected:
   // ---- The parts' hooks ------------------------------------------------------------------------------
-  // defined in: model/grid_column_order.cpp model/grid_hidden_*.cpp model/grid_selection_lists.cpp
-  // defined in: model/model_forwarders.cpp
   // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/node_glyph_drawing.cpp
   // What the grid's own parts ask of it: the painter, the input handling, the edit cycle, the exchange and the
   // model (friends above), and a derived grid. A program calls none of it; tests reach it
   // as a derived grid does.
-
-  // -- Index maps and selection: an event's column, the flags of shown rows and real columns
-  // The column an event reports for a shown column: its real column; a negative one (no column) as it is,
-  // and from ColCount on the columns past the real ones (ColCount reports GetColCountEx).
-  int ReportedCol(int displCol) const;
-  // A column's flag by real column: false for a column the flags never reached; never raises.
-  bool ColSelected(TRealCol col) const;
-  // Sets a shown row's flag as ShownRowSelected reads it: every way that marks a row the user sees goes through
-  // it. A row past the shown rows (the current cell parked there) reads unselected and is left alone.
-  void SetShownRowSelect(TDisplRow row, bool selected);
-
-  // -- Rows and columns: the column order restored with carried entries
-  // RestoreColumnOrder, with the entries of carried (one per real column) moved as the columns are.
-  void RestoreColumnOrderCarrying(std::vector<int>* carried);
 
   // -- Hit tests the lower layers ask of the painting: where a graphic, a node glyph and an in-cell bar are painted
   // Where the graphic of a shown cell (of the merged area it lies in) is painted, worked out as the painter does
@@ -1723,34 +1670,7 @@ class TVxStringGrid : public TBaseGrid,
 
  private:
   // ---- Helpers the concerns share --------------------------------------------------------------------
-  // defined in: edit/edit_forwarders.cpp model/grid_dimensions.cpp model/grid_filtering.cpp
-  // defined in: model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_nodes.cpp model/grid_row_indexes.cpp
-  // defined in: model/grid_typed_values.cpp model/model_forwarders.cpp
-  // The model part's hidden-row store (one entry per hidden row), filter lists and search bar.
-  TGridItems* HiddenRows();
-  TDropList* DropList() const;
-  TDropCheckList* DropCheckList() const;
-  TSearchPanel* SearchPanel() const;
-  // Switches the filter off for a scope and back to what it was when the scope ends, also when a handler
-  // inside raises.
-  fw::PairedScope FilterOffForAWhile();
-  // Whether a cell of the column with an empty slot (no merged area, graphic or properties) shows its stored
-  // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
-  bool ShowsStoredTexts(TRealCol realCol) const;
-  // The model part's empty row at the end of the data rows, for the edit's advance.
-  void AppendEmptyRow();
-  // The node a row lies inside as one of its rows: for a node row the node enclosing it, not the node itself.
-  int HoldingNodeRow(int row);
-  // The shown row a node row's span ends before: its span counts real rows, the hidden ones among them too.
-  TDisplRow NodeShownEnd(TDisplRow nodeRow);
-  // The model part's count of the nodes among the rows the grid does not show, and the node count after a cell
-  // block is in: those and the node rows shown.
-  int NodesAmongHiddenRows();
-  void RecountNodesAfterBlock(int nodesAmongHiddenRows);
-  // How the real rows turn when the shown row from moves to to: the hidden rows right after it go along.
-  TRealRowTurn RowMoveTurn(TDisplRow from, TDisplRow to) const;
-  // The row-index list after the shown row from moved to to.
-  void FollowRowMoveInRowIndexes(int from, int to);
+  // defined in: edit/edit_forwarders.cpp model/grid_dimensions.cpp model/grid_hidden_*.cpp
   // What the model asks of the edit cycle (the edit part's state): a validation left pending by an editor
   // already closed is dropped (sorting and filtering move the rows it was for); the row of the value before an
   // edit is forgotten when rows come or go (a real row read before may name another row now).
@@ -1758,23 +1678,6 @@ class TVxStringGrid : public TBaseGrid,
   void ForgetValueBeforeEditRow();
   // A row count of work rows past the data rows, which keeps the data row count.
   void SetWorkRowCount(int count);
-  // A selection the user chose, which shows whatever was hidden.
-  void ShowSelectionAt(const fw::TGridRect& range);
-  // Whether the grid itself moves the current cell (the cell selection asks nothing of the move).
-  bool InternalMove() const;
-  // The fixed rows the program asked for (FixedRowAlways keeps one fewer while no normal row is left).
-  int RequestedFixedRows() const;
-  int RequestedFixedCols() const;
-  // At the end of loading, the fixed rows and columns read are the ones asked for.
-  void TakeLoadedFixedAreas();
-  // A row a selection decision made current is told as a row update from the last row told, once; the row is
-  // noted before the handler runs.
-  void TellSelectedRowUpdate(TDisplRow row);
-  // The largest row count the sort's work rows are measured against starts again from the rows there are.
-  void ResetLargestRowCount();
-  // The grouped column's place and the column of the groups' values follow a column taken out at from and put
-  // in again at to.
-  void FollowGroupColumnsMove(TRealCol from, TRealCol to);
   // A real column's width; a hidden column's is the one it had when it was hidden.
   int ColumnWidthOf(TRealCol col);
   // Gives a real column a width; a hidden one keeps it until it is shown again.
@@ -1810,24 +1713,11 @@ class TVxStringGrid : public TBaseGrid,
 
   // Hidden columns and rows, selection lists and navigation state
   // ---- Construction, dimensions and platform state ---------------------------------------------------
-  // defined in: edit/edit_forwarders.cpp model/cell_check_boxes.cpp
-  // defined in: model/grid_column_order.cpp model/grid_dimensions.cpp
-  // defined in: model/grid_nodes.cpp model/grid_selection_lists.cpp model/model_forwarders.cpp
+  // defined in: edit/edit_forwarders.cpp
   // defined in: view/cell_html_hit.cpp view/grid_focus_window_placement.cpp windows/grid_metro_scroll_controls.cpp
   bool Loading() const { return ComponentState().Contains(fw::csLoading); }
 
-  std::unique_ptr<fw::TStringList> swapList_;
-  std::unique_ptr<fw::TStringList> distinctValues_;
   std::unique_ptr<fw::TFont> spareFont_;
-  // Before a column move: an empty column-order list is filled, and columns added since it was are entered at
-  // their own index (none has moved since it came).
-  void CompleteColumnOrder();
-  std::unique_ptr<TIntList> rowIndexes_;
-  int DisjunctCellKey(TDisplCol col, TDisplRow row) const;
-  void RepaintDisjunctCell(int key);
-  std::unique_ptr<TIntList> modifiedRows_;
-  std::unique_ptr<TIntList> disabledRows_;
-  std::unique_ptr<TControlList> controlList_;
   TGridPlatformFlags platform_;
   TScrollType scrollType_ = ssNormal;
   fw::TScrollStyle scrollBars_ = fw::ssBoth;
@@ -1843,17 +1733,6 @@ class TVxStringGrid : public TBaseGrid,
   // Cell queries, zoom and cursor, typed values: owned objects and state
   std::unique_ptr<TVxHintInfo> officeHint_;
 
-  // Row and column insertion and removal, nodes: row-move helpers
-  // The node graphic of a row's column 0; nullptr for other rows.
-  TCellGraphic* NodeGraphicOf(TDisplRow row);
-  // Rows added at the end of the data rows: the footer rows go down below them with their cells.
-  void AddRowsAboveFooters(int count);
-  // A row added above the last one, which goes down to the new last row (a floating footer's, or the data row a
-  // preview footer keeps last when the keys append).
-  void AddRowAboveLast();
-  // Row selection flags follow inserted and removed rows.
-  void InsertRowSelectFlags(TDisplRow row, int count);
-
   // Floating footer, scrolling and sizing: the footer panel (it paints its cells as the grid does) and user sizing
   friend class TFooterPanel;
 
@@ -1866,8 +1745,6 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TColumnSize> columnSize_;
   std::unique_ptr<THTMLSettings> htmlSettings_;
   std::unique_ptr<TPrintSettings> printSettings_;
-  TCellGraphic* RealRowGraphic(TRealCol col, TRealRow realRow);
-  void RepaintRealRowCell(TRealCol col, TRealRow realRow);
 
   // Property writers, flat scroll bars and the metro strips: state
   void FreeMetroScrollControls();

@@ -11,6 +11,7 @@
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/settings/search_footer.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/scroll_control.h"
 
@@ -187,7 +188,7 @@ void TVxStringGrid::SetSelection(const fw::TGridRect& rect) {
   RepaintCol(0);
 }
 
-void TVxStringGrid::AddRow() { AddRowsAboveFooters(1); }
+void TVxStringGrid::AddRow() { model_->AddRowsAboveFooters(1); }
 
 void TVxStringGrid::UpdateFloatingFooter() { RepaintFloatingFooter(); }
 

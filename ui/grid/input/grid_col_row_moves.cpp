@@ -17,6 +17,7 @@
 #include "ui/foundation/held_exception.h"
 #include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -73,7 +74,7 @@ int TVxStringGrid::FirstMovableCol() const {
 }
 
 void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
-  CompleteColumnOrder();
+  model_->CompleteColumnOrder();
   CheckCol(fromIndex);
   CheckCol(toIndex);
   if (fromIndex == toIndex) return;
@@ -88,8 +89,8 @@ void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
   }
   ColWidthsChanged();
   // The store's cells moved between the real columns behind the shown ones, and the controls with them.
-  for (int i = 0; i < ControlList()->Count(); ++i) {
-    TControlItem* item = ControlList()->GetItem(i);
+  for (int i = 0; i < model_->ControlList()->Count(); ++i) {
+    TControlItem* item = model_->ControlList()->GetItem(i);
     item->Col = MovedIndex(item->Col, fromReal, toReal);
   }
   UpdateCellControls(false);
@@ -152,14 +153,14 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
   // An open editor writes its value back before the rows move: its cell would be another row's after.
   HideCellEditor();
   // The controls are kept by real row: they move as the real rows turn (a hidden row's with its row).
-  const TRealRowTurn turn = RowMoveTurn(TDisplRow{fromIndex}, TDisplRow{toIndex});
+  const TRealRowTurn turn = model_->RowMoveTurn(TDisplRow{fromIndex}, TDisplRow{toIndex});
   {
     const FlagScope direct = input_->DirectMoveRun();
     RowMoved(fromIndex, toIndex);
   }
   RowHeightsChanged();
-  for (int i = 0; i < ControlList()->Count(); ++i) {
-    TControlItem* item = ControlList()->GetItem(i);
+  for (int i = 0; i < model_->ControlList()->Count(); ++i) {
+    TControlItem* item = model_->ControlList()->GetItem(i);
     item->Row = TRealRow{turn.Moved(item->Row.Index())};
   }
   UpdateCellControls(false);
@@ -176,12 +177,12 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   SplitAreasTornByMove(from, to);
   // A move the framework's own drag makes may be the first: the order from before it is recorded then, and
   // columns added since the list was filled are entered before they move.
-  CompleteColumnOrder();
-  const int orderCount = ColumnOrder()->Count();
+  model_->CompleteColumnOrder();
+  const int orderCount = model_->ColumnOrder()->Count();
   if (fromReal >= 0 && toReal >= 0 && fromReal < orderCount && toReal < orderCount) {
-    const int entry = ColumnOrder()->GetItem(fromReal);
-    ColumnOrder()->Delete(fromReal);
-    ColumnOrder()->Insert(toReal, entry);
+    const int entry = model_->ColumnOrder()->GetItem(fromReal);
+    model_->ColumnOrder()->Delete(fromReal);
+    model_->ColumnOrder()->Insert(toReal, entry);
   }
   if (EnhRowColMove) {
     // The framework's own move has carried the widths already.
@@ -214,15 +215,15 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   });
   const int allColumns = GetAllColCount();
   const bool inGrid = fromReal >= 0 && toReal >= 0 && fromReal < allColumns && toReal < allColumns;
-  for (int i = 0; i < HiddenRows()->Count(); ++i) {
-    TGridItem* item = HiddenRows()->Item(i);
+  for (int i = 0; i < model_->HiddenRows().Count(); ++i) {
+    TGridItem* item = model_->HiddenRows().Item(i);
     // A row without cells at either place has nothing the move carries.
     if (inGrid && std::min(fromReal, toReal) < item->CellCount()) MoveHiddenCell(*item, from, to);
   }
   TSortSettings* sort = SortSettings();
   sort->Column = MovedIndex(TRealCol{sort->Column}, from, to).Index();
-  FollowGroupColumnsMove(from, to);
-  TSortIndexList* indexes = SortIndexes();
+  model_->FollowGroupColumnsMove(from, to);
+  TSortIndexList* indexes = model_->SortIndexes();
   for (int i = 0; i < indexes->Count(); ++i) {
     const auto entry = static_cast<std::uint32_t>(indexes->GetItem(i));
     const auto col = static_cast<int>(entry & 0xFFFFu);
@@ -262,11 +263,11 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   const fw::TMovedEvent rowMoved = OnRowMoved;
   OnRowMoved = nullptr;
   // The hidden rows right after the moved row go with it; the others keep their places among the shown rows.
-  const TRealRowTurn turn = RowMoveTurn(from, to);
+  const TRealRowTurn turn = model_->RowMoveTurn(from, to);
   try {
     TBaseGrid::RowMoved(FromIndex, ToIndex);
-    TurnHiddenRows(*HiddenRows(), turn);
-    FollowRowMoveInRowIndexes(FromIndex, ToIndex);
+    TurnHiddenRows(model_->HiddenRows(), turn);
+    model_->FollowRowMoveInRowIndexes(FromIndex, ToIndex);
     if (EnhRowColMove) {
       if (input_->DirectMove()) CarryRowHeights(*this, from, to);
       input_->NoteMovedInRelease();

@@ -14,6 +14,7 @@
 #include "ui/grid/windows/search_panel.h"
 #include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/settings/control_look.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
@@ -58,7 +59,7 @@ void TGridInput::WMKeyDown(fw::TMessage& Message) {
   // counts the header as a normal row there and would make a header cell current. Down that appends a row
   // (AppendOnArrowDown) goes on: it adds the row below the header and moves there.
   const bool appendsRow = key == VK_DOWN && q.Navigation()->AppendOnArrowDown();
-  if (IsMoveKey(key) && !appendsRow && q.RowCount() <= q.HeaderRowsKept()) {
+  if (IsMoveKey(key) && !appendsRow && q.RowCount() <= q.Model().HeaderRowsKept()) {
     Message.Result = 1;
     FireKeyDown(key, shift);
     return;
@@ -84,7 +85,7 @@ void TGridInput::WMKeyDown(fw::TMessage& Message) {
 
   if (q.Navigation()->SkipFixedCells()) KeyDownSkipFixed(key, shift);
   // With the header rows alone the current cell may be parked past them: Down appends all the same.
-  if (appendsRow && (q.IsLastRow() || q.RowCount() <= q.HeaderRowsKept())) q.AppendRow();
+  if (appendsRow && (q.IsLastRow() || q.RowCount() <= q.Model().HeaderRowsKept())) q.AppendRow();
   if (q.SelectionRectangle && q.Selection() != lastInvalidatedSel_) {
     q.InvalidateGridRect(q.Selection());
     lastInvalidatedSel_ = q.Selection();
@@ -186,9 +187,9 @@ bool TGridInput::KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TShif
     q.SetOptions(q.Options() + fw::TGridOptions{fw::goEditing});
     q.ShowCellEdit();
   }
-  if (key == 'F' && shift.Contains(fw::ssCtrl) && SearchFooterVisible(q) && q.SearchPanel() != nullptr &&
-      q.SearchPanel()->SearchEdit() != nullptr && q.SearchPanel()->SearchEdit()->CanFocus()) {
-    q.SearchPanel()->SearchEdit()->SetFocus();
+  if (key == 'F' && shift.Contains(fw::ssCtrl) && SearchFooterVisible(q) && q.Model().SearchPanel() != nullptr &&
+      q.Model().SearchPanel()->SearchEdit() != nullptr && q.Model().SearchPanel()->SearchEdit()->CanFocus()) {
+    q.Model().SearchPanel()->SearchEdit()->SetFocus();
   }
   if (enterOrF2) {
     if (q.Options().Contains(fw::goEditing) && !q.CanEditCell(realCol, q.Row())) {

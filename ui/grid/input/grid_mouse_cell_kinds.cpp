@@ -14,6 +14,7 @@
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/settings/check_radio_places.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 
 namespace ui {
@@ -43,7 +44,7 @@ bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::T
   const bool nodeColumn = rc == 0;
   const bool nodeGlyph = nodeColumn && q.RowIsNode(r) && q.HitsNodeGlyph(r, X);
   if (nodeGlyph && r < fixedRows && q.MouseActions()->NodeAllExpandContract()) {
-    TCellGraphic* node = q.NodeGraphicOf(TDisplRow{r});
+    TCellGraphic* node = q.Model().NodeGraphicOf(TDisplRow{r});
     if (node != nullptr) {
       if (node->CellBoolean) {
         q.ExpandAllNodes();
@@ -55,7 +56,7 @@ bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::T
   }
   if (nodeGlyph && r >= fixedRows) {
     FireEvent(Completed(), q.OnMouseDown, &q, fw::mbLeft, single, X, Y);
-    FireEvent(Completed(), q.OnClickCell, &q, r, q.ReportedCol(c));
+    FireEvent(Completed(), q.OnClickCell, &q, r, q.Model().ReportedCol(c));
     const int realRow = q.RealRowIndex(r);
     bool allow = true;
     if (q.IsNodeContracted(r)) {

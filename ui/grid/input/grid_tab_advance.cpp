@@ -12,6 +12,7 @@
 #include "ui/grid/model/shown_cells.h"
 #include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -44,8 +45,8 @@ void TGridInput::PostTabToParent() {
 
 bool TGridInput::TabMoveTo(TDisplCol col, TDisplRow row) {
   bool allow = true;
-  const int oldReal = q.ReportedCol(q.Col());
-  const int newReal = q.ReportedCol(col.Index());
+  const int oldReal = q.Model().ReportedCol(q.Col());
+  const int newReal = q.Model().ReportedCol(col.Index());
   FireEvent(StateBefore(), q.OnRowChanging, &q, q.Row(), row.Index(), allow);
   FireEvent(StateBefore(), q.OnCellChanging, &q, q.Row(), oldReal, row.Index(), newReal, allow);
   FireEvent(StateBefore(), q.OnColChanging, &q, oldReal, newReal, allow);

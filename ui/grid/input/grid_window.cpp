@@ -9,6 +9,7 @@
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
@@ -38,10 +39,10 @@ void TVxStringGrid::CreateWnd() {
     FooterPanel()->SetParent(this);
     FooterPanel()->SetVisible(FloatingFooter()->Visible());
   }
-  if (SearchPanel() != nullptr) {
-    SearchPanel()->SetParent(this);
-    SearchPanel()->SetVisible(SearchFooter()->Visible());
-    SearchPanel()->SetHeight(SearchFooter()->Visible() ? 32 : 0);
+  if (model_->SearchPanel() != nullptr) {
+    model_->SearchPanel()->SetParent(this);
+    model_->SearchPanel()->SetVisible(SearchFooter()->Visible());
+    model_->SearchPanel()->SetHeight(SearchFooter()->Visible() ? 32 : 0);
   }
   if (ColumnSize()->Save) LoadColumnSizes();
   // Ticks are handled by the grid's window procedure.
@@ -71,11 +72,11 @@ void TVxStringGrid::Loaded() {
   painter_->ApplyLoadedLook();
   if (AutoSize) AutoSizeColumns(false, 4);
   if (ColumnSize()->Save) LoadColumnSizes();
-  TakeLoadedFixedAreas();
+  model_->TakeLoadedFixedAreas();
   rememberedDefaultRowHeight_ = DefaultRowHeight();
   RowHeightLowerLimit = DefaultRowHeight();
   ColWidthLowerLimit = 10;
-  ResetLargestRowCount();
+  model_->ResetLargestRowCount(RowCount());
   input_->NoteLoaded();
   RememberColWidths();
   fw::TGridOptions options = Options();

@@ -20,6 +20,7 @@
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -523,7 +524,7 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   // The nodes of the rows the block leaves alone (hidden ones) stay; those of the shown rows are what the grid
   // holds once the block is in: a whole grid read into a grid that hides nothing clears it, nodes and all, and
   // the block's node rows bring theirs, levels and all.
-  const int nodesElsewhere = q.NodesAmongHiddenRows();
+  const int nodesElsewhere = q.Model().NodesAmongHiddenRows();
   // A node keeps the role of the node it lands on (NodeRoleAt), also where the block clears the grid first.
   std::vector<TCellVariant> nodeRolesBefore;
   THeldException clearing;
@@ -668,7 +669,7 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     }
   }
   stream->SetPosition(block.end);
-  q.RecountNodesAfterBlock(nodesElsewhere);
+  q.Model().RecountNodesAfterBlock(nodesElsewhere);
   sequence.Close();
   clearing.PassOn();
   if (!refusedFiles.empty()) throw EVxGridError(NotOrdinaryLocalFileMessage("Pasted pictures", refusedFiles));

@@ -17,6 +17,7 @@
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/core/grid_unit.h"
 
 namespace ui {
@@ -67,7 +68,7 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
         if (header.ColCount + col >= ColCount() && colGrow && !header.FullGrid) SetColCount(header.ColCount + col);
         // The footer rows stay below the block: the rows grown make room for the block above them.
         const int wanted = header.RowCount + row + FooterRowCount(*this);
-        if (wanted > RowCount() && rowGrow && !header.FullGrid) AddRowsAboveFooters(wanted - RowCount());
+        if (wanted > RowCount() && rowGrow && !header.FullGrid) model_->AddRowsAboveFooters(wanted - RowCount());
         lastLineFields = ColCount();
         lineCount = RowCount();
         if (insert) InsertRows(row, header.RowCount);

@@ -74,7 +74,7 @@ bool MatchesSearch(std::string_view text, const std::string& search, TGridFindFl
 bool TGridModel::StoredTextsSearchable(TGridFindFlags flags) const {
   // A derived grid may show other texts (GetDisplText) or watch each tested cell (FindNotify). Column 1 is the
   // one a group count may change: the grid shows its stored texts everywhere when it does there.
-  return !Has(flags, gfHiddenRows) && q.ShowsStoredTexts(TRealCol{1});
+  return !Has(flags, gfHiddenRows) && ShowsStoredTexts(TRealCol{1});
 }
 
 void TGridModel::KeepSearchText(const std::string& text, bool matchCase) {
@@ -224,7 +224,7 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
   const int col = Has(flags, gfHiddenColumns) ? RealToDisplCol(found.X) : found.X;
   if (MouseActions()->DisjunctRowSelect()) {
     ClearRowSelect();
-    SetShownRowSelect(TDisplRow{row}, true);
+    model_->SetShownRowSelect(TDisplRow{row}, true);
     SetRow(row);
   } else {
     // One move to the cell: a row asked for alone while the current column is the node column is refused.

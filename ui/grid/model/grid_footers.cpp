@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -18,7 +19,7 @@ bool FooterRowShown(TVxStringGrid& grid) {
 // no row trades places with them. They never reach into the header rows kept fixed.
 int FooterRowCount(TVxStringGrid& grid) {
   const int footers = std::max(grid.FixedFooters(), FooterRowShown(grid) ? 1 : 0);
-  return std::clamp(footers, 0, std::max(0, grid.RowCount() - grid.HeaderRowsKept()));
+  return std::clamp(footers, 0, std::max(0, grid.RowCount() - TGridModel::Of(grid).HeaderRowsKept()));
 }
 
 int FirstFooterRow(TVxStringGrid& grid) { return grid.RowCount() - FooterRowCount(grid); }

@@ -36,11 +36,11 @@ void TVxStringGrid::SetRow(int row) {
   if (row == RowCount() - 1 && SearchFooterVisible(*this)) ScrollAboveSearchFooter();
 }
 
-void TVxStringGrid::TellSelectedRowUpdate(TDisplRow row) {
-  const TDisplRow previous = model_->LastUpdateRow();
+void TGridModel::TellSelectedRowUpdate(TDisplRow row) {
+  const TDisplRow previous = LastUpdateRow();
   if (row == previous) return;
-  model_->NoteUpdateRow(row);
-  FireEvent(Completed(), OnRowUpdate, this, previous.Index(), row.Index());
+  NoteUpdateRow(row);
+  FireEvent(Completed(), q.OnRowUpdate, &q, previous.Index(), row.Index());
 }
 
 void TVxStringGrid::ScrollInView(int col, int row) {
@@ -76,9 +76,9 @@ void TGridModel::ParkSelection() {
   ForgetSelectionHidden();
 }
 
-void TVxStringGrid::ShowSelectionAt(const fw::TGridRect& range) {
-  SetSelection(range);
-  model_->ForgetSelectionHidden();
+void TGridModel::ShowSelectionAt(const fw::TGridRect& range) {
+  q.SetSelection(range);
+  ForgetSelectionHidden();
 }
 
 fw::PairedScope TGridModel::InternalMoveRun() {

@@ -33,24 +33,25 @@ void TVxStringGrid::InitRowIndexes() {
   // Each row's place is its real row: the rows hidden now take their places among the shown ones.
   std::vector<std::int32_t> entries(static_cast<std::size_t>(RowCount()));
   for (int row = 0; row < RowCount(); ++row) entries[static_cast<std::size_t>(row)] = DisplToRealRow(row);
-  rowIndexes_->SetValues(entries);
+  RowIndexes()->SetValues(entries);
   TGridItems& hiddenRows = model_->HiddenRows();
   for (int i = 0; i < hiddenRows.Count(); ++i) hiddenRows.Item(i)->SetRowIndex(hiddenRows.Item(i)->Idx());
   model_->SetRowsSorted(false);
 }
 
-void TVxStringGrid::FollowRowMoveInRowIndexes(int from, int to) {
+void TGridModel::FollowRowMoveInRowIndexes(int from, int to) {
   // Unsorted, the order a move leaves is the one UnSort goes back to; sorted, the row's place goes with it.
-  if (rowIndexes_->Count() != RowCount()) return;
-  if (model_->RowsSorted()) {
-    if (from < 0 || to < 0 || from >= RowCount() || to >= RowCount()) return;
-    std::vector<std::int32_t> entries = rowIndexes_->Values();
+  TIntList* rowIndexes = q.RowIndexes();
+  if (rowIndexes->Count() != q.RowCount()) return;
+  if (RowsSorted()) {
+    if (from < 0 || to < 0 || from >= q.RowCount() || to >= q.RowCount()) return;
+    std::vector<std::int32_t> entries = rowIndexes->Values();
     const std::int32_t moved = entries[static_cast<std::size_t>(from)];
     entries.erase(entries.begin() + from);
     entries.insert(entries.begin() + to, moved);
-    rowIndexes_->SetValues(entries);
+    rowIndexes->SetValues(entries);
   } else {
-    InitRowIndexes();
+    q.InitRowIndexes();
   }
 }
 

@@ -19,11 +19,11 @@
 namespace ui {
 
 void TGridModel::RebuildSelectedRows() {
-  q.SelectedRows()->Clear();
+  SelectedRows()->Clear();
   // Persistent flags are kept by real row: a hidden row's flag stays listed.
   const int rows = q.RowCount() + (q.MouseActions()->RowSelectPersistent() ? q.NumHiddenRows() : 0);
   for (int row = 0; row < rows && row < rowSelectFlags_.Count(); ++row) {
-    if (rowSelectFlags_.Items(row) != nullptr) q.SelectedRows()->Add(row);
+    if (rowSelectFlags_.Items(row) != nullptr) SelectedRows()->Add(row);
   }
 }
 
@@ -84,7 +84,7 @@ void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
   // As InsertRowsInternal, with the hidden rows at and below the new ones moving down past them.
   model_->InsertRowSet(std::vector<TDisplRow>(static_cast<std::size_t>(count), TDisplRow{row}), adjustControls,
                        THiddenIndices::Follow);
-  InsertRowSelectFlags(TDisplRow{row}, count);
+  model_->InsertRowSelectFlags(TDisplRow{row}, count);
 }
 
 void TVxStringGrid::RemoveRows(int row, int count) {
@@ -121,8 +121,8 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   const int realAfter = DisplToRealRow(row + count);
   std::vector<int> removedRealRows;
   for (int i = row; i < row + count; ++i) removedRealRows.push_back(DisplToRealRow(i));
-  for (int i = 0; i < ControlList()->Count(); ++i) {
-    TControlItem* item = ControlList()->GetItem(i);
+  for (int i = 0; i < model_->ControlList()->Count(); ++i) {
+    TControlItem* item = model_->ControlList()->GetItem(i);
     if (item->Row.Index() >= realAfter) item->Row = TRealRow{item->Row.Index() - count};
   }
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
@@ -146,8 +146,8 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
     MoveHiddenRowsPastRemoved(model_->HiddenRows(), removedRealRows);
     model_->KeepRowIndexesOfRemovedRows(RowCount(), RowNumbers(row, count), true);
     for (int i = 0; i < count; ++i) {
-      if (ShowModified()->Enabled() && row < modifiedRows_->Count()) modifiedRows_->Delete(row);
-      if (row < disabledRows_->Count()) disabledRows_->Delete(row);
+      if (ShowModified()->Enabled() && row < model_->ModifiedRows()->Count()) model_->ModifiedRows()->Delete(row);
+      if (row < model_->DisabledRows()->Count()) model_->DisabledRows()->Delete(row);
     }
     const int rows = RowCount();
     model_->RotateRowCells(TDisplRow{row}, TDisplRow{row + count}, TDisplRow{rows});
@@ -181,7 +181,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   if (TopRow() >= RowCount() + FixedRows() - visible - 2 && RowCount() - visible - 1 > 0) {
     held.Run([&] { SetTopRow(RowCount() + FixedRows() - visible - 2); });
   }
-  if (ControlList()->Count() > 0) UpdateCellControls(false);
+  if (model_->ControlList()->Count() > 0) UpdateCellControls(false);
   held.PassOn();
 }
 

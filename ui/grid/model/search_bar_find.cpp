@@ -65,17 +65,17 @@ void TGridModel::SearchFooterMarks(bool on, const std::string& text) {
 }
 
 void TVxStringGrid::SearchEditChange(fw::TObject*) {
-  TRetEdit* edit = SearchPanel()->SearchEdit();
+  TRetEdit* edit = model_->SearchPanel()->SearchEdit();
   if (edit == nullptr) return;
   const std::string text = edit->Text();
   bool defaultSearch = true;
   FireEvent(Completed(), OnSearchEditChange, this, text, defaultSearch);
   if (!defaultSearch || !SearchFooter()->AutoSearch()) return;
 
-  const bool highlightDown = SearchPanel()->HighlightDown();
+  const bool highlightDown = model_->SearchPanel()->HighlightDown();
   TGridFindFlags flags = gfGotoCell;
   if (highlightDown) flags |= gfStripHTML;
-  if (SearchPanel()->MatchCaseTicked()) flags |= gfMatchCase;
+  if (model_->SearchPanel()->MatchCaseTicked()) flags |= gfMatchCase;
   if (SearchFooter()->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
   if (SearchFooter()->SearchMatchStart()) flags |= gfMatchStart;
   if (SearchFooter()->SearchFixedCells()) flags |= gfFixedCells;
@@ -90,7 +90,7 @@ void TVxStringGrid::SearchEditChange(fw::TObject*) {
 
   if (!text.empty()) {
     const fw::TPoint found = FindCell(fw::TPoint{-1, -1}, text, flags);
-    SearchFooterAction(text, ReportedCol(found.X), found.Y, saAutoSearch);
+    SearchFooterAction(text, model_->ReportedCol(found.X), found.Y, saAutoSearch);
     if (found.X == -1) {
       RecolorEdit(edit, kNotFoundColor);
     } else {
@@ -136,14 +136,14 @@ void TGridModel::SearchFooterFind(bool next) {
   }
   if (found.X != -1 && !next) q.ScrollInView(found.X, found.Y);
   // The hit is reported by its real column.
-  q.SearchFooterAction(text, q.ReportedCol(found.X), found.Y, next ? saFindNext : saFindPrevious);
+  q.SearchFooterAction(text, ReportedCol(found.X), found.Y, next ? saFindNext : saFindPrevious);
   SearchPanel()->Invalidate();
 }
 
 void TVxStringGrid::SearchFooterHighlight(fw::TObject*) {
-  TRetEdit* edit = SearchPanel()->SearchEdit();
+  TRetEdit* edit = model_->SearchPanel()->SearchEdit();
   if (edit == nullptr) return;
-  model_->SearchFooterMarks(SearchPanel()->HighlightDown(), edit->Text());
+  model_->SearchFooterMarks(model_->SearchPanel()->HighlightDown(), edit->Text());
 }
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/background.h"
 #include "ui/grid/windows/html_hint_window.h"
@@ -126,7 +127,7 @@ void TGridPainter::WMHScroll(fw::TMessage& Message) {
   q.TBaseGrid::Dispatch(Message);
   RepaintFixedBackground(background, code == SB_THUMBTRACK);
   if (code == SB_ENDSCROLL) {
-    if (q.UseRightToLeftAlignment() && q.MergedColumns()->Count() > 0) q.Invalidate();
+    if (q.UseRightToLeftAlignment() && q.Model().MergedColumns()->Count() > 0) q.Invalidate();
     if (q.ColCount() == 1) q.RepaintCol(0);
   }
   q.SyncFlatHScrollBar();
