@@ -7,7 +7,8 @@
 #  - a part's fields are named only by the part's own members: no file names one through the grid's pointer
 #    to the part or its accessor, and no part declares the grid (or anything else) its friend;
 #  - the grid's own fields (and its pointers to the parts) are named only by the grid's members: no part,
-#    friend or helper names one through a reference to the grid (q.x_, grid->x_, Grid->x_, ...);
+#    friend or helper names one through a reference to the grid (q.x_, grid->x_, Grid->x_, ...), but for a
+#    part's Of, which reads the grid's pointer to that part;
 #  - a field of the grid is named only by its header and the root's sources, and one that a concern owns also
 #    in that concern's folder; the grid's members elsewhere ask through its getters and named steps.
 cmake_minimum_required(VERSION 3.20)
@@ -26,8 +27,9 @@ set(part_includers_ui/grid/view/grid_painter.h "view" "input")
 # The index maps: the model's column operations, and the column move of the input side (the hidden columns'
 # table moves with the column).
 set(part_includers_ui/grid/model/grid_row_col_map.h "model" "input")
-# The edit part: its own files, and the input side's steps that open, fill and end editors.
-set(part_includers_ui/grid/edit/grid_editing.h "edit" "input")
+# The edit part: its own files, the painting and sizing steps that read the edit under way or hand it the
+# editors' colours, and the input side's steps that open, fill and end editors.
+set(part_includers_ui/grid/edit/grid_editing.h "edit" "view" "input")
 set(part_includers_ui/grid/input/grid_input.h "input")
 # The exchange part: its own files, and the window's creation and destruction (the drop target's registration).
 set(part_includers_ui/grid/io/grid_exchange.h "io" "input")
@@ -49,6 +51,7 @@ set(part_folders "view" "model" "edit" "input" "io" "model")
 # read (their own classes keep fields of the same names).
 set(facade_header "ui/grid/string_grid.h")
 set(part_pointer_fields "painter_" "rowColMap_" "edit_" "input_" "exchange_" "model_")
+list(JOIN part_pointer_fields "|" part_pointer_alternatives)
 set(facade_folders "windows" "model" "edit" "view" "io" "input")
 # The data: the fixed areas' writers and the row lists.
 set(fields_owned_by_model "fixedRowAlways_" "fixedColAlways_" "fixedRowHeight_" "fixedRightCols_" "fixedFooters_"
@@ -58,10 +61,9 @@ set(fields_owned_by_edit "")
 # Painting: the components referred to (the footers, looks, images and the rest of the painting's state are the
 # painting part's).
 set(fields_owned_by_view "cellChecker_" "editLink_" "fixedDropDownMenu_")
-# The window and its input: the update lock, the platform flags, the scroll bars' and the frame's writers, the
-# skipped repaint.
+# The window and its input: the update lock, the platform flags, the scroll bars' and the frame's writers.
 set(fields_owned_by_input "updateCount_" "platform_" "rememberedDefaultRowHeight_" "scrollBars_"
-    "borderFrameColor_" "skipNextInvalidate_")
+    "borderFrameColor_")
 # Exchanges: none (drag and drop's settings and objects are the exchange part's).
 set(fields_owned_by_io "")
 # The grid's own windows: the scroll type's writer, the flat scroll bars and the metro strips.
@@ -112,6 +114,10 @@ math(EXPR part_last "${part_count} - 1")
 foreach(file ${files})
   file(STRINGS ${ROOT}/${file} through_grid
        REGEX "(^|[^A-Za-z0-9_])(${grid_references})(\\.|->)[a-z][A-Za-z0-9]*_([^A-Za-z0-9_(]|$)")
+  # A part's Of, the one way to the part from a class of the part's folder that is no friend, reads the grid's
+  # pointer to the part and nothing else.
+  list(FILTER through_grid EXCLUDE REGEX
+       "^[A-Za-z]+& [A-Za-z]+::Of\\(TVxStringGrid& grid\\) { return \\*grid\\.(${part_pointer_alternatives})")
   if(through_grid)
     list(GET through_grid 0 first)
     string(STRIP "${first}" first)

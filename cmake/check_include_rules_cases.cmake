@@ -16,7 +16,9 @@ set(cases
   "owned field in its owner|ui/grid/model/case.cpp|void TVxStringGrid::F() { fixedFooters_ = 1@ hiddenRows_->Clear()@ }|"
   "settings object in the construction|ui/grid/string_grid.cpp|TVxStringGrid::TVxStringGrid() { navigation_ = nullptr@ }|"
   "a settings class's own field below the header|ui/grid/settings/case.h|class TPrintSettings { std::unique_ptr<fw::TFont> fixedFont_@ }@|"
-  "a field moved to the edit part|ui/grid/input/case.cpp|void TVxStringGrid::F() { lookupText_.clear()@ }|")
+  "a field moved to the edit part|ui/grid/input/case.cpp|void TVxStringGrid::F() { lookupText_.clear()@ }|"
+  "a part's Of reads the grid's pointer|ui/grid/io/case.cpp|TGridExchange& TGridExchange::Of(TVxStringGrid& grid) { return *grid.exchange_@ }|"
+  "a part's pointer read elsewhere|ui/grid/io/case.cpp|void TGridExchange::F(TVxStringGrid& grid) { grid.exchange_->G()@ }|names a field of the grid through a reference to it")
 
 file(READ ${ROOT}/ui/grid/string_grid.h header)
 set(failures "")

@@ -233,6 +233,8 @@ class TCustomGrid : public TCustomControl {
   // enabled state): the grid no longer trusts what it left on them and looks at the bars again.
   void ForgetScrollBars();
 
+  // A descendant's own mouse handling starts and ends a state too (a selection drag, a move).
+  void SetGridState(TGridState state) { gridState_ = state; }
   TGridState gridState_ = gsNormal;
 
  private:

@@ -16,6 +16,7 @@
 #include "tests/ui_grid/cell_hit_test_fixture.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui::testing {
 namespace {
@@ -72,7 +73,7 @@ class CellGraphicHitTest : public CellHitTest {
     const TDisplCell owner{TDisplCol{grid->RealToDisplCol(kHitCol)}, TDisplRow{kHitRow}};
     const auto hotAt = [grid](const fw::TPoint& p) {
       SendMessageA(grid->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(p.X, p.Y));
-      return grid->Input().HoverButtonCell();
+      return grid->Painter().Mouse().HoverButtonCell;
     };
     for (const fw::TPoint& p : inside) EXPECT_EQ(hotAt(p), owner) << "inside at " << p.X << "," << p.Y;
     if (painted) {

@@ -15,6 +15,7 @@
 #include "framework/controls/messages.h"
 #include "framework/graphics/bitmap.h"
 #include "tests/ui_grid/cell_hit_test_fixture.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -86,7 +87,7 @@ class CellLinkHitTest : public CellHitTest {
 
   static bool HandAt(TVxStringGrid* grid, const fw::TPoint& p) {
     SendMessageA(grid->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(p.X, p.Y));
-    const bool hand = grid->Cursor() == TVxStringGrid::AnchorCursor;
+    const bool hand = grid->Cursor() == TGridInput::AnchorCursor;
     SendMessageA(grid->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
     return hand;
   }

@@ -67,7 +67,7 @@ class DragDropGridTest : public fw::testing::StdControlTest {
   }
   RECT ArrowRect(int direction) {
     RECT r{};
-    GetWindowRect(grid_->ExchangePart().ArrowWindow(direction)->Handle(), &r);
+    GetWindowRect(TGridExchange::Of(*grid_).ArrowWindow(direction)->Handle(), &r);
     return r;
   }
 
@@ -78,37 +78,37 @@ class DragDropGridTest : public fw::testing::StdControlTest {
 };
 
 TEST_F(DragDropGridTest, DropTargetRegistersOnlyWhenAskedAndIgnoresTheSwitchesUntilLoaded) {
-  EXPECT_EQ(grid_->ExchangePart().DropTarget(), nullptr);
-  EXPECT_FALSE(grid_->ExchangePart().DropTargetRegistered());
+  EXPECT_EQ(TGridExchange::Of(*grid_).DropTarget(), nullptr);
+  EXPECT_FALSE(TGridExchange::Of(*grid_).DropTargetRegistered());
   TDragDropSettings* settings = grid_->DragDropSettings();
   settings->OleAcceptText = false;
   settings->OleAcceptFiles = false;
   settings->OleAcceptURLs = false;
   settings->SetOleDropTarget(true);
-  ASSERT_TRUE(grid_->ExchangePart().DropTargetRegistered());
-  EXPECT_TRUE(grid_->ExchangePart().DropTarget()->TextAllowed);
-  EXPECT_TRUE(grid_->ExchangePart().DropTarget()->FilesAllowed);
-  EXPECT_TRUE(grid_->ExchangePart().DropTarget()->LinksAllowed);
+  ASSERT_TRUE(TGridExchange::Of(*grid_).DropTargetRegistered());
+  EXPECT_TRUE(TGridExchange::Of(*grid_).DropTarget()->TextAllowed);
+  EXPECT_TRUE(TGridExchange::Of(*grid_).DropTarget()->FilesAllowed);
+  EXPECT_TRUE(TGridExchange::Of(*grid_).DropTarget()->LinksAllowed);
   EXPECT_EQ(::RegisterDragDrop(grid_->Handle(), targetRef_.Get()), DRAGDROP_E_ALREADYREGISTERED);
 
   grid_->Loaded();  // loading copies the switches into the registered target
-  EXPECT_FALSE(grid_->ExchangePart().DropTarget()->TextAllowed);
-  EXPECT_FALSE(grid_->ExchangePart().DropTarget()->FilesAllowed);
-  EXPECT_FALSE(grid_->ExchangePart().DropTarget()->LinksAllowed);
+  EXPECT_FALSE(TGridExchange::Of(*grid_).DropTarget()->TextAllowed);
+  EXPECT_FALSE(TGridExchange::Of(*grid_).DropTarget()->FilesAllowed);
+  EXPECT_FALSE(TGridExchange::Of(*grid_).DropTarget()->LinksAllowed);
 
   settings->SetOleDropTarget(false);
-  EXPECT_FALSE(grid_->ExchangePart().DropTargetRegistered());
+  EXPECT_FALSE(TGridExchange::Of(*grid_).DropTargetRegistered());
   ASSERT_EQ(::RegisterDragDrop(grid_->Handle(), targetRef_.Get()), S_OK);  // the window is free again
   // Registered elsewhere: the grid's own registration fails, and switching off leaves the other alone.
   settings->SetOleDropTarget(true);
-  EXPECT_FALSE(grid_->ExchangePart().DropTargetRegistered());
+  EXPECT_FALSE(TGridExchange::Of(*grid_).DropTargetRegistered());
   settings->SetOleDropTarget(false);
   EXPECT_EQ(::RegisterDragDrop(grid_->Handle(), targetRef_.Get()), DRAGDROP_E_ALREADYREGISTERED);
   ::RevokeDragDrop(grid_->Handle());
 
   // The window's end takes the registration back.
   settings->SetOleDropTarget(true);
-  ASSERT_TRUE(grid_->ExchangePart().DropTargetRegistered());
+  ASSERT_TRUE(TGridExchange::Of(*grid_).DropTargetRegistered());
   const HWND window = grid_->Handle();
   grid_->Free();
   grid_ = Make<ExposedGrid>(fw::TRect{0, 0, 400, 250});
@@ -129,7 +129,7 @@ TEST_F(DragDropGridTest, SettingsCopiesBypassTheWritersAndScrollOptionsCopyAllVa
   EXPECT_TRUE(settings->OleDropRTF());
   EXPECT_FALSE(settings->ShowCells());
   EXPECT_TRUE(settings->OleColumnReorder);
-  EXPECT_FALSE(grid_->ExchangePart().DropTargetRegistered());  // nothing registered
+  EXPECT_FALSE(TGridExchange::Of(*grid_).DropTargetRegistered());  // nothing registered
   EXPECT_FALSE(RichTextDrag());                 // and the process-wide switch untouched
   SetRichTextDrag(richBefore);
 
@@ -164,7 +164,7 @@ TEST_F(DragDropGridTest, ArrowWindowsAreBarePopupsShapedAsArrows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction);
-    TArrowWindow* arrow = grid_->ExchangePart().ArrowWindow(c.direction);
+    TArrowWindow* arrow = TGridExchange::Of(*grid_).ArrowWindow(c.direction);
     ASSERT_NE(arrow, nullptr);
     EXPECT_EQ(arrow->Direction(), c.direction);
     EXPECT_EQ(arrow->Color(), 0x00FF00);
@@ -190,12 +190,12 @@ TEST_F(DragDropGridTest, DragOverRefusesFixedRowsAndMarksTheDropRow) {
   target_->DragOverPoint(CellPoint(2, 0), allow, kOfferedText);
   EXPECT_FALSE(allow);
   EXPECT_EQ(overRow, 0);
-  EXPECT_FALSE(grid_->ExchangePart().ArrowWindow(2)->ArrowShown());
+  EXPECT_FALSE(TGridExchange::Of(*grid_).ArrowWindow(2)->ArrowShown());
 
   target_->DragOverPoint(CellPoint(2, 3), allow, kOfferedText);
   EXPECT_TRUE(allow);
   EXPECT_EQ(overCol, 2);
-  ASSERT_TRUE(grid_->ExchangePart().ArrowWindow(2)->ArrowShown());
+  ASSERT_TRUE(TGridExchange::Of(*grid_).ArrowWindow(2)->ArrowShown());
   const fw::TPoint cellTop = grid_->ClientToScreen(fw::TPoint{grid_->CellRectEx(2, 3).Left, grid_->CellRectEx(2, 3).Top});
   EXPECT_EQ(ArrowRect(2).left, cellTop.X - 10);
   EXPECT_EQ(ArrowRect(2).top, cellTop.Y);
@@ -206,7 +206,7 @@ TEST_F(DragDropGridTest, DragOverRefusesFixedRowsAndMarksTheDropRow) {
   grid_->OnOleDragOver = [](fw::TObject*, int, int, bool& Allow) { Allow = false; };
   target_->DragOverPoint(CellPoint(2, 3), allow, kOfferedText);
   EXPECT_FALSE(allow);
-  EXPECT_FALSE(grid_->ExchangePart().ArrowWindow(2)->ArrowShown());
+  EXPECT_FALSE(TGridExchange::Of(*grid_).ArrowWindow(2)->ArrowShown());
   grid_->OnOleDragOver = nullptr;
 
   // A single row kept as header with FixedRowAlways takes the drop; the marker stands at row 1.
@@ -215,7 +215,7 @@ TEST_F(DragDropGridTest, DragOverRefusesFixedRowsAndMarksTheDropRow) {
   target_->DragOverPoint(CellPoint(2, 0), allow, kOfferedText);
   EXPECT_TRUE(allow);
   target_->DragLeft();
-  EXPECT_FALSE(grid_->ExchangePart().ArrowWindow(2)->ArrowShown());
+  EXPECT_FALSE(TGridExchange::Of(*grid_).ArrowWindow(2)->ArrowShown());
 }
 
 TEST_F(DragDropGridTest, DragOverScrollsDownEachStepAndSidewaysEveryOtherTick) {
@@ -234,7 +234,7 @@ TEST_F(DragDropGridTest, DragOverScrollsDownEachStepAndSidewaysEveryOtherTick) {
     EXPECT_EQ(grid_->TopRow(), top + step);
   }
   // The counter's parity decides: even steps sideways once and makes it odd until the timer ticks.
-  if (grid_->ExchangePart().DragScrollCounter() % 2 != 0) grid_->ExchangePart().StepDragScrollCounter();
+  if (TGridExchange::Of(*grid_).DragScrollCounter() % 2 != 0) TGridExchange::Of(*grid_).StepDragScrollCounter();
   const int left = grid_->LeftCol();
   const auto overNextColumn = [&] {
     target_->DragOverPoint(ClientPoint(grid_->ClientRect().Right - 2, 50), allow, kOfferedText);
@@ -272,7 +272,7 @@ TEST_F(DragDropGridTest, TextDropInsertsRowsBetweenOrAppendsBelowTheLastRow) {
   bool allow = true;
   target_->DragOverPoint(below, allow, kOfferedText);
   EXPECT_TRUE(allow);
-  ASSERT_TRUE(grid_->ExchangePart().ArrowWindow(2)->ArrowShown());
+  ASSERT_TRUE(TGridExchange::Of(*grid_).ArrowWindow(2)->ArrowShown());
   EXPECT_EQ(ArrowRect(2).top, grid_->ClientToScreen(fw::TPoint{0, grid_->CellRectEx(1, 4).Bottom}).Y);
   drops.clear();
   target_->DropText(below, "y");
@@ -280,7 +280,7 @@ TEST_F(DragDropGridTest, TextDropInsertsRowsBetweenOrAppendsBelowTheLastRow) {
   EXPECT_EQ(grid_->RowCount(), 6);
   EXPECT_EQ(grid_->Cells(1, 4), "s4");
   EXPECT_EQ(grid_->Selection().Top, 5);
-  EXPECT_FALSE(grid_->ExchangePart().ArrowWindow(2)->ArrowShown());
+  EXPECT_FALSE(TGridExchange::Of(*grid_).ArrowWindow(2)->ArrowShown());
 
   // Refused by the event: nothing inserted.
   grid_->OnOleDrop = [](fw::TObject*, int, int, const std::string&, bool& Allow) { Allow = false; };
@@ -347,8 +347,8 @@ TEST_F(DragDropGridTest, ColumnDropReordersTheColumnsAlsoRightOfTheLastOne) {
   bool allow = false;
   target_->DragOverPoint(rightOfLast, allow, kOfferedColumn | kOfferedText);
   EXPECT_TRUE(allow);
-  EXPECT_TRUE(grid_->ExchangePart().ArrowWindow(0)->ArrowShown());
-  EXPECT_TRUE(grid_->ExchangePart().ArrowWindow(1)->ArrowShown());
+  EXPECT_TRUE(TGridExchange::Of(*grid_).ArrowWindow(0)->ArrowShown());
+  EXPECT_TRUE(TGridExchange::Of(*grid_).ArrowWindow(1)->ArrowShown());
   target_->DragOverPoint(CellPoint(2, 3), allow, kOfferedColumn | kOfferedText);
   EXPECT_FALSE(allow);  // a column only lands in the header row
 }
@@ -474,11 +474,11 @@ TEST_F(DragDropGridTest, CellsDroppedOutsideTheCellsAreRefused) {
 }
 
 TEST_F(DragDropGridTest, DropSourceMovesTheHeaderImageOrFreesTheCellPicture) {
-  TGridDropSource* source = grid_->ExchangePart().DropSource();
+  TGridDropSource* source = TGridExchange::Of(*grid_).DropSource();
   ASSERT_NE(source, nullptr);
   const fw::ServiceDouble<POINT()> cursor(fw::CursorPos, [] { return POINT{-2500, -2600}; });
   grid_->DragDropSettings()->SetShowCells(false);
-  THeaderDragButton* header = grid_->ExchangePart().HeaderDragButton();
+  THeaderDragButton* header = TGridExchange::Of(*grid_).HeaderDragButton();
   header->SetBounds(0, 0, 60, 20);
   source->DragStep();
   RECT r{};
@@ -487,15 +487,15 @@ TEST_F(DragDropGridTest, DropSourceMovesTheHeaderImageOrFreesTheCellPicture) {
   EXPECT_EQ(r.bottom, -2600);
 
   grid_->DragDropSettings()->SetShowCells(true);
-  grid_->ExchangePart().DragImageWindow() = fw::Create<fw::TForm>(Form());
-  grid_->ExchangePart().DragImageWindow()->SetBounds(0, 0, 30, 30);
-  grid_->ExchangePart().DragImageWindow()->Handle();
+  TGridExchange::Of(*grid_).DragImageWindow() = fw::Create<fw::TForm>(Form());
+  TGridExchange::Of(*grid_).DragImageWindow()->SetBounds(0, 0, 30, 30);
+  TGridExchange::Of(*grid_).DragImageWindow()->Handle();
   source->DragStep();
-  GetWindowRect(grid_->ExchangePart().DragImageWindow()->Handle(), &r);
+  GetWindowRect(TGridExchange::Of(*grid_).DragImageWindow()->Handle(), &r);
   EXPECT_EQ(r.left, -2496);
   EXPECT_EQ(r.top, -2596);
   EXPECT_EQ(source->QueryContinueDrag(FALSE, 0), DRAGDROP_S_DROP);
-  EXPECT_EQ(grid_->ExchangePart().DragImageWindow(), nullptr);
+  EXPECT_EQ(TGridExchange::Of(*grid_).DragImageWindow(), nullptr);
 }
 
 TEST_F(DragDropGridTest, DragAutoScrollArmsItsTimerThenStepsAtTheRepeatDelay) {

@@ -279,10 +279,10 @@ TEST_F(GridFocusBalloonTest, AWindowMadeAgainIsADropTargetAgainAndShowsItsBalloo
   // Asked for before the grid has a parent: registered when its window is made.
   auto* loose = fw::Create<TVxStringGrid>(Form());
   loose->DragDropSettings()->SetOleDropTarget(true);
-  EXPECT_FALSE(loose->ExchangePart().DropTargetRegistered());
+  EXPECT_FALSE(TGridExchange::Of(*loose).DropTargetRegistered());
   loose->SetParent(Form());
   loose->Handle();
-  EXPECT_TRUE(loose->ExchangePart().DropTargetRegistered());
+  EXPECT_TRUE(TGridExchange::Of(*loose).DropTargetRegistered());
   EXPECT_TRUE(IsDropTarget(loose));
   loose->Free();
 
@@ -310,7 +310,7 @@ TEST_F(GridFocusBalloonTest, AWindowMadeAgainIsADropTargetAgainAndShowsItsBalloo
     c.remake();
     const HWND window = grid_->Handle();
     EXPECT_FALSE(IsWindow(oldBalloon));
-    EXPECT_TRUE(grid_->ExchangePart().DropTargetRegistered());
+    EXPECT_TRUE(TGridExchange::Of(*grid_).DropTargetRegistered());
     EXPECT_TRUE(IsDropTarget(grid_));
     TThemeNotifier* notifier = GetThemeNotifier(grid_);
     if (notifier != nullptr && notifier->Monitoring()) {

@@ -8,6 +8,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui::testing {
 namespace {
@@ -170,7 +171,7 @@ TEST_F(CurrentCellTest, IntelliPanIconIsDrawnWithItsBackgroundOnWhite) {
     MemoryBitmap bitmap(100, 100);
     bitmap.Fill(0x0000FF);
     grid->IntelliPan = pan;
-    grid->Input().SetIntelliPanAnchor(fw::TPoint{10, 20});
+    grid->Painter().Mouse().IntelliPanAnchor = fw::TPoint{10, 20};
     grid->Canvas()->SetHandle(bitmap.DC());
     grid->DrawIntelliPanIcon();
     grid->Canvas()->SetHandle(nullptr);

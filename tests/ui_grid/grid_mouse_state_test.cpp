@@ -22,6 +22,7 @@
 #include "ui/grid/io/enum_formats.h"
 #include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/io/header_drag_button.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui::testing {
 namespace {
@@ -62,15 +63,15 @@ TEST_F(GridMouseStateTest, AHeaderLooksPressedOnlyUntilTheRelease) {
   ASSERT_NE(grid->ControlLook()->FixedGradientDownFrom(), fw::clNone);
   const fw::TPoint header = Mid(grid, 2, 0);
   MoveTo(grid, header);
-  ASSERT_EQ(grid->Input().HoveredFixedCell(), (fw::TGridCoord{2, 0}));
+  ASSERT_EQ(grid->Painter().Mouse().HoveredFixedCell, (fw::TGridCoord{2, 0}));
   Press(grid, header.X, header.Y);
-  EXPECT_TRUE(grid->Input().FixedCellPressed());
+  EXPECT_TRUE(grid->Painter().Mouse().FixedCellPressed);
   Release(grid, header.X, header.Y);
-  EXPECT_FALSE(grid->Input().FixedCellPressed());
+  EXPECT_FALSE(grid->Painter().Mouse().FixedCellPressed);
   // The next header under the mouse is only hot.
   MoveTo(grid, Mid(grid, 3, 0));
-  EXPECT_EQ(grid->Input().HoveredFixedCell(), (fw::TGridCoord{3, 0}));
-  EXPECT_FALSE(grid->Input().FixedCellPressed());
+  EXPECT_EQ(grid->Painter().Mouse().HoveredFixedCell, (fw::TGridCoord{3, 0}));
+  EXPECT_FALSE(grid->Painter().Mouse().FixedCellPressed);
 }
 
 // The OLE drag loop answered by the test: the text the drag offered, read from its data object.
@@ -166,12 +167,12 @@ TEST_F(GridMouseStateTest, ACancelledColumnMoveTakesItsPicturesAndArrowsAway) {
   ASSERT_EQ(grid->GridState(), fw::gsColMoving);
   ASSERT_EQ(fw::Screen->Cursor(), fw::crDrag);
   const auto headerShown = [grid] {
-    return IsWindowVisible(grid->ExchangePart().HeaderDragButton()->Handle()) != FALSE;
+    return IsWindowVisible(TGridExchange::Of(*grid).HeaderDragButton()->Handle()) != FALSE;
   };
   ASSERT_TRUE(headerShown());
   const auto anyArrowShown = [grid] {
     for (int direction = 0; direction < 4; ++direction) {
-      if (grid->ExchangePart().ArrowWindow(direction)->ArrowShown()) return true;
+      if (TGridExchange::Of(*grid).ArrowWindow(direction)->ArrowShown()) return true;
     }
     return false;
   };
@@ -224,10 +225,10 @@ TEST_F(GridMouseStateTest, APressedHtmlButtonIsReleasedWhenTheFocusGoes) {
   const fw::TRect r = grid->CellRect(1, 3);
   const fw::TPoint margin = grid->CellMargin();
   Press(grid, r.Left + margin.X + 20, r.Top + margin.Y + 9);
-  ASSERT_TRUE(grid->Input().ControlButtonDown());
+  ASSERT_TRUE(grid->Painter().Mouse().ControlButtonDown);
   other->SetFocus();
   ASSERT_TRUE(WaitForFocus(other->Handle()));
-  EXPECT_FALSE(grid->Input().ControlButtonDown());
+  EXPECT_FALSE(grid->Painter().Mouse().ControlButtonDown);
   Release(grid, r.Left + margin.X + 20, r.Top + margin.Y + 9);
 }
 

@@ -16,6 +16,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/no_active_form.h"
 #include "ui/grid/string_grid.h"
 
@@ -476,6 +477,7 @@ class PaintRecordingGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
   using TVxStringGrid::Input;
+  using TVxStringGrid::Painter;
   std::vector<std::pair<int, int>> painted;
 
  protected:
@@ -494,10 +496,10 @@ TEST_F(GridTabWheelDragTest, BlinkingRepaintsOnlyTheBlinkingCells) {
   Form()->ShowNoActivate();
   UpdateWindow(grid->Handle());
   grid->painted.clear();
-  const bool before = grid->Input().BlinkOn();
+  const bool before = grid->Painter().Mouse().BlinkOn;
   SendMessageA(grid->Handle(), WM_TIMER, 111, 0);
   UpdateWindow(grid->Handle());
-  EXPECT_NE(grid->Input().BlinkOn(), before);
+  EXPECT_NE(grid->Painter().Mouse().BlinkOn, before);
   const auto& painted = grid->painted;
   const auto has = [&](int col, int row) {
     return std::find(painted.begin(), painted.end(), std::make_pair(col, row)) != painted.end();

@@ -312,7 +312,7 @@ TEST_F(HiddenColumnCellBlockTest, TheShownCellsOfAGridWithAHiddenColumnPlacedBac
   fw::TMemoryStream block;
   source_->WriteCellBlock(TGridRect{0, 0, source_->ColCount() - 1, kRows - 1}, &block);
   block.SetPosition(0);
-  EXPECT_TRUE(source_->ExchangePart().CheckCellBlock(fw::TPoint{0, 0}, &block).FullGrid);
+  EXPECT_TRUE(TGridExchange::Of(*source_).CheckCellBlock(fw::TPoint{0, 0}, &block).FullGrid);
   source_->LoadCellsFromBinStream(fw::TPoint{0, 0}, &block);
   EXPECT_EQ(source_->ColCount(), kBlockCols - 1);
   EXPECT_EQ(RowTexts(source_, 1), (std::vector<std::string>{"c0r1", "c1r1", "c2r1", "c3r1", "c4r1", "c5r1"}));
@@ -321,7 +321,7 @@ TEST_F(HiddenColumnCellBlockTest, TheShownCellsOfAGridWithAHiddenColumnPlacedBac
   fw::TMemoryStream past;
   EXPECT_NO_THROW(source_->WriteCellBlock(TGridRect{1, kRows - 1, 2, kRows + 1}, &past));
   past.SetPosition(0);
-  const TCellBlockHeader header = source_->ExchangePart().CheckCellBlock(fw::TPoint{1, 1}, &past);
+  const TCellBlockHeader header = TGridExchange::Of(*source_).CheckCellBlock(fw::TPoint{1, 1}, &past);
   EXPECT_EQ(header.RowCount, 3);
   EXPECT_EQ(header.ColCount, 2);
 }

@@ -21,6 +21,7 @@
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/settings/control_look.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui::testing {
 namespace {
@@ -383,7 +384,7 @@ TEST_F(HiddenColumnMouseTest, TheHoverPutsTheCellScrollBarOnTheShownCellAndScrol
     EXPECT_EQ(bar->Left(), cell.Right - 17 - line);
     EXPECT_EQ(bar->Top(), cell.Top + line);
     EXPECT_EQ(bar->Position(), 20);
-    EXPECT_EQ(grid_->Input().CellScrollBarCell(), (TRealCell{TRealCol{layout.RealCol}, TDisplRow{layout.Row}}));
+    EXPECT_EQ(grid_->Painter().Mouse().CellScrollBarCell, (TRealCell{TRealCol{layout.RealCol}, TDisplRow{layout.Row}}));
 
     SendMessageA(grid_->Handle(), WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(bar->Handle()));
     EXPECT_EQ(grid_->GetScrollBarPosition(layout.RealCol, layout.Row), bar->Position());

@@ -11,6 +11,7 @@
 #include "ui/grid/view/grid_painter.h"
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/foundation/draw_utils.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui::testing {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(HoverPaintingTest, OnlyTheAnchorUnderTheMouseIsUnderlined) {
   // Over the first anchor: only its half gains the underline, and the first anchor of the cell below
   // (the same index) stays as it was.
   Move(grid_, cell.Left + 12, (cell.Top + cell.Bottom) / 2);
-  ASSERT_EQ(grid_->Input().HoverAnchorIndex(), 1);
+  ASSERT_EQ(grid_->Painter().Mouse().HoverAnchorIndex, 1);
   EXPECT_GT(LinkPixels(2, 2, cell.Left, middle), firstAlone);
   EXPECT_EQ(LinkPixels(2, 2, middle, cell.Right), secondAlone);
   EXPECT_EQ(LinkPixels(2, 3, other.Left, other.Right), thirdAlone);

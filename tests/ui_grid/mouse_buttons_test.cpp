@@ -21,6 +21,7 @@
 #include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/search_panel.h"
 #include "ui/grid/string_grid.h"
 
@@ -32,6 +33,7 @@ class PressProbeGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
   using TVxStringGrid::Input;
+  using TVxStringGrid::Painter;
   void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override {
     downPoints.push_back(fw::TPoint{X, Y});
     TVxStringGrid::MouseDown(Button, Shift, X, Y);
@@ -559,7 +561,7 @@ TEST_F(MouseButtonsTest, FixedCellDropDownButtonShowsTheMenuUnderTheButton) {
   EXPECT_EQ(menu->shownAt[0].Y, expected.Y);
   EXPECT_EQ(menu->Tag(), 2);
   EXPECT_EQ(downs, 0);
-  EXPECT_FALSE(grid_->Input().FixedDropDownPressed());  // the release raised the button again
+  EXPECT_FALSE(grid_->Painter().Mouse().FixedDropDownPressed);  // the release raised the button again
 
   grid_->OnFixedDropDownClick = [](fw::TObject*, int, int, fw::TPopupMenu*& AMenu, bool&) { AMenu = nullptr; };
   Click(MAKELPARAM(header.Right - 8, header.Top + 10));
@@ -574,7 +576,7 @@ TEST_F(MouseButtonsTest, FixedCellDropDownButtonShowsTheMenuUnderTheButton) {
   other->Free();
   EXPECT_EQ(grid_->FixedDropDownMenu(), nullptr);
   Click(MAKELPARAM(header.Right - 8, header.Top + 10));
-  EXPECT_FALSE(grid_->Input().FixedDropDownPressed());
+  EXPECT_FALSE(grid_->Painter().Mouse().FixedDropDownPressed);
 }
 
 TEST_F(MouseButtonsTest, DoubleClickOnAHeaderBorderSizesTheNormalColumnOnly) {

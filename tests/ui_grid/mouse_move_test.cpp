@@ -10,6 +10,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui::testing {
 namespace {
@@ -106,11 +107,11 @@ TEST_F(GridMouseMoveTest, LeavingTheGridClearsTheZoneTheSizingHoverAndTheHoverLo
   Move(grid, Mid(grid, 0, 3).X, Mid(grid, 0, 3).Y);
   EXPECT_FALSE(grid->Input().FixedColSizeHover());
   EXPECT_EQ(grid->Input().HoverZone(), 2);
-  EXPECT_EQ(grid->Input().HoveredFixedCell(), (fw::TGridCoord{0, 3}));
+  EXPECT_EQ(grid->Painter().Mouse().HoveredFixedCell, (fw::TGridCoord{0, 3}));
   ValidateRect(grid->Handle(), nullptr);
   SendMessageA(grid->Handle(), fw::CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(grid));
   EXPECT_EQ(grid->Input().HoverZone(), 0);
-  EXPECT_EQ(grid->Input().HoveredFixedCell(), (fw::TGridCoord{-1, -1}));
+  EXPECT_EQ(grid->Painter().Mouse().HoveredFixedCell, (fw::TGridCoord{-1, -1}));
   EXPECT_EQ(grid->HoverRowIndex, -1);
   EXPECT_TRUE(DirtyCells(grid).count({0, 3}));
 }
@@ -135,12 +136,12 @@ TEST_F(GridMouseMoveTest, LinksShowTheHandAndAnchorsReportEnterAndExit) {
   const fw::TRect html = grid->CellRect(1, 2);
   Move(grid, html.Left + 8, Mid(grid, 1, 2).Y);
   EXPECT_EQ(grid->Input().HoverAnchor(), "target");
-  EXPECT_EQ(grid->Input().HoverURLCell(), (TDisplCell{TDisplCol{1}, TDisplRow{2}}));
-  EXPECT_EQ(grid->Input().HoverAnchorIndex(), 1);
+  EXPECT_EQ(grid->Painter().Mouse().HoverURLCell, (TDisplCell{TDisplCol{1}, TDisplRow{2}}));
+  EXPECT_EQ(grid->Painter().Mouse().HoverAnchorIndex, 1);
   Move(grid, html.Left + 10, Mid(grid, 1, 2).Y);  // still on the same anchor: no second enter
   Move(grid, html.Right - 3, Mid(grid, 1, 2).Y);  // past the link's text
   EXPECT_EQ(grid->Input().HoverAnchor(), "");
-  EXPECT_EQ(grid->Input().HoverAnchorIndex(), -1);
+  EXPECT_EQ(grid->Painter().Mouse().HoverAnchorIndex, -1);
   EXPECT_EQ(events, (std::vector<std::string>{"enter 1,2 target", "exit 1,2 []"}));
   // No link: the program's cursor again.
   Move(grid, Mid(grid, 3, 4).X, Mid(grid, 3, 4).Y);

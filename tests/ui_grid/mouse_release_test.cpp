@@ -273,7 +273,7 @@ TEST_F(GridMouseReleaseTest, AnOleMoveOfRowsRemovesTheSourceRowsWhereverTheyWent
     if (dropAbove) {
       drag.during = [grid] {
         grid->InsertRows(1, 2);
-        grid->ExchangePart().ShiftDragSourceRows(TDisplRow{1}, 2);
+        TGridExchange::Of(*grid).ShiftDragSourceRows(TDisplRow{1}, 2);
       };
     }
     const fw::TPoint p = Mid(grid, 1, 4);

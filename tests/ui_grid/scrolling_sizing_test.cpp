@@ -10,6 +10,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/html_hint_window.h"
 
 namespace ui::testing {
@@ -95,7 +96,7 @@ TEST_F(ScrollingTest, TheInCellScrollBarStepsByTenAndAHundredAndReportsTheCell) 
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->Parent(), grid);
   EXPECT_FALSE(bar->Visible());
-  grid->Input().SetCellScrollBarCell(TRealCell{TRealCol{2}, TDisplRow{3}});
+  grid->Painter().Mouse().CellScrollBarCell = TRealCell{TRealCol{2}, TDisplRow{3}};
   std::vector<std::vector<int>> events;
   grid->OnScrollCell = [&](fw::TObject*, int col, int row, int pos, int min, int max) {
     events.push_back({col, row, pos, min, max});

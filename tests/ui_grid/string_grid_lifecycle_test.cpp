@@ -5,6 +5,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/core/form_resize_hub.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_platform.h"
 #include "tests/ui_grid/hook_grid.h"
@@ -177,9 +178,9 @@ TEST_F(GridTest, FormDestroyedWithItsGridsFreesThemWithoutTouchingTheForm) {
 }
 
 TEST_F(GridTest, EveryNewGridSetsTheProcessWideAnchorCursorAgain) {
-  TVxStringGrid::AnchorCursor = fw::crDefault;
+  TGridInput::AnchorCursor = fw::crDefault;
   Make<TVxStringGrid>();
-  EXPECT_EQ(TVxStringGrid::AnchorCursor, fw::crHandPoint);
+  EXPECT_EQ(TGridInput::AnchorCursor, fw::crHandPoint);
 }
 
 TEST_F(GridTest, PlatformFlagsFollowTheSystemAndNeverFailWithoutVersionResourceOrThemes) {

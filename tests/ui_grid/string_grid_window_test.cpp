@@ -10,6 +10,7 @@
 #include "framework/controls/panel.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/core/grid_platform.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 #include "tests/ui_grid/hook_grid.h"
@@ -25,7 +26,6 @@ class OpenGrid : public TVxStringGrid {
   using TVxStringGrid::TVxStringGrid;
   using TVxStringGrid::GetEditMask;
   using TVxStringGrid::Input;
-  using TVxStringGrid::SkipNextInvalidate;
 };
 
 TEST_F(GridWindowTest, CreatingTheWindowStartsTheGridTimerAndChecksTheTheme) {
@@ -151,7 +151,7 @@ TEST_F(GridWindowTest, ASkippedInvalidationSwallowsOneRepaint) {
   auto* grid = Make<OpenGrid>();
   ProcessMessages();
   ValidateRect(grid->Handle(), nullptr);
-  grid->SkipNextInvalidate();
+  grid->EditPart().SkipNextInvalidate();
   grid->Invalidate();
   EXPECT_FALSE(GetUpdateRect(grid->Handle(), nullptr, FALSE));
   grid->Invalidate();
@@ -190,7 +190,7 @@ TEST_F(GridWindowTest, ScrollBarsAlwaysStayShownDisabledWhileEverythingFits) {
 
 TEST_F(GridWindowTest, EditMaskStartsFromTheGridsTextAndTheEventMayChangeIt) {
   auto* grid = Make<OpenGrid>();
-  grid->EditMask = "999";
+  grid->Input().SetEditMask("999");
   EXPECT_EQ(grid->GetEditMask(1, 2), "999");
   grid->OnGetEditMask = [grid](fw::TObject* Sender, int ACol, int ARow, std::string& Value) {
     EXPECT_EQ(Sender, grid);

@@ -461,7 +461,7 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
           expected = walk.stored;
           if (walk.wide) EncodeUnicodeText(std::wstring(expected.begin(), expected.end()), expected);
           if (rich) {
-            EXPECT_TRUE(grid_->ExchangePart().RichCellAsPlainText(col, row, held));
+            EXPECT_TRUE(TGridExchange::Of(*grid_).RichCellAsPlainText(col, row, held));
           }
         }
         EXPECT_EQ(held, expected);

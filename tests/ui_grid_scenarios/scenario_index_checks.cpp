@@ -440,8 +440,8 @@ bool ClipboardBlockTexts(ClipboardBlock& block) {
     scratch->SetFixedCols(1);
     scratch->SetFixedRows(1);
     stream.SetPosition(0);
-    const TCellBlockHeader header = scratch->ExchangePart().CheckCellBlock(fw::TPoint{0, 0}, &stream);
-    scratch->ExchangePart().PlaceCellBlock(fw::TPoint{0, 0}, &stream, TBlockChanges::NotRecorded);
+    const TCellBlockHeader header = TGridExchange::Of(*scratch).CheckCellBlock(fw::TPoint{0, 0}, &stream);
+    TGridExchange::Of(*scratch).PlaceCellBlock(fw::TPoint{0, 0}, &stream, TBlockChanges::NotRecorded);
     block.width = header.ColCount;
     block.rows = header.RowCount;
     block.wholeGrid = header.FullGrid;

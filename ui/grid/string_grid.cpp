@@ -27,7 +27,6 @@
 namespace ui {
 
 TOwnedObjectProbe TVxStringGrid::OwnedObjectProbe = nullptr;
-fw::TCursor TVxStringGrid::AnchorCursor = fw::crHandPoint;
 
 namespace {
 
@@ -147,7 +146,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   fw::TControlStyle scrollBarStyle = cellScrollBar->ControlStyle();
   cellScrollBar->SetControlStyle(scrollBarStyle.Include(fw::csWindowAtShow));
 
-  AnchorCursor = fw::crHandPoint;
+  TGridInput::AnchorCursor = fw::crHandPoint;
 
   // Filtering, find and the search footer: the search bar with its handlers and settings, the filter with
   // its list settings, and the two pop-up lists of a filter row.

@@ -471,8 +471,6 @@ class TVxStringGrid : public TBaseGrid,
   // ---- Construction, window, loading, copying and geometry -------------------------------------------
   // defined in: input/grid_update_lock.cpp input/grid_window.cpp io/grid_assign.cpp model/grid_column_order.cpp
   // defined in: model/grid_headers.cpp windows/grid_scroll_type.cpp input/input_forwarders.cpp view/look_presets.cpp
-  // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process.
-  static fw::TCursor AnchorCursor;
   // Copies another string grid's settings, sizes and cells in a fixed order; any other source changes
   // nothing.
   void Assign(fw::TPersistent* Source) override;
@@ -497,8 +495,6 @@ class TVxStringGrid : public TBaseGrid,
   const TGridPlatformFlags& PlatformFlags() const { return platform_; }
   // Read when the window is made: the wheel's message.
   UINT WheelMessage() const;
-  // The grid's own edit-mask text, the start of GetEditMask.
-  std::string EditMask;
   TGetEditMaskEvent OnGetEditMask;
 
   TGridLook Look() const;
@@ -1392,10 +1388,6 @@ class TVxStringGrid : public TBaseGrid,
   void SetDragDropSettings(TDragDropSettings* value);
   TDragScrollOptions* DragScrollOptions();
   void SetDragScrollOptions(TDragScrollOptions* value);
-  // The exchange part (io/grid_exchange.h), through which the drag-and-drop objects reach the drop target's
-  // registration, the markers and a drag's state; only the exchange files and the input handling include its
-  // header.
-  TGridExchange& ExchangePart() const { return *exchange_; }
   TOleDragDropEvent OnOleDrop;
   TOleDropURLEvent OnOleDropURL;
   TOleDropFileEvent OnOleDropFile;
@@ -1605,8 +1597,6 @@ class TVxStringGrid : public TBaseGrid,
   TGridInput& Input() { return *input_; }
   // The model part, for tests that read or set its state.
   TGridModel& Model() { return *model_; }
-  // The next Invalidate repaints nothing (an option change whose cells the caller repaints itself).
-  void SkipNextInvalidate() { skipNextInvalidate_ = true; }
 
   // Cell queries: a cell's defaults as the painter resolves them
   void GetCellDefaults(int col, int row, TCellGradientDirection& gradientDirection, bool& wordWrap,
@@ -1620,7 +1610,7 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: edit/vx_inplace_edit.cpp input/grid_col_row_moves.cpp input/grid_key_hooks.cpp input/grid_mouse_*.cpp
   // defined in: input/grid_scroll_follow_up.cpp input/grid_window_proc.cpp input/input_forwarders.cpp
   // defined in: model/cell_object_kinds.cpp string_grid_properties.cpp view/cell_visuals.cpp view/column_sizing.cpp
-  // defined in: view/drag_scroll.cpp view/grid_notification.cpp view/grid_paint.cpp
+  // defined in: input/grid_user_sizing.cpp view/drag_scroll.cpp view/grid_notification.cpp view/grid_paint.cpp
   void Paint() override;
   void ResolveCellVisuals(const TCellVisualsQuery& query) override;
   // Told at the end of every paint; nothing by default.
@@ -1680,32 +1670,12 @@ class TVxStringGrid : public TBaseGrid,
 
  private:
   // ---- Helpers the concerns share --------------------------------------------------------------------
-  // defined in: edit/edit_forwarders.cpp input/input_forwarders.cpp model/grid_dimensions.cpp
-  // defined in: model/grid_hidden_*.cpp
-  // The mouse state the painters show, read through these.
-  bool ControlButtonDown() const;
-  bool DisjunctRestart() const;
-  // The column a column move took at the press; -1 for none.
-  TDisplCol MoveFrom() const;
-  fw::TGridCoord HoveredFixedCell() const;
-  bool FixedCellPressed() const;
-  bool FixedDropDownPressed() const;
-  fw::TPoint IntelliPanAnchor() const;
-  TRealCell CellScrollBarCell() const;
-  fw::TGridCoord HoverButtonCell() const;
-  fw::TGridCoord HoverURLCell() const;
-  int HoverAnchorIndex() const;
-  bool BlinkOn() const;
-  // What the other concerns ask of the edit cycle (the edit part's state): a validation left pending by an
-  // editor already closed is dropped (sorting and filtering move the rows it was for); the row of the value
-  // before an edit is forgotten when rows come or go (a real row read before may name another row now); an
-  // edit control being freed is forgotten; the value Escape goes back to is kept over an editor shown again.
+  // defined in: edit/edit_forwarders.cpp model/grid_dimensions.cpp model/grid_hidden_*.cpp
+  // What the model asks of the edit cycle (the edit part's state): a validation left pending by an editor
+  // already closed is dropped (sorting and filtering move the rows it was for); the row of the value before an
+  // edit is forgotten when rows come or go (a real row read before may name another row now).
   void DropClosedEditValidation();
   void ForgetValueBeforeEditRow();
-  void ForgetEditControl(const fw::TComponent* component);
-  void KeepValueBeforeEdit(const std::string& value);
-  // The framework's mouse state, which the input and edit parts start and end (a selection drag, a move).
-  void SetGridState(fw::TGridState state) { gridState_ = state; }
   // A row count of work rows past the data rows, which keeps the data row count.
   void SetWorkRowCount(int count);
   // A real column's width; a hidden column's is the one it had when it was hidden.
@@ -1737,16 +1707,13 @@ class TVxStringGrid : public TBaseGrid,
   // The change handlers of ShowModified (column 0 repainted) and Bands (everything).
   void ShowModifiedChanged(fw::TObject* Sender);
   void BandsChanged(fw::TObject* Sender);
-  // Invalidate skips its next repaint (SkipNextInvalidate).
-  bool skipNextInvalidate_ = false;
   int rememberedDefaultRowHeight_ = 0;
 
   bool fixedRowAlways_ = false;
 
   // Hidden columns and rows, selection lists and navigation state
   // ---- Construction, dimensions and platform state ---------------------------------------------------
-  // defined in: edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp
-  // defined in: input/grid_mouse_move.cpp input/input_forwarders.cpp
+  // defined in: edit/edit_forwarders.cpp
   // defined in: view/cell_html_hit.cpp view/grid_focus_window_placement.cpp windows/grid_metro_scroll_controls.cpp
   bool Loading() const { return ComponentState().Contains(fw::csLoading); }
 
@@ -1768,12 +1735,6 @@ class TVxStringGrid : public TBaseGrid,
 
   // Floating footer, scrolling and sizing: the footer panel (it paints its cells as the grid does) and user sizing
   friend class TFooterPanel;
-  // A column or row sized by the mouse: the size change notes it (before the framework's reaction) and
-  // finishes it (after: the other sizes scaled, the end-of-sizing event, the column-size query).
-  void NoteUserColumnSizing();
-  void FinishUserColumnSizing();
-  void NoteUserRowSizing();
-  void FinishUserRowSizing();
 
   // Cell graphics and cell objects: the references to others' components and the option objects
   // Components of others the grid refers to; each is free-notified, whoever owns it.
@@ -1793,10 +1754,8 @@ class TVxStringGrid : public TBaseGrid,
   TScrollControl* vertScrollControl_ = nullptr;
   TScrollControl* horzScrollControl_ = nullptr;
 
-  // The lookup text typed for incremental search (the edit part's): a navigation key or a press forgets it;
-  // the grid timer ages it, and after expiryTicks ticks without typing it is forgotten.
+  // The lookup text typed for incremental search (the edit part's): a navigation key or a press forgets it.
   void ForgetLookupText();
-  void AgeLookupText(int expiryTicks);
 
   // Sorting and grouping: owned settings. The sort key reader reads the cell store directly (a protected part
   // of the framework grid).
@@ -1804,35 +1763,13 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TSortSettings> sortSettings_;
   std::unique_ptr<TGrouping> grouping_;
 
-  // Hints, balloon tooltips, the focus window and the grid's notifications: handlers and state
-  // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT).
-  void FillBalloonText(NMHDR* header);
-  // A date picker's change told as OnDateTimeChange; the date-and-time editor tells its own.
-  void NotifyDateTimeChange(const NMHDR* header);
+  // The focus window
   // With the focus helper on, the glowing frame goes around the current cell.
   void PlaceFocusHelper();
 
-  // Cell selection rules, the text editor and the check-box editor: state and steps
-  // The edit cycle as the other concerns read it (the edit part's state): an editor other than the text editor
-  // open, the control that edits, the value before the edit, the cell of the HTML control edited; and the
-  // focus that the edit link gives back.
-  bool NonTextEditing() const;
-  fw::TWinControl* EditControl() const;
-  const std::string& ValueBeforeEdit() const;
-  TRealCell ControlCell() const;
-  void IgnoreNextSetFocus();
-
   // Mouse move, hover, release, header-click sorting and the filter lists: steps and state
-  // The size hint of a user sizing goes when it shows (the sizing's end and a column sizing the program runs).
-  void HideSizeHint();
   // The hit test of a shown HTML cell that the press and the hover share
   bool HitTestCellHTML(TDisplCol col, TDisplRow row, const std::string& text, int X, int Y, THTMLTextParams& params);
-
-  // Drop-down and date cell editors: the face colours they take (the looks set them)
-  // A face-colour record given to the drop-down editors made so far.
-  void ApplyDropDownEditorColors(const TControlFaceColors& colors);
-  // The button colours of a face-colour record given to the edit-button, combo, spin and date editors.
-  void ApplyEditorFaceColors(const TControlFaceColors& colors);
 };
 
 }  // namespace ui

@@ -38,7 +38,7 @@ void TGridEditing::SwitchEditing(bool on) {
     options.Exclude(fw::goEditing);
   }
   // The option change repaints nothing: only the cells the move touches are painted again.
-  q.SkipNextInvalidate();
+  SkipNextInvalidate();
   q.SetOptions(options);
 }
 

@@ -17,22 +17,11 @@ void TVxStringGrid::ShowCellEdit() { edit_->ShowCellEdit(); }
 void TVxStringGrid::HideCellEditor() { edit_->HideCellEditor(); }
 bool TVxStringGrid::Editing() const { return edit_->Editing(); }
 int TVxStringGrid::MaxEditLength() const { return edit_->MaxEditLength(); }
-bool TVxStringGrid::NonTextEditing() const { return edit_->NonTextEditing(); }
-fw::TWinControl* TVxStringGrid::EditControl() const { return edit_->EditControl(); }
-const std::string& TVxStringGrid::ValueBeforeEdit() const { return edit_->ValueBeforeEdit(); }
-TRealCell TVxStringGrid::ControlCell() const { return edit_->ControlCell(); }
 void TVxStringGrid::ForgetLookupText() { edit_->ForgetLookupText(); }
-void TVxStringGrid::AgeLookupText(int expiryTicks) { edit_->AgeLookupText(expiryTicks); }
 void TVxStringGrid::DropClosedEditValidation() { edit_->DropClosedEditValidation(); }
 void TVxStringGrid::ForgetValueBeforeEditRow() { edit_->ForgetValueBeforeEditRow(); }
-void TVxStringGrid::ForgetEditControl(const fw::TComponent* component) { edit_->ForgetEditControl(component); }
-void TVxStringGrid::KeepValueBeforeEdit(const std::string& value) { edit_->KeepValueBeforeEdit(value); }
 bool TVxStringGrid::CanEditShow() { return edit_->CanEditShow(); }
 void TVxStringGrid::ApplyStyleToEditors(int Style) { edit_->ApplyDropDownEditorStyle(Style); }
-void TVxStringGrid::ApplyDropDownEditorColors(const TControlFaceColors& colors) {
-  edit_->ApplyDropDownEditorColors(colors);
-}
-void TVxStringGrid::ApplyEditorFaceColors(const TControlFaceColors& colors) { edit_->ApplyEditorFaceColors(colors); }
 void TVxStringGrid::RestoreEditOriginal() { edit_->RestoreEditOriginal(); }
 
 }  // namespace ui

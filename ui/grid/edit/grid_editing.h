@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/controls/control_types.h"
 #include "framework/controls/grid_types.h"
@@ -184,7 +185,8 @@ class TGridEditing {
   void UnhookEditLinkControl(fw::TWinControl* control);
   // The push button's editor closed without a write-back; the grid takes the focus.
   void CloseButtonEditor();
-  // The Unicode edit-with-button's ellipsis; a date picker's change notification.
+  // The Unicode edit-with-button's ellipsis; a date picker's change notification, told as OnDateTimeChange (the
+  // date-and-time editor tells its own).
   void WideEllipsClick(fw::TObject* Sender);
   void NotifyDateTimeChange(const NMHDR* header);
   // The rich-text editor asks for a size as its text grows (the hidden renderer as it measures).
@@ -217,8 +219,14 @@ class TGridEditing {
   void HandleEditorKey(WORD Key, fw::TShiftState Shift);
   // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
   void PostEditDone(int realCol, int ARow);
-  // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS.
-  void IgnoreNextSetFocus();
+  // The next Invalidate of the grid repaints nothing (switching goEditing, whose cells the move that follows
+  // repaints itself); the grid's Invalidate takes the request.
+  void SkipNextInvalidate() { skipNextInvalidate_ = true; }
+  bool TakeSkipNextInvalidate() { return std::exchange(skipNextInvalidate_, false); }
+  // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS; the grid's focus handling takes
+  // the request, which never outlives that message.
+  void IgnoreNextSetFocus() { ignoreSetFocus_ = true; }
+  bool TakeIgnoreSetFocus() { return std::exchange(ignoreSetFocus_, false); }
   // An editor control writes back only a value the user changed, so that a cell whose text the editor
   // cannot show as it is (a word in a number editor, HTML, a text none of a list's items) keeps it when the
   // edit is left unchanged: EditorValueChanged(ValueText) compares the editor's value as the cell would take
@@ -264,8 +272,9 @@ class TGridEditing {
   void EndEditorActive() { editorActive_ = false; }
   [[nodiscard]] FlagScope IgnoreEnterRun() { return FlagScope(ignoreEnter_); }
 
-  // ---- The grid's editing members: the grid's members of the same names forward here ------------------
-  // The edit cycle's state as the grid's getters give it.
+  // ---- The grid's editing members (the grid's members of the same names forward here) and the edit state ---
+  // The edit cycle's state as the grid's getters give it; the other concerns read an editor other than the text
+  // editor open, the control that edits and the value before the edit here.
   bool Editing() const;
   bool ValidatePending() const;
   // An edit of the current cell still waits for its check (a refused value goes on being edited): the texts
@@ -293,6 +302,7 @@ class TGridEditing {
   bool EditorValueCancelled() const { return editorValueCancelled_; }
   void DropClosedEditValidation();
   void ForgetValueBeforeEditRow();
+  // An edit control being freed is forgotten; the value Escape goes back to is kept over an editor shown again.
   void ForgetEditControl(const fw::TComponent* component);
   void KeepValueBeforeEdit(const std::string& value);
   // The cycle: the framework's editor protocol, the cell selection's editing decision, the value an edit
@@ -320,6 +330,8 @@ class TGridEditing {
   TGridTransCombo* TransCombo() const;
   void MakeCellControlEditors();
   void ApplyDropDownEditorStyle(int Style);
+  // The face colours the looks set: a face-colour record given to the drop-down editors made so far, and its
+  // button colours to the edit-button, combo, spin and date editors.
   void ApplyDropDownEditorColors(const TControlFaceColors& colors);
   void ApplyEditorFaceColors(const TControlFaceColors& colors);
   // A drop-down editor's header or footer button: OnDropDownHeaderButtonClick / OnDropDownFooterButtonClick with
@@ -417,6 +429,8 @@ class TGridEditing {
   bool controlEditing_ = false;
   TRealCell controlCell_;
   bool caretPositionRequest_ = false;
+  bool ignoreSetFocus_ = false;
+  bool skipNextInvalidate_ = false;
   std::wstring wideEditText_;
   // The kinds' editors.
   std::unique_ptr<TKindEditors> kinds_;

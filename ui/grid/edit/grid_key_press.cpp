@@ -26,7 +26,7 @@ void TVxStringGrid::KeyPress(char& Key) {
   }
   const bool gridFocused = HandleAllocated() && GetFocus() == Handle();
   if (Key == VK_RETURN && (!gridFocused || IsControlCell(realCol, Row()))) {
-    AdvanceEdit(Col(), Row(), false, true, true, false, NonTextEditing());
+    AdvanceEdit(Col(), Row(), false, true, true, false, edit_->NonTextEditing());
     if (!Navigation()->AdvanceAutoEdit()) {
       FireEvent(Completed(), OnKeyPress, this, Key);
     } else if (IsControlCell(GetRealCol(), Row())) {

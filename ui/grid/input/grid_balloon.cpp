@@ -1,6 +1,6 @@
 // The grid's balloon tooltips: a common-controls tooltip window with the grid as its one tool, made when
 // Balloon.Enable is on and with every window of the grid, destroyed when it goes off or the grid's window
-// goes. The tooltip asks the grid for each balloon's text (the grid's notification handling hands the request
+// goes. The tooltip asks the grid for each balloon's text (the grid's window procedure hands the request
 // here).
 #include <windows.h>
 #include <commctrl.h>
@@ -109,7 +109,10 @@ void TGridInput::RegisterBalloonTool(int icon, const std::string&, const std::st
   ::SendMessageA(balloonHandle_, TTM_SETTITLEA, static_cast<WPARAM>(shownIcon), reinterpret_cast<LPARAM>(buffer));
 }
 
-void TGridInput::FillBalloonText(NMHDR* header) {
+bool TGridInput::FillBalloonText(const fw::TMessage& Message) {
+  auto* header = reinterpret_cast<NMHDR*>(Message.LParam);
+  if (header == nullptr || (header->code != TTN_NEEDTEXTA && header->code != TTN_NEEDTEXTW)) return false;
+  if (!q.Balloon()->Enable()) return false;
   POINT mouse = fw::CursorPos();
   ::ScreenToClient(q.Handle(), &mouse);
   const fw::TGridCoord cell = q.MouseCoord(mouse.x, mouse.y);
@@ -167,6 +170,7 @@ void TGridInput::FillBalloonText(NMHDR* header) {
     ::SendMessageA(balloonHandle_, TTM_SETTIPBKCOLOR, fw::ColorToRGB(q.Balloon()->BackgroundColor()), 0);
   }
   ::SendMessageA(balloonHandle_, TTM_SETTITLEA, static_cast<WPARAM>(icon), reinterpret_cast<LPARAM>(title.c_str()));
+  return true;
 }
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/header_drag_button.h"
+#include "ui/grid/view/painted_mouse_state.h"
 #include "ui/grid/windows/no_active_form.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/string_grid.h"
@@ -35,10 +36,10 @@ void ShowArrow(TArrowWindow* arrow, bool show, int x, int y) {
 }  // namespace
 
 void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bool& allow) {
-  TGridExchange& exchange = q.ExchangePart();
+  TGridExchange& exchange = TGridExchange::Of(q);
   const int c = col.Index();
   const int r = row.Index();
-  const int fromCol = moveFromCol_.Index();
+  const int fromCol = PaintedMouse().MoveFromCol.Index();
   const int fromRow = moveFromRow_.Index();
   const bool columns = q.GridState() == fw::gsColMoving;
   const bool showCells = q.DragDropSettings()->ShowCells();
@@ -53,7 +54,7 @@ void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bo
           q.CreateDragImage(fromCol, q.TopRow(), fromCol, std::min(q.TopRow() + q.VisibleRowCount(), q.RowCount() - 1));
     }
     if (header != nullptr) {
-      header->SetCaption(q.GetCellEx(q.RealOf(moveFromCol_).Index(), 0));
+      header->SetCaption(q.GetCellEx(q.RealOf(PaintedMouse().MoveFromCol).Index(), 0));
       header->SetBounds(header->Left(), header->Top(), q.ColWidths(fromCol), q.RowHeights(r));
     }
   } else if (!columns && fromRow >= q.FixedRows() && fromRow < q.RowCount() && c >= 0) {
@@ -149,7 +150,7 @@ void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bo
 }
 
 void TGridInput::HideDragVisuals() {
-  TGridExchange& exchange = q.ExchangePart();
+  TGridExchange& exchange = TGridExchange::Of(q);
   if (exchange.HeaderDragButton() != nullptr) {
     exchange.HeaderDragButton()->SetEnabled(false);
     exchange.HeaderDragButton()->HideButton();
@@ -161,7 +162,7 @@ void TGridInput::HideDragVisuals() {
 bool TGridInput::CompleteEnhancedMove(TDisplCol col, TDisplRow row) {
   const int c = col.Index();
   const int r = row.Index();
-  const int fromCol = moveFromCol_.Index();
+  const int fromCol = PaintedMouse().MoveFromCol.Index();
   const int fromRow = moveFromRow_.Index();
   const fw::TCursor cursor = fw::Screen->Cursor();
   const fw::TGridState state = q.GridState();

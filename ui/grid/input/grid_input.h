@@ -31,12 +31,19 @@ struct THintInfo;
 namespace ui {
 
 class TVxStringGrid;
+struct TPaintedMouseState;
 
 class TGridInput {
  public:
   explicit TGridInput(TVxStringGrid& grid) : q(grid) {}
   TGridInput(const TGridInput&) = delete;
   TGridInput& operator=(const TGridInput&) = delete;
+
+  // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process.
+  static fw::TCursor AnchorCursor;
+  // The grid's own edit-mask text, the start of GetEditMask.
+  const std::string& EditMask() const { return editMask_; }
+  void SetEditMask(const std::string& mask) { editMask_ = mask; }
 
   // The framework's own press, double click and right press, with the message as it stands.
   void FrameworkPress(fw::TMessage& Message);
@@ -195,9 +202,9 @@ class TGridInput {
   void RegisterBalloonTool(int icon, const std::string& text, const std::string& title);
   // Balloon.OnEnableChange: on makes the balloon window, off destroys it; nothing while loading.
   void BalloonEnableChanged();
-  // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT): the cell under the mouse becomes the
-  // balloon's cell.
-  void FillBalloonText(NMHDR* header);
+  // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT) while Balloon.Enable is on: the cell under
+  // the mouse becomes the balloon's cell. False for any other notification, which the painting part answers.
+  bool FillBalloonText(const fw::TMessage& Message);
   // A user sizing of one column (row) scales the other non-fixed ones by its new size over its old one.
   void ScaleOtherColWidths(TDisplCol sized, int oldSize);
   void ScaleOtherRowHeights(TDisplRow sized, int oldSize);
@@ -213,11 +220,8 @@ class TGridInput {
   void NoteUserColumnSizing();
   void NoteUserRowSizing();
 
-  // The mouse and key state other steps of the grid ask for or set.
-  // The mouse state the painters show (through the grid's ControlButtonDown, DisjunctRestart, MoveFrom).
-  bool ControlButtonDown() const { return controlButtonDown_; }
-  bool DisjunctRestart() const { return disjunctRestart_; }
-  TDisplCol MoveFromCol() const { return moveFromCol_; }
+  // The mouse and key state other steps of the grid ask for or set (what the painters show of the mouse is the
+  // painting part's, view/painted_mouse_state.h, which these steps write).
   // The zone a press would act on (0 none, 1 a column header that selects its column, 2 a fixed-column cell
   // that selects its row, 3 the top-left corner selecting all, 5 the selection-resize handle), whether the grid
   // set the cursor itself, and the fixed columns' sizing zone under the mouse; tests set them to start from
@@ -270,49 +274,31 @@ class TGridInput {
   // The cell a Tab walk started from while it runs (none outside one), so that it does not start again.
   TDisplCell TabAdvanceCell() const { return tabAdvanceCell_; }
   void SetTabAdvanceCell(TDisplCell cell) { tabAdvanceCell_ = cell; }
-  // The hover the painters show (the grid's HoverButtonCell, HoverURLCell, HoverAnchor... forward here).
-  TDisplCell HoverButtonCell() const { return hoverButtonCell_; }
-  TDisplCell HoverURLCell() const { return hoverURLCell_; }
-  int HoverAnchorIndex() const { return hoverAnchorIndex_; }
+  // The anchor of the link under the mouse.
   const std::string& HoverAnchor() const { return hoverAnchor_; }
   // The hint's and the balloon's cells now showing, the anchor hint last given and the balloon window.
   TDisplCell HintCell() const { return hintCell_; }
   TDisplCell BalloonCell() const { return balloonCell_; }
   const std::string& AnchorHintText() const { return anchorHintText_; }
   HWND BalloonHandle() const { return balloonHandle_; }
-  // The size hint of a user sizing shows; the grid's HideSizeHint takes it away.
+  // The size hint of a user sizing shows; HideSizeHint takes it away when it shows (the sizing's end and a
+  // column sizing the program runs).
   bool SizeHintVisible() const { return sizeHintVisible_; }
-  void ForgetSizeHint() { sizeHintVisible_ = false; }
+  void HideSizeHint();
   // The grid itself clicks a cell or moves the current cell (SimulatedClick).
   bool SimulatedClick() const { return simulatedClick_; }
   void SetSimulatedClick(bool on) { simulatedClick_ = on; }
   [[nodiscard]] FlagScope SimulatedClickRun() { return FlagScope(simulatedClick_); }
   // The window's counters and marks: the grid timer's ticks (a drop target's horizontal step advances them
-  // too), the blink phase, the paints before the first, the pan, the next WM_SETFOCUS passed over, the width the
-  // synchronised widths were taken at and the last header-click sort's milliseconds.
+  // too), the paints before the first, the pan, the width the synchronised widths were taken at and the last
+  // header-click sort's milliseconds.
   int TimerTicks() const { return timerTicks_; }
   void StepTimerTicks() { ++timerTicks_; }
-  bool BlinkOn() const { return blinkOn_; }
   int PaintCount() const { return paintCount_; }
   bool Panning() const { return panning_; }
-  void IgnoreNextSetFocus() { ignoreSetFocus_ = true; }
   int SynchWidth() const { return synchWidth_; }
   std::uint32_t SortTime() const { return sortTime_; }
 
-  // The fixed cell under the mouse ((-1, -1) for none) and whether the mouse is pressed on it and on its
-  // drop-down button (both until the release); the painters show them through the grid.
-  fw::TGridCoord HoveredFixedCell() const { return hoveredFixedCell_; }
-  void SetHoveredFixedCell(fw::TGridCoord cell) { hoveredFixedCell_ = cell; }
-  bool FixedCellPressed() const { return fixedCellPressed_; }
-  void SetFixedCellPressed(bool pressed) { fixedCellPressed_ = pressed; }
-  bool FixedDropDownPressed() const { return fixedDropDownPressed_; }
-  void SetFixedDropDownPressed(bool pressed) { fixedDropDownPressed_ = pressed; }
-  // Where the middle button started panning (its mark is drawn there), and the cell the in-cell scroll bar
-  // serves (set when the mouse moves over a scroll-bar cell); tests set them.
-  fw::TPoint IntelliPanAnchor() const { return intelliPanAnchor_; }
-  void SetIntelliPanAnchor(fw::TPoint anchor) { intelliPanAnchor_ = anchor; }
-  TRealCell CellScrollBarCell() const { return cellScrollBarCell_; }
-  void SetCellScrollBarCell(TRealCell cell) { cellScrollBarCell_ = cell; }
   // A user sizing as the size change finishes it: the column or row sized (-1 for none), its size before, and
   // whether the change finishes a column's or a row's sizing; tests start from one.
   struct TUserSizing {
@@ -373,6 +359,8 @@ class TGridInput {
 
  private:
   TVxStringGrid& q;
+  // What the painters show of the mouse, held by the painting part.
+  TPaintedMouseState& PaintedMouse();
 
   // Written by the mouse-move handling: 0 none, 1 a column header that selects its column, 2 a fixed-column
   // cell that selects its row, 3 the top-left corner selecting all, 5 the selection-resize handle.
@@ -396,8 +384,7 @@ class TGridInput {
   bool fixedButtonDown_ = false;
   fw::TRect fixedButtonRect_{};
   bool oleDragPending_ = false;
-  // The column (press in a fixed row) or the row (press in a fixed column) a move would take; -1 otherwise.
-  TDisplCol moveFromCol_{-1};
+  // The row (press in a fixed column) a move would take; -1 otherwise (the column is the painted mouse state's).
   TDisplRow moveFromRow_{-1};
   fw::TPoint grabOffset_{0, 0};
   // The column (row) the last step of an enhanced column (row) move found; -1 for none.
@@ -417,10 +404,8 @@ class TGridInput {
   TDisplRow selectAnchorRow_{-1};
   TDisplCol selectAnchorCol_{-1};
   bool deselectOnUp_ = false;
-  bool disjunctRestart_ = false;
   TDisplCol mouseDownLeftCol_{0};
   TDisplRow lastTopRow_{0};
-  bool controlButtonDown_ = false;
   bool autoSizedOnDblClick_ = false;
   TDisplCell listViewHoverCell_;
   bool hoverFrozen_ = false;
@@ -452,10 +437,7 @@ class TGridInput {
   TDisplCell keyDownCell_;
   // The Tab walk's cell.
   TDisplCell tabAdvanceCell_;
-  // The hover: the button cell and the link cell under the mouse, the link's index and anchor; the size hint.
-  TDisplCell hoverButtonCell_;
-  TDisplCell hoverURLCell_;
-  int hoverAnchorIndex_ = -1;
+  // The hover: the anchor of the link under the mouse; the size hint.
   std::string hoverAnchor_;
   bool sizeHintVisible_ = false;
   bool simulatedClick_ = false;
@@ -473,26 +455,20 @@ class TGridInput {
   std::vector<int> synchColWidths_;
   int synchWidth_ = -1;
   int timerTicks_ = 0;
-  bool blinkOn_ = false;
   int paintCount_ = 0;
   bool panning_ = false;
-  bool ignoreSetFocus_ = false;
   std::uint32_t sortTime_ = 0;
   bool inWMSize_ = false;
   UINT_PTR panTimerId_ = 0;
   HCURSOR panCursor_ = nullptr;
   HCURSOR panPrevCursor_ = nullptr;
-  fw::TPoint intelliPanAnchor_{0, 0};
   TDisplCell scrolledFrom_;
   UINT wheelMessage_ = WM_MOUSEWHEEL;
   int wheelScrollLines_ = 3;
   bool loadedOnce_ = false;
+  std::string editMask_;
 
-  // The fixed cells' hover and press, the scroll-bar cell, the user sizing and the fixed cell edited.
-  fw::TGridCoord hoveredFixedCell_{-1, -1};
-  bool fixedCellPressed_ = false;
-  bool fixedDropDownPressed_ = false;
-  TRealCell cellScrollBarCell_;
+  // The user sizing and the fixed cell edited.
   TUserSizing userSizing_;
   TRealCell fixedEditCell_;
 

@@ -11,8 +11,11 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/painted_mouse_state.h"
 
 namespace ui {
+
+fw::TCursor TGridInput::AnchorCursor = fw::crHandPoint;
 
 TGridInput::TAnchorHit TGridInput::AnchorAt(TDisplCol c, TDisplRow r, int X, int Y) {
   TAnchorHit hit;
@@ -46,10 +49,11 @@ bool TGridInput::LinkHover(TDisplCol col, TDisplRow row, int X, int Y) {
       chosen = true;
     }
     // d. A link underlined elsewhere goes back to normal.
-    if (q.URLUnderlineOnHover && hoverAnchorIndex_ >= 0) {
-      const TDisplCell previous = hoverURLCell_;
-      hoverAnchorIndex_ = -1;
-      hoverURLCell_ = TDisplCell{};
+    TPaintedMouseState& painted = PaintedMouse();
+    if (q.URLUnderlineOnHover && painted.HoverAnchorIndex >= 0) {
+      const TDisplCell previous = painted.HoverURLCell;
+      painted.HoverAnchorIndex = -1;
+      painted.HoverURLCell = TDisplCell{};
       RepaintCellIfValid(previous);
     }
     return chosen;
@@ -60,11 +64,12 @@ bool TGridInput::LinkHover(TDisplCol col, TDisplRow row, int X, int Y) {
   // area's underline is its base cell's, which paints the area.
   const fw::TPoint base = q.ShownBaseCellOf(col, row);
   const TDisplCell shown = ShownCell(fw::TGridCoord{base.X, base.Y});
-  if (q.URLUnderlineOnHover && (!(hoverURLCell_ == shown) || index != hoverAnchorIndex_)) {
-    const TDisplCell previous = hoverURLCell_;
-    const int previousIndex = hoverAnchorIndex_;
-    hoverURLCell_ = shown;
-    hoverAnchorIndex_ = index;
+  TPaintedMouseState& painted = PaintedMouse();
+  if (q.URLUnderlineOnHover && (!(painted.HoverURLCell == shown) || index != painted.HoverAnchorIndex)) {
+    const TDisplCell previous = painted.HoverURLCell;
+    const int previousIndex = painted.HoverAnchorIndex;
+    painted.HoverURLCell = shown;
+    painted.HoverAnchorIndex = index;
     if (!(previous == shown) && previousIndex >= 0) RepaintCellIfValid(previous);
     if (index >= 0 || (previous == shown && previousIndex >= 0)) q.RepaintCell(c, r);
   }
@@ -80,7 +85,7 @@ bool TGridInput::LinkHover(TDisplCol col, TDisplRow row, int X, int Y) {
       fw::Application->CancelHint();
     }
     internalCursor_ = true;
-    q.TBaseGrid::SetCursor(TVxStringGrid::AnchorCursor);
+    q.TBaseGrid::SetCursor(TGridInput::AnchorCursor);
     chosen = true;
     if (anchor != hoverAnchor_) {
       FireEvent(Completed(), q.OnAnchorEnter, &q, r, rc, anchor);

@@ -12,6 +12,7 @@
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/view/painted_mouse_state.h"
 
 namespace ui {
 
@@ -22,10 +23,10 @@ namespace {
 
 fw::TRect TGridInput::NoteMoveSource(TDisplCol col, TDisplRow row, bool headerCell, bool fixedColumnCell, int X,
                                      int Y) {
-  moveFromCol_ = TDisplCol{-1};
+  PaintedMouse().MoveFromCol = TDisplCol{-1};
   moveFromRow_ = TDisplRow{-1};
   if (headerCell && col.Index() >= q.FirstMovableCol()) {
-    moveFromCol_ = col;
+    PaintedMouse().MoveFromCol = col;
   } else if (fixedColumnCell && row.Index() >= q.TBaseGrid::FixedRows()) {
     moveFromRow_ = row;
   }
@@ -38,7 +39,7 @@ void TGridInput::NoteDoubleClickPress(fw::TGridCoord at, int X, int Y) {
   mouseDownPos_ = fw::TPoint{X, Y};
   moveTargetCol_ = TDisplCol{-1};
   moveTargetRow_ = TDisplRow{-1};
-  moveFromCol_ = TDisplCol{-1};
+  PaintedMouse().MoveFromCol = TDisplCol{-1};
   moveFromRow_ = TDisplRow{-1};
   const bool valid = at.X >= 0 && at.Y >= 0 && at.X < q.ColCount() && at.Y < q.RowCount();
   if (!valid) return;

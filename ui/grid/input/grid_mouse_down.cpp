@@ -9,6 +9,7 @@
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
@@ -56,7 +57,7 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
     const fw::TRect rect = CellRect(c, r);
     const int margin = options.Contains(fw::goColSizing) ? 2 : 0;
     if (X > rect.Right - kDropDownButtonWidth && X < rect.Right - margin) {
-      input_->SetFixedDropDownPressed(true);
+      painter_->Mouse().FixedDropDownPressed = true;
       if (FixedDropDownMenu() != nullptr || OnFixedDropDownClick) {
         input_->FreezeHover(true);
         fw::TPopupMenu* menu = FixedDropDownMenu();
@@ -66,11 +67,11 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
         FireEvent(StateBefore(), OnFixedDropDownClick, this, model_->ReportedCol(c), r, menu, keepHighlighted);
         if (menu != nullptr) {
           input_->DropActivePress();
-          input_->SetHoveredFixedCell(fw::TGridCoord{c, r});
+          painter_->Mouse().HoveredFixedCell = fw::TGridCoord{c, r};
           RepaintCell(c, r);
           const fw::TPoint at = ClientToScreen(fw::TPoint{rect.Right - kDropDownButtonWidth, rect.Top});
           menu->Popup(at.X, at.Y);
-          input_->SetHoveredFixedCell(fw::TGridCoord{-1, -1});
+          painter_->Mouse().HoveredFixedCell = fw::TGridCoord{-1, -1};
           RepaintCell(c, r);
         }
         input_->FreezeHover(keepHighlighted);
@@ -79,10 +80,10 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
     }
   }
 
-  const fw::TGridCoord hovered = input_->HoveredFixedCell();
+  const fw::TGridCoord hovered = painter_->Mouse().HoveredFixedCell;
   if (hovered.X >= 0 && hovered.Y >= 0 && hovered.Y == TBaseGrid::FixedRows() - 1 &&
       ControlLook()->FixedGradientDownFrom() != fw::clNone) {
-    input_->SetFixedCellPressed(true);
+    painter_->Mouse().FixedCellPressed = true;
     RepaintCell(hovered.X, hovered.Y);
   }
 

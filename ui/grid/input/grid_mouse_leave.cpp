@@ -2,6 +2,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/painted_mouse_state.h"
 
 namespace ui {
 
@@ -11,9 +12,9 @@ void TGridInput::CMMouseLeave(fw::TMessage& Message) {
   fixedColSizeHover_ = false;
   fixedRowSizeHover_ = false;
   if (!hoverFrozen_) {
-    if (q.HoverFixedCells != hfNone && hoveredFixedCell_.X >= 0) {
-      const fw::TGridCoord previous = hoveredFixedCell_;
-      hoveredFixedCell_ = fw::TGridCoord{-1, -1};
+    if (q.HoverFixedCells != hfNone && PaintedMouse().HoveredFixedCell.X >= 0) {
+      const fw::TGridCoord previous = PaintedMouse().HoveredFixedCell;
+      PaintedMouse().HoveredFixedCell = fw::TGridCoord{-1, -1};
       RepaintCellIfValid(ShownCell(previous));
     }
     if (q.Look() == glListView && IsCellHit(listViewHoverCell_) &&

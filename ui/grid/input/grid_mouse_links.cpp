@@ -14,6 +14,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/view/painted_mouse_state.h"
 
 namespace ui {
 
@@ -94,7 +95,7 @@ bool TGridInput::PressLinkOrControl(TDisplCol col, TDisplRow row, TDisplCol orig
       }
       if (controlType == "BUTTON") {
         q.EditPart().SetControlCell(TRealCell{TRealCol{rc}, TDisplRow{r}});
-        controlButtonDown_ = true;
+        PaintedMouse().ControlButtonDown = true;
         q.RepaintCell(c, r);
       } else if (controlType == "CHECK") {
         controlValue = UpperForLinks(controlValue) == "TRUE" ? "FALSE" : "TRUE";

@@ -156,10 +156,10 @@ void TGridInput::HoverRowAndScrollBar(TDisplCol c, TDisplRow r) {
   const TRealCol rc = q.RealOf(c);
   if (!q.IsScrollBarCell(rc.Index(), r.Index())) {
     if (bar->Visible()) bar->SetVisible(false);
-    cellScrollBarCell_ = TRealCell{};
+    PaintedMouse().CellScrollBarCell = TRealCell{};
     return;
   }
-  cellScrollBarCell_ = TRealCell{rc, r};
+  PaintedMouse().CellScrollBarCell = TRealCell{rc, r};
   const int position = q.GetScrollBarPosition(rc.Index(), r.Index());
   bar->SetPosition(position);
   const TScrollBarRange range = q.GetScrollBarRange(rc.Index(), r.Index());
@@ -178,9 +178,9 @@ void TGridInput::HoverRowAndScrollBar(TDisplCol c, TDisplRow r) {
 void TGridInput::HoverFixedAndButtons(TDisplCol c, TDisplRow r, int X, int Y) {
   const fw::TGridCoord cell{c.Index(), r.Index()};
   // 4. Hot fixed cells.
-  if (q.HoverFixedCells != hfNone && !hoverFrozen_ && !(hoveredFixedCell_ == cell)) {
-    const fw::TGridCoord previous = hoveredFixedCell_;
-    hoveredFixedCell_ = cell;
+  if (q.HoverFixedCells != hfNone && !hoverFrozen_ && !(PaintedMouse().HoveredFixedCell == cell)) {
+    const fw::TGridCoord previous = PaintedMouse().HoveredFixedCell;
+    PaintedMouse().HoveredFixedCell = cell;
     if (IsCellHit(previous) && q.IsHoverFixedCell(previous.X, previous.Y)) RepaintCellIfValid(ShownCell(previous));
     if (IsCellHit(cell) && q.IsHoverFixedCell(cell.X, cell.Y)) RepaintCellIfValid(ShownCell(cell));
   }
@@ -205,15 +205,15 @@ void TGridInput::HoverFixedAndButtons(TDisplCol c, TDisplRow r, int X, int Y) {
                (q.IsExpand(rc, base.Y) && q.GetExpandRect(rc, base.Y).Contains(pt));
   }
   if (onButton) {
-    if (!(hoverButtonCell_ == owner)) {
-      const TDisplCell previous = hoverButtonCell_;
-      hoverButtonCell_ = owner;
+    if (!(PaintedMouse().HoverButtonCell == owner)) {
+      const TDisplCell previous = PaintedMouse().HoverButtonCell;
+      PaintedMouse().HoverButtonCell = owner;
       RepaintCellIfValid(previous);
       RepaintCellIfValid(owner);
     }
-  } else if (IsCellHit(hoverButtonCell_)) {
-    const TDisplCell previous = hoverButtonCell_;
-    hoverButtonCell_ = TDisplCell{};
+  } else if (IsCellHit(PaintedMouse().HoverButtonCell)) {
+    const TDisplCell previous = PaintedMouse().HoverButtonCell;
+    PaintedMouse().HoverButtonCell = TDisplCell{};
     RepaintCellIfValid(previous);
   }
 }
@@ -377,10 +377,12 @@ void TGridInput::ShowSizeHint(const std::string& text, TDisplCol col, TDisplRow 
   sizeHintVisible_ = true;
 }
 
-void TVxStringGrid::HideSizeHint() {
-  if (!input_->SizeHintVisible()) return;
-  if (THTMLHintWindow* window = painter_->ScrollHintWindow()) window->ReleaseHandle();
-  input_->ForgetSizeHint();
+TPaintedMouseState& TGridInput::PaintedMouse() { return q.Painter().Mouse(); }
+
+void TGridInput::HideSizeHint() {
+  if (!sizeHintVisible_) return;
+  if (THTMLHintWindow* window = q.Painter().ScrollHintWindow()) window->ReleaseHandle();
+  sizeHintVisible_ = false;
 }
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/view/painted_mouse_state.h"
 
 namespace ui {
 
@@ -163,7 +164,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   if (PressDisjunctSelection(Message, c, r, keys, sel)) return;
 
   if (PressLinkOrControl(c, r, origCol, origRow, pressX, pressY)) return;
-  moveFromCol_ = TDisplCol{-1};
+  PaintedMouse().MoveFromCol = TDisplCol{-1};
   moveFromRow_ = TDisplRow{-1};
   if (PressZone(c, r, keys)) return;
   const fw::TRect cellRect = NoteMoveSource(c, r, fixedRowCell, fixedColCell, X, Y);
@@ -334,7 +335,7 @@ bool TGridInput::PressDisjunctSelection(fw::TMessage& Message, TDisplCol c, TDis
     if (keys.Contains(fw::ssCtrl) || actions->DisjunctRowSelectNoCtrl()) {
       deselectOnUp_ = q.Model().ShownRowSelected(r);
     } else {
-      disjunctRestart_ = true;
+      PaintedMouse().DisjunctRestart = true;
       if (!keys.Contains(fw::ssAlt)) q.ClearRowSelect();
     }
   }
@@ -342,7 +343,7 @@ bool TGridInput::PressDisjunctSelection(fw::TMessage& Message, TDisplCol c, TDis
     if (keys.Contains(fw::ssCtrl)) {
       deselectOnUp_ = q.GetColSelect(c.Index());
     } else {
-      disjunctRestart_ = true;
+      PaintedMouse().DisjunctRestart = true;
       q.ClearColSelect();
     }
   }

@@ -18,6 +18,7 @@
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/view/painted_mouse_state.h"
 
 namespace ui {
 
@@ -32,12 +33,12 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   // 1.
   movedInRelease_ = false;
   sizedInRelease_ = false;
-  disjunctRestart_ = false;
+  PaintedMouse().DisjunctRestart = false;
   keepLeftColOnDrag_ = false;
   hoverZone_ = 0;
-  if (controlButtonDown_) {
-    controlButtonDown_ = false;
-    RepaintCellIfValid(TDisplCell{q.DisplOf(q.ControlCell().Col), q.ControlCell().Row});
+  if (PaintedMouse().ControlButtonDown) {
+    PaintedMouse().ControlButtonDown = false;
+    RepaintCellIfValid(TDisplCell{q.DisplOf(q.EditPart().ControlCell().Col), q.EditPart().ControlCell().Row});
   }
   mouseDownActive_ = false;
   // The spin halves serve the editor the press opened; one opened later starts from the cell's value.
@@ -50,7 +51,7 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   selectAnchorCol_ = TDisplCol{-1};
   if (!designing) {
     for (int direction = 0; direction < 4; ++direction) {
-      if (q.ExchangePart().ArrowWindow(direction) != nullptr) q.ExchangePart().ArrowWindow(direction)->HideArrow();
+      if (TArrowWindow* arrow = TGridExchange::Of(q).ArrowWindow(direction)) arrow->HideArrow();
     }
   }
   // 2.
@@ -77,7 +78,7 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   // 5.
   ReleasePressedCell(col, row, X, Y);
   // 6.
-  if (sizeHintVisible_ && (designing || q.HintShowSizing)) q.HideSizeHint();
+  if (sizeHintVisible_ && (designing || q.HintShowSizing)) HideSizeHint();
   // 7. A release on an in-cell or expand button ends here.
   if (valid) {
     const fw::TPoint pt{X, Y};

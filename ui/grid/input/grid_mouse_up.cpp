@@ -15,6 +15,7 @@
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/filter_drop_down.h"
 
 namespace ui {
@@ -58,10 +59,10 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
     FilterDropDownColumn = -1;
   }
   // 5. The pressed header look ends with any button's release.
-  input_->SetFixedDropDownPressed(false);
-  if (input_->FixedCellPressed()) {
-    input_->SetFixedCellPressed(false);
-    const fw::TGridCoord hovered = input_->HoveredFixedCell();
+  painter_->Mouse().FixedDropDownPressed = false;
+  if (painter_->Mouse().FixedCellPressed) {
+    painter_->Mouse().FixedCellPressed = false;
+    const fw::TGridCoord hovered = painter_->Mouse().HoveredFixedCell;
     if (hovered.X >= 0 && hovered.Y >= 0) RepaintCell(hovered.X, hovered.Y);
   }
   // 6. A border let go beyond the grid's right (bottom) edge sizes nothing: the framework's release, which
@@ -124,7 +125,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   // 9. The framework's release and OnMouseUp.
   if (GridState() == fw::gsColMoving && Button == fw::mbRight) return;
   TBaseGrid::MouseUp(Button, Shift, X, Y);
-  const fw::TGridCoord hovered = input_->HoveredFixedCell();
+  const fw::TGridCoord hovered = painter_->Mouse().HoveredFixedCell;
   if (IsCellHit(hovered) && hovered.Y == FixedRows() - 1 && ControlLook()->FixedGradientDownFrom() != kColorNotSet) {
     input_->RepaintCellIfValid(ShownCell(hovered));
   }

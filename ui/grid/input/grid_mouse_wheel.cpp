@@ -8,6 +8,7 @@
 #include "framework/controls/messages.h"
 #include "framework/rtl/arith.h"
 #include "framework/services/keystate.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
@@ -64,7 +65,7 @@ void TGridInput::WMMouseWheel(fw::TMessage& Message) {
     if (target >= q.FixedRows() && target < q.RowCount()) {
       // The framework closes its text editor when the cell moves; an editor control is closed here, with its
       // value written back, so that it is never left over a cell that is no longer the current one.
-      if (!scroll && q.Editing() && q.NonTextEditing()) q.HideCellEditor();
+      if (!scroll && q.Editing() && q.EditPart().NonTextEditing()) q.HideCellEditor();
       const int leftCol = q.LeftCol();
       // Painting comes back however the step ends, also when a row-change handler raises.
       const fw::PairedScope paintBack = SuspendPaintScope();
@@ -110,7 +111,7 @@ bool TGridInput::BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint Mous
     return down ? q.TBaseGrid::DoMouseWheelDown(Shift, MousePos) : q.TBaseGrid::DoMouseWheelUp(Shift, MousePos);
   };
   // As in the grid's own wheel step: an editor control is closed before the current cell moves.
-  if (q.Editing() && q.NonTextEditing()) q.HideCellEditor();
+  if (q.Editing() && q.EditPart().NonTextEditing()) q.HideCellEditor();
   const bool directEdit = q.MouseActions()->DirectEdit();
   q.MouseActions()->SetDirectEdit(false);
   bool result = true;

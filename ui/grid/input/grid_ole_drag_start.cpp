@@ -31,7 +31,7 @@ constexpr DWORD kCopyOrMove = DROPEFFECT_COPY | DROPEFFECT_MOVE;
 }  // namespace
 
 void TGridInput::StartOleDrag(TDisplCol col, TDisplRow row, int X, int Y) {
-  TGridExchange& exchange = q.ExchangePart();
+  TGridExchange& exchange = TGridExchange::Of(q);
   TDragDropSettings* settings = q.DragDropSettings();
   oleDragPending_ = false;
   const int c = col.Index();

@@ -1,17 +1,60 @@
-// A column or row sized by the mouse, as the size change sees it: the border the press found becomes the
-// sizing that the change finishes (the other columns or rows scaled with AllColumnSize/AllRowSize, the
-// end-of-sizing event, the column-size query), and a width change inside the left button's release marks
-// that release as a sizing (it sorts nothing).
+// The reaction to changed column widths and row heights (the stretched column kept, the editors following their
+// cell, the size hint gone) and a column or row sized by the mouse, as the size change sees it: the border the
+// press found becomes the sizing that the change finishes (the other columns or rows scaled with
+// AllColumnSize/AllRowSize, the end-of-sizing event, the column-size query), and a width change inside the left
+// button's release marks that release as a sizing (it sorts nothing).
 #include <utility>
 
 #include "framework/classes/paired_scope.h"
+#include "framework/controls/inplace_edit.h"
 #include "framework/rtl/arith.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/model/shown_cells.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
+
+void TVxStringGrid::ColWidthsChanged() {
+  input_->NoteUserColumnSizing();
+  input_->HideSizeHint();
+  if (painter_->StretchDone()) painter_->StretchStoredColumn();
+  TBaseGrid::ColWidthsChanged();
+  {
+    // The editors follow their cell also when a handler of the sizing's end raises.
+    const fw::PairedScope follow([this] {
+      // An editor follows the current cell; a selection parked outside the grid (no normal row left) has none.
+      const bool currentInGrid = Col() >= 0 && Col() < ColCount() && Row() >= 0 && Row() < RowCount();
+      if (currentInGrid && EditorMode() && InplaceEditor() != nullptr) {
+        const fw::TRect r = CellRect(Col(), Row());
+        InplaceEditor()->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+      }
+      // A shown editor control follows its cell too (keeping its own height: a combo's is its edit's).
+      fw::TWinControl* editControl = edit_->EditControl();
+      if (currentInGrid && Editing() && edit_->NonTextEditing() && editControl != nullptr && editControl->Visible()) {
+        const fw::TRect r = CellAreaRect(*this, TDisplCol{Col()}, TDisplRow{Row()});
+        editControl->SetBounds(r.Left, r.Top, r.Width(), editControl->Height());
+      }
+    });
+    input_->FinishUserColumnSizing();
+  }
+  painter_->HideEditorOverCheckBox();
+  RepaintFloatingFooter();
+  UpdateCellControls(false);
+  if (ColumnSize()->Stretch() && ScrollProportional) UpdateVertScrollBar();
+}
+
+void TVxStringGrid::RowHeightsChanged() {
+  input_->NoteUserRowSizing();
+  input_->HideSizeHint();
+  TBaseGrid::RowHeightsChanged();
+  input_->FinishUserRowSizing();
+  painter_->HideEditorOverCheckBox();
+  UpdateCellControls(false);
+}
 
 void TGridInput::NoteUserColumnSizing() {
   // A width that changes while the left button is let go ends a sizing: that release sorts nothing.

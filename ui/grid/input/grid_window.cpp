@@ -6,6 +6,7 @@
 #include "framework/controls/scroll_bar.h"
 #include "framework/forms/form.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -104,10 +105,7 @@ void TVxStringGrid::Loaded() {
 }
 
 void TVxStringGrid::Invalidate() {
-  if (skipNextInvalidate_) {
-    skipNextInvalidate_ = false;
-    return;
-  }
+  if (edit_->TakeSkipNextInvalidate()) return;
   TBaseGrid::Invalidate();
   if (!Loading()) RepaintFloatingFooter();
 }
@@ -172,7 +170,7 @@ void TVxStringGrid::UpdateScrollBarsAlways(bool force) {
 std::string TVxStringGrid::GetEditMask(int ACol, int ARow) {
   // The framework asks for a shown cell; the handler is told its real column, as every editor question.
   const TRealCol realCol = RealOf(TDisplCol{ACol});
-  std::string value = EditMask;
+  std::string value = input_->EditMask();
   FireEvent(Completed(), OnGetEditMask, this, realCol.Index(), ARow, value);
   return value;
 }

@@ -138,7 +138,9 @@ bool TGridInput::DispatchGridMessage(fw::TMessage& Message) {
     case fw::CM_MOUSELEAVE: CMMouseLeave(Message); return true;
     // Hints, balloon tooltips and the grid's notifications
     case fw::CM_HINTSHOW: CMHintShow(Message); return true;
-    case WM_NOTIFY: q.Painter().WMNotify(Message); return true;
+    case WM_NOTIFY:
+      if (!FillBalloonText(Message)) q.Painter().WMNotify(Message);
+      return true;
     case WM_NCPAINT: q.Painter().WMNCPaint(Message); return true;
     // Mouse buttons
     case WM_LBUTTONDOWN: WMLButtonDown(Message); return true;
@@ -251,7 +253,7 @@ void TGridInput::WMSize(fw::TMessage& Message) {
 void TGridInput::WMTimer(fw::TMessage& Message) {
   Message.Result = 0;
   ++timerTicks_;
-  if (q.Navigation()->AutoGotoIncremental()) q.AgeLookupText(kLookupExpiryTicks);
+  if (q.Navigation()->AutoGotoIncremental()) q.EditPart().AgeLookupText(kLookupExpiryTicks);
   if (q.Hovering && q.HandleAllocated()) {
     POINT screen = fw::CursorPos();
     if (fw::WindowAtPoint(screen) == q.Handle()) {
@@ -269,7 +271,7 @@ void TGridInput::WMTimer(fw::TMessage& Message) {
     }
   }
   if (!q.EnableBlink) return;
-  blinkOn_ = !blinkOn_;
+  PaintedMouse().BlinkOn = !PaintedMouse().BlinkOn;
   const auto repaintBlinking = [this](int col, int row) {
     if (col < 0 || row < 0 || col >= q.ColCount() || row >= q.RowCount()) return;
     std::string text = q.Cells(q.RealColIndex(col), row);
@@ -292,10 +294,7 @@ void TGridInput::WMTimer(fw::TMessage& Message) {
 
 void TGridInput::WMSetFocus(fw::TMessage& Message) {
   // The edit-link glue asks to pass over one focus change; the flag never outlives it.
-  if (ignoreSetFocus_) {
-    ignoreSetFocus_ = false;
-    return;
-  }
+  if (q.EditPart().TakeIgnoreSetFocus()) return;
   q.TBaseGrid::WndProc(Message);
   if (q.HasCheckBox(q.GetRealCol(), q.Row())) return;
   // Back from the rich-text editor: its value goes into the cell.
@@ -323,9 +322,9 @@ void TGridInput::WMKillFocus(fw::TMessage& Message) {
   q.TBaseGrid::WndProc(Message);
   RepaintCurrentArea();
   // A pressed button of an HTML cell is drawn released once the focus goes.
-  if (controlButtonDown_) {
-    controlButtonDown_ = false;
-    RepaintCellIfValid(TDisplCell{q.DisplOf(q.ControlCell().Col), q.ControlCell().Row});
+  if (PaintedMouse().ControlButtonDown) {
+    PaintedMouse().ControlButtonDown = false;
+    RepaintCellIfValid(TDisplCell{q.DisplOf(q.EditPart().ControlCell().Col), q.EditPart().ControlCell().Row});
   }
 }
 
@@ -367,7 +366,7 @@ bool TGridInput::StoreEditorChange(fw::TMessage& Message) {
     std::string text;
     fw::TWinControl* shown = q.EditPart().ChangedEditor(editor, text);
     // The spin and edit-button editors count once they are laid over the cell and filled.
-    const bool ready = shown == editor || shown == q.EditControl();
+    const bool ready = shown == editor || shown == q.EditPart().EditControl();
     const bool fromShown = shown != nullptr && shown->HandleAllocated() && control == shown->Handle();
     std::string held;
     q.GetCurrentCellRaw(held);
@@ -395,7 +394,7 @@ void TGridInput::StartPan(fw::TMessage& Message) {
   panPrevCursor_ = ::SetCursor(panCursor_);
   panning_ = true;
   panTimerId_ = SetTimer(q.Handle(), kPanTimer, 10, nullptr);
-  intelliPanAnchor_ =
+  PaintedMouse().IntelliPanAnchor =
       fw::TPoint{static_cast<short>(LOWORD(Message.LParam)), static_cast<short>(HIWORD(Message.LParam))};
   SetCapture(q.Handle());
   q.SetShowHint(false);
@@ -415,8 +414,9 @@ void TGridInput::EndPan() {
 void TGridInput::PanTick() {
   POINT mouse = fw::CursorPos();
   ::ScreenToClient(q.Handle(), &mouse);
-  int dx = mouse.x < intelliPanAnchor_.X - kPanDeadZone ? -1 : mouse.x > intelliPanAnchor_.X + kPanDeadZone ? 1 : 0;
-  int dy = mouse.y < intelliPanAnchor_.Y - kPanDeadZone ? -1 : mouse.y > intelliPanAnchor_.Y + kPanDeadZone ? 1 : 0;
+  const fw::TPoint anchor = PaintedMouse().IntelliPanAnchor;
+  int dx = mouse.x < anchor.X - kPanDeadZone ? -1 : mouse.x > anchor.X + kPanDeadZone ? 1 : 0;
+  int dy = mouse.y < anchor.Y - kPanDeadZone ? -1 : mouse.y > anchor.Y + kPanDeadZone ? 1 : 0;
   if (q.IntelliPan == ipHorizontal) dy = 0;
   if (q.IntelliPan == ipVertical) dx = 0;
   const int lastRow = q.RowCount() - q.FixedFooters() - 1;

@@ -26,7 +26,7 @@ namespace {
 
 // ---- TGridDropTarget --------------------------------------------------------------------------------------
 
-TGridExchange& TGridDropTarget::Exchange() const { return grid_->ExchangePart(); }
+TGridExchange& TGridDropTarget::Exchange() const { return TGridExchange::Of(*grid_); }
 
 void TGridDropTarget::HideArrows(bool up, bool down, bool right) {
   if (up) Exchange().ArrowWindow(kArrowUp)->HideArrow();
@@ -289,7 +289,7 @@ void TGridDropTarget::DropFiles(fw::TPoint point, fw::TStrings* fileNames) {
 
 // ---- TGridDropSource --------------------------------------------------------------------------------------
 
-TGridExchange& TGridDropSource::Exchange() const { return grid_->ExchangePart(); }
+TGridExchange& TGridDropSource::Exchange() const { return TGridExchange::Of(*grid_); }
 
 void TGridDropSource::DragStep() {
   const POINT cursor = fw::CursorPos();

@@ -5,7 +5,7 @@
 // handling call: placing cell blocks, the text of cells leaving the grid, pasting fields, reading the whole-grid
 // stream, a CSV line's fields into the cells, a worksheet's import through the spreadsheet server, and the
 // column layout store. The grid makes it first in its constructor and frees it last; it reaches the grid back
-// through the grid's own members. The drag-and-drop objects reach it through the grid's ExchangePart(). Only the
+// through the grid's own members. The drag-and-drop objects reach it through TGridExchange::Of(grid). Only the
 // grid's exchange files, its construction and its input handling include this header. GUI thread only.
 #pragma once
 
@@ -57,6 +57,9 @@ class TGridExchange {
   TGridExchange& operator=(const TGridExchange&) = delete;
 
   TVxStringGrid& Grid() const { return q; }
+  // The grid's exchange part, through which the drag-and-drop objects reach the drop target's registration, the
+  // markers and a drag's state, and so do the input handling and tests.
+  static TGridExchange& Of(TVxStringGrid& grid);
 
   // Drag and drop: the objects. Made at the grid's construction: the settings, the drag-scroll options, the
   // drop source, the arrow markers and the header image.

@@ -8,6 +8,7 @@
 #include "framework/classes/paired_scope.h"
 #include "framework/controls/inplace_edit.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
@@ -256,9 +257,9 @@ void TVxStringGrid::AutoSizeRowInt(int row, bool growOnly) {
   // the caret at the end of its text.
   if (SizeWhileTyping()->Height && Editing() && allVisibleBefore && !allRowsVisible()) {
     // The edit goes on: the value it started from stays the one Escape goes back to.
-    const std::string startValue = ValueBeforeEdit();
+    const std::string startValue = edit_->ValueBeforeEdit();
     ShowCellEdit();
-    KeepValueBeforeEdit(startValue);
+    edit_->KeepValueBeforeEdit(startValue);
     fw::TInplaceEdit* editor = InplaceEditor();
     if (editor != nullptr && editor->HandleAllocated() && editor->Visible()) {
       const int end = GetWindowTextLengthA(editor->Handle());

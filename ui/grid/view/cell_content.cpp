@@ -264,9 +264,9 @@ int TGridPainter::PaintRowIndicator(fw::TCanvas* canvas, TRealCol realCol, TDisp
 void TGridPainter::PaintListViewHeader(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& r) {
   if (q.PlatformFlags().WinXP && ThemeLib.OpenThemeData != nullptr && ThemeLib.DrawThemeBackground != nullptr &&
       ThemeLib.CloseThemeData != nullptr) {
-    const bool inside = q.HoveredFixedCell().X == col.Index() && q.HoveredFixedCell().Y == row.Index();
+    const bool inside = mouse_.HoveredFixedCell.X == col.Index() && mouse_.HoveredFixedCell.Y == row.Index();
     const int part = inside ? kHeaderItemPart : kHeaderItemRightPart;
-    const int themeState = !inside ? kHeaderNormal : q.FixedCellPressed() ? kHeaderPressed : kHeaderHot;
+    const int themeState = !inside ? kHeaderNormal : mouse_.FixedCellPressed ? kHeaderPressed : kHeaderHot;
     HTHEME theme = ThemeLib.OpenThemeData(q.Handle(), L"header");
     const RECT box = r.ToRECT();
     ThemeLib.DrawThemeBackground(theme, canvas->Handle(), part, themeState, &box, nullptr);

@@ -429,9 +429,9 @@ void TGridPainter::DrawCellButton(fw::TCanvas* canvas, TRealCol realCol, TDisplR
   std::uint8_t kind = look->FlatButton() ? fkFlat : q.PlatformFlags().WinXP ? fkThemed : fkClassic;
   if (q.Flat && FaceColorsSet()) kind = fkCustom;
   // Hot while the mouse is over this cell's button (the mouse move keeps the hovered cell).
-  const fw::TGridCoord hoverButton = q.HoverButtonCell();
-  const bool hovered = hoverButton.X >= 0 && TDisplRow{hoverButton.Y} == row && hoverButton.X < q.ColCount() &&
-                       q.RealOf(TDisplCol{hoverButton.X}) == realCol;
+  const TDisplCell hoverButton = mouse_.HoverButtonCell;
+  const bool hovered = hoverButton.Col.Index() >= 0 && hoverButton.Row == row &&
+                       hoverButton.Col.Index() < q.ColCount() && q.RealOf(hoverButton.Col) == realCol;
   std::uint8_t faceState = graphic->CellBoolean ? fsDown : hovered ? fsHot : fsNormal;
   if (!canEdit && !look->NoDisabledButtonLook() && !expand) faceState = fsDisabled;
   ReportCellPaint("button", face, faceState);

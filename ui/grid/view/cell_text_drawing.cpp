@@ -19,6 +19,7 @@
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/core/grid_clip_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
@@ -169,7 +170,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
   const bool normalCell = !fixed && row >= q.TBaseGrid::FixedRows();
   const bool outsideDisjunct = (q.MouseActions()->DisjunctRowSelect() && !q.Model().ShownRowSelected(TDisplRow{row})) ||
                                (q.MouseActions()->DisjunctColSelect() && !q.Model().ColFlag(cellRealCol.Index()));
-  if (normalCell && outsideDisjunct && !q.DisjunctRestart()) {
+  if (normalCell && outsideDisjunct && !mouse_.DisjunctRestart) {
     canvas->Brush()->SetColor(q.Color());
     canvas->Font()->SetColor(q.Font()->Color());
     q.GetCellColor(realCol, row, canvas->Font(), canvas->Brush(), state);
@@ -425,10 +426,10 @@ void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol rea
                                 THTMLTextParams& params) {
   CellHTMLLayout(realCol, row, params);
   // Blinking text shows in the phase the grid's timer toggles; without blinking it always shows.
-  params.BlinkOn = !q.EnableBlink || q.BlinkOn();
+  params.BlinkOn = !q.EnableBlink || mouse_.BlinkOn;
   // A form button of this cell held down by the mouse draws pressed where the mouse is.
-  if (q.ControlButtonDown() && q.ControlCell().Col == realCol && TDisplRow{q.ControlCell().Row} == row &&
-      q.HandleAllocated()) {
+  if (mouse_.ControlButtonDown && q.EditPart().ControlCell().Col == realCol &&
+      TDisplRow{q.EditPart().ControlCell().Row} == row && q.HandleAllocated()) {
     params.Pressed = true;
     POINT mouse = fw::CursorPos();
     ::ScreenToClient(q.Handle(), &mouse);
@@ -436,8 +437,8 @@ void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol rea
     params.HitY = mouse.y;
   }
   // The anchor under the mouse, in the cell the mouse move found it in.
-  const fw::TGridCoord hoverLinkCell = q.HoverURLCell();
-  params.HoverLink = TDisplCol{hoverLinkCell.X} == col && TDisplRow{hoverLinkCell.Y} == row ? q.HoverAnchorIndex() : -1;
+  const TDisplCell hoverLinkCell = mouse_.HoverURLCell;
+  params.HoverLink = hoverLinkCell.Col == col && hoverLinkCell.Row == row ? mouse_.HoverAnchorIndex : -1;
   DrawHTMLText(canvas, params);
 }
 

@@ -93,7 +93,7 @@ void TVxStringGrid::ResolveCellVisuals(const TCellVisualsQuery& query) {
   // 11. What the cell shows unselected.
   r.UnselectedBrush = r.Brush->Color();
   r.UnselectedFont = r.Font->Color();
-  r.Dragging = DisjunctRestart();
+  r.Dragging = painter_->Mouse().DisjunctRestart;
 
   // 12 to 16. The selection; the content step's visuals start from what the cell shows unselected.
   const bool passOn = content != nullptr && query.WithSelection && !query.Printing;

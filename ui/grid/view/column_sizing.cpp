@@ -1,6 +1,6 @@
-// The reaction to changed counts, column widths and row heights: the stretched column that fills the
-// client width, the editors following their cell, and the column-size query; a sizing by the mouse is
-// noted and finished by the input side (input/grid_user_sizing.cpp).
+// The reaction to changed counts: the stretched column that fills the client width, and the column-size
+// query; the reaction to changed column widths and row heights (the editors following their cell, a sizing by
+// the mouse noted and finished) is the input side's (input/grid_user_sizing.cpp).
 #include "framework/classes/paired_scope.h"
 #include "framework/controls/inplace_edit.h"
 #include "framework/forms/application.h"
@@ -73,44 +73,6 @@ void TVxStringGrid::StretchColumn(int Col) {
     FooterPanel()->SetAlign(fw::alNone);
     FooterPanel()->SetAlign(fw::alBottom);
   }
-}
-
-void TVxStringGrid::ColWidthsChanged() {
-  NoteUserColumnSizing();
-  HideSizeHint();
-  if (painter_->StretchDone()) painter_->StretchStoredColumn();
-  TBaseGrid::ColWidthsChanged();
-  {
-    // The editors follow their cell also when a handler of the sizing's end raises.
-    const fw::PairedScope follow([this] {
-      // An editor follows the current cell; a selection parked outside the grid (no normal row left) has none.
-      const bool currentInGrid = Col() >= 0 && Col() < ColCount() && Row() >= 0 && Row() < RowCount();
-      if (currentInGrid && EditorMode() && InplaceEditor() != nullptr) {
-        const fw::TRect r = CellRect(Col(), Row());
-        InplaceEditor()->SetBounds(r.Left, r.Top, r.Width(), r.Height());
-      }
-      // A shown editor control follows its cell too (keeping its own height: a combo's is its edit's).
-      fw::TWinControl* editControl = EditControl();
-      if (currentInGrid && Editing() && NonTextEditing() && editControl != nullptr && editControl->Visible()) {
-        const fw::TRect r = CellAreaRect(*this, TDisplCol{Col()}, TDisplRow{Row()});
-        editControl->SetBounds(r.Left, r.Top, r.Width(), editControl->Height());
-      }
-    });
-    FinishUserColumnSizing();
-  }
-  painter_->HideEditorOverCheckBox();
-  RepaintFloatingFooter();
-  UpdateCellControls(false);
-  if (ColumnSize()->Stretch() && ScrollProportional) UpdateVertScrollBar();
-}
-
-void TVxStringGrid::RowHeightsChanged() {
-  NoteUserRowSizing();
-  HideSizeHint();
-  TBaseGrid::RowHeightsChanged();
-  FinishUserRowSizing();
-  painter_->HideEditorOverCheckBox();
-  UpdateCellControls(false);
 }
 
 void TVxStringGrid::UpdateColumnSize(int ACol, int& AWidth) {

@@ -22,8 +22,8 @@ bool TGridPainter::SortHeaderCell(TDisplCol col, TRealCol realCol, TDisplRow row
 
 bool TGridPainter::FixedCellHovered(TDisplCol col, TDisplRow row) {
   if (!q.IsHoverFixedCell(col.Index(), row.Index())) return false;
-  if (q.GridState() == fw::gsColMoving) return col == q.MoveFrom();
-  return TDisplCol{q.HoveredFixedCell().X} == col && TDisplRow{q.HoveredFixedCell().Y} == row;
+  if (q.GridState() == fw::gsColMoving) return col == mouse_.MoveFromCol;
+  return TDisplCol{mouse_.HoveredFixedCell.X} == col && TDisplRow{mouse_.HoveredFixedCell.Y} == row;
 }
 
 bool TGridPainter::FixedDropDownButtonShown(TRealCol realCol) {
@@ -62,7 +62,7 @@ void TGridPainter::PaintFixedCellBackground(fw::TCanvas* canvas, TDisplCol col, 
   r.Bottom += 1;
   const bool moving = q.GridState() == fw::gsColMoving;
   const bool dropDown =
-      q.FixedCellPressed() && !moving && q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(realCol);
+      mouse_.FixedCellPressed && !moving && q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(realCol);
   const auto hover = [&](const fw::TRect& part) {
     DrawMirrorGradient(canvas, part, set.HoverFrom, set.HoverTo, set.HoverMirrorFrom, set.HoverMirrorTo, true,
                        set.HoverBorder, false, true);
@@ -71,12 +71,12 @@ void TGridPainter::PaintFixedCellBackground(fw::TCanvas* canvas, TDisplCol col, 
     DrawMirrorGradient(canvas, part, set.DownFrom, set.DownTo, set.DownMirrorFrom, set.DownMirrorTo, true,
                        set.DownBorder, false, true);
   };
-  if (!q.FixedCellPressed() || moving) {
+  if (!mouse_.FixedCellPressed || moving) {
     hover(r);
   } else if (dropDown) {
     const fw::TRect button{r.Right - kFixedDropDownWidth, r.Top, r.Right, r.Bottom};
     const fw::TRect rest{r.Left, r.Top, r.Right - kFixedDropDownWidth, r.Bottom};
-    if (q.FixedDropDownPressed()) {
+    if (mouse_.FixedDropDownPressed) {
       pressed(button);
       hover(rest);
     } else {
@@ -87,7 +87,7 @@ void TGridPainter::PaintFixedCellBackground(fw::TCanvas* canvas, TDisplCol col, 
     pressed(r);
   }
   if (FixedDropDownButtonShown(realCol)) {
-    canvas->Pen()->SetColor(q.FixedCellPressed() && !moving ? set.DownBorder : set.HoverBorder);
+    canvas->Pen()->SetColor(mouse_.FixedCellPressed && !moving ? set.DownBorder : set.HoverBorder);
     canvas->MoveTo(r.Right - kFixedDropDownWidth, r.Top);
     canvas->LineTo(r.Right - kFixedDropDownWidth, r.Bottom);
     DrawSmallTriangle(canvas, r.Right - 8, r.Top + 8, fw::clBlack);

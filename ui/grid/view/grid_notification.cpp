@@ -6,6 +6,7 @@
 #include "ui/foundation/html_picture.h"
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/edit/edit_link.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/footer_panel.h"
@@ -23,7 +24,7 @@ void TVxStringGrid::Notification(fw::TComponent* AComponent, fw::TOperation Oper
     if (AComponent == painter_->DragScrollTimerSlot()) painter_->DragScrollTimerSlot() = nullptr;
     if (AComponent == cellChecker_) cellChecker_ = nullptr;
     if (AComponent == editLink_) editLink_ = nullptr;
-    ForgetEditControl(AComponent);
+    edit_->ForgetEditControl(AComponent);
     if (AComponent == fixedDropDownMenu_) fixedDropDownMenu_ = nullptr;
     if (!ComponentState().Contains(fw::csDestroying) && SyncGrid() != nullptr && SyncGrid()->Grid() == AComponent) {
       SyncGrid()->SetGrid(nullptr);

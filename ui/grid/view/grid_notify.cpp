@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 
@@ -17,19 +18,12 @@ void TGridPainter::WMNotify(fw::TMessage& Message) {
   }
   switch (header->code) {
     case DTN_DATETIMECHANGE:
-      q.NotifyDateTimeChange(header);
+      q.EditPart().NotifyDateTimeChange(header);
       q.TBaseGrid::WndProc(Message);
       return;
     case TTN_SHOW:
     case TTN_POP:
       return;
-    case TTN_NEEDTEXTA:
-    case TTN_NEEDTEXTW:
-      if (q.Balloon()->Enable()) {
-        q.FillBalloonText(header);
-        return;
-      }
-      break;
     default:
       break;
   }

@@ -25,6 +25,7 @@
 #include "ui/grid/core/cell_properties.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/string_grid_types.h"
+#include "ui/grid/view/painted_mouse_state.h"
 
 namespace fw {
 class TBrush;
@@ -355,6 +356,8 @@ class TGridPainter {
   fw::TCustomImageList* GridImages() const { return gridImages_; }
   TPictureContainer*& PictureContainerSlot() { return pictureContainer_; }
   TPictureContainer* PictureContainer() const { return pictureContainer_; }
+  // What the painters show of the mouse, which the input handling writes (view/painted_mouse_state.h).
+  TPaintedMouseState& Mouse() { return mouse_; }
 
  private:
   TVxStringGrid& q;
@@ -389,6 +392,7 @@ class TGridPainter {
   TFooterPanel* footerPanel_ = nullptr;
   fw::TCustomImageList* gridImages_ = nullptr;
   TPictureContainer* pictureContainer_ = nullptr;
+  TPaintedMouseState mouse_;
 };
 
 }  // namespace ui

@@ -56,13 +56,13 @@ void TVxStringGrid::DrawIntelliPanIcon() {
   onWhite.Canvas()->Brush()->SetColor(fw::clWhite);
   onWhite.Canvas()->FillRect(fw::TRect{0, 0, icon.Width(), icon.Height()});
   DrawTransparentBitmap(onWhite.Canvas(), &icon, fw::clWhite, fw::TRect{0, 0, icon.Width(), icon.Height()});
-  const fw::TPoint anchor = IntelliPanAnchor();
+  const fw::TPoint anchor = painter_->Mouse().IntelliPanAnchor;
   Canvas()->Draw(anchor.X, anchor.Y, &onWhite);
 }
 
 void TVxStringGrid::RepaintIntelliPanIcon() {
   if (!HandleAllocated()) return;
-  const fw::TPoint anchor = IntelliPanAnchor();
+  const fw::TPoint anchor = painter_->Mouse().IntelliPanAnchor;
   const RECT square{anchor.X, anchor.Y, anchor.X + kIntelliPanIconSize, anchor.Y + kIntelliPanIconSize};
   ::InvalidateRect(Handle(), &square, FALSE);
 }

@@ -8,6 +8,7 @@
 #include "ui/foundation/style_detection.h"
 #include "ui/foundation/theme_notifier.h"
 #include "ui/dropdown/base/dropdown_edit.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 
@@ -422,13 +423,13 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
   look->RadioOffGlyph()->LoadFromResourceName(module, "metroradiooff");
   look->RadioOnGlyph()->LoadFromResourceName(module, "metroradioon");
   // The button editors take the button colours, the date editor also its border and metro look (at run time).
-  if (!ComponentState().Contains(fw::csDesigning)) ApplyEditorFaceColors(Colors);
+  if (!ComponentState().Contains(fw::csDesigning)) edit_->ApplyEditorFaceColors(Colors);
   look->SetFlatButton(true);
   FloatingFooter()->SetColor(Colors.HeaderFill);
   painter_->SetSearchFooterColors(Colors.HeaderFill, Colors.HeaderFill);
   CellNode()->SetNodeType(cnFlat);
   // The drop-down editors made so far take the record too.
-  if (!ComponentState().Contains(fw::csDesigning)) ApplyDropDownEditorColors(Colors);
+  if (!ComponentState().Contains(fw::csDesigning)) edit_->ApplyDropDownEditorColors(Colors);
   Invalidate();
 }
 

@@ -156,7 +156,7 @@ bool TGridPainter::CellScrollBarMessage(fw::TMessage& Message) {
   if (pos != old) {
     bar->SetPosition(pos);
     Message.Result = 1;
-    const TRealCell cell = q.CellScrollBarCell();
+    const TRealCell cell = mouse_.CellScrollBarCell;
     q.SetScrollBarPosition(cell.Col.Index(), cell.Row.Index(), bar->Position());
     q.RepaintCell(q.DisplOf(cell.Col).Index(), cell.Row.Index());
     FireEvent(Completed(), q.OnScrollCell, &q, cell.Col.Index(), cell.Row.Index(), bar->Position(), bar->Min(),

@@ -96,8 +96,6 @@ std::unique_ptr<TKindEditor> MakeDateTimeKind(TGridEditing& edit) { return MakeK
 
 TGridDateTimePicker* TVxStringGrid::GetDateTimePickerEditor() { return DateTimeKindOf(*edit_).Picker(); }
 
-void TVxStringGrid::NotifyDateTimeChange(const NMHDR* header) { edit_->NotifyDateTimeChange(header); }
-
 void TGridEditing::NotifyDateTimeChange(const NMHDR* header) {
   // The date-and-time editor reports its own changes (date and time together) through its relay.
   TGridDateTimePicker* own = DateTimeKindOf(*this).Made();

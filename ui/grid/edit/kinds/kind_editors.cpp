@@ -30,8 +30,6 @@ void TGridEditing::UnitChanged(fw::TObject*, const std::string& unit) {
   FireEvent(Completed(), q.OnUnitChanged, &q, q.GetRealCol(), q.Row(), unit);
 }
 
-void TGridEditing::IgnoreNextSetFocus() { q.IgnoreNextSetFocus(); }
-
 void TGridEditing::SelectShownRow(TDisplRow row, bool on) { q.Model().SetShownRowSelect(row, on); }
 
 TKindEditors::TKindEditors(TGridEditing& edit) : unknown_(MakeNoControlKind(edit)) {
