@@ -950,9 +950,13 @@ class Run {
     cycle_.realCol = realCol;
   }
 
+  // The edited row is told by the grid's own key cell: the model's rows follow an action only once it is checked,
+  // and a press inside the action may have changed which rows show (a pick in a filter list left open over the
+  // cells hides rows, and the row under the cycle's cell is another).
   bool CycleCellEdited(const EditCycle& cycle) const {
     const fw::TPoint edited = EditedBase();
-    return edited.Y >= 0 && edited.X == cycle.realCol && KeyOf(edited.Y) == cycle.key;
+    return edited.Y >= 0 && edited.X == cycle.realCol &&
+           Unmarked(grid_->GetRawCellText(model_.keyCol, edited.Y)) == cycle.key;
   }
 
   void DoEditOpen(const Action& action, Allowance& allow) {
@@ -1005,6 +1009,8 @@ class Run {
                        ? OpeningIntent(kind, in, before.text, text.empty() ? '\0' : text[0], form.openingCharKept)
                        : EditIntent{};
     if (wasOpen && in == WayIn::TypedChar && form.openingCharKept && !text.empty()) cycle.intent.Type(text[0]);
+    // What a failed check names as the text the editor opened on.
+    cycle.before = before.text;
     const std::string opening = std::string("opened by ") + kWayInNames[static_cast<int>(in)];
     if (!wasOpen) CheckIntentShown(cycle, opening);
     if (grid_->Editing() && !rest.empty()) {
@@ -1013,7 +1019,6 @@ class Run {
       for (char ch : rest) cycle.intent.Type(ch);
     }
     cycle.open = cycle.open && CycleCellEdited(cycle) && raisedThrown_ == raisedBefore;
-    cycle.before = before.text;
     cycle.typed = typed;
     cycle.raised = raisedThrown_;
     if (!rest.empty()) CheckIntentShown(cycle, opening + ", \"" + rest + "\" typed");
@@ -2108,12 +2113,14 @@ class Run {
     return target;
   }
 
-  void PostMouse(UINT message, WPARAM keys, fw::TPoint point) {
+  // Returns the window the message went to.
+  HWND PostMouse(UINT message, WPARAM keys, fw::TPoint point) {
     POINT local{};
     HWND target = MouseTarget(point, local);
     PostMessageA(target, WM_MOUSEMOVE, keys & ~static_cast<WPARAM>(0), MAKELPARAM(local.x, local.y));
     if (message != WM_MOUSEMOVE) PostMessageA(target, message, keys, MAKELPARAM(local.x, local.y));
     Settle();
+    return target;
   }
 
   void AddCellAt(Allowance& allow, fw::TPoint point) {
@@ -2148,12 +2155,17 @@ class Run {
         PostMouse(WM_RBUTTONUP, 0, point);
         break;
       }
-      case 2:
-        PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
+      case 2: {
+        // Windows makes the second press a double click only for the window the first press went to: after a
+        // first press that a window over the cell took and that went away (a filter list left open, which hides
+        // as it picks), the second is a plain press on the window now there.
+        const HWND first = PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
         PostMouse(WM_LBUTTONUP, 0, point);
-        PostMouse(WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+        POINT local{};
+        PostMouse(MouseTarget(point, local) == first ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, point);
         PostMouse(WM_LBUTTONUP, 0, point);
         break;
+      }
       default:
         PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
         PostMouse(WM_LBUTTONUP, 0, point);
