@@ -100,16 +100,16 @@ class DateEditorKeyboardTest : public DayFirstDateEditorTest {
     PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
     Settle();
   }
-  // Two presses on the cell as the system sends a double click: the second as a double click to the window the
-  // first went to, each press after the pointer moved there.
+  // A double click on a cell that is not the current one: the first press makes it current and opens no editor,
+  // so the system makes the second press (on the same window) a double click, which opens the editor.
   void DoubleClickCell(int col, int row) {
     const fw::TRect r = grid_->CellRect(col, row);
     const LPARAM at = MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     for (const UINT press : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}) {
+      ASSERT_FALSE(grid_->Editing());
       PostMessageA(grid_->Handle(), WM_MOUSEMOVE, 0, at);
       PostMessageA(grid_->Handle(), press, MK_LBUTTON, at);
-      Settle();
-      PostMessageA(GetCapture() != nullptr ? GetCapture() : grid_->Handle(), WM_LBUTTONUP, 0, at);
+      PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
       Settle();
     }
   }
@@ -199,6 +199,7 @@ TEST_F(DateEditorKeyboardTest, DigitsLandFromTheFirstFieldOn) {
         OpenWithF2(1, 1);
         break;
       case WayIn::DoubleClick:
+        grid_->MoveToCell(2, 2);
         grid_->SetFocus();
         ASSERT_TRUE(WaitForFocus(grid_->Handle()));
         DoubleClickCell(1, 1);

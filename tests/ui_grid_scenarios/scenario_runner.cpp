@@ -2113,14 +2113,12 @@ class Run {
     return target;
   }
 
-  // Returns the window the message went to.
-  HWND PostMouse(UINT message, WPARAM keys, fw::TPoint point) {
+  void PostMouse(UINT message, WPARAM keys, fw::TPoint point) {
     POINT local{};
     HWND target = MouseTarget(point, local);
     PostMessageA(target, WM_MOUSEMOVE, keys & ~static_cast<WPARAM>(0), MAKELPARAM(local.x, local.y));
     if (message != WM_MOUSEMOVE) PostMessageA(target, message, keys, MAKELPARAM(local.x, local.y));
     Settle();
-    return target;
   }
 
   void AddCellAt(Allowance& allow, fw::TPoint point) {
@@ -2155,17 +2153,12 @@ class Run {
         PostMouse(WM_RBUTTONUP, 0, point);
         break;
       }
-      case 2: {
-        // Windows makes the second press a double click only for the window the first press went to: after a
-        // first press that a window over the cell took and that went away (a filter list left open, which hides
-        // as it picks), the second is a plain press on the window now there.
-        const HWND first = PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
+      case 2:
+        PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
         PostMouse(WM_LBUTTONUP, 0, point);
-        POINT local{};
-        PostMouse(MouseTarget(point, local) == first ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, point);
+        PostMouse(WM_LBUTTONDBLCLK, MK_LBUTTON, point);
         PostMouse(WM_LBUTTONUP, 0, point);
         break;
-      }
       default:
         PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
         PostMouse(WM_LBUTTONUP, 0, point);
