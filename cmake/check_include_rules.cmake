@@ -31,7 +31,8 @@ set(part_includers_ui/grid/edit/grid_editing.h "edit" "input")
 set(part_includers_ui/grid/input/grid_input.h "input")
 # The exchange part: its own files, and the window's creation and destruction (the drop target's registration).
 set(part_includers_ui/grid/io/grid_exchange.h "io" "input")
-set(part_includers_ui/grid/model/grid_model.h "model")
+# The model part: its own files, and the concerns above it that read its lists and ask its row and column steps.
+set(part_includers_ui/grid/model/grid_model.h "model" "edit" "view" "io" "input")
 
 # A part's state is its own: no file names one of its fields (lower case, ending in _) through the grid's
 # pointer to the part or its accessor, but asks through the part's operations; and no part makes the grid or
@@ -51,13 +52,12 @@ set(part_pointer_fields "painter_" "rowColMap_" "edit_" "input_" "exchange_" "mo
 set(facade_folders "windows" "model" "edit" "view" "io" "input")
 # The data: the fixed areas' writers and the row lists.
 set(fields_owned_by_model "fixedRowAlways_" "fixedColAlways_" "fixedRowHeight_" "fixedRightCols_" "fixedFooters_"
-    "defaultAlignment_" "gridWordWrap_" "integralHeight_" "rowIndexes_" "disabledRows_" "modifiedRows_")
-# Editing: the cell controls (the rest of the edit concern's state is the edit part's).
-set(fields_owned_by_edit "controlList_")
-# Painting and the grid's shown windows: the search and floating footers, the looks and styles, the focus
-# window, zoom, the scroll hint, the sizing's width tables, the images and the components referred to.
-set(fields_owned_by_view "footerPanel_" "floatingFooter_" "look_" "currentStyle_" "faceColors_" "dragScrollTimer_"
-    "gridImages_" "pictureContainer_" "distinctValues_" "cellChecker_" "editLink_" "fixedDropDownMenu_")
+    "defaultAlignment_" "gridWordWrap_" "integralHeight_")
+# Editing: none (the edit concern's state is the edit part's, the cell controls' list the model part's).
+set(fields_owned_by_edit "")
+# Painting: the components referred to (the footers, looks, images and the rest of the painting's state are the
+# painting part's).
+set(fields_owned_by_view "cellChecker_" "editLink_" "fixedDropDownMenu_")
 # The window and its input: the update lock, the platform flags, the scroll bars' and the frame's writers, the
 # skipped repaint.
 set(fields_owned_by_input "updateCount_" "platform_" "rememberedDefaultRowHeight_" "scrollBars_"
@@ -83,7 +83,7 @@ foreach(declaration ${facade_declarations})
   endif()
 endforeach()
 list(REMOVE_DUPLICATES facade_fields)
-if(NOT "navigation_" IN_LIST facade_fields OR NOT "look_" IN_LIST facade_fields)
+if(NOT "navigation_" IN_LIST facade_fields OR NOT "scrollType_" IN_LIST facade_fields)
   message(FATAL_ERROR "the grid's fields were not found in ${facade_header}")
 endif()
 foreach(field ${facade_fields})

@@ -8,6 +8,7 @@
 #include "tests/framework/ui_test_support.h"
 #include "ui/grid/model/cell_key.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -24,10 +25,11 @@ TEST_F(ContentVisualsTest, ContentTakesTheUnselectedColoursAndThePaintersStateWi
   grid->SetSelectionColor(selection);
   grid->SelectionTextColor = selectionText;
   grid->MouseActions()->SetDisjunctCellSelect(true);
-  grid->SelectedCells()->Add(CellKey(TRealCol{3}, TDisplRow{4}));
+  HookGrid::ModelOf(*grid).SelectedCells()->Add(CellKey(TRealCol{3}, TDisplRow{4}));
   grid->SetCol(2);
   grid->SetRow(3);
-  grid->SelectedCells()->Add(CellKey(TRealCol{2}, TDisplRow{3}));  // the current cell, listed as well
+  // The current cell, listed as well.
+  HookGrid::ModelOf(*grid).SelectedCells()->Add(CellKey(TRealCol{2}, TDisplRow{3}));
 
   struct Seen {
     fw::TColor brush, font;

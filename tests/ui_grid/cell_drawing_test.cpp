@@ -14,6 +14,7 @@
 #include "ui/grid/model/cell_key.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/blend_colors.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -239,7 +240,7 @@ TEST_F(CellDrawingTest, DisjunctSelectionsShowExactlyTheirListedRowsColumnsAndCe
   grid->MouseActions()->SetDisjunctColSelect(false);
 
   grid->MouseActions()->SetDisjunctCellSelect(true);
-  grid->SelectedCells()->Add(CellKey(TRealCol{3}, TDisplRow{4}));
+  HookGrid::ModelOf(*grid).SelectedCells()->Add(CellKey(TRealCol{3}, TDisplRow{4}));
   grid->SetCol(2);
   grid->SetRow(2);
   EXPECT_TRUE(shownSelected(3, 4, {}));

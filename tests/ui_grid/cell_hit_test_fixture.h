@@ -69,12 +69,12 @@ class CellHitTest : public fw::testing::StdControlTest {
   void SetUp() override {
     StdControlTest::SetUp();
     drawnLog = &drawn_;
-    TVxStringGrid::CellPaintProbe = RecordDrawn;
+    TGridPainter::CellPaintProbe = RecordDrawn;
     Form()->SetBounds(0, 0, 760, 420);
   }
   void TearDown() override {
     fw::SysLocale = savedLocale_;
-    TVxStringGrid::CellPaintProbe = nullptr;
+    TGridPainter::CellPaintProbe = nullptr;
     drawnLog = nullptr;
     StdControlTest::TearDown();
   }

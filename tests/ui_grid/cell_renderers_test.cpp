@@ -65,10 +65,10 @@ class CellRenderersTest : public fw::testing::StdControlTest {
   void SetUp() override {
     StdControlTest::SetUp();
     probeLog = &log_;
-    TVxStringGrid::CellPaintProbe = RecordDrawn;
+    TGridPainter::CellPaintProbe = RecordDrawn;
   }
   void TearDown() override {
-    TVxStringGrid::CellPaintProbe = nullptr;
+    TGridPainter::CellPaintProbe = nullptr;
     probeLog = nullptr;
     StdControlTest::TearDown();
   }

@@ -9,6 +9,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/framework/test_files.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(ColumnLayoutStoreTest, WidthsAndOrderRoundTripThroughTheRegistry) {
   EXPECT_EQ(other->ColWidths(1), 100);
   other->LoadColumnPositions();
   EXPECT_EQ(Headers(other), "c2 c0 c1 ");
-  EXPECT_EQ(other->ColumnOrder()->CommaText(), grid->ColumnOrder()->CommaText());
+  EXPECT_EQ(HookGrid::ModelOf(*other).ColumnOrder()->CommaText(), HookGrid::ModelOf(*grid).ColumnOrder()->CommaText());
 }
 
 TEST_F(ColumnLayoutStoreTest, AnEmptyKeyOrSectionReadsAndWritesNothing) {
@@ -140,7 +141,7 @@ TEST_F(ColumnLayoutStoreTest, AStoreWithMissingPositionsRearrangesWhatItHas) {
   auto* grid = MakeGrid(clIniFile, file, "Grid1");
   EXPECT_NO_THROW(grid->LoadColumnPositions());
   EXPECT_EQ(Headers(grid), "c1 c0 c2 ");
-  EXPECT_EQ(grid->ColumnOrder()->CommaText(), "1,0");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).ColumnOrder()->CommaText(), "1,0");
 }
 
 TEST_F(ColumnLayoutStoreTest, AStoreThatCannotBeWrittenRaisesButTheGridIsStillFreed) {

@@ -372,7 +372,7 @@ TEST_F(ColumnOrderHiddenTest, AColumnAddedAfterTheOrderWasRecordedMovesInTheList
     grid->SetCells(kColumns, 2, "v6");
     MoveShown(grid, move, kColumns, 1);
     ASSERT_EQ(grid->Cells(1, 0), "c6");
-    EXPECT_EQ(grid->ColumnOrder()->CommaText(), "0,6,1,2,3,4,5");
+    EXPECT_EQ(HookGrid::ModelOf(*grid).ColumnOrder()->CommaText(), "0,6,1,2,3,4,5");
     grid->RestoreColumnOrder();
     for (int col = 0; col <= kColumns; ++col) EXPECT_EQ(grid->Cells(col, 0), "c" + std::to_string(col));
     grid->Free();
@@ -399,7 +399,7 @@ TEST_F(ColumnOrderHiddenTest, ALayoutWrittenBeforeReadsTheSame) {
     grid->LoadColumnSizes();
     if (!positionsFirst) grid->LoadColumnPositions();
     EXPECT_EQ(Describe(Seen(grid)), "c2:20 c0:21 c1:22 c3:23 c5:24 c4:25 ");
-    EXPECT_EQ(grid->ColumnOrder()->CommaText(), "2,0,1,3,5,4");
+    EXPECT_EQ(HookGrid::ModelOf(*grid).ColumnOrder()->CommaText(), "2,0,1,3,5,4");
     grid->Free();
   }
 }

@@ -12,6 +12,7 @@
 #include "tests/framework/test_files.h"
 #include "ui/grid/io/csv_delimiter.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -159,7 +160,7 @@ TEST_F(CsvImportTest, GrowsInStepsOfAThousandRowsAndTrimsAtTheEnd) {
   Load(grid_, text);
   EXPECT_EQ(countsSeen, (std::vector<int>{1010, 2010}));
   EXPECT_EQ(grid_->RowCount(), 1500);
-  EXPECT_EQ(grid_->LargestRowCount(), 1500);
+  EXPECT_EQ(HookGrid::ModelOf(*grid_).LargestRowCount(), 1500);
   EXPECT_EQ(grid_->Cells(0, 0), "r0");
   EXPECT_EQ(grid_->Cells(0, 1499), "r1499");
 }

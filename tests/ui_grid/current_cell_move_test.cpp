@@ -14,6 +14,7 @@
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -42,13 +43,13 @@ class CellSelectionTest : public fw::testing::StdControlTest {
 TEST_F(CellSelectionTest, RefusedCellsLeaveTheCurrentCellWhereItIs) {
   // A disabled row with SkipDisabledRows (the default), column 0 of a grid with nodes, and the row a
   // fixed-last-row floating footer shows.
-  for (int row = 0; row <= 4; ++row) grid_->DisabledRows()->Add(row == 4 ? 1 : 0);
+  for (int row = 0; row <= 4; ++row) HookGrid::ModelOf(*grid_).DisabledRows()->Add(row == 4 ? 1 : 0);
   grid_->SetRow(4);
   EXPECT_EQ(Current(), (fw::TPoint{1, 1}));
   grid_->Navigation()->SetSkipDisabledRows(false);
   grid_->SetRow(4);
   EXPECT_EQ(grid_->Row(), 4);
-  grid_->DisabledRows()->Clear();
+  HookGrid::ModelOf(*grid_).DisabledRows()->Clear();
 
   grid_->SetFixedCols(0);
   grid_->AddNode(2, 2);
@@ -110,14 +111,14 @@ TEST_F(CellSelectionTest, EditingFollowsTheCellWithoutRepaintingTheWholeGrid) {
 TEST_F(CellSelectionTest, OnRowUpdateReportsEachRowOnceWithThePreviousReportedRow) {
   std::vector<std::pair<int, int>> reports;
   grid_->OnRowUpdate = [&](fw::TObject*, int oldRow, int newRow) { reports.emplace_back(oldRow, newRow); };
-  for (int row = 0; row <= 6; ++row) grid_->DisabledRows()->Add(row == 6 ? 1 : 0);
+  for (int row = 0; row <= 6; ++row) HookGrid::ModelOf(*grid_).DisabledRows()->Add(row == 6 ? 1 : 0);
   grid_->SetRow(3);
   grid_->SetCol(2);  // the same row
   grid_->SetRow(3);
   grid_->SetRow(6);  // refused: never current, never reported
   grid_->SetRow(5);
   EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{1, 3}, {3, 5}}));
-  EXPECT_EQ(grid_->LastUpdateRow(), 5);
+  EXPECT_EQ(HookGrid::ModelOf(*grid_).LastUpdateRow().Index(), 5);
 
   // A handler that raises has still been told of its row: the next report starts from there.
   reports.clear();
@@ -127,7 +128,7 @@ TEST_F(CellSelectionTest, OnRowUpdateReportsEachRowOnceWithThePreviousReportedRo
     if (std::exchange(raise, false)) throw std::runtime_error("row update refused");
   };
   EXPECT_THROW(grid_->SetRow(2), std::runtime_error);
-  EXPECT_EQ(grid_->LastUpdateRow(), 2);
+  EXPECT_EQ(HookGrid::ModelOf(*grid_).LastUpdateRow().Index(), 2);
   grid_->SetRow(4);
   EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{5, 2}, {2, 4}}));
 }

@@ -18,6 +18,7 @@
 #include "framework/services/cursorpos.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/drag_drop_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/drag_formats.h"
@@ -501,14 +502,14 @@ TEST_F(DragDropGridTest, DragAutoScrollArmsItsTimerThenStepsAtTheRepeatDelay) {
   grid_->SetRowCount(30);
   bool accept = true;
   grid_->DragOver(nullptr, 100, grid_->Height() - 10, fw::dsDragMove, accept);
-  EXPECT_EQ(grid_->DragScrollTimerObject(), nullptr);  // inactive by default
+  EXPECT_EQ(HookGrid::PainterOf(*grid_).DragScrollTimerObject(), nullptr);  // inactive by default
 
   TDragScrollOptions* options = grid_->DragScrollOptions();
   options->Active = true;
   options->Delays.InitialDelay = 700;
   options->Delays.RepeatDelay = 90;
   grid_->DragOver(nullptr, 100, grid_->Height() - 10, fw::dsDragMove, accept);
-  fw::TTimer* timer = grid_->DragScrollTimerObject();
+  fw::TTimer* timer = HookGrid::PainterOf(*grid_).DragScrollTimerObject();
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->Interval(), 700u);
   EXPECT_TRUE(timer->Enabled());
@@ -528,7 +529,7 @@ TEST_F(DragDropGridTest, DragAutoScrollArmsItsTimerThenStepsAtTheRepeatDelay) {
   EXPECT_EQ(grid_->TopRow(), last);  // no rows left
 
   grid_->DragOver(nullptr, 100, 100, fw::dsDragMove, accept);  // out of the margins
-  EXPECT_EQ(grid_->DragScrollTimerObject(), nullptr);
+  EXPECT_EQ(HookGrid::PainterOf(*grid_).DragScrollTimerObject(), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -162,7 +163,7 @@ TEST_F(AdvanceTest, WithEditingTheDisjunctRowSelectionFollowsTheNewRow) {
   g.grid->MoveToCell(3, 1);
   g.grid->AdvanceEdit(3, 1, false, false, true, false, true);
   EXPECT_EQ(g.grid->Row(), 2);
-  EXPECT_EQ(g.grid->SelectedRows()->CommaText(), "2");
+  EXPECT_EQ(HookGrid::ModelOf(*g.grid).SelectedRows()->CommaText(), "2");
 }
 
 // With every normal row removed the current cell is parked outside the grid: Enter has no cell to go on to, and

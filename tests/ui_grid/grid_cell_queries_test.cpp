@@ -14,6 +14,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/foundation/hint_info.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -312,8 +313,8 @@ TEST_F(QueryTest, RowBrushColourTakenBackFreesPropertiesThatOnlyHeldIt) {
 
 TEST_F(QueryTest, FixedCellColourWritersStoreRgbValues) {
   auto* grid = Make<TVxStringGrid>();
-  grid->SetFixedCellColorFrom(fw::clBtnFace);
-  grid->SetFixedCellColorMirrorTo(0x102030);
+  HookGrid::ModelOf(*grid).SetFixedCellColorFrom(fw::clBtnFace);
+  HookGrid::ModelOf(*grid).SetFixedCellColorMirrorTo(0x102030);
   EXPECT_EQ(grid->FixedCellColors().From, static_cast<fw::TColor>(fw::ColorToRGB(fw::clBtnFace)));
   EXPECT_EQ(grid->FixedCellColors().MirrorTo, 0x102030);
 }
@@ -327,7 +328,7 @@ TEST_F(QueryTest, ColumnFilterListsSortedDistinctValuesQuotedWithTheClearEntryFi
   grid->SetCells(1, 4, "A");
   grid->FilterDropDownAuto = true;
   ASSERT_TRUE(grid->GetColumnFilter(1));
-  const fw::TStringList* values = grid->DistinctValues();
+  const fw::TStringList* values = HookGrid::ModelOf(*grid).DistinctValues();
   ASSERT_EQ(values->Count(), 4);
   EXPECT_EQ(values->Strings(0), "(All)");
   EXPECT_EQ(values->Strings(1), "A");
@@ -345,7 +346,7 @@ TEST_F(QueryTest, ColumnFilterListsSortedDistinctValuesQuotedWithTheClearEntryFi
   grid->OnGetColumnFilter = nullptr;
   // A fixed column offers only the clear entry unless every column filters.
   EXPECT_TRUE(grid->GetColumnFilter(0));
-  EXPECT_EQ(grid->DistinctValues()->Count(), 1);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).DistinctValues()->Count(), 1);
   grid->FilterDropDownClear.clear();
   grid->FilterDropDownAuto = false;
   EXPECT_FALSE(grid->GetColumnFilter(1));
@@ -393,7 +394,8 @@ TEST_F(QueryTest, TheFilterButtonShowsExactlyWhenTheColumnHasAList) {
     grid->FilterDropDownAuto = c.automatic;
     const bool hasList = grid->GetColumnFilter(c.col);
     grid->AutoSizeCol(c.col, 0);
-    EXPECT_EQ(grid->ColWidths(c.col) > plain, hasList) << "list of " << grid->DistinctValues()->Count();
+    EXPECT_EQ(grid->ColWidths(c.col) > plain, hasList)
+        << "list of " << HookGrid::ModelOf(*grid).DistinctValues()->Count();
   }
 }
 
@@ -407,7 +409,7 @@ TEST_F(QueryTest, ColumnFilterTakesHiddenRowsAndKeepsTheFirstOfValuesEqualButFor
   grid->FilterDropDownAuto = true;
   grid->FilterDropDownClear.clear();
   ASSERT_TRUE(grid->GetColumnFilter(1));
-  const fw::TStringList* values = grid->DistinctValues();
+  const fw::TStringList* values = HookGrid::ModelOf(*grid).DistinctValues();
   ASSERT_EQ(values->Count(), 3);
   EXPECT_EQ(values->Strings(0), "A");
   EXPECT_EQ(values->Strings(1), "b");
@@ -460,7 +462,7 @@ TEST_F(QueryTest, ColumnFilterHoldsWhatTheSortedListHoldsAfterTakingEachValueInT
       }
       grid->FilterDropDownAuto = true;
       grid->FilterDropDownClear.clear();
-      grid->DistinctValues()->SetCaseSensitive(caseSensitive);
+      HookGrid::ModelOf(*grid).DistinctValues()->SetCaseSensitive(caseSensitive);
 
       fw::TStringList expected;
       expected.SetSorted(true);
@@ -472,7 +474,7 @@ TEST_F(QueryTest, ColumnFilterHoldsWhatTheSortedListHoldsAfterTakingEachValueInT
         }
       }
       ASSERT_TRUE(grid->GetColumnFilter(1));
-      const fw::TStringList* values = grid->DistinctValues();
+      const fw::TStringList* values = HookGrid::ModelOf(*grid).DistinctValues();
       std::vector<std::string> got;
       std::vector<std::string> want;
       for (int i = 0; i < values->Count(); ++i) got.push_back(values->Strings(i));

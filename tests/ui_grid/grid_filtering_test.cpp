@@ -505,7 +505,7 @@ TEST_F(FilterTest, PickListWritesTheColumnConditionAndTheClearEntryRemovesIt) {
   auto pick = [&](int column, int item) {
     grid->FilterDropDownColumn = column;
     grid->GetColumnFilter(column);
-    list->Items()->Assign(grid->DistinctValues());
+    list->Items()->Assign(HookGrid::ModelOf(*grid).DistinctValues());
     list->OnSelect(list, item);
   };
   // The list: "(All)", "$12", "12 kg", "Apple", ...
@@ -550,7 +550,7 @@ TEST_F(FilterTest, TheClearEntryRepaintsTheHeaderWhereTheFilteredColumnShows) {
     ValidateRect(grid->Handle(), nullptr);
     grid->FilterDropDownColumn = realCol;
     grid->GetColumnFilter(realCol);
-    HookGrid::ModelOf(*grid).DropList()->Items()->Assign(grid->DistinctValues());
+    HookGrid::ModelOf(*grid).DropList()->Items()->Assign(HookGrid::ModelOf(*grid).DistinctValues());
     HookGrid::ModelOf(*grid).DropList()->OnSelect(HookGrid::ModelOf(*grid).DropList(), 0);
     EXPECT_FALSE(grid->Filter()->HasFilter(realCol));
   };
@@ -571,7 +571,7 @@ TEST_F(FilterTest, CheckListOrsTheTickedValuesOfOneColumn) {
   TDropCheckList* list = HookGrid::ModelOf(*grid).DropCheckList();
   grid->FilterDropDownColumn = 1;
   grid->GetColumnFilter(1);
-  list->Items()->Assign(grid->DistinctValues());
+  list->Items()->Assign(HookGrid::ModelOf(*grid).DistinctValues());
   std::vector<std::string> seen;
   grid->OnFilterCheck = [&](fw::TObject*, int, int item, const std::string& name, std::string& condition,
                             fw::TCheckListBox* checkList) {
@@ -621,7 +621,7 @@ TEST_F(FilterTest, FilterRowBelowFixedRowsOnlyAndItsButtonShowsTheColumnState) {
   static std::vector<Drawn>* log = nullptr;
   std::vector<Drawn> drawn;
   log = &drawn;
-  TVxStringGrid::CellPaintProbe = [](const char* what, const fw::TRect& where, int value) {
+  TGridPainter::CellPaintProbe = [](const char* what, const fw::TRect& where, int value) {
     if (std::string(what) == "FilterButton") log->push_back({where, value});
   };
   auto paint = [&] {
@@ -646,7 +646,7 @@ TEST_F(FilterTest, FilterRowBelowFixedRowsOnlyAndItsButtonShowsTheColumnState) {
     EXPECT_EQ(d.where, (fw::TRect{right - 16, cell.Top, right, cell.Top + 16}));
     EXPECT_EQ(d.active, col == 2 ? 1 : 0);
   }
-  TVxStringGrid::CellPaintProbe = nullptr;
+  TGridPainter::CellPaintProbe = nullptr;
   log = nullptr;
 }
 

@@ -116,7 +116,7 @@ TEST_F(FindTest, ContinuedSearchRunsToTheEndWithoutWrappingAndThenStartsAgain) {
 
 TEST_F(FindTest, IgnoredColumnsAreSkippedOnlyRowByRow) {
   auto* grid = MakeFindGrid(*this);
-  grid->IgnoreColumns()->Add(2);
+  HookGrid::ModelOf(*grid).IgnoreColumns()->Add(2);
   std::vector<int> columns;
   for (TGridFindFlags order : {TGridFindFlags{gfRowByRow}, TGridFindFlags{0}}) {
     columns.clear();

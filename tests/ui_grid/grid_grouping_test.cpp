@@ -9,6 +9,7 @@
 #include "tests/ui_grid/counted_cell_props.h"
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(GroupingTest, GroupMakesHeaderNodesAndUnGroupBringsTheColumnBack) {
   grid->Grouping()->ShowGroupCount = true;
   grid->Group(2);
   EXPECT_EQ(grid->ColCount(), 2);
-  EXPECT_EQ(grid->GroupColumn(), 2);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), 2);
   EXPECT_EQ(Rows(grid, 1), "A,y,B,x,z,");
   EXPECT_TRUE(grid->RowIsNode(1));
   EXPECT_EQ(grid->NodeSpanOf(1), 2);
@@ -48,7 +49,7 @@ TEST_F(GroupingTest, GroupMakesHeaderNodesAndUnGroupBringsTheColumnBack) {
 
   grid->UnGroup();
   EXPECT_EQ(grid->ColCount(), 3);
-  EXPECT_EQ(grid->GroupColumn(), -1);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), -1);
   EXPECT_EQ(grid->RowCount(), 4);
   EXPECT_EQ(Rows(grid, 2), "A,B,B,");
   EXPECT_EQ(Rows(grid, 1), "y,x,z,");
@@ -89,10 +90,10 @@ TEST_F(GroupingTest, UnGroupPutsTheColumnBackBetweenItsNeighboursAfterColumnChan
     for (int col = 0; col < 5; ++col) grid->SetCells(col, 0, col == c.groupCol ? "G" : headers[col]);
     for (int row = 1; row < 4; ++row) grid->SetCells(c.groupCol, row, row == 2 ? "A" : "B");
     grid->Group(c.groupCol);
-    ASSERT_EQ(grid->GroupColumn(), c.groupCol);
+    ASSERT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), c.groupCol);
     c.change(grid);
     grid->UnGroup();
-    EXPECT_EQ(grid->GroupColumn(), -1);
+    EXPECT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), -1);
     std::string texts;
     int back = -1;
     for (int col = 0; col < grid->ColCount(); ++col) {
@@ -149,7 +150,7 @@ TEST_F(GroupingTest, ANodeThroughACellBlockKeepsItsRoleAtUnGroup) {
     if (c.way == InPlace) readRowOneInto(1);
     if (c.way == OnAnotherRow) readRowOneInto(3);
     grid->Group(2);
-    ASSERT_EQ(grid->GroupColumn(), 2);
+    ASSERT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), 2);
     if (c.way == HeaderWhileGrouped) readRowOneInto(1);
     grid->UnGroup();
     EXPECT_EQ(grid->RowCount(), 4);
@@ -184,7 +185,7 @@ TEST_F(GroupingTest, TheWholeGroupedGridReadBackOverItselfUngroupsAsBefore) {
     grid->Grouping()->MergeHeader = c.mergeHeader;
     if (c.programNode) grid->AddNode(1, 2);
     grid->Group(2);
-    EXPECT_EQ(grid->GroupColumn(), 2);
+    EXPECT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), 2);
     if (roundTrip) {
       grid->SaveFixedCells = c.fixedCells;
       fw::TMemoryStream stream;
@@ -269,7 +270,7 @@ TEST_F(GroupingTest, DataRowsKeepTheirCellsMergesAndSelectionsThroughGroupAndUnG
     // The row lists end where their last entry is: the modified rows' before the later groups start.
     grid->ShowModified()->SetEnabled(true);
     grid->SetRowModified(2, true);
-    for (int row = 0; row <= 6; ++row) grid->DisabledRows()->Add(row == 6 ? 1 : 0);
+    for (int row = 0; row <= 6; ++row) HookGrid::ModelOf(*grid).DisabledRows()->Add(row == 6 ? 1 : 0);
     const std::string before = lines(grid);
     ASSERT_EQ(before, "a1 A h1 x1 |a2 A h2 x2 *|a3 A h3 x3 |b1 B h4 x4 |c1 C h6 x6 |c2 C h7 x7 M6*|c3 C h8 x8 M6|");
 
@@ -375,7 +376,7 @@ TEST_F(GroupingTest, ARaisingChangeNoticeLeavesTheGroupingWhole) {
   grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("raised"); };
 
   EXPECT_THROW(grid->Group(2), fw::Exception);
-  EXPECT_EQ(grid->GroupColumn(), 2);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), 2);
   EXPECT_EQ(Rows(grid, 1), "A,x,,B,y,z,,");
   EXPECT_TRUE(grid->RowIsNode(1));
   EXPECT_TRUE(grid->IsSummaryRow(3));
@@ -389,7 +390,7 @@ TEST_F(GroupingTest, ARaisingChangeNoticeLeavesTheGroupingWhole) {
   ASSERT_EQ(grid->NumHiddenRows(), 2);
   grid->OnCellsChanged = raise;
   EXPECT_THROW(grid->UnGroup(), fw::Exception);
-  EXPECT_EQ(grid->GroupColumn(), -1);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), -1);
   EXPECT_EQ(grid->NumHiddenRows(), 0);
   EXPECT_EQ(grid->RowCount(), 4);
   EXPECT_EQ(Rows(grid, 1), "x,y,z,");
@@ -423,7 +424,7 @@ TEST_F(GroupingTest, ColumnZeroIsRefused) {
   grid->SetFixedCols(0);
   grid->Group(0);
   EXPECT_EQ(grid->ColCount(), 3);
-  EXPECT_EQ(grid->GroupColumn(), -1);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), -1);
   EXPECT_EQ(grid->NodeCount(), 0);
 }
 
@@ -588,7 +589,7 @@ TEST_F(GroupingTest, MergedHeadersSpanTheRowAndTheCountFollowsTheFormat) {
   grid->UnGroup();
   grid->Grouping()->ShowGroupCount = false;
   grid->Group(1);
-  EXPECT_EQ(grid->GroupColumn(), 1);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), 1);
   EXPECT_EQ(Rows(grid, 1), "b,A,a,B,c,B,d,B,");  // headers hold the names, rows the kinds
 }
 

@@ -16,6 +16,7 @@
 #include "ui/grid/string_grid.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -139,15 +140,15 @@ TEST_F(KeyboardTest, LeftAndRightJumpOverFixedCellsAlsoWhenRowsAreSelected) {
 
 TEST_F(KeyboardTest, UpAndDownSkipDisabledRows) {
   grid->SetRowCount(6);
-  for (int row = 0; row < 6; ++row) grid->DisabledRows()->Add(row == 2 || row == 3 ? 1 : 0);
+  for (int row = 0; row < 6; ++row) HookGrid::ModelOf(*grid).DisabledRows()->Add(row == 2 || row == 3 ? 1 : 0);
   Place(1, 1);
   Key(VK_DOWN);
   EXPECT_EQ(grid->Row(), 4);
   Key(VK_UP);
   EXPECT_EQ(grid->Row(), 1);
   // Nothing enabled beyond: the row stays.
-  grid->DisabledRows()->SetItem(5, 1);
-  grid->DisabledRows()->SetItem(4, 1);
+  HookGrid::ModelOf(*grid).DisabledRows()->SetItem(5, 1);
+  HookGrid::ModelOf(*grid).DisabledRows()->SetItem(4, 1);
   Key(VK_DOWN);
   EXPECT_EQ(grid->Row(), 1);
 }

@@ -11,6 +11,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/support/office_keys.h"
 #include "tests/ui_grid/hook_grid.h"
+#include "tests/ui_grid/metro_strips.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/theme_notifier.h"
 #include "ui/grid/string_grid.h"
@@ -252,8 +253,8 @@ TEST_F(SetterTest, ScrollTypeMetroSwapsTheScrollBarsForTheStripsAndBack) {
   auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 200, 100});
   grid->HandleNeeded();
   grid->SetScrollType(ssMetro);
-  TScrollControl* vertical = grid->VertScrollControl();
-  TScrollControl* horizontal = grid->HorzScrollControl();
+  TScrollControl* vertical = MetroStrip(*grid, sdVertical);
+  TScrollControl* horizontal = MetroStrip(*grid, sdHorizontal);
   ASSERT_NE(vertical, nullptr);
   ASSERT_NE(horizontal, nullptr);
   EXPECT_EQ(vertical->Parent(), grid);
@@ -267,8 +268,8 @@ TEST_F(SetterTest, ScrollTypeMetroSwapsTheScrollBarsForTheStripsAndBack) {
   EXPECT_EQ(grid->ScrollBars(), fw::ssNone);
 
   grid->SetScrollType(ssNormal);
-  EXPECT_EQ(grid->VertScrollControl(), nullptr);
-  EXPECT_EQ(grid->HorzScrollControl(), nullptr);
+  EXPECT_EQ(MetroStrip(*grid, sdVertical), nullptr);
+  EXPECT_EQ(MetroStrip(*grid, sdHorizontal), nullptr);
   EXPECT_EQ(grid->ScrollBars(), fw::ssBoth);
   // Only the grid's own children stay (the footer panel and the in-cell scroll bar).
   for (int i = 0; i < grid->ControlCount(); ++i) EXPECT_EQ(dynamic_cast<TScrollControl*>(grid->Controls(i)), nullptr);
@@ -277,11 +278,11 @@ TEST_F(SetterTest, ScrollTypeMetroSwapsTheScrollBarsForTheStripsAndBack) {
 TEST_F(SetterTest, MetroBeforeTheWindowLeavesTheStripsToTheWindowsCreation) {
   auto* grid = fw::Create<TVxStringGrid>(Form());
   grid->SetScrollType(ssMetro);
-  EXPECT_EQ(grid->VertScrollControl(), nullptr);
+  EXPECT_EQ(MetroStrip(*grid, sdVertical), nullptr);
   grid->SetParent(Form());
   grid->HandleNeeded();
-  EXPECT_NE(grid->VertScrollControl(), nullptr);
-  EXPECT_NE(grid->HorzScrollControl(), nullptr);
+  EXPECT_NE(MetroStrip(*grid, sdVertical), nullptr);
+  EXPECT_NE(MetroStrip(*grid, sdHorizontal), nullptr);
 }
 
 using testsupport::OfficeKeys;

@@ -40,8 +40,8 @@ TEST_F(RowOpsTest, InsertedRowsAreEmptyAndTheRowsBelowCarryTheirCellsControlsAnd
   auto* grid = Make<TVxStringGrid>();
   FillAddressedCells(grid);
   for (int row = 0; row < 10; ++row) grid->SetRowHeights(row, 30 + row);
-  grid->ControlList()->Add(1, 5, nullptr);
-  grid->ControlList()->Add(1, 2, nullptr);
+  HookGrid::ModelOf(*grid).ControlList()->Add(1, 5, nullptr);
+  HookGrid::ModelOf(*grid).ControlList()->Add(1, 2, nullptr);
   grid->ShowModified()->SetEnabled(true);
   grid->SetRowModified(6, true);
   grid->MouseActions()->SetDisjunctRowSelect(true);
@@ -58,15 +58,15 @@ TEST_F(RowOpsTest, InsertedRowsAreEmptyAndTheRowsBelowCarryTheirCellsControlsAnd
     EXPECT_EQ(grid->RowHeights(row + 2), 30 + row) << row;
   }
   EXPECT_EQ(grid->GetRawCellText(2, 2), AddressText(2, 2));
-  EXPECT_EQ(grid->ControlList()->GetItem(0)->Row.Index(), 7);
-  EXPECT_EQ(grid->ControlList()->GetItem(1)->Row.Index(), 2);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).ControlList()->GetItem(0)->Row.Index(), 7);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).ControlList()->GetItem(1)->Row.Index(), 2);
   EXPECT_TRUE(grid->GetRowModified(8));
   EXPECT_FALSE(grid->GetRowModified(6));
   // The selection flag follows its row; the new rows start unselected.
   EXPECT_TRUE(grid->GetRowSelect(10));
   EXPECT_FALSE(grid->GetRowSelect(8));
   EXPECT_FALSE(grid->GetRowSelect(3));
-  EXPECT_EQ(grid->SelectedRows()->CommaText(), "10");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->CommaText(), "10");
 }
 
 TEST_F(RowOpsTest, TheFloatingFooterRowStaysLastThroughInsertionsAppendsAndRemovals) {
@@ -191,11 +191,11 @@ TEST_F(RowOpsTest, SelectionFlagsLeaveWithTheirRowsAndTheSelectedRowsGo) {
   for (int row : {2, 4, 7}) grid->SetRowSelect(row, true);
 
   grid->RemoveRows(4, 1);  // takes its flag with it
-  EXPECT_EQ(grid->SelectedRows()->CommaText(), "2,6");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->CommaText(), "2,6");
   grid->RemoveRowsEx(1, 1);
-  EXPECT_EQ(grid->SelectedRows()->CommaText(), "1,5");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->CommaText(), "1,5");
   grid->RemoveRowsShift(0, 1);
-  EXPECT_EQ(grid->SelectedRows()->CommaText(), "0,4");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->CommaText(), "0,4");
   EXPECT_TRUE(grid->GetRowSelect(4));
   EXPECT_FALSE(grid->GetRowSelect(3));
 
@@ -205,7 +205,7 @@ TEST_F(RowOpsTest, SelectionFlagsLeaveWithTheirRowsAndTheSelectedRowsGo) {
   grid->RemoveSelectedRows();
   EXPECT_EQ(RawColumn(grid, 1),
             (std::vector<std::string>{AddressText(1, 2), AddressText(1, 3), AddressText(1, 6), AddressText(1, 8), AddressText(1, 9)}));
-  EXPECT_EQ(grid->SelectedRows()->Count(), 0);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->Count(), 0);
 }
 
 // Persistent row marks are kept by real row: a shown row removed below hidden rows takes its own mark with it
@@ -245,7 +245,7 @@ TEST_F(RowOpsTest, PersistentRowMarksFollowTheirRealRowsPastHiddenRows) {
     }
     EXPECT_EQ(marked, std::vector<int>{5});
     EXPECT_EQ(grid->GetRowSelectCount(), 1);
-    EXPECT_EQ(grid->SelectedRows()->CommaText(), "5");
+    EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->CommaText(), "5");
     grid->Free();
   }
 }
@@ -297,7 +297,7 @@ TEST_F(RowOpsTest, AColumnRemovalWhoseChangeHandlerRaisesStillTakesTheColumnOut)
 TEST_F(RowOpsTest, MovingColumnsAndRowsMovesTheControlIndices) {
   auto* grid = Make<TVxStringGrid>();
   grid->SetColCount(6);
-  TControlList* controls = grid->ControlList();
+  TControlList* controls = HookGrid::ModelOf(*grid).ControlList();
   controls->Add(3, 1, nullptr);
   controls->Add(1, 1, nullptr);
   controls->Add(5, 1, nullptr);
@@ -305,7 +305,7 @@ TEST_F(RowOpsTest, MovingColumnsAndRowsMovesTheControlIndices) {
   EXPECT_EQ(controls->GetItem(0)->Col.Index(), 2);
   EXPECT_EQ(controls->GetItem(1)->Col.Index(), 4);
   EXPECT_EQ(controls->GetItem(2)->Col.Index(), 5);
-  EXPECT_EQ(grid->ColumnOrder()->CommaText(), "0,2,3,4,1,5");  // filled before the first move
+  EXPECT_EQ(HookGrid::ModelOf(*grid).ColumnOrder()->CommaText(), "0,2,3,4,1,5");  // filled before the first move
   grid->MoveColumn(4, 1);
   EXPECT_EQ(controls->GetItem(0)->Col.Index(), 3);
   EXPECT_EQ(controls->GetItem(1)->Col.Index(), 1);
@@ -368,8 +368,8 @@ TEST_F(RowOpsTest, ListedColumnsMergeEqualTextsWithinTheMainColumnsMerges) {
     grid->SetCells(1, row, main[row]);
     grid->SetCells(2, row, "X");
   }
-  grid->MergedColumns()->Add(1);
-  grid->MergedColumns()->Add(2);
+  HookGrid::ModelOf(*grid).MergedColumns()->Add(1);
+  HookGrid::ModelOf(*grid).MergedColumns()->Add(2);
   for (int col : {1, 2}) {
     EXPECT_EQ(grid->CellSpan(col, 1).Y, 1) << col;
     EXPECT_EQ(grid->CellSpan(col, 3).Y, 2) << col;
@@ -378,7 +378,7 @@ TEST_F(RowOpsTest, ListedColumnsMergeEqualTextsWithinTheMainColumnsMerges) {
   }
   // A changed text and a changed list merge again from scratch.
   grid->SetCells(1, 2, "C");
-  grid->MergedColumns()->RemoveValue(2);
+  HookGrid::ModelOf(*grid).MergedColumns()->RemoveValue(2);
   EXPECT_FALSE(grid->IsMergedCell(2, 1));
   EXPECT_FALSE(grid->IsMergedCell(1, 1));
   EXPECT_EQ(grid->CellSpan(1, 3).Y, 2);

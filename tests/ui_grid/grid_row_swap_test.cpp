@@ -84,7 +84,7 @@ TEST_F(RowSwapTest, SelectionTestAndText) {
 
   grid->MouseActions()->SetDisjunctRowSelect(false);
   grid->MouseActions()->SetDisjunctCellSelect(true);
-  grid->SelectedCells()->Add(CellKey(TRealCol{3}, TDisplRow{4}));
+  HookGrid::ModelOf(*grid).SelectedCells()->Add(CellKey(TRealCol{3}, TDisplRow{4}));
   EXPECT_TRUE(grid->IsSelected(3, 4));
   EXPECT_FALSE(grid->IsSelected(4, 3));
 }
@@ -164,7 +164,7 @@ TEST_F(RowSwapTest, RealRowReadsAndTheColumnFilterSeeHiddenRows) {
   grid->FilterDropDownAuto = true;
   grid->FilterDropDownClear = "";
   ASSERT_TRUE(grid->GetColumnFilter(1));
-  EXPECT_EQ(grid->DistinctValues()->CommaText(), "v0,v1,v2,v3");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).DistinctValues()->CommaText(), "v0,v1,v2,v3");
 }
 
 }  // namespace

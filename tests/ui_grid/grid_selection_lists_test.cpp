@@ -7,6 +7,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(SelectionTest, IndicesOutsideTheGridRaiseTheirMessagesAndChangeNothing) {
       {"set column 5", [&] { grid->SetColSelect(5, true); }, "Invalid column accessed"},
   };
   for (const Case& c : cases) EXPECT_EQ(MessageOf(c.call), c.message) << c.what;
-  EXPECT_EQ(grid->SelectedRows()->Count(), 0);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->Count(), 0);
   EXPECT_EQ(grid->GetRowSelectCount(), 0);
 }
 
@@ -63,7 +64,7 @@ TEST_F(SelectionTest, DisjunctRowsKeepTheirOrderAndAskBeforeEachChange) {
   events.clear();
 
   for (int row : {5, 2, 8}) grid->SetRowSelect(row, true);
-  EXPECT_EQ(grid->SelectedRows()->CommaText(), "5,2,8");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->CommaText(), "5,2,8");
   EXPECT_EQ(grid->GetRowSelectCount(), 3);
   EXPECT_TRUE(grid->GetRowSelect(2));
   EXPECT_FALSE(grid->GetRowSelect(3));
@@ -71,7 +72,7 @@ TEST_F(SelectionTest, DisjunctRowsKeepTheirOrderAndAskBeforeEachChange) {
   events.clear();
   grid->SetRowSelect(5, true);
   EXPECT_EQ(events, (std::vector<std::string>{"done 5"}));
-  EXPECT_EQ(grid->SelectedRows()->CommaText(), "5,2,8");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->CommaText(), "5,2,8");
 
   // A refusal changes nothing and the second event stays silent.
   allow = false;
@@ -84,10 +85,10 @@ TEST_F(SelectionTest, DisjunctRowsKeepTheirOrderAndAskBeforeEachChange) {
 
   allow = true;
   grid->SetRowSelect(2, false);
-  EXPECT_EQ(grid->SelectedRows()->CommaText(), "5,8");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->CommaText(), "5,8");
   grid->ClearRowSelect();
   EXPECT_EQ(grid->GetRowSelectCount(), 0);
-  EXPECT_EQ(grid->SelectedRows()->Count(), 0);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->Count(), 0);
 
   // Without disjunct selection the selected range answers, in either order.
   grid->MouseActions()->SetDisjunctRowSelect(false);
@@ -133,7 +134,7 @@ TEST_F(SelectionTest, KeysOnACurrentCellParkedPastTheRowsMarkNoRow) {
     }
     EXPECT_TRUE(outside.empty()) << "OnRowDisjunctSelect named row " << outside.front();
     EXPECT_EQ(grid->GetRowSelectCount(), 0);
-    EXPECT_EQ(grid->SelectedRows()->Count(), 0);
+    EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->Count(), 0);
 
     if (c.hideSome) {
       grid->UnhideRows(1, grid->RowCount() + grid->NumHiddenRows() - 1);
@@ -142,7 +143,7 @@ TEST_F(SelectionTest, KeysOnACurrentCellParkedPastTheRowsMarkNoRow) {
     }
     ASSERT_GT(grid->RowCount(), 1);
     for (int row = 1; row < grid->RowCount(); ++row) {
-      EXPECT_FALSE(grid->ShownRowSelected(TDisplRow{row})) << "row " << row;
+      EXPECT_FALSE(HookGrid::ModelOf(*grid).ShownRowSelected(TDisplRow{row})) << "row " << row;
     }
     grid->Free();
   }
@@ -168,9 +169,9 @@ TEST_F(SelectionTest, RangeTurnsIntoRowAndColumnFlags) {
   grid->SetRowSelect(8, true);
   grid->SetSelection(fw::TGridRect{2, 3, 3, 4});
   grid->SelectionToRowSelect(false);
-  EXPECT_EQ(grid->SelectedRows()->CommaText(), "8,3,4");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->CommaText(), "8,3,4");
   grid->SelectionToRowSelect(true);
-  EXPECT_EQ(grid->SelectedRows()->CommaText(), "3,4");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->CommaText(), "3,4");
 
   grid->SetColSelect(1, true);
   grid->SelectionToColSelect(false);
@@ -189,12 +190,12 @@ TEST_F(SelectionTest, RowMarks) {
   grid->SetRowModified(4, true);
   EXPECT_TRUE(grid->GetRowModified(4));
   EXPECT_FALSE(grid->GetRowModified(3));
-  EXPECT_EQ(grid->ModifiedRows()->CommaText(), "0,0,0,0,1");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).ModifiedRows()->CommaText(), "0,0,0,0,1");
   grid->SetRowModified(4, false);
   EXPECT_FALSE(grid->GetRowModified(4));
   EXPECT_TRUE(grid->GetRowEnabled(2));
-  grid->DisabledRows()->Add(0);
-  grid->DisabledRows()->Add(1);
+  HookGrid::ModelOf(*grid).DisabledRows()->Add(0);
+  HookGrid::ModelOf(*grid).DisabledRows()->Add(1);
   EXPECT_FALSE(grid->GetRowEnabled(1));
   EXPECT_TRUE(grid->GetRowEnabled(0));
   EXPECT_TRUE(grid->GetRowEnabled(5));
@@ -272,11 +273,11 @@ TEST_F(SelectionTest, TopRowScrollingAndTheHiddenSelection) {
 
   grid->SetSelection(fw::TGridRect{2, 3, 4, 6});
   grid->HideSelection();
-  EXPECT_TRUE(grid->SelectionHidden());
+  EXPECT_TRUE(HookGrid::ModelOf(*grid).SelectionHidden());
   EXPECT_EQ(grid->Selection().Left, 20);
   EXPECT_EQ(grid->Selection().Top, 60);
   grid->RestoreSelection();
-  EXPECT_FALSE(grid->SelectionHidden());
+  EXPECT_FALSE(HookGrid::ModelOf(*grid).SelectionHidden());
   EXPECT_EQ(grid->Selection().Left, 2);
   EXPECT_EQ(grid->Selection().Top, 3);
   EXPECT_EQ(grid->Selection().Right, 4);
@@ -302,7 +303,7 @@ TEST_F(SelectionTest, SetRowReportsRowChangesOnceAndFollowsWithTheRowFlags) {
   EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{-1, 3}, {3, 6}}));  // no row reported before: -1
   EXPECT_EQ(grid->Row(), 6);
   // The rows the current row passed stay selected: only the range's rows are written.
-  EXPECT_EQ(grid->SelectedRows()->CommaText(), "3,6");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->CommaText(), "3,6");
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/settings/sort_settings.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -31,13 +33,13 @@ class SortPresentationTest : public fw::testing::StdControlTest {
   void SetUp() override {
     StdControlTest::SetUp();
     log_ = &drawn_;
-    TVxStringGrid::CellPaintProbe = [](const char* what, const fw::TRect& where, int value) {
+    TGridPainter::CellPaintProbe = [](const char* what, const fw::TRect& where, int value) {
       const std::string name = what;
       if (name.starts_with("Sort")) log_->push_back({name, where, value});
     };
   }
   void TearDown() override {
-    TVxStringGrid::CellPaintProbe = nullptr;
+    TGridPainter::CellPaintProbe = nullptr;
     log_ = nullptr;
     StdControlTest::TearDown();
   }
@@ -121,8 +123,8 @@ TEST_F(SortPresentationTest, TheIndicatorIsDrawnPlainOrNumberedInTheHeaderCell) 
 
   // An indexed sort numbers its columns in the order of the index, each with its own direction.
   sort->IndexShow = true;
-  grid->SortIndexes()->AddSortColumn(3, true);
-  grid->SortIndexes()->AddSortColumn(1, false);
+  HookGrid::ModelOf(*grid).SortIndexes()->AddSortColumn(3, true);
+  HookGrid::ModelOf(*grid).SortIndexes()->AddSortColumn(1, false);
   paint();
   ASSERT_EQ(drawn.size(), 2u);
   EXPECT_EQ(drawn[0].what, "SortIndexDown");

@@ -17,6 +17,7 @@
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -285,11 +286,11 @@ TEST_F(SortTest, IndexedSortUsesTheListAndRefusesAnEmptyOne) {
   auto* grid = MakeGrid({{"1", "x", "b"}, {"2", "y", "a"}, {"3", "z", "a"}});
   EXPECT_THROW(grid->QSortIndexed(), EVxGridError);
   EXPECT_EQ(Column(grid, 0), "1,2,3,");
-  grid->SortIndexes()->AddSortColumn(2, true);
-  grid->SortIndexes()->AddSortColumn(0, false);
+  HookGrid::ModelOf(*grid).SortIndexes()->AddSortColumn(2, true);
+  HookGrid::ModelOf(*grid).SortIndexes()->AddSortColumn(0, false);
   grid->QSortIndexed();
   EXPECT_EQ(Column(grid, 0), "3,2,1,") << "ties in column 2 by column 0 descending";
-  EXPECT_EQ(grid->SortIndexes()->Count(), 2);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).SortIndexes()->Count(), 2);
 }
 
 TEST_F(SortTest, UnSortRestoresTheOrderBeforeSeveralSorts) {
@@ -529,8 +530,8 @@ TEST_F(SortTest, SearchSortColumnLooksInTheColumnTheIndicatorShows) {
     grid->SortSettings()->SetShow(c.show);
     grid->SortSettings()->IndexShow = c.indexShow;
     grid->SortSettings()->Column = c.column;
-    grid->SortIndexes()->Clear();
-    if (c.indexColumn >= 0) grid->SortIndexes()->AddSortColumn(c.indexColumn, true);
+    HookGrid::ModelOf(*grid).SortIndexes()->Clear();
+    if (c.indexColumn >= 0) HookGrid::ModelOf(*grid).SortIndexes()->AddSortColumn(c.indexColumn, true);
     EXPECT_EQ(c.row, grid->SearchSortColumn(c.text));
   }
   grid->SetRowCount(1);

@@ -23,6 +23,7 @@
 #include "ui/grid/settings/floating_footer.h"
 #include "ui/grid/settings/sort_settings.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -278,7 +279,7 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
           } else {
             grid->Group(kGroupCol);
           }
-          ASSERT_EQ(grid->GroupColumn(), kGroupCol);
+          ASSERT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), kGroupCol);
           operation.Do(grid, model);
           // Grouping writes the values into column 1 as it is: hidden there, they stay hidden. A node the
           // program added is a node row of its own.
@@ -287,7 +288,7 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
           }
           grid->UnGroup();
           grid->UnHideColumnsAll();
-          EXPECT_EQ(grid->GroupColumn(), -1);
+          EXPECT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), -1);
           EXPECT_EQ(CellsByRealColumn(grid), model.Ungrouped());
           grid->Free();
         }

@@ -69,7 +69,7 @@ TEST_F(GridHeaderSortTest, TheIndexKeyAddsColumnsToAnIndexedSort) {
   auto* grid = MakeGrid();
   grid->SortSettings()->IndexShow = true;
   grid->SortSettings()->IndexSortKey = ikCtrl;
-  TSortIndexList* indexes = grid->SortIndexes();
+  TSortIndexList* indexes = HookGrid::ModelOf(*grid).SortIndexes();
   const auto columns = [indexes] {
     std::vector<int> cols;
     for (int i = 0; i < indexes->Count(); ++i) cols.push_back(indexes->ColumnAt(i));

@@ -17,6 +17,7 @@
 #include "ui/grid/core/find_flags.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -219,7 +220,7 @@ TEST_F(HiddenColumnInputTest, AClickOnASelectedRowBelowAHiddenRowDeselectsThatRo
     grid_->MoveToCell(1, 1);
     // Shown row 2 is real row 3; the persistent flags are kept by real row.
     grid_->SetRowSelect(3, true);
-    ASSERT_TRUE(grid_->ShownRowSelected(TDisplRow{2})) << c.button;
+    ASSERT_TRUE(HookGrid::ModelOf(*grid_).ShownRowSelected(TDisplRow{2})) << c.button;
     Send(c.down, c.keys, middle);
     Send(c.up, 0, middle);
     ProcessMessages();
@@ -279,7 +280,7 @@ TEST_F(HiddenColumnInputTest, SelectAllMarksEveryShownRowWithPersistentRowSelect
   }
   // Shown rows 1 to 3 are real rows 2 to 4; the persistent flags are kept by real row.
   for (int shown = 1; shown < grid_->RowCount(); ++shown) {
-    EXPECT_TRUE(grid_->ShownRowSelected(TDisplRow{shown})) << shown;
+    EXPECT_TRUE(HookGrid::ModelOf(*grid_).ShownRowSelected(TDisplRow{shown})) << shown;
   }
   EXPECT_TRUE(grid_->GetRowSelect(kRows - 1)) << "the last row, below the hidden one";
 }
@@ -326,7 +327,7 @@ TEST_F(HiddenColumnInputTest, EveryWayThatMarksTheNewCurrentRowMarksItsRealRowWi
     ASSERT_EQ(grid_->Row(), 2);
     EXPECT_TRUE(grid_->GetRowSelect(3)) << "the real row of shown row 2";
     EXPECT_FALSE(grid_->GetRowSelect(2)) << "the hidden row";
-    EXPECT_TRUE(grid_->ShownRowSelected(TDisplRow{2}));
+    EXPECT_TRUE(HookGrid::ModelOf(*grid_).ShownRowSelected(TDisplRow{2}));
   }
 
   grid_->HideCellEditor();

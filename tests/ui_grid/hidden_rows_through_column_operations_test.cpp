@@ -17,6 +17,7 @@
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/settings/sort_settings.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -197,7 +198,7 @@ TEST_F(HiddenRowsThroughColumnOperationsTest, EveryHiddenRowsCellFollowsEveryCol
         operation.Do(grid, model);
         state.Off(grid);
         ASSERT_EQ(grid->NumHiddenRows(), 0);
-        ASSERT_EQ(grid->GroupColumn(), -1);
+        ASSERT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), -1);
         EXPECT_EQ(CellsByRealColumn(grid), model.Ungrouped());
         grid->Free();
       }

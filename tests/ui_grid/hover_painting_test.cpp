@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/view/grid_painter.h"
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/foundation/draw_utils.h"
 
@@ -30,7 +31,7 @@ class HoverPaintingTest : public fw::testing::StdControlTest {
   void SetUp() override {
     StdControlTest::SetUp();
     faces = &faces_;
-    TVxStringGrid::CellPaintProbe = RecordFace;
+    TGridPainter::CellPaintProbe = RecordFace;
     grid_ = Make<MouseGrid>(fw::TRect{0, 0, 380, 200});
     grid_->SetColCount(5);
     grid_->SetRowCount(6);
@@ -38,7 +39,7 @@ class HoverPaintingTest : public fw::testing::StdControlTest {
     grid_->SetDefaultRowHeight(24);
   }
   void TearDown() override {
-    TVxStringGrid::CellPaintProbe = nullptr;
+    TGridPainter::CellPaintProbe = nullptr;
     faces = nullptr;
     StdControlTest::TearDown();
   }

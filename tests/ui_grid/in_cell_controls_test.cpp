@@ -22,6 +22,7 @@
 #include "ui/grid/string_grid.h"
 #include "ui/grid/settings/navigation.h"
 #include "ui/grid/settings/size_while_typing.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -288,10 +289,10 @@ TEST_F(CellControlsTest, RebuildListsTheCellsThatHoldAControl) {
   grid->GetCellProperties(2, 4)->Control = shown;
   grid->GetCellProperties(3, 2);  // properties without a control
   grid->UpdateCellControls(true);
-  ASSERT_EQ(grid->ControlList()->Count(), 1);
-  EXPECT_EQ(grid->ControlList()->GetItem(0)->Col.Index(), 2);
-  EXPECT_EQ(grid->ControlList()->GetItem(0)->Row.Index(), 4);
-  EXPECT_EQ(grid->ControlList()->GetItem(0)->Control, shown);
+  ASSERT_EQ(HookGrid::ModelOf(*grid).ControlList()->Count(), 1);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).ControlList()->GetItem(0)->Col.Index(), 2);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).ControlList()->GetItem(0)->Row.Index(), 4);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).ControlList()->GetItem(0)->Control, shown);
   grid->GetCellProperties(2, 4)->Control = nullptr;
 }
 
@@ -304,10 +305,11 @@ TEST_F(CellControlsTest, TheListKeepsRealColumnsWithAColumnHiddenBeforeTheContro
   grid->GetCellProperties(2, 1)->Control = middle;
   grid->HideColumn(1);
   grid->UpdateCellControls(true);
-  ASSERT_EQ(grid->ControlList()->Count(), 2);
+  ASSERT_EQ(HookGrid::ModelOf(*grid).ControlList()->Count(), 2);
   const auto colOf = [this](fw::TControl* control) {
-    for (int i = 0; i < grid->ControlList()->Count(); ++i) {
-      if (grid->ControlList()->GetItem(i)->Control == control) return grid->ControlList()->GetItem(i)->Col.Index();
+    const TControlList* controls = HookGrid::ModelOf(*grid).ControlList();
+    for (int i = 0; i < controls->Count(); ++i) {
+      if (controls->GetItem(i)->Control == control) return controls->GetItem(i)->Col.Index();
     }
     return -1;
   };

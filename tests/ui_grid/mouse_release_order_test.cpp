@@ -9,6 +9,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/input/grid_input.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -175,7 +176,7 @@ TEST_F(GridReleaseOrderTest, WithShiftAsTheIndexKeyOnlyAShiftClickAddsASortColum
   grid->SortSettings()->SetShow(true);
   grid->SortSettings()->IndexShow = true;
   grid->SortSettings()->IndexSortKey = ikShift;
-  TSortIndexList* indexes = grid->SortIndexes();
+  TSortIndexList* indexes = HookGrid::ModelOf(*grid).SortIndexes();
   const auto columns = [indexes] {
     std::vector<int> cols;
     for (int i = 0; i < indexes->Count(); ++i) cols.push_back(indexes->ColumnAt(i));

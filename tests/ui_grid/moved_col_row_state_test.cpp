@@ -16,6 +16,7 @@
 #include "ui/grid/core/cell_properties.h"
 #include "ui/grid/core/int_list.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -66,11 +67,11 @@ TEST_F(ColRowMovesTest, SortColumnAndSortIndexEntriesFollowMovesInBothDirections
   };
   for (const Case& c : cases) {
     grid_->SortSettings()->Column = c.sorted;
-    grid_->SortIndexes()->Clear();
-    grid_->SortIndexes()->AddSortColumn(c.sorted, false);
+    HookGrid::ModelOf(*grid_).SortIndexes()->Clear();
+    HookGrid::ModelOf(*grid_).SortIndexes()->AddSortColumn(c.sorted, false);
     grid_->MoveColumn(c.from, c.to);
     EXPECT_EQ(grid_->SortSettings()->Column, c.expected) << c.from << "->" << c.to << " sorted " << c.sorted;
-    const auto entry = static_cast<std::uint32_t>(grid_->SortIndexes()->GetItem(0));
+    const auto entry = static_cast<std::uint32_t>(HookGrid::ModelOf(*grid_).SortIndexes()->GetItem(0));
     EXPECT_EQ(entry & 0xFFFFu, static_cast<std::uint32_t>(c.expected));
     EXPECT_EQ(entry & 0xFFFF0000u, TSortIndexList::kDescending) << "the direction bits stay";
   }
@@ -87,7 +88,7 @@ TEST_F(ColRowMovesTest, CodeMovesCarryWidthsOnlyWithEnhancedMovesTheFrameworkDra
   grid_->MoveColumn(5, 2);
   EXPECT_EQ(Header(), "ABCDEFGH");
   EXPECT_EQ(Widths(), (std::vector<int>{40, 41, 45, 42, 43, 44, 46, 47}));
-  EXPECT_EQ(grid_->ColumnOrder()->GetItem(2), 2) << "the column order follows every move";
+  EXPECT_EQ(HookGrid::ModelOf(*grid_).ColumnOrder()->GetItem(2), 2) << "the column order follows every move";
 
   // The framework's own header drag moves the width once, also with enhanced moves on.
   grid_->SetColWidths(2, 42);
@@ -173,7 +174,7 @@ TEST_F(ColRowMovesTest, TheControlListKeepsRealRowsWithARowHiddenBeforeTheContro
   grid_->GetCellProperties(2, 5)->Control = lower;
   grid_->HideRows(1, 1);  // the controls' cells now show at rows 2 and 4
   grid_->UpdateCellControls(true);
-  TControlList* controls = grid_->ControlList();
+  TControlList* controls = HookGrid::ModelOf(*grid_).ControlList();
   const auto rowOf = [controls](fw::TControl* control) {
     for (int i = 0; i < controls->Count(); ++i) {
       if (controls->GetItem(i)->Control == control) return controls->GetItem(i)->Row.Index();
@@ -290,7 +291,7 @@ TEST_F(ColRowMovesTest, OleColumnDropCarriesWidthAndColumnOrder) {
   EXPECT_EQ(Header(), "ACDEBFGH");
   EXPECT_EQ(grid_->ColWidths(4), 41);
   EXPECT_EQ(grid_->ColWidths(1), 42);
-  EXPECT_EQ(grid_->ColumnOrder()->GetItem(4), 1);
+  EXPECT_EQ(HookGrid::ModelOf(*grid_).ColumnOrder()->GetItem(4), 1);
   EXPECT_FALSE(grid_->EnhRowColMove);
 }
 

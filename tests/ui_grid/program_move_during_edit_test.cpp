@@ -8,6 +8,7 @@
 
 #include "framework/controls/inplace_edit.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(ProgramMoveDuringEditTest, EveryMoveClosesTheEditorWithTheEditAndKeepsThe
       {"a refused MoveToCell after the focus", [](TVxStringGrid& g) { g.MoveToCell(3, 5); }, true, true},
   };
   // Row 5 is disabled: the grid refuses to make it current.
-  for (int row = 0; row <= 5; ++row) grid_->DisabledRows()->Add(row == 5 ? 1 : 0);
+  for (int row = 0; row <= 5; ++row) HookGrid::ModelOf(*grid_).DisabledRows()->Add(row == 5 ? 1 : 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     grid_->SetCells(1, 1, "alpha");

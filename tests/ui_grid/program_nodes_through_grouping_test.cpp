@@ -14,6 +14,7 @@
 #include "ui/grid/core/grouping.h"
 #include "ui/grid/settings/sort_settings.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(ProgramNodesThroughGroupingTest, AProgramsNodeKeepsItsOwnRowsWhenTheGroup
 
       if (c.when == When::BeforeGrouping) grid->AddNode(grid->RealRowIndex(ShownRowNamed(grid, "a2")), c.span);
       grid->Group(2);
-      ASSERT_EQ(grid->GroupColumn(), 2);
+      ASSERT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), 2);
       const int nodeRow = ShownRowNamed(grid, "a2");
       ASSERT_GE(nodeRow, 0);
       const int real = grid->RealRowIndex(nodeRow);
@@ -100,7 +101,7 @@ TEST_F(ProgramNodesThroughGroupingTest, AProgramsNodeKeepsItsOwnRowsWhenTheGroup
       if (c.then == Then::RowHidden) grid->HideRows(real, real);
 
       grid->UnGroup();
-      ASSERT_EQ(grid->GroupColumn(), -1);
+      ASSERT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), -1);
       // The node row's real row once the header above it went.
       if (c.then == Then::RowHidden) grid->UnhideRows(2, 2);
       ASSERT_EQ(grid->NumHiddenRows(), 0);

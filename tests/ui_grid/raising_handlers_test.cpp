@@ -749,7 +749,7 @@ TEST_F(RaisingHandlersTest, AnUngroupWhoseChangeNoticeRaisesTakesEveryGroupRowOu
   grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("cells handler"); };
   EXPECT_THROW(grid->UnGroup(), fw::Exception);
   grid->OnCellsChanged = nullptr;
-  EXPECT_EQ(grid->GroupColumn(), -1);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).GroupedColumn().Index(), -1);
   ASSERT_EQ(grid->RowCount(), 5);
   // Each row with its value back, in the order the grouping's sort gave them.
   std::vector<std::string> rows;

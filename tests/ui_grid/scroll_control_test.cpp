@@ -4,6 +4,7 @@
 
 #include "framework/rtl/arith.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/metro_strips.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/windows/scroll_control.h"
 
@@ -47,7 +48,7 @@ class ScrollStripTest : public fw::testing::StdControlTest {
     grid_ = Make<TVxStringGrid>(fw::Bounds(0, 0, 300, 200));
     grid_->HandleNeeded();
     grid_->SetScrollType(ssMetro);
-    strip_ = grid_->VertScrollControl();
+    strip_ = MetroStrip(*grid_, sdVertical);
     ASSERT_NE(strip_, nullptr);
     strip_->HandleNeeded();
   }

@@ -6,6 +6,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -57,8 +58,8 @@ TEST_F(GridDimensionsTest, CountsRememberTheLargestAndDataRows) {
   grid->SetColCount(12);
   grid->SetRowCount(4);
   grid->SetColCount(2);
-  EXPECT_EQ(grid->LargestRowCount(), 30);
-  EXPECT_EQ(grid->LargestColCount(), 12);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).LargestRowCount(), 30);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).LargestColCount(), 12);
   EXPECT_EQ(grid->DataRowCount(), 4);
   EXPECT_EQ(grid->GetAllColCount(), 2);
   EXPECT_EQ(grid->AllRowCount(), 4);
@@ -297,9 +298,9 @@ TEST_F(GridDimensionsTest, ColumnsMoveBackIntoTheRememberedOrder) {
   // Without a remembered order the first move fills the list with the order from before it, the framework's
   // own move (a header drag) too: the restore moves the column back.
   grid->fw::TCustomGrid::MoveColumn(1, 3);
-  EXPECT_EQ(grid->ColumnOrder()->CommaText(), "0,2,3,1,4");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).ColumnOrder()->CommaText(), "0,2,3,1,4");
   grid->RestoreColumnOrder();
-  EXPECT_EQ(grid->ColumnOrder()->CommaText(), "0,1,2,3,4");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).ColumnOrder()->CommaText(), "0,1,2,3,4");
   EXPECT_EQ(grid->Cells(3, 1), "3");
   grid->fw::TCustomGrid::MoveColumn(1, 3);
 
@@ -307,9 +308,9 @@ TEST_F(GridDimensionsTest, ColumnsMoveBackIntoTheRememberedOrder) {
   grid->ResetColumnOrder();
   grid->MoveColumn(1, 3);
   grid->MoveColumn(4, 0);
-  EXPECT_EQ(grid->ColumnOrder()->CommaText(), "4,0,2,3,1");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).ColumnOrder()->CommaText(), "4,0,2,3,1");
   grid->RestoreColumnOrder();
-  EXPECT_EQ(grid->ColumnOrder()->CommaText(), "0,1,2,3,4");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).ColumnOrder()->CommaText(), "0,1,2,3,4");
   const char* restored[] = {"0", "2", "3", "1", "4"};
   for (int col = 0; col < grid->ColCount(); ++col) EXPECT_EQ(grid->Cells(col, 1), restored[col]) << col;
 }

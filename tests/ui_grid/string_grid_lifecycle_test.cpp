@@ -7,6 +7,7 @@
 #include "ui/grid/core/form_resize_hub.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_platform.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -83,13 +84,18 @@ TEST_F(GridTest, NewGridHasItsPublishedAndInternalDefaults) {
       {"SaveFixedRows", grid->SaveFixedRows, 0},
       {"BorderColor", grid->BorderColor(), grid->PlatformFlags().WinXP ? 0xB99D7F : 0x808080},
       {"FaceColors unset", grid->FaceColors().NormalFill, 0x1FFFFFFF},
-      {"ColumnOrder empty", grid->ColumnOrder()->Count(), 0},
+      {"ColumnOrder empty", HookGrid::ModelOf(*grid).ColumnOrder()->Count(), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
   EXPECT_EQ(grid->FloatFormat, "%.2f");
   EXPECT_EQ(grid->FilterDropDownClear, "(All)");
-  EXPECT_EQ(grid->CheckTrue(), "Y");
-  EXPECT_EQ(grid->CheckFalse(), "N");
+  // The check texts a data check box reads, with no handler to change them.
+  std::string checkTrue;
+  std::string checkFalse;
+  grid->GetCheckTrue(1, 1, checkTrue);
+  grid->GetCheckFalse(1, 1, checkFalse);
+  EXPECT_EQ(checkTrue, "Y");
+  EXPECT_EQ(checkFalse, "N");
   EXPECT_EQ(grid->FixedFont()->Name(), "Tahoma");
   // The settings objects answer to this grid as their owner.
   EXPECT_TRUE(grid->IsSettingsOwner(grid));

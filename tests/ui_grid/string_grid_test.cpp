@@ -6,6 +6,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(GridTest, RowCountKeepsTheTextsOfTheRowsThatStay) {
   grid->SetRowCount(3);
   EXPECT_EQ(grid->RowCount(), 3);
   EXPECT_EQ(grid->DataRowCount(), 3);
-  EXPECT_EQ(grid->LargestRowCount(), 20);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).LargestRowCount(), 20);
   EXPECT_EQ(grid->FixedRows(), 1);
   grid->SetRowCount(9);
   EXPECT_EQ(grid->Cells(2, 8), "dropped");  // a row that went comes back with its texts

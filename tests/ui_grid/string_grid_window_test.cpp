@@ -12,6 +12,7 @@
 #include "ui/grid/core/grid_platform.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -58,8 +59,8 @@ TEST_F(GridWindowTest, LoadingTakesTheStoredFixedAreasAndMovesTheAlwaysEditOptio
   EXPECT_TRUE(grid->Input().LoadedOnce());
   EXPECT_FALSE(grid->Options().Contains(fw::goAlwaysShowEditor));
   EXPECT_TRUE(grid->Navigation()->AlwaysEdit());
-  EXPECT_EQ(grid->LargestRowCount(), 7);
-  EXPECT_EQ(grid->ColumnOrder()->CommaText(), "0,1,2,3,4");
+  EXPECT_EQ(HookGrid::ModelOf(*grid).LargestRowCount(), 7);
+  EXPECT_EQ(HookGrid::ModelOf(*grid).ColumnOrder()->CommaText(), "0,1,2,3,4");
   // Without visual styles a themed control look falls back to the classic one.
   EXPECT_EQ(grid->ControlLook()->ControlStyle(), TControlStyle::csClassic);
   // The loaded fixed rows are the request that comes back when the grid grows again.

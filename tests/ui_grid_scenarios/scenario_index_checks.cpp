@@ -11,6 +11,7 @@
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/core/grid_unit.h"
 #include "ui/grid/settings/mouse_actions.h"
+#include "tests/ui_grid/hook_grid.h"
 
 namespace ui::scenarios {
 
@@ -374,7 +375,7 @@ std::string CheckShownAreasAndFlags(TVxStringGrid* grid) {
   try {
     for (int col = 0; col < grid->ColCount(); ++col) grid->GetColSelect(col);
     for (int row = 0; row < grid->RowCount(); ++row) {
-      grid->ShownRowSelected(TDisplRow{row});
+      testing::HookGrid::ModelOf(*grid).ShownRowSelected(TDisplRow{row});
       grid->GetRowSelect(row);
     }
   } catch (const fw::Exception& e) {

@@ -52,6 +52,7 @@
 #include "ui/grid/windows/search_panel.h"
 #include "ui/grid/settings/sort_settings.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/check_texts.h"
 #include "ui/grid/windows/filter_drop_down.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
@@ -251,7 +252,7 @@ class Run {
       row.key = header ? "#h" + std::to_string(r) : footer ? "#f" + std::to_string(r) : model_.NewKey();
       for (int c = 0; c < s_.dataCols; ++c) {
         std::string text = header ? "H" + std::to_string(c) : c < s_.fixedCols ? "r" + std::to_string(r) : word();
-        if (c == s_.checkCol && !header && !footer) text = texts() % 2 ? grid_->CheckTrue() : grid_->CheckFalse();
+        if (c == s_.checkCol && !header && !footer) text = texts() % 2 ? kCheckTrueText : kCheckFalseText;
         row.texts[static_cast<size_t>(c)] = text;
         grid_->SetCells(c, r, text);
       }
@@ -509,7 +510,7 @@ class Run {
     orderAtActionStart_ = RowOrder();
     nodesAtActionStart_ = grid_->NodeCount() > 0;
     FollowSortState(action);
-    const bool groupedBefore = grid_->GroupColumn() >= 0;
+    const bool groupedBefore = testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() >= 0;
     bool hiddenBefore = false;
     for (int c = 0; c < model_.RealCols(); ++c) hiddenBefore = hiddenBefore || (c != model_.keyCol && model_.colHidden[static_cast<size_t>(c)]);
     // An edit cycle's open editor: any action but the cycle's own typing ends what the cycle can tell.
@@ -1268,7 +1269,7 @@ class Run {
     ViewLevelState state;
     state.filter = grid_->FilterActive();
     for (int d = 0; d < grid_->RowCount(); ++d) state.contracted += grid_->RowIsNode(d) && grid_->IsNodeContracted(d);
-    state.grouped = grid_->GroupColumn() >= 0;
+    state.grouped = testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() >= 0;
     state.hiddenRows = grid_->NumHiddenRows();
     return state;
   }
@@ -2510,7 +2511,7 @@ class Run {
           allowedTexts_.insert(blockFields.begin(), blockFields.end());
         } else if (grid_->HasCheckBox(realCol, row)) {
           // A check box is checked exactly when the pasted text is the checked text.
-          pasted_[{key, realCol}] = copied_[index] == grid_->CheckTrue() ? grid_->CheckTrue() : grid_->CheckFalse();
+          pasted_[{key, realCol}] = copied_[index] == kCheckTrueText ? kCheckTrueText : kCheckFalseText;
         } else {
           pasted_[{key, realCol}] = copied_[index];
         }
@@ -2618,7 +2619,7 @@ class Run {
       // editor wrote back, which its kind decides.
       if (writtenBackBeforeStoppedPaste_ != std::pair{rowKey, col}) return false;
     }
-    if (allowedTexts_.count(after) != 0 || after == grid_->CheckTrue() || after == grid_->CheckFalse()) return true;
+    if (allowedTexts_.count(after) != 0 || after == kCheckTrueText || after == kCheckFalseText) return true;
     if (undoFree_ && history_[{rowKey, col}].count(after) != 0) return true;
     const TypedRule rule = ScenarioEditorAt(kind).rule;
     if (rule == TypedRule::Learned) return true;
@@ -2954,7 +2955,7 @@ class Run {
     // the normal rows now come in the order of its texts. A check box compares by its state, whatever its text
     // (a loaded file writes words into them).
     std::vector<std::string> words;
-    bool plain = grid_->NodeCount() == 0 && grid_->GroupColumn() < 0;
+    bool plain = grid_->NodeCount() == 0 && testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() < 0;
     for (int d = model_.FirstNormal(); d < model_.EndNormal() && plain; ++d) {
       const ModelRow& row = model_.rows[static_cast<size_t>(model_.ShownIndex(d))];
       const std::string& text = row.texts[static_cast<size_t>(realCol)];
@@ -2981,7 +2982,8 @@ class Run {
     Allowance allow;
     AddEditCells(allow);
     // The header text goes into column 1 (2 when grouping on column 1): never into the key column.
-    if (realCol < 1 || realCol == model_.keyCol || grid_->GroupColumn() >= 0 || model_.keyCol < 3) return;
+    const bool grouped = testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() >= 0;
+    if (realCol < 1 || realCol == model_.keyCol || grouped || model_.keyCol < 3) return;
     if (model_.EndNormal() - model_.FirstNormal() < 1 || realCol < grid_->FixedCols()) return;
     // Grouping takes its column out of the grid: as for removing a column, a shown one only while others stay.
     if (!model_.colHidden[static_cast<size_t>(realCol)] && model_.DisplayCols() < 3) return;
@@ -2995,7 +2997,7 @@ class Run {
     const std::string editedKey = edited.X == realCol && edited.Y >= 0 ? KeyOf(edited.Y) : std::string();
     const int editedKind = realCol < static_cast<int>(columnEditors_.size()) ? columnEditors_[static_cast<size_t>(realCol)] : 0;
     Caller([&] { grid_->Group(realCol); });
-    if (grid_->GroupColumn() == realCol) {
+    if (testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() == realCol) {
       // The grouping walks the shown rows only: a row hidden meanwhile has no header of its own and takes, at
       // UnGroup, the text of whichever header lies above the place it comes back to.
       for (const ModelRow& row : model_.rows) {
@@ -3020,7 +3022,7 @@ class Run {
     Settle();
     // A grouping whose plain sort moved rows among the program's nodes leaves the rows those nodes hid beside
     // their node rows, under whichever header these land: the grouped texts may come back as another header's.
-    if (grid_->GroupColumn() == realCol && nodesAtActionStart_ &&
+    if (testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() == realCol && nodesAtActionStart_ &&
         KeyedRows(RowOrder()) != KeyedRows(orderAtActionStart_))
       groupRowsChanged_ = true;
     Trace("group");
@@ -3132,7 +3134,7 @@ class Run {
   }
 
   void DoUnGroup(Allowance& allow) {
-    const int col = grid_->GroupColumn();
+    const int col = testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index();
     if (col < 1) return;
     const std::map<std::string, std::vector<std::string>> editedGroups = RowsOfEditedGroups();
     std::map<std::string, std::optional<std::string>> headerTexts;
@@ -3147,7 +3149,7 @@ class Run {
     // contracted groups shown again.
     allow.visibilityFree = true;
     Caller([&] { grid_->UnGroup(); });
-    if (grid_->GroupColumn() >= 0) return;
+    if (testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() >= 0) return;
     model_.InsertColumns(col, 1);
     columnEditors_.insert(columnEditors_.begin() + std::min(col, static_cast<int>(columnEditors_.size())), 0);
     MoveAllowedCells(allow, ColumnsInserted(col, 1));
@@ -3239,7 +3241,7 @@ class Run {
     if (model_.keyCol < 3) return;
     const int col = Pick(action.a, model_.keyCol);
     if (!model_.colHidden[static_cast<size_t>(col)] && model_.DisplayCols() < 3) return;
-    const bool grouped = grid_->GroupColumn() >= 0;
+    const bool grouped = testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() >= 0;
     // What the removed column held, by row key, and where an open editor stands (it writes back first).
     std::map<std::string, std::string> removedTexts;
     for (const ModelRow& row : model_.rows) {
@@ -3479,7 +3481,7 @@ class Run {
       Caller([&] { grid_->UnHideColumn(model_.keyCol); });
       c2 = grid_->ColCount() - 1;
       reached_.insert(std::string("whole grid read back from its cell block") +
-                      (grid_->GroupColumn() >= 0 ? " while grouped" : ""));
+                      (testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() >= 0 ? " while grouped" : ""));
     }
     Caller([&] {
       fw::TMemoryStream stream;
@@ -3585,7 +3587,7 @@ class Run {
     if (problem.str().empty()) CheckAnswers(problem);
     // With no normal row left the selection is parked outside the grid (and not marked hidden).
     const bool normalRows = grid_->RowCount() - grid_->FixedRows() - grid_->FixedFooters() > 0;
-    if (problem.str().empty() && !grid_->SelectionHidden() && normalRows) {
+    if (problem.str().empty() && !testing::HookGrid::ModelOf(*grid_).SelectionHidden() && normalRows) {
       const int col = grid_->Col(), row = grid_->Row();
       if (col < 0 || col >= grid_->ColCount() || row < 0 || row >= grid_->RowCount()) {
         problem << "the current cell (" << col << ", " << row << ") is outside the grid of " << grid_->ColCount()

@@ -29,33 +29,39 @@ namespace ui {
 TOwnedObjectProbe TVxStringGrid::OwnedObjectProbe = nullptr;
 fw::TCursor TVxStringGrid::AnchorCursor = fw::crHandPoint;
 
+namespace {
+
+// Makes an owned object and tells the probe.
 template <class T, class... Args>
-T* TVxStringGrid::MakeOwned(std::unique_ptr<T>& slot, const char* name, Args&&... args) {
+T* MakeOwned(std::unique_ptr<T>& slot, const char* name, Args&&... args) {
   slot = std::make_unique<T>(std::forward<Args>(args)...);
-  if (OwnedObjectProbe != nullptr) OwnedObjectProbe(name, true);
+  if (TVxStringGrid::OwnedObjectProbe != nullptr) TVxStringGrid::OwnedObjectProbe(name, true);
   return slot.get();
 }
 
+// Makes a component the grid owns and tells the probe; the grid frees it itself, in its order.
 template <class T>
-T* TVxStringGrid::MakeOwnedComponent(const char* name) {
-  T* component = fw::Create<T>(this);
-  if (OwnedObjectProbe != nullptr) OwnedObjectProbe(name, true);
+T* MakeOwnedComponent(TVxStringGrid* grid, const char* name) {
+  T* component = fw::Create<T>(grid);
+  if (TVxStringGrid::OwnedObjectProbe != nullptr) TVxStringGrid::OwnedObjectProbe(name, true);
   return component;
 }
 
 template <class T>
-void TVxStringGrid::FreeOwnedComponent(T*& component, const char* name) {
+void FreeOwnedComponent(T*& component, const char* name) {
   if (component == nullptr) return;
   fw::FreeAndNil(component);
-  if (OwnedObjectProbe != nullptr) OwnedObjectProbe(name, false);
+  if (TVxStringGrid::OwnedObjectProbe != nullptr) TVxStringGrid::OwnedObjectProbe(name, false);
 }
 
 template <class T>
-void TVxStringGrid::FreeOwned(std::unique_ptr<T>& slot, const char* name) {
+void FreeOwned(std::unique_ptr<T>& slot, const char* name) {
   if (!slot) return;
   slot.reset();
-  if (OwnedObjectProbe != nullptr) OwnedObjectProbe(name, false);
+  if (TVxStringGrid::OwnedObjectProbe != nullptr) TVxStringGrid::OwnedObjectProbe(name, false);
 }
+
+}  // namespace
 
 void TGridRowColMapDelete::operator()(TGridRowColMap* map) const { delete map; }
 
@@ -66,9 +72,9 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   const fw::TNotifyEvent repaint = [this](fw::TObject*) { Invalidate(); };
 
   // The settings objects, lists and fonts, in their fixed order.
-  footerPanel_ = MakeOwnedComponent<TFooterPanel>("FooterPanel");
+  painter_->FooterPanelSlot() = MakeOwnedComponent<TFooterPanel>(this, "FooterPanel");
   MakeOwned(spareFont_, "SpareFont");
-  MakeOwned(floatingFooter_, "FloatingFooter", this);
+  MakeOwned(painter_->FloatingFooterSlot(), "FloatingFooter", this);
   MakeOwned(printSettings_, "PrintSettings", this);
   MakeOwned(htmlSettings_, "HTMLSettings");
   MakeOwned(controlLook_, "ControlLook", this, this);
@@ -92,22 +98,22 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   activeCellFont_->SetStyle(fw::TFontStyles{fw::fsBold});
   activeCellFont_->OnChange = repaint;
   MakeOwned(model_->RowHeadersSlot(), "RowHeaders")->OnChange = [this](fw::TObject*) { WriteRowHeaders(); };
-  MakeOwned(swapList_, "SwapList");
+  MakeOwned(model_->SwapListSlot(), "SwapList");
   MakeOwned(model_->LookupItemsSlot(), "LookupItems");
   MakeOwned(model_->SortIndexesSlot(), "SortIndexes", 0, 0);
-  MakeOwned(rowIndexes_, "RowIndexes", 0, 0);
+  MakeOwned(model_->RowIndexesSlot(), "RowIndexes", 0, 0);
   MakeOwned(model_->UnsortWorkSlot(), "UnsortWork", 0, 0);
   MakeOwned(model_->MergedColumnsSlot(), "MergedColumns", 0, 0)->OnChange = [this](TIntList* list, std::int32_t, std::int32_t) {
     MergedColumnsChanged(list);
   };
   MakeOwned(model_->SelectedCellsSlot(), "DisjunctCells", 0, 0);
   MakeOwned(model_->SelectedRowsSlot(), "DisjunctRowSelect", 0, 0);
-  MakeOwned(modifiedRows_, "ModifiedRows", 0, 0);
-  MakeOwned(disabledRows_, "DisabledRows", 0, 0);
+  MakeOwned(model_->ModifiedRowsSlot(), "ModifiedRows", 0, 0);
+  MakeOwned(model_->DisabledRowsSlot(), "DisabledRows", 0, 0);
   MakeOwned(painter_->RowIndicatorSlot(), "RowIndicator");
   MakeOwned(painter_->BackGroundSlot(), "BackGround", this);
-  painter_->ScrollHintWindowSlot() = MakeOwnedComponent<THTMLHintWindow>("HintWindow");
-  MakeOwned(controlList_, "ControlList");
+  painter_->ScrollHintWindowSlot() = MakeOwnedComponent<THTMLHintWindow>(this, "HintWindow");
+  MakeOwned(model_->ControlListSlot(), "ControlList");
   MakeOwned(progressAppearance_, "ProgressAppearance")->OnChange = repaint;
   MakeOwned(syncGrid_, "SyncGrid", this);
   SetRowCount(10);
@@ -122,7 +128,6 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   rememberedDefaultRowHeight_ = DefaultRowHeight();
   fixedCellColors_.From = 0xFFFFFF;
   fixedCellColors_.To = static_cast<fw::TColor>(fw::ColorToRGB(fw::clBtnFace));
-  faceColors_.NormalFill = kColorNotSet;
 
   platform_ = ReadGridPlatformFlags();
   borderFrameColor_ = platform_.WinXP ? 0xB99D7F : 0x808080;
@@ -130,11 +135,11 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(model_->ColumnOrderSlot(), "ColumnOrder", 0, 0);
   MakeOwned(painter_->RowCheckBoxSlot(), "RowCheckBox");
   MakeOwned(model_->IgnoredColumnsSlot(), "IgnoredColumns", -1, -1);
-  MakeOwned(distinctValues_, "DistinctValues");
-  distinctValues_->SetSorted(true);
-  distinctValues_->SetDuplicates(fw::dupIgnore);
+  fw::TStringList* distinctValues = MakeOwned(model_->DistinctValuesSlot(), "DistinctValues");
+  distinctValues->SetSorted(true);
+  distinctValues->SetDuplicates(fw::dupIgnore);
   input_->RememberTopLeft();
-  fw::TScrollBar* const cellScrollBar = MakeOwnedComponent<fw::TScrollBar>("CellScrollBar");
+  fw::TScrollBar* const cellScrollBar = MakeOwnedComponent<fw::TScrollBar>(this, "CellScrollBar");
   painter_->CellScrollBarSlot() = cellScrollBar;
   cellScrollBar->SetVisible(false);
   cellScrollBar->SetKind(fw::sbVertical);
@@ -179,7 +184,7 @@ TVxStringGrid::~TVxStringGrid() {
   fw::FreeAndNil(painter_->FocusWindowSlot());
   FreeMetroScrollControls();
   input_->StopWatchingOwnerForm();
-  StopDragScrollTimer();
+  painter_->StopDragScrollTimer();
   if (columnSize_->Save) {
     // A store that cannot be written loses the widths; the grid is freed all the same.
     try {
@@ -197,9 +202,9 @@ TVxStringGrid::~TVxStringGrid() {
     }
   }
   model_->ReturnHiddenRowObjects();
-  FreeOwnedComponent(footerPanel_, "FooterPanel");
+  FreeOwnedComponent(painter_->FooterPanelSlot(), "FooterPanel");
   FreeOwned(spareFont_, "SpareFont");
-  FreeOwned(floatingFooter_, "FloatingFooter");
+  FreeOwned(painter_->FloatingFooterSlot(), "FloatingFooter");
   FreeOwned(printSettings_, "PrintSettings");
   FreeOwned(htmlSettings_, "HTMLSettings");
   FreeOwned(controlLook_, "ControlLook");
@@ -215,20 +220,20 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(fixedFont_, "FixedFont");
   FreeOwned(activeCellFont_, "ActiveCellFont");
   FreeOwned(model_->RowHeadersSlot(), "RowHeaders");
-  FreeOwned(swapList_, "SwapList");
+  FreeOwned(model_->SwapListSlot(), "SwapList");
   FreeOwned(model_->LookupItemsSlot(), "LookupItems");
   FreeOwned(model_->SortIndexesSlot(), "SortIndexes");
-  FreeOwned(rowIndexes_, "RowIndexes");
+  FreeOwned(model_->RowIndexesSlot(), "RowIndexes");
   FreeOwned(model_->UnsortWorkSlot(), "UnsortWork");
   FreeOwned(model_->MergedColumnsSlot(), "MergedColumns");
   FreeOwned(model_->SelectedCellsSlot(), "DisjunctCells");
   FreeOwned(model_->SelectedRowsSlot(), "DisjunctRowSelect");
-  FreeOwned(modifiedRows_, "ModifiedRows");
-  FreeOwned(disabledRows_, "DisabledRows");
+  FreeOwned(model_->ModifiedRowsSlot(), "ModifiedRows");
+  FreeOwned(model_->DisabledRowsSlot(), "DisabledRows");
   FreeOwned(painter_->RowIndicatorSlot(), "RowIndicator");
   FreeOwned(painter_->BackGroundSlot(), "BackGround");
   FreeOwnedComponent(painter_->ScrollHintWindowSlot(), "HintWindow");
-  FreeOwned(controlList_, "ControlList");
+  FreeOwned(model_->ControlListSlot(), "ControlList");
   FreeOwned(progressAppearance_, "ProgressAppearance");
   FreeOwned(syncGrid_, "SyncGrid");
   FreeOwned(balloon_, "Balloon");
@@ -236,7 +241,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(model_->ColumnOrderSlot(), "ColumnOrder");
   FreeOwned(painter_->RowCheckBoxSlot(), "RowCheckBox");
   FreeOwned(model_->IgnoredColumnsSlot(), "IgnoredColumns");
-  FreeOwned(distinctValues_, "DistinctValues");
+  FreeOwned(model_->DistinctValuesSlot(), "DistinctValues");
   FreeOwnedComponent(painter_->CellScrollBarSlot(), "CellScrollBar");
   // The system must not keep the drop target once the grid is gone.
   exchange_->RevokeDropTargetOfWindow();

@@ -100,7 +100,6 @@ class TStream;
 class TCustomImageList;
 class TPen;
 class TScrollBar;
-class TTimer;
 }
 
 namespace ui {
@@ -108,8 +107,6 @@ namespace ui {
 class THeldException;
 
 struct TGraphicPlacement;
-struct TRadioItemBox;
-struct TRealRowTurn;
 
 class TVxStringGrid;
 class TFilterCondition;
@@ -156,11 +153,8 @@ class TPictureContainer;
 class TBackGround;
 class TFocusHelper;
 class TDragScrollOptions;
-class TSearchPanel;
 class TFooterPanel;
 class TFilterDropDown;
-class TDropList;
-class TDropCheckList;
 class TEditLink;
 class TVxStringGridCheck;
 class TScrollControl;
@@ -195,8 +189,6 @@ using TColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol, bool&
 using TRowSizeEvent = std::function<void(fw::TObject* Sender, int ARow, bool& Allow)>;
 // Sender, the cell, and the edit mask to use.
 using TGetEditMaskEvent = std::function<void(fw::TObject* Sender, int ACol, int ARow, std::string& Value)>;
-// What a cell renderer drew (a test seam): a name, the rectangle and a distinguishing number.
-using TCellPaintProbe = void (*)(const char* What, const fw::TRect& Where, int Value);
 // Sender, the column being sized and the width it is about to get, which the handler may change.
 using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol, int& AWidth)>;
 
@@ -207,8 +199,8 @@ using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol,
 // column operations and nodes; cell graphics; auto-sizing and renderers; the floating footer, scrolling and
 // sizing; files; the paint lock; filtering and find; Tab advance; editing; cell blocks and the clipboard;
 // sorting and grouping; drag and drop; hints and the focus window; cell controls; the cell editors; mouse; the
-// drop-down and date editors. The static probes (OwnedObjectProbe, CellPaintProbe, FilterConditionMatcher) are
-// test seams, null or the default in the program.
+// drop-down and date editors. The static probes (OwnedObjectProbe, FilterConditionMatcher) are test seams, null
+// or the default in the program.
 // Where a member is defined: each heading's "defined in" lines name the files (paths from this folder, * for any
 // characters) that define the members under it, the test member_homes holds them true. A member that one part
 // answers is a line in its concern's forwarders file (edit/edit_forwarders.cpp, input/input_forwarders.cpp,
@@ -258,8 +250,6 @@ class TVxStringGrid : public TBaseGrid,
   void SetFixedRowAlways(bool value);
   int FixedRows() const override;
   void SetFixedRows(int value);
-  // The largest row count the grid has had.
-  int LargestRowCount() const;
 
   // A cell is fixed when its base cell lies in a fixed row or column.
   bool IsFixed(int col, int row) override;
@@ -312,15 +302,12 @@ class TVxStringGrid : public TBaseGrid,
   bool ShowDesignHelper = true;
   bool EnhRowColMove = true;
 
-  // ---- Read-only settings: cell margin, check texts, password character, style -----------------------
-  // defined in: model/grid_dimensions.cpp
+  // ---- Read-only settings: cell margin, password character, style ------------------------------------
+  // defined in: model/grid_dimensions.cpp view/look_presets.cpp
   // Text inset of a cell.
   fw::TPoint CellMargin() const { return cellMargin_; }
-  // The texts of checked and unchecked data check boxes.
-  const std::string& CheckTrue() const { return checkTrue_; }
-  const std::string& CheckFalse() const { return checkFalse_; }
   char PasswordChar() const { return passwordChar_; }
-  int CurrentStyle() const { return currentStyle_; }
+  int CurrentStyle() const;
   int UpdateCount() const { return updateCount_; }
   // DefaultRowHeight as last set through its writer.
   int RememberedDefaultRowHeight() const { return rememberedDefaultRowHeight_; }
@@ -363,7 +350,6 @@ class TVxStringGrid : public TBaseGrid,
   // The real column of the current column.
   int GetRealCol() const { return CurrentRealCol().Index(); }
   // The columns searching, sorting and auto-sizing skip.
-  TIntList* IgnoreColumns();
   bool IsIgnoredColumn(int col) const;
   // The last shown column is never hidden; hiding a hidden column or showing a shown one does nothing.
   void HideColumns(int first, int last);
@@ -409,22 +395,15 @@ class TVxStringGrid : public TBaseGrid,
   // before it are hidden or shown again; these two take a shown column.
   bool GetColSelect(int displCol);
   void SetColSelect(int displCol, bool selected);
-  // Whether a shown row is in the disjunct row selection: its flag is kept by real row with persistent row
-  // selection, by the row of the grid otherwise.
-  bool ShownRowSelected(TDisplRow row);
   void ClearRowSelect();
   void ClearColSelect();
   void SelectionToRowSelect(bool all);
   void SelectionToColSelect(bool all);
   int GetRowSelectCount();
-  TIntList* SelectedRows();
-  TIntList* SelectedCells();
   // Row marks.
   bool GetRowModified(int row) const;
   void SetRowModified(int row, bool modified);
   bool GetRowEnabled(int row) const;
-  TIntList* ModifiedRows() { return modifiedRows_.get(); }
-  TIntList* DisabledRows() { return disabledRows_.get(); }
   // Repainting: the areas are invalidated, nothing is drawn at once.
   void RepaintCell(int col, int row);
   void RepaintRow(int row);
@@ -444,7 +423,6 @@ class TVxStringGrid : public TBaseGrid,
   // The selection moves just outside the grid until RestoreSelection.
   void HideSelection();
   void RestoreSelection();
-  bool SelectionHidden() const;
   fw::TInplaceEdit* GetInplaceEditor() const { return InplaceEditor(); }
   void CreateMetroScrollControls();
   TRowDisjunctSelectEvent OnRowDisjunctSelect;
@@ -492,7 +470,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TGridRect GetSelection() const { return Selection(); }
   // ---- Construction, window, loading, copying and geometry -------------------------------------------
   // defined in: input/grid_update_lock.cpp input/grid_window.cpp io/grid_assign.cpp model/grid_column_order.cpp
-  // defined in: model/grid_headers.cpp windows/grid_scroll_type.cpp input/input_forwarders.cpp
+  // defined in: model/grid_headers.cpp windows/grid_scroll_type.cpp input/input_forwarders.cpp view/look_presets.cpp
   // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process.
   static fw::TCursor AnchorCursor;
   // Copies another string grid's settings, sizes and cells in a fixed order; any other source changes
@@ -509,8 +487,6 @@ class TVxStringGrid : public TBaseGrid,
   void UpdateScrollBarsAlways(bool force);
   // The control itself when it is a form, else the form of its parent chain; nullptr without one.
   static fw::TCustomForm* GetParentForm(fw::TControl* control);
-  // The column-order list: position p holds the index the column now at p had when it was last filled.
-  TIntList* ColumnOrder();
   void ResetColumnOrder();
   // Shows every column and moves the columns back into the column-order list's order.
   void RestoreColumnOrder();
@@ -525,7 +501,7 @@ class TVxStringGrid : public TBaseGrid,
   std::string EditMask;
   TGetEditMaskEvent OnGetEditMask;
 
-  TGridLook Look() const { return look_; }
+  TGridLook Look() const;
   TScrollType ScrollType() const { return scrollType_; }
   void SetScrollType(TScrollType value);
   // Kept in the grid and handed to the framework.
@@ -563,7 +539,6 @@ class TVxStringGrid : public TBaseGrid,
   void SetFixedColAlways(bool value) { fixedColAlways_ = value; }
   int FixedCols() const;
   void SetFixedCols(int value);
-  int LargestColCount() const;
   // The counts with the hidden columns (rows).
   int GetAllColCount();
   int AllRowCount();
@@ -572,11 +547,6 @@ class TVxStringGrid : public TBaseGrid,
   void SetFixedRightCols(int value);
   int FixedFooters() const { return fixedFooters_; }
   void SetFixedFooters(int value);
-  // The footer rows at the bottom (FixedFooters, the floating footer's row among them), the first of them
-  // (RowCount without any), and whether a row is one.
-  int FooterRowCount();
-  int FirstFooterRow();
-  bool IsFooterRow(int row);
   // Read from column 0; a value equal to the default column width changes nothing.
   int FixedColWidth() const { return ColWidths(0); }
   void SetFixedColWidth(int value);
@@ -626,7 +596,7 @@ class TVxStringGrid : public TBaseGrid,
   void SetColors(const TControlFaceColors& Colors) override { ApplyStyleColors(Colors); }
   void ApplyStyle(int Style);
   void ApplyStyleColors(TControlFaceColors Colors);
-  const TControlFaceColors& FaceColors() const { return faceColors_; }
+  const TControlFaceColors& FaceColors() const;
 
   // ---- The wheel's view of the grid ------------------------------------------------------------------
   // defined in: model/grid_navigation.cpp
@@ -694,17 +664,10 @@ class TVxStringGrid : public TBaseGrid,
   void SetRowBrushColor(int row, fw::TColor color);
   void SetRowBrushColorTo(int row, fw::TColor color);
   void SetRowFontColor(int row, fw::TColor color);
-  // The fixed-cell colour set's first four colours, stored as RGB; the grid repaints.
-  void SetFixedCellColorFrom(fw::TColor color);
-  void SetFixedCellColorTo(fw::TColor color);
-  void SetFixedCellColorMirrorFrom(fw::TColor color);
-  void SetFixedCellColorMirrorTo(fw::TColor color);
   std::wstring GetCellWideText(int col, int row);
   // Written raw: no merge redirection, no repaint.
   void SetCellWideText(int col, int row, const std::wstring& text);
   std::string GetStrippedCell(int col, int row);
-  // Sorted, duplicates ignored: the values GetColumnFilter gathers.
-  fw::TStringList* DistinctValues() { return distinctValues_.get(); }
   TVxHintInfo* OfficeHint() { return officeHint_.get(); }
   void SetOfficeHint(TVxHintInfo* value);
   // Set while editing is on but the selected cell may not be edited; counts as editing being on.
@@ -923,9 +886,6 @@ class TVxStringGrid : public TBaseGrid,
   void SyncFlatHScrollBar();
   // Style, colour and width, then each bar shown and synchronised while its rows (columns) do not fit.
   void UpdateFlatScrollBars();
-  // The metro strips (nullptr unless ScrollType is ssMetro and the window exists).
-  TScrollControl* VertScrollControl() const { return vertScrollControl_; }
-  TScrollControl* HorzScrollControl() const { return horzScrollControl_; }
   // With ActiveCellShow the headers, where the active cell is marked, repaint too.
   void SetSelection(const fw::TGridRect& rect);
   virtual void AddRow();
@@ -938,7 +898,6 @@ class TVxStringGrid : public TBaseGrid,
   // Rows: virtual where a derived grid may replace them. Column arguments are real columns, rows are rows
   // of the grid unless named real. Every row edit keeps the cell objects (each in exactly one slot, each
   // freed once), hidden columns' cells, hidden-row indices, row marks, embedded controls and the footer.
-  TControlList* ControlList() { return controlList_.get(); }
   virtual void RemoveRowsEx(int row, int count);
   virtual void RemoveRowsShift(int row, int count);
   void RemoveSelectedRows();
@@ -952,9 +911,6 @@ class TVxStringGrid : public TBaseGrid,
   void ClearSelection();
   void ClearAll();
   virtual void TrimRect(int col1, int row1, int col2, int row2);
-  // Columns whose cells merge vertically wherever neighbouring rows hold the same text; the first entry is
-  // the main column, whose merges bound the others'.
-  TIntList* MergedColumns();
   void SplitColumnCells(int col);
   void MergeColumnCells(int col, bool mainColumn);
   void SplitAllCells();
@@ -1016,10 +972,10 @@ class TVxStringGrid : public TBaseGrid,
   virtual void GetPrintGraphicSize(int col, int row, int targetWidth, int targetHeight, double scale, int& width,
                                    int& height);
   // Not owned; forgotten when the list is freed.
-  fw::TCustomImageList* GridImages() const { return gridImages_; }
+  fw::TCustomImageList* GridImages() const;
   void SetGridImages(fw::TCustomImageList* value);
   // The named pictures of HTML cells' IMG tags; not owned, forgotten when the container is freed.
-  TPictureContainer* PictureContainer() const { return pictureContainer_; }
+  TPictureContainer* PictureContainer() const;
   void SetPictureContainer(TPictureContainer* value);
   TSizeWhileTyping* SizeWhileTyping() { return sizeWhileTyping_.get(); }
   TColumnSize* ColumnSize() { return columnSize_.get(); }
@@ -1141,9 +1097,6 @@ class TVxStringGrid : public TBaseGrid,
   void PaintBackGroundOutsideCells();
   void DrawBackGroundFixed(const fw::TRect& rect);
   void DrawBackGroundTiled(const fw::TRect& rect);
-  // Told of the glyphs, frames, themed parts and shapes the renderers draw (a test seam; null in the
-  // program): what was drawn, where, and a number that tells it apart (a style, state or colour).
-  static TCellPaintProbe CellPaintProbe;
   // A selected rich-text cell keeps its own text colours.
   bool SelectionRTFKeep = false;
   // The grid's hidden rich-text renderer (made on first use) and how a cell's text gets into it.
@@ -1151,11 +1104,11 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Floating footer, column calculations, scrolling and sizing ------------------------------------
   // defined in: model/column_calculations.cpp view/column_sizing.cpp
-  // defined in: view/drag_scroll.cpp view/scroll_messages.cpp view/size_lines.cpp
+  // defined in: view/drag_scroll.cpp view/floating_footer.cpp view/scroll_messages.cpp view/size_lines.cpp
   // Floating footer, column calculations, scrolling and sizing, the scroll hint window
-  TFloatingFooter* FloatingFooter() { return floatingFooter_.get(); }
-  void SetFloatingFooter(TFloatingFooter* value) { floatingFooter_->Assign(value); }
-  TFooterPanel* FooterPanel() const { return footerPanel_; }
+  TFloatingFooter* FloatingFooter();
+  void SetFloatingFooter(TFloatingFooter* value) { FloatingFooter()->Assign(value); }
+  TFooterPanel* FooterPanel() const;
   TFooterPaintEvent OnFooterPaint;
   TCalcFooterEvent OnFooterCalc;
   fw::TNotifyEvent OnCreatedFloatingFooter;
@@ -1227,9 +1180,6 @@ class TVxStringGrid : public TBaseGrid,
   // Counts up without touching the window's redraw state; ClearUpdateCount drops the lock at once.
   void SuspendPaint() { ++updateCount_; }
   void ClearUpdateCount() { updateCount_ = 0; }
-  // The header rows the program set: with every normal row filtered out the grid keeps one fewer fixed
-  // (FixedRowAlways), and the one it no longer counts is still a header.
-  int HeaderRowsKept() const { return std::max(FixedRows(), FixedRowAlways() ? RequestedFixedRows() : 0); }
   // The widths that column scaling starts from, taken after loading.
   void RememberColWidths();
   bool IsHoverFixedCell(int col, int row);
@@ -1415,8 +1365,7 @@ class TVxStringGrid : public TBaseGrid,
   TGrouping* Grouping() { return grouping_.get(); }
   void SetGrouping(TGrouping* value) { grouping_->Assign(value); }
   // The rows' places before sorting (one entry per row) and the columns of an indexed sort.
-  TIntList* RowIndexes() { return rowIndexes_.get(); }
-  TSortIndexList* SortIndexes();
+  TIntList* RowIndexes();
   void InitRowIndexes();
   // The normal rows sorted in place: on SortSettings.Column (nothing for -1), on the sort-index list
   // (EVxGridError "No indexes specified for indexed sort" for an empty one), or the children of each
@@ -1433,8 +1382,6 @@ class TVxStringGrid : public TBaseGrid,
   virtual void SubUnGroup(int col);
   virtual void Group(int col);
   virtual void UnGroup();
-  // The grouped column's real index; -1 while the grid is not grouped.
-  int GroupColumn() const;
   TCustomCompareEvent OnCustomCompare;
   TRawCompareEvent OnRawCompare;
 
@@ -1449,8 +1396,6 @@ class TVxStringGrid : public TBaseGrid,
   // registration, the markers and a drag's state; only the exchange files and the input handling include its
   // header.
   TGridExchange& ExchangePart() const { return *exchange_; }
-  // The drag auto-scroll's timer while one runs.
-  fw::TTimer* DragScrollTimerObject() const { return dragScrollTimer_; }
   TOleDragDropEvent OnOleDrop;
   TOleDropURLEvent OnOleDropURL;
   TOleDropFileEvent OnOleDropFile;
@@ -1513,7 +1458,7 @@ class TVxStringGrid : public TBaseGrid,
   TSetEditWideTextEvent OnSetEditWideText;
 
   // ---- Cell selection, the text editor's settings and the relays -------------------------------------
-  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/editor_write_back.cpp model/model_forwarders.cpp
+  // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/editor_write_back.cpp
   // Cell selection rules, the text editor, the value write-back and the check-box editor
   // The selection's relays: the changing events of a move, a check-box editor's click, the in-cell scroll
   // bar, a header's drop-down button, a row or column move and the printed page number.
@@ -1531,8 +1476,6 @@ class TVxStringGrid : public TBaseGrid,
   // Called by the text editor on every key-down and on every WM_KEYDOWN; empty here, for descendants.
   virtual void EditorKeyDownHook(WORD& Key, fw::TShiftState Shift);
   virtual void EditorMessageHook(fw::TMessage& Message);
-  // The row OnRowUpdate reported last (-1 before the first report).
-  int LastUpdateRow() const;
   // Text editor settings: the characters edValidChars accepts, the keypad's "." typed as the locale's
   // decimal separator, and completion from LookupItems (LookupHistory adds every edited text to them).
   std::string ValidChars;
@@ -1624,30 +1567,12 @@ class TVxStringGrid : public TBaseGrid,
 
  protected:
   // ---- The parts' hooks ------------------------------------------------------------------------------
-  // defined in: model/grid_column_order.cpp model/grid_hidden_*.cpp model/grid_selection_lists.cpp
-  // defined in: model/model_forwarders.cpp
-  // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/check_radio_glyphs.cpp
-  // defined in: view/node_glyph_drawing.cpp
+  // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/node_glyph_drawing.cpp
   // What the grid's own parts ask of it: the painter, the input handling, the edit cycle, the exchange and the
   // model (friends above), and a derived grid. A program calls none of it; tests reach it
   // as a derived grid does.
 
-  // -- Index maps and selection: an event's column, the flags of shown rows and real columns
-  // The column an event reports for a shown column: its real column; a negative one (no column) as it is,
-  // and from ColCount on the columns past the real ones (ColCount reports GetColCountEx).
-  int ReportedCol(int displCol) const;
-  // A column's flag by real column: false for a column the flags never reached; never raises.
-  bool ColSelected(TRealCol col) const;
-  // Sets a shown row's flag as ShownRowSelected reads it: every way that marks a row the user sees goes through
-  // it. A row past the shown rows (the current cell parked there) reads unselected and is left alone.
-  void SetShownRowSelect(TDisplRow row, bool selected);
-
-  // -- Rows and columns: the column order restored with carried entries
-  // RestoreColumnOrder, with the entries of carried (one per real column) moved as the columns are.
-  void RestoreColumnOrderCarrying(std::vector<int>* carried);
-
-  // -- Hit tests the lower layers ask of the painting: where a graphic, a node glyph, an in-cell bar, radio items
-  // and check boxes are painted
+  // -- Hit tests the lower layers ask of the painting: where a graphic, a node glyph and an in-cell bar are painted
   // Where the graphic of a shown cell (of the merged area it lies in) is painted, worked out as the painter does
   // it: what the hit tests take. Empty rectangles without a graphic.
   TGraphicPlacement PlacedCellGraphic(TDisplCol col, TDisplRow row);
@@ -1655,13 +1580,6 @@ class TVxStringGrid : public TBaseGrid,
   fw::TRect NodeGlyphRect(TDisplRow row);
   // Where a scroll-bar cell's bar is painted, and where the live bar shows under the mouse.
   fw::TRect CellScrollBarRect(TDisplCol col, TDisplRow row);
-  // The items of a radio group laid out in room in the canvas's font, as they are painted and picked.
-  std::vector<TRadioItemBox> RadioGroupItems(fw::TCanvas* canvas, const fw::TRect& room, bool upward, int zoom,
-                                             TControlStyle style, const fw::TStrings* items, bool horizontal,
-                                             int count);
-  // Where in its placed rect a check box of the style is drawn, as the hit test finds it too.
-  fw::TRect CheckBoxGlyphBox(const fw::TRect& rect, TControlStyle style, bool checked);
-
 
   // ---- What a derived grid overrides and reaches -----------------------------------------------------
   // defined in: input/grid_size_with_form.cpp view/cell_content.cpp
@@ -1762,9 +1680,8 @@ class TVxStringGrid : public TBaseGrid,
 
  private:
   // ---- Helpers the concerns share --------------------------------------------------------------------
-  // defined in: edit/edit_forwarders.cpp input/input_forwarders.cpp model/grid_dimensions.cpp model/grid_filtering.cpp
-  // defined in: model/grid_hidden_*.cpp model/grid_navigation.cpp model/grid_nodes.cpp model/grid_row_indexes.cpp
-  // defined in: model/grid_typed_values.cpp model/model_forwarders.cpp string_grid.cpp view/grid_search_footer.cpp
+  // defined in: edit/edit_forwarders.cpp input/input_forwarders.cpp model/grid_dimensions.cpp
+  // defined in: model/grid_hidden_*.cpp
   // The mouse state the painters show, read through these.
   bool ControlButtonDown() const;
   bool DisjunctRestart() const;
@@ -1779,32 +1696,6 @@ class TVxStringGrid : public TBaseGrid,
   fw::TGridCoord HoverURLCell() const;
   int HoverAnchorIndex() const;
   bool BlinkOn() const;
-  // The model part's hidden-row store (one entry per hidden row), filter lists and search bar.
-  TGridItems* HiddenRows();
-  TDropList* DropList() const;
-  TDropCheckList* DropCheckList() const;
-  TSearchPanel* SearchPanel() const;
-  // Switches the filter off for a scope and back to what it was when the scope ends, also when a handler
-  // inside raises.
-  fw::PairedScope FilterOffForAWhile();
-  bool SearchFooterVisible();
-  // Whether a cell of the column with an empty slot (no merged area, graphic or properties) shows its stored
-  // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
-  bool ShowsStoredTexts(TRealCol realCol) const;
-  // The model part's empty row at the end of the data rows, for the edit's advance.
-  void AppendEmptyRow();
-  // The node a row lies inside as one of its rows: for a node row the node enclosing it, not the node itself.
-  int HoldingNodeRow(int row);
-  // The shown row a node row's span ends before: its span counts real rows, the hidden ones among them too.
-  TDisplRow NodeShownEnd(TDisplRow nodeRow);
-  // The model part's count of the nodes among the rows the grid does not show, and the node count after a cell
-  // block is in: those and the node rows shown.
-  int NodesAmongHiddenRows();
-  void RecountNodesAfterBlock(int nodesAmongHiddenRows);
-  // How the real rows turn when the shown row from moves to to: the hidden rows right after it go along.
-  TRealRowTurn RowMoveTurn(TDisplRow from, TDisplRow to) const;
-  // The row-index list after the shown row from moved to to.
-  void FollowRowMoveInRowIndexes(int from, int to);
   // What the other concerns ask of the edit cycle (the edit part's state): a validation left pending by an
   // editor already closed is dropped (sorting and filtering move the rows it was for); the row of the value
   // before an edit is forgotten when rows come or go (a real row read before may name another row now); an
@@ -1817,33 +1708,10 @@ class TVxStringGrid : public TBaseGrid,
   void SetGridState(fw::TGridState state) { gridState_ = state; }
   // A row count of work rows past the data rows, which keeps the data row count.
   void SetWorkRowCount(int count);
-  // A selection the user chose, which shows whatever was hidden.
-  void ShowSelectionAt(const fw::TGridRect& range);
-  // Whether the grid itself moves the current cell (the cell selection asks nothing of the move).
-  bool InternalMove() const;
-  // The fixed rows the program asked for (FixedRowAlways keeps one fewer while no normal row is left).
-  int RequestedFixedRows() const;
-  int RequestedFixedCols() const;
-  // At the end of loading, the fixed rows and columns read are the ones asked for.
-  void TakeLoadedFixedAreas();
-  // A row a selection decision made current is told as a row update from the last row told, once; the row is
-  // noted before the handler runs.
-  void TellSelectedRowUpdate(TDisplRow row);
-  // The largest row count the sort's work rows are measured against starts again from the rows there are.
-  void ResetLargestRowCount();
-  // The grouped column's place and the column of the groups' values follow a column taken out at from and put
-  // in again at to.
-  void FollowGroupColumnsMove(TRealCol from, TRealCol to);
   // A real column's width; a hidden column's is the one it had when it was hidden.
   int ColumnWidthOf(TRealCol col);
   // Gives a real column a width; a hidden one keeps it until it is shown again.
   void SetColumnWidthOf(TRealCol col, int width);
-
-  // Makes an owned object and tells the probe.
-  template <class T, class... Args>
-  T* MakeOwned(std::unique_ptr<T>& slot, const char* name, Args&&... args);
-  template <class T>
-  void FreeOwned(std::unique_ptr<T>& slot, const char* name);
 
   // ---- Owned settings, colours and the fields behind the public getters ------------------------------
   // defined in: input/grid_update_lock.cpp
@@ -1861,10 +1729,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TColor selectionColor_ = 0xEACAB6;
   TFixedCellColors fixedCellColors_;
   fw::TPoint cellMargin_{2, 2};
-  std::string checkTrue_ = "Y";
-  std::string checkFalse_ = "N";
   char passwordChar_ = '*';
-  int currentStyle_ = 6;
   int updateCount_ = 0;
   // BeginUpdate for a scope: the lock it took (none while the grid is hidden) is given back when the scope
   // ends, also when a handler raises inside it.
@@ -1881,30 +1746,12 @@ class TVxStringGrid : public TBaseGrid,
   // Hidden columns and rows, selection lists and navigation state
   // ---- Construction, dimensions and platform state ---------------------------------------------------
   // defined in: edit/edit_forwarders.cpp edit/kinds/date_time_kind.cpp
-  // defined in: input/grid_mouse_move.cpp input/input_forwarders.cpp model/cell_check_boxes.cpp
-  // defined in: model/grid_column_order.cpp model/grid_dimensions.cpp
-  // defined in: model/grid_nodes.cpp model/grid_selection_lists.cpp model/model_forwarders.cpp string_grid.cpp
-  // defined in: string_grid_properties.cpp view/cell_html_hit.cpp view/drag_scroll.cpp view/footer_queries.cpp
-  // defined in: view/grid_focus_window_placement.cpp view/look_presets.cpp windows/grid_metro_scroll_controls.cpp
-  void MakeLists();
-  void FreeLists();
+  // defined in: input/grid_mouse_move.cpp input/input_forwarders.cpp
+  // defined in: view/cell_html_hit.cpp view/grid_focus_window_placement.cpp windows/grid_metro_scroll_controls.cpp
   bool Loading() const { return ComponentState().Contains(fw::csLoading); }
 
-  std::unique_ptr<fw::TStringList> swapList_;
-  std::unique_ptr<fw::TStringList> distinctValues_;
   std::unique_ptr<fw::TFont> spareFont_;
-  // Before a column move: an empty column-order list is filled, and columns added since it was are entered at
-  // their own index (none has moved since it came).
-  void CompleteColumnOrder();
-  std::unique_ptr<TIntList> rowIndexes_;
-  int DisjunctCellKey(TDisplCol col, TDisplRow row) const;
-  void RepaintDisjunctCell(int key);
-  std::unique_ptr<TIntList> modifiedRows_;
-  std::unique_ptr<TIntList> disabledRows_;
-  std::unique_ptr<TControlList> controlList_;
   TGridPlatformFlags platform_;
-  TControlFaceColors faceColors_;
-  TGridLook look_ = glXP;
   TScrollType scrollType_ = ssNormal;
   fw::TScrollStyle scrollBars_ = fw::ssBoth;
   fw::TColor borderFrameColor_ = 0x808080;
@@ -1918,60 +1765,30 @@ class TVxStringGrid : public TBaseGrid,
 
   // Cell queries, zoom and cursor, typed values: owned objects and state
   std::unique_ptr<TVxHintInfo> officeHint_;
-  // The look glNRV read while loading kept the stored colours; at the end of loading its own are applied.
-  void ApplyLoadedLook();
 
-  // Row and column insertion and removal, nodes: row-move helpers
-  // The node graphic of a row's column 0; nullptr for other rows.
-  TCellGraphic* NodeGraphicOf(TDisplRow row);
-  // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
-  bool FloatingFooterShown();
-  bool FooterRowShown();
-  // Rows added at the end of the data rows: the footer rows go down below them with their cells.
-  void AddRowsAboveFooters(int count);
-  // A row added above the last one, which goes down to the new last row (a floating footer's, or the data row a
-  // preview footer keeps last when the keys append).
-  void AddRowAboveLast();
-  // Row selection flags follow inserted and removed rows.
-  void InsertRowSelectFlags(TDisplRow row, int count);
-
-  // Floating footer, scrolling and sizing: owned objects and state
+  // Floating footer, scrolling and sizing: the footer panel (it paints its cells as the grid does) and user sizing
   friend class TFooterPanel;
-  // Makes a component the grid owns and tells the probe; the grid frees it itself, in its order.
-  template <class T>
-  T* MakeOwnedComponent(const char* name);
-  template <class T>
-  void FreeOwnedComponent(T*& component, const char* name);
-  void StopDragScrollTimer();
   // A column or row sized by the mouse: the size change notes it (before the framework's reaction) and
   // finishes it (after: the other sizes scaled, the end-of-sizing event, the column-size query).
   void NoteUserColumnSizing();
   void FinishUserColumnSizing();
   void NoteUserRowSizing();
   void FinishUserRowSizing();
-  TFooterPanel* footerPanel_ = nullptr;
-  std::unique_ptr<TFloatingFooter> floatingFooter_;
-  fw::TTimer* dragScrollTimer_ = nullptr;
 
-  // Cell graphics and cell objects: the image list, the references to others' components and the option objects
-  fw::TCustomImageList* gridImages_ = nullptr;
+  // Cell graphics and cell objects: the references to others' components and the option objects
   // Components of others the grid refers to; each is free-notified, whoever owns it.
   TVxStringGridCheck* cellChecker_ = nullptr;
   TEditLink* editLink_ = nullptr;
   fw::TPopupMenu* fixedDropDownMenu_ = nullptr;
-  TPictureContainer* pictureContainer_ = nullptr;
   std::unique_ptr<TSizeWhileTyping> sizeWhileTyping_;
   std::unique_ptr<TColumnSize> columnSize_;
   std::unique_ptr<THTMLSettings> htmlSettings_;
   std::unique_ptr<TPrintSettings> printSettings_;
-  TCellGraphic* RealRowGraphic(TRealCol col, TRealRow realRow);
-  void RepaintRealRowCell(TRealCol col, TRealRow realRow);
 
   // Property writers, flat scroll bars and the metro strips: state
   void FreeMetroScrollControls();
   // The metro strips' repaint after a scroll.
   void RepaintMetroScrollControls();
-  void RegisterThemeWindow(bool on);
   bool flatScrollBarsOn_ = false;
   TScrollControl* vertScrollControl_ = nullptr;
   TScrollControl* horzScrollControl_ = nullptr;

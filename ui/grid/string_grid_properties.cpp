@@ -7,11 +7,11 @@
 
 #include "ui/foundation/hint_info.h"
 #include "ui/foundation/html_text_routines.h"
-#include "ui/foundation/theme_notifier.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/settings/search_footer.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/scroll_control.h"
 
@@ -65,17 +65,7 @@ void TVxStringGrid::SetAutoThemeAdapt(bool value) {
     ThemeChanged();
     Invalidate();
   }
-  if (HandleAllocated() && !Loading()) RegisterThemeWindow(value);
-}
-
-void TVxStringGrid::RegisterThemeWindow(bool on) {
-  TThemeNotifier* notifier = GetThemeNotifier(this);
-  if (notifier == nullptr) return;
-  if (on) {
-    notifier->RegisterWindow(Handle());
-  } else {
-    notifier->UnRegisterWindow(Handle());
-  }
+  if (HandleAllocated() && !Loading()) painter_->RegisterThemeWindow(value);
 }
 
 void TVxStringGrid::SetActiveCellShow(bool value) {
@@ -198,7 +188,7 @@ void TVxStringGrid::SetSelection(const fw::TGridRect& rect) {
   RepaintCol(0);
 }
 
-void TVxStringGrid::AddRow() { AddRowsAboveFooters(1); }
+void TVxStringGrid::AddRow() { model_->AddRowsAboveFooters(1); }
 
 void TVxStringGrid::UpdateFloatingFooter() { RepaintFloatingFooter(); }
 

@@ -11,6 +11,7 @@
 #include "ui/grid/core/int_list.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -101,13 +102,15 @@ void TGridEditing::ControlEditExit(fw::TObject*) {
 void TVxStringGrid::UpdateCellControls(bool rebuild) {
   if (!HandleAllocated()) return;
   if (rebuild) {
-    controlList_->Clear();
+    model_->ControlList()->Clear();
     // Every column of the store, the hidden ones too: their cells keep their controls.
     for (int col = 0; col < GetColCountEx(); ++col) {
       for (int row = 0; row < RowCount(); ++row) {
         if (!HasCellProperties(col, row)) continue;
         TCellProperties* props = GetCellProperties(col, row);
-        if (props != nullptr && props->Control != nullptr) controlList_->Add(col, DisplToRealRow(row), props->Control);
+        if (props != nullptr && props->Control != nullptr) {
+          model_->ControlList()->Add(col, DisplToRealRow(row), props->Control);
+        }
       }
     }
   }

@@ -12,7 +12,9 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/shown_cells.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/windows/footer_panel.h"
 #include "ui/grid/windows/search_panel.h"
 
@@ -43,7 +45,7 @@ void TGridEditing::SwitchEditing(bool on) {
 bool TGridEditing::KeepRowAboveFooters(TDisplCol col, TDisplRow row) {
   const int ACol = col.Index();
   const int ARow = row.Index();
-  const int searchRoom = q.SearchFooterVisible() ? q.SearchPanel()->Height() + 2 : 0;
+  const int searchRoom = SearchFooterVisible(q) ? q.Model().SearchPanel()->Height() + 2 : 0;
   if (q.FloatingFooter()->Visible()) {
     const int footerHeight = q.FooterPanel() != nullptr ? q.FooterPanel()->Height() : 0;
     const int line = q.ClientHeight() - footerHeight - searchRoom + 2;
@@ -58,8 +60,8 @@ bool TGridEditing::KeepRowAboveFooters(TDisplCol col, TDisplRow row) {
       if (q.CellRect(ACol, ARow).Bottom > line && ARow < q.RowCount()) q.SetTopRow(q.TopRow() + 1);
     }
   }
-  if (q.SearchFooterVisible()) {
-    const int line = q.ClientHeight() - q.SearchPanel()->Height() + 2;
+  if (SearchFooterVisible(q)) {
+    const int line = q.ClientHeight() - q.Model().SearchPanel()->Height() + 2;
     while (q.CellRect(ACol, ARow).Bottom > line && ARow <= q.RowCount() - 1 && q.TopRow() < q.RowCount() - 1) {
       const int top = q.TopRow();
       q.SetTopRow(top + 1);
@@ -127,7 +129,7 @@ bool TGridEditing::SelectCell(int ACol, int ARow) {
   const TDisplCol col{ACol};
   const TDisplRow row{ARow};
   const bool indicator = q.RowIndicator() != nullptr && !q.RowIndicator()->Empty() && q.FixedCols() > 0;
-  if (q.InternalMove()) {
+  if (q.Model().InternalMove()) {
     if (indicator) {
       q.RepaintCell(0, q.Row());
       q.RepaintCell(0, row.Index());
@@ -157,7 +159,7 @@ bool TGridEditing::SelectCell(int ACol, int ARow) {
     // The node column is the real column 0: while it is hidden the first shown column is an ordinary one.
     const bool nodeColumn = realCol == TRealCol{0} && q.GridHasNodes() && !q.Options().Contains(fw::goRowSelect);
     const bool disabledRow =
-        q.Navigation()->SkipDisabledRows() && q.DisabledRows()->Count() > 0 && !q.GetRowEnabled(row.Index());
+        q.Navigation()->SkipDisabledRows() && q.Model().DisabledRows()->Count() > 0 && !q.GetRowEnabled(row.Index());
     if (!nodeColumn && !disabledRow) answer = DecideMove(col, row, newText);
   }
   AfterSelectDecision(col, row, oldRow, oldSelection, answer);
@@ -230,7 +232,7 @@ void TGridEditing::AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow o
     q.RepaintRect(fw::TRect{oldSelection.Left, oldSelection.Top, oldSelection.Right, oldSelection.Bottom});
   }
   // Only a row that becomes current is reported.
-  if (answer && !q.Loading()) q.TellSelectedRowUpdate(row);
+  if (answer && !q.Loading()) q.Model().TellSelectedRowUpdate(row);
   if (q.OnGetCellBorder) {
     for (int repainted = oldSelection.Top; repainted <= oldSelection.Bottom; ++repainted) q.RepaintRow(repainted);
   }
@@ -241,9 +243,12 @@ void TVxStringGrid::CellChanging(int ACol, int ARow, bool& Allow) {
   if (edit_->ChangingAsked()) return;
   // The columns reported are the real ones.
   if (ARow != Row()) FireEvent(StateBefore(), OnRowChanging, this, Row(), ARow, Allow);
-  if (ACol != Col()) FireEvent(StateBefore(), OnColChanging, this, ReportedCol(Col()), ReportedCol(ACol), Allow);
+  if (ACol != Col()) {
+    FireEvent(StateBefore(), OnColChanging, this, model_->ReportedCol(Col()), model_->ReportedCol(ACol), Allow);
+  }
   if ((ACol != Col() || ARow != Row()) && !edit_->Advancing() && OnCellChanging) {
-    FireEvent(StateBefore(), OnCellChanging, this, Row(), ReportedCol(Col()), ARow, ReportedCol(ACol), Allow);
+    FireEvent(StateBefore(), OnCellChanging, this, Row(), model_->ReportedCol(Col()), ARow, model_->ReportedCol(ACol),
+              Allow);
   }
 }
 

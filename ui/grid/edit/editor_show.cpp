@@ -9,6 +9,7 @@
 #include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/model/shown_cells.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -18,7 +19,8 @@ bool TGridEditing::CanEditShow() {
   if (q.ComponentState().Contains(fw::csDesigning)) return answer;
   // The header rows a grid keeps fixed while no other row is left (every row filtered out) are not edited,
   // although the framework counts them as normal rows then.
-  if (q.FixedRowAlways() && q.Row() < q.RequestedFixedRows() && q.RowCount() <= q.RequestedFixedRows()) answer = false;
+  const int requestedRows = q.Model().RequestedFixedRows();
+  if (q.FixedRowAlways() && q.Row() < requestedRows && q.RowCount() <= requestedRows) answer = false;
   // Nor are the footer rows, where the current cell is left when a filter hides every normal row.
   if (q.Row() >= q.RowCount() - q.FixedFooters()) answer = false;
   // An editor control of its own edits the cell already: the text editor never goes over it (a program's

@@ -16,6 +16,7 @@
 #include "ui/grid/core/cell_press_point.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -40,7 +41,7 @@ bool TGridEditing::StepAdvance(TDisplCol& displCol, TDisplRow& displRow, bool fo
       q.CanAddRow(canAdd);
       col = q.FirstAdvanceCol();
       if (canAdd) {
-        q.AppendEmptyRow();
+        q.Model().AppendEmptyRow();
         ++row;
         FireEvent(Completed(), q.OnAutoAddRow, &q, q.RowCount() - q.FixedFooters() - 1);
         if (row >= q.RowCount()) return false;
@@ -63,7 +64,7 @@ bool TGridEditing::StepAdvance(TDisplCol& displCol, TDisplRow& displRow, bool fo
         q.fw::TCustomGrid::SetColCount(q.ColCount() + 1);
         col = pastArea;
         row = q.FixedRows();
-        FireEvent(Completed(), q.OnAutoInsertCol, &q, q.ReportedCol(q.ColCount() - q.FixedRightCols() - 1));
+        FireEvent(Completed(), q.OnAutoInsertCol, &q, q.Model().ReportedCol(q.ColCount() - q.FixedRightCols() - 1));
       } else {
         row = q.FixedRows();
         col = q.FirstAdvanceCol();
@@ -95,7 +96,7 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
   // With no normal row left the current cell is parked outside the grid, or on a header or footer row the grid
   // keeps: there is no cell to go on to.
   if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return;
-  if (RowCount() - FixedFooters() <= HeaderRowsKept()) return;
+  if (RowCount() - FixedFooters() <= model_->HeaderRowsKept()) return;
   // A current cell left on a footer row (a filter that hid its row moves it there) has no next cell: the walk
   // counts on starting from a normal row, and from a footer its next row lies past the grid.
   if (row >= RowCount() - FixedFooters()) return;
@@ -125,15 +126,15 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
   // The columns reported are the real ones; a target the handler changes is taken back where it shows.
   bool allow = true;
   const fw::TPoint origin = edit_->MoveOrigin();
-  const int originCol = ReportedCol(origin.X);
-  int targetCol = ReportedCol(col);
+  const int originCol = model_->ReportedCol(origin.X);
+  int targetCol = model_->ReportedCol(col);
   FireEvent(StateBefore(), OnAutoAdvance, this, origin.Y, originCol, row, targetCol, allow);
-  if (targetCol != ReportedCol(col)) col = std::min(RealToDisplCol(targetCol), ColCount() - 1);
+  if (targetCol != model_->ReportedCol(col)) col = std::min(RealToDisplCol(targetCol), ColCount() - 1);
   if (!allow) {
     SelectCell(previous.X, previous.Y);
   } else {
     bool allowChange = true;
-    FireEvent(StateBefore(), OnCellChanging, this, origin.Y, originCol, row, ReportedCol(col), allowChange);
+    FireEvent(StateBefore(), OnCellChanging, this, origin.Y, originCol, row, model_->ReportedCol(col), allowChange);
     const FlagScope advancing = edit_->AdvanceRun();
     if (allowChange) {
       MoveColRow(col, Row(), true, true);
@@ -166,8 +167,8 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
       }
       advancing.Close();
       bool ignored = true;
-      FireEvent(Completed(), OnCellChanging, this, previous.Y, ReportedCol(previous.X), Row(), ReportedCol(Col()),
-                ignored);
+      FireEvent(Completed(), OnCellChanging, this, previous.Y, model_->ReportedCol(previous.X), Row(),
+                model_->ReportedCol(Col()), ignored);
       // The cell left behind edited in an editor of its own: the framework's text editor is not wanted here.
       TEditorType previousKind = DefaultEditor;
       GetCellEditorCombo(RealColIndex(previous.X), previous.Y, previousKind);
@@ -176,7 +177,7 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
   }
   if (MouseActions()->DisjunctRowSelect()) {
     ClearRowSelect();
-    SetShownRowSelect(TDisplRow{Row()}, true);
+    model_->SetShownRowSelect(TDisplRow{Row()}, true);
   }
 }
 

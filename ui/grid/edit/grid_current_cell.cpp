@@ -4,6 +4,7 @@
 #include "framework/controls/std_types.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -71,7 +72,7 @@ void TVxStringGrid::RemoveRowEx(int row) {
   if (!GridHasNodes() && IsHiddenRow(row)) return;
   if (GridHasNodes()) {
     // A node row goes as a row of the node around it, not as a row of its own node.
-    if (HoldingNodeRow(RealToDisplRow(row)) == -1) {
+    if (model_->HoldingNodeRow(RealToDisplRow(row)) == -1) {
       RemoveTopLevelRow(RealToDisplRow(row));
     } else {
       RemoveNodeChild(row);

@@ -3,6 +3,7 @@
 
 #include "framework/controls/messages.h"
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 
@@ -11,7 +12,7 @@ namespace ui {
 // Only the search bar's buttons answer accelerators; nothing else runs, not even the inherited handling.
 void TGridInput::CMDialogChar(fw::TMessage& Message) {
   Message.Result = 0;
-  if (q.SearchFooterVisible() && q.Painter().SearchFooterDialogChar(Message)) Message.Result = 1;
+  if (SearchFooterVisible(q) && q.Painter().SearchFooterDialogChar(Message)) Message.Result = 1;
 }
 
 void TGridInput::CMEnabledChanged(fw::TMessage& Message) {

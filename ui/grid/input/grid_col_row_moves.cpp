@@ -15,7 +15,9 @@
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/moved_index.h"
 #include "ui/foundation/held_exception.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -72,7 +74,7 @@ int TVxStringGrid::FirstMovableCol() const {
 }
 
 void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
-  CompleteColumnOrder();
+  model_->CompleteColumnOrder();
   CheckCol(fromIndex);
   CheckCol(toIndex);
   if (fromIndex == toIndex) return;
@@ -87,8 +89,8 @@ void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
   }
   ColWidthsChanged();
   // The store's cells moved between the real columns behind the shown ones, and the controls with them.
-  for (int i = 0; i < ControlList()->Count(); ++i) {
-    TControlItem* item = ControlList()->GetItem(i);
+  for (int i = 0; i < model_->ControlList()->Count(); ++i) {
+    TControlItem* item = model_->ControlList()->GetItem(i);
     item->Col = MovedIndex(item->Col, fromReal, toReal);
   }
   UpdateCellControls(false);
@@ -147,18 +149,18 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
   CheckRow(toIndex);
   if (fromIndex == toIndex) return;
   // The footer rows are fixed: none leaves its place, and no row takes one.
-  if (IsFooterRow(fromIndex) || IsFooterRow(toIndex)) return;
+  if (IsFooterRow(*this, fromIndex) || IsFooterRow(*this, toIndex)) return;
   // An open editor writes its value back before the rows move: its cell would be another row's after.
   HideCellEditor();
   // The controls are kept by real row: they move as the real rows turn (a hidden row's with its row).
-  const TRealRowTurn turn = RowMoveTurn(TDisplRow{fromIndex}, TDisplRow{toIndex});
+  const TRealRowTurn turn = model_->RowMoveTurn(TDisplRow{fromIndex}, TDisplRow{toIndex});
   {
     const FlagScope direct = input_->DirectMoveRun();
     RowMoved(fromIndex, toIndex);
   }
   RowHeightsChanged();
-  for (int i = 0; i < ControlList()->Count(); ++i) {
-    TControlItem* item = ControlList()->GetItem(i);
+  for (int i = 0; i < model_->ControlList()->Count(); ++i) {
+    TControlItem* item = model_->ControlList()->GetItem(i);
     item->Row = TRealRow{turn.Moved(item->Row.Index())};
   }
   UpdateCellControls(false);
@@ -175,12 +177,12 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   SplitAreasTornByMove(from, to);
   // A move the framework's own drag makes may be the first: the order from before it is recorded then, and
   // columns added since the list was filled are entered before they move.
-  CompleteColumnOrder();
-  const int orderCount = ColumnOrder()->Count();
+  model_->CompleteColumnOrder();
+  const int orderCount = model_->ColumnOrder()->Count();
   if (fromReal >= 0 && toReal >= 0 && fromReal < orderCount && toReal < orderCount) {
-    const int entry = ColumnOrder()->GetItem(fromReal);
-    ColumnOrder()->Delete(fromReal);
-    ColumnOrder()->Insert(toReal, entry);
+    const int entry = model_->ColumnOrder()->GetItem(fromReal);
+    model_->ColumnOrder()->Delete(fromReal);
+    model_->ColumnOrder()->Insert(toReal, entry);
   }
   if (EnhRowColMove) {
     // The framework's own move has carried the widths already.
@@ -213,15 +215,15 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   });
   const int allColumns = GetAllColCount();
   const bool inGrid = fromReal >= 0 && toReal >= 0 && fromReal < allColumns && toReal < allColumns;
-  for (int i = 0; i < HiddenRows()->Count(); ++i) {
-    TGridItem* item = HiddenRows()->Item(i);
+  for (int i = 0; i < model_->HiddenRows().Count(); ++i) {
+    TGridItem* item = model_->HiddenRows().Item(i);
     // A row without cells at either place has nothing the move carries.
     if (inGrid && std::min(fromReal, toReal) < item->CellCount()) MoveHiddenCell(*item, from, to);
   }
   TSortSettings* sort = SortSettings();
   sort->Column = MovedIndex(TRealCol{sort->Column}, from, to).Index();
-  FollowGroupColumnsMove(from, to);
-  TSortIndexList* indexes = SortIndexes();
+  model_->FollowGroupColumnsMove(from, to);
+  TSortIndexList* indexes = model_->SortIndexes();
   for (int i = 0; i < indexes->Count(); ++i) {
     const auto entry = static_cast<std::uint32_t>(indexes->GetItem(i));
     const auto col = static_cast<int>(entry & 0xFFFFu);
@@ -253,7 +255,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   const TDisplRow to{ToIndex};
   // A drag from or onto a footer row (the floating footer's among them) moves nothing: the framework's own drag
   // has moved the heights already, and they go back.
-  if (IsFooterRow(FromIndex) || IsFooterRow(ToIndex)) {
+  if (IsFooterRow(*this, FromIndex) || IsFooterRow(*this, ToIndex)) {
     if (!input_->DirectMove()) CarryRowHeights(*this, to, from);
     return;
   }
@@ -261,11 +263,11 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   const fw::TMovedEvent rowMoved = OnRowMoved;
   OnRowMoved = nullptr;
   // The hidden rows right after the moved row go with it; the others keep their places among the shown rows.
-  const TRealRowTurn turn = RowMoveTurn(from, to);
+  const TRealRowTurn turn = model_->RowMoveTurn(from, to);
   try {
     TBaseGrid::RowMoved(FromIndex, ToIndex);
-    TurnHiddenRows(*HiddenRows(), turn);
-    FollowRowMoveInRowIndexes(FromIndex, ToIndex);
+    TurnHiddenRows(model_->HiddenRows(), turn);
+    model_->FollowRowMoveInRowIndexes(FromIndex, ToIndex);
     if (EnhRowColMove) {
       if (input_->DirectMove()) CarryRowHeights(*this, from, to);
       input_->NoteMovedInRelease();

@@ -7,6 +7,7 @@
 #include "ui/grid/input/grid_cursors.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -28,7 +29,7 @@ void TGridInput::WMSetCursor(fw::TMessage& Message) {
   } else {
     q.TBaseGrid::WndProc(Message);
     const fw::TGridCoord cell = q.MouseCoord(mouse.x, mouse.y);
-    if (cell.X >= 0 && cell.Y >= 0) q.GetCellCursor(q.ReportedCol(cell.X), cell.Y, mouse.x, mouse.y);
+    if (cell.X >= 0 && cell.Y >= 0) q.GetCellCursor(q.Model().ReportedCol(cell.X), cell.Y, mouse.x, mouse.y);
   }
   if (fixedColSizeHover_ || fixedColSizing_) ::SetCursor(fw::Screen->Cursors(fw::crHSplit));
   if (fixedRowSizeHover_ || fixedRowSizing_) ::SetCursor(fw::Screen->Cursors(fw::crVSplit));

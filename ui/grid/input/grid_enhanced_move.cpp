@@ -14,6 +14,7 @@
 #include "ui/grid/windows/no_active_form.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -90,7 +91,7 @@ void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bo
       ShowArrow(exchange.ArrowWindow(kArrowDown), false, 0, 0);
     }
     moveTargetCol_ = col;
-    FireEvent(StateBefore(), q.OnColumnMoving, &q, q.ReportedCol(c), allow);
+    FireEvent(StateBefore(), q.OnColumnMoving, &q, q.Model().ReportedCol(c), allow);
   } else {
     // e. Row arrows; none over the floating footer's row.
     const int t = moveTargetRow_.Index();

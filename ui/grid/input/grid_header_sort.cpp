@@ -8,6 +8,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 
 namespace ui {
@@ -74,7 +75,7 @@ void TGridInput::HeaderClickSort(TDisplCol displCol, TDisplRow row, int X, int Y
     // b. Several columns: the index key adds a column or turns one round.
     const int key = sort->IndexSortKey == ikCtrl ? VK_CONTROL : VK_SHIFT;
     const bool keyHeld = fw::IsKeyDown(key) || Shift.Contains(key == VK_CONTROL ? fw::ssCtrl : fw::ssShift);
-    TSortIndexList* indexes = q.SortIndexes();
+    TSortIndexList* indexes = q.Model().SortIndexes();
     if (keyHeld) {
       if (indexes->FindSortColumn(col) < 0) {
         indexes->AddSortColumn(col, ascendingFirst);
@@ -118,7 +119,7 @@ void TGridInput::HeaderClickSort(TDisplCol displCol, TDisplRow row, int X, int Y
   sortTime_ = fw::TickCount() - started;
   // e.
   if (sort->AutoColumnMerge) q.RemergeColumns();
-  if (q.ControlList()->Count() > 0) q.UpdateCellControls(true);
+  if (q.Model().ControlList()->Count() > 0) q.UpdateCellControls(true);
   FireEvent(Completed(), q.OnClickSort, &q, sort->Column);
 }
 

@@ -7,7 +7,9 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
 
@@ -33,14 +35,14 @@ void TGridInput::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftState 
     // to toggle there.
     const bool currentInGrid = q.Col() >= 0 && q.Col() < q.ColCount() && q.Row() >= 0 && q.Row() < q.RowCount();
     if (key == VK_SPACE && currentInGrid && q.MouseActions()->DisjunctRowSelect()) {
-      q.SetShownRowSelect(currentRow, !q.ShownRowSelected(currentRow));
+      q.Model().SetShownRowSelect(currentRow, !q.Model().ShownRowSelected(currentRow));
     }
     if (key == VK_SPACE && currentInGrid && q.MouseActions()->DisjunctColSelect()) {
       q.SetColSelect(q.Col(), !q.GetColSelect(q.Col()));
     }
     // Only a normal row is deleted by the key: a program may have put the current cell on a header or footer,
     // and with every normal row filtered out the grid keeps one header row fewer fixed (FixedRowAlways).
-    const int headerRows = q.HeaderRowsKept();
+    const int headerRows = q.Model().HeaderRowsKept();
     if (key == VK_DELETE && q.Navigation()->AllowDeleteRow() && !alt && q.Row() >= headerRows &&
         q.Row() < q.RowCount() - q.FixedFooters()) {
       KeyDownDeleteRow();
@@ -86,9 +88,9 @@ bool TGridInput::KeyDownInsertRow() {
   if (!canInsert) return false;
   // With every normal row filtered out the current row is a header row (the grid then keeps one header row
   // fewer fixed): the new row goes below the headers, never among them (the headers are the first real rows).
-  const int headerRows = q.HeaderRowsKept();
+  const int headerRows = q.Model().HeaderRowsKept();
   const int realRow = q.Row() < headerRows ? headerRows : q.RealRowIndex(q.Row());
-  fw::PairedScope filterBack = q.FilterOffForAWhile();
+  fw::PairedScope filterBack = q.Model().FilterOffForAWhile();
   // The filter's rows are back; rows hidden otherwise (a program's, a contracted node's) still are, so the row
   // is found by its real index.
   const int shownRow = q.RealToDisplRow(realRow);
@@ -117,13 +119,13 @@ bool TGridInput::KeyDownInsertRow() {
 
 void TGridInput::KeyDownDeleteRow() {
   const int realRow = q.RealRowIndex(q.Row());
-  fw::PairedScope filterBack = q.FilterOffForAWhile();
+  fw::PairedScope filterBack = q.Model().FilterOffForAWhile();
   bool canDelete = true;
   FireEvent(StateBefore(), q.OnCanDeleteRow, &q, realRow, canDelete);
   if (!canDelete) return;
   q.RemoveRowEx(realRow);
   filterBack.Close();
-  if (q.FloatingFooterShown() && q.Row() == q.RowCount() - 1 && q.RowCount() >= 2) q.SetRow(q.RowCount() - 2);
+  if (FloatingFooterShown(q) && q.Row() == q.RowCount() - 1 && q.RowCount() >= 2) q.SetRow(q.RowCount() - 2);
   q.SaveEditOriginal(q.Col(), q.Row());
   q.UpdateFooterRow(-1);
 }
@@ -133,7 +135,7 @@ void TGridInput::KeyDownSelectAll() {
                           q.RowCount() - q.FixedFooters() - 1};
   if (all.Right < all.Left || all.Bottom < all.Top) return;
   if (q.MouseActions()->DisjunctRowSelect()) {
-    for (int row = q.FixedRows(); row <= all.Bottom; ++row) q.SetShownRowSelect(TDisplRow{row}, true);
+    for (int row = q.FixedRows(); row <= all.Bottom; ++row) q.Model().SetShownRowSelect(TDisplRow{row}, true);
   }
   q.SelectionRectHook(fw::TRect{all.Left, all.Top, all.Right, all.Bottom});
   q.SetSelection(all);
@@ -152,7 +154,7 @@ void TGridInput::KeyDownDisjunct(WORD key, fw::TShiftState shift) {
     if (shiftDown) {
       q.SelectionToRowSelect(false);
     } else {
-      q.SetShownRowSelect(TDisplRow{q.Row()}, true);
+      q.Model().SetShownRowSelect(TDisplRow{q.Row()}, true);
     }
   }
   if (q.MouseActions()->DisjunctColSelect()) {

@@ -12,7 +12,9 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/windows/footer_panel.h"
 #include "ui/grid/windows/search_panel.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/settings/control_look.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
@@ -57,7 +59,7 @@ void TGridInput::WMKeyDown(fw::TMessage& Message) {
   // counts the header as a normal row there and would make a header cell current. Down that appends a row
   // (AppendOnArrowDown) goes on: it adds the row below the header and moves there.
   const bool appendsRow = key == VK_DOWN && q.Navigation()->AppendOnArrowDown();
-  if (IsMoveKey(key) && !appendsRow && q.RowCount() <= q.HeaderRowsKept()) {
+  if (IsMoveKey(key) && !appendsRow && q.RowCount() <= q.Model().HeaderRowsKept()) {
     Message.Result = 1;
     FireKeyDown(key, shift);
     return;
@@ -83,14 +85,14 @@ void TGridInput::WMKeyDown(fw::TMessage& Message) {
 
   if (q.Navigation()->SkipFixedCells()) KeyDownSkipFixed(key, shift);
   // With the header rows alone the current cell may be parked past them: Down appends all the same.
-  if (appendsRow && (q.IsLastRow() || q.RowCount() <= q.HeaderRowsKept())) q.AppendRow();
+  if (appendsRow && (q.IsLastRow() || q.RowCount() <= q.Model().HeaderRowsKept())) q.AppendRow();
   if (q.SelectionRectangle && q.Selection() != lastInvalidatedSel_) {
     q.InvalidateGridRect(q.Selection());
     lastInvalidatedSel_ = q.Selection();
   }
 
   // The search footer keeps the last row above it.
-  const bool footer = q.SearchFooterVisible() && q.TopRow() >= q.RowCount() - q.VisibleRowCount();
+  const bool footer = SearchFooterVisible(q) && q.TopRow() >= q.RowCount() - q.VisibleRowCount();
   const bool lastRow = q.Row() == q.RowCount() - 1;
   bool footerLock = false;
   fw::PairedScope footerUpdate;
@@ -126,7 +128,7 @@ void TGridInput::WMKeyDown(fw::TMessage& Message) {
     if (plainKey && q.TopRow() >= q.RowCount() - q.VisibleRowCount()) q.SetTopRow(topRowBefore);
     footerUpdate.Close();
   }
-  if (q.SearchFooterVisible() && q.Row() == q.RowCount() - 1 &&
+  if (SearchFooterVisible(q) && q.Row() == q.RowCount() - 1 &&
       (key == VK_NEXT || key == VK_END || key == VK_LEFT || key == VK_RIGHT || key == VK_DOWN)) {
     const int limit = q.ClientRect().Bottom - (q.FooterPanel() != nullptr ? q.FooterPanel()->Height() : 0) + 2;
     for (int guard = q.RowCount(); guard > 0 && q.CellRect(q.Col(), q.Row()).Bottom > limit; --guard) {
@@ -185,9 +187,9 @@ bool TGridInput::KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TShif
     q.SetOptions(q.Options() + fw::TGridOptions{fw::goEditing});
     q.ShowCellEdit();
   }
-  if (key == 'F' && shift.Contains(fw::ssCtrl) && q.SearchFooterVisible() && q.SearchPanel() != nullptr &&
-      q.SearchPanel()->SearchEdit() != nullptr && q.SearchPanel()->SearchEdit()->CanFocus()) {
-    q.SearchPanel()->SearchEdit()->SetFocus();
+  if (key == 'F' && shift.Contains(fw::ssCtrl) && SearchFooterVisible(q) && q.Model().SearchPanel() != nullptr &&
+      q.Model().SearchPanel()->SearchEdit() != nullptr && q.Model().SearchPanel()->SearchEdit()->CanFocus()) {
+    q.Model().SearchPanel()->SearchEdit()->SetFocus();
   }
   if (enterOrF2) {
     if (q.Options().Contains(fw::goEditing) && !q.CanEditCell(realCol, q.Row())) {
@@ -269,7 +271,7 @@ bool TGridInput::KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState
         return true;
       }
       const int oldRow = q.Row();
-      const bool floating = q.FloatingFooterShown();
+      const bool floating = FloatingFooterShown(q);
       int target = q.FixedRows();
       if (!home) target = floating && q.RowCount() > 2 ? q.RowCount() - 2 : q.RowCount() - q.FixedFooters() - 1;
       q.SetRow(target);

@@ -10,6 +10,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/core/int_list.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
 #include "ui/grid/settings/sync_grid.h"
@@ -33,7 +34,8 @@ void TVxStringGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
   const WORD key = Key;  // the framework clears a key it handled
   TBaseGrid::KeyDown(Key, Shift);
   if (Navigation()->CursorAdvance() != caDefault) input_->WrapCursor(key);
-  if (Navigation()->SkipDisabledRows() && DisabledRows()->Count() > 0 && Row() == input_->KeyDownCell().Row.Index()) {
+  if (Navigation()->SkipDisabledRows() && model_->DisabledRows()->Count() > 0 &&
+      Row() == input_->KeyDownCell().Row.Index()) {
     input_->SkipDisabledRow(key);
   }
   if (fw::TStringGrid* sync = SyncGrid()->Grid(); sync != nullptr) {
@@ -102,17 +104,17 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
     if (sel != input_->LastInvalidatedSel()) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
   }
   if (!MouseActions()->DisjunctCellSelect() || Options().Contains(fw::goEditing)) return;
-  TIntList* cells = SelectedCells();
+  TIntList* cells = model_->SelectedCells();
   if (Shift.Contains(fw::ssShift)) {
     for (int col = before.Left; col <= before.Right; ++col) {
       for (int row = before.Top; row <= before.Bottom; ++row) {
-        cells->RemoveValue(DisjunctCellKey(TDisplCol{col}, TDisplRow{row}));
+        cells->RemoveValue(model_->DisjunctCellKey(TDisplCol{col}, TDisplRow{row}));
       }
     }
     const fw::TGridRect now = Normalized(Selection());
     for (int col = now.Left; col <= now.Right; ++col) {
       for (int row = now.Top; row <= now.Bottom; ++row) {
-        const int k = DisjunctCellKey(TDisplCol{col}, TDisplRow{row});
+        const int k = model_->DisjunctCellKey(TDisplCol{col}, TDisplRow{row});
         if ((col != Col() || row != Row()) && !cells->HasValue(k)) cells->Add(k);
       }
     }
@@ -121,12 +123,12 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   const fw::TPoint base = ShownBaseCellOf(CurrentDisplCol(), TDisplRow{Row()});
   if (IsFixed(base.X, base.Y)) return;
   bool allow = true;
-  FireEvent(StateBefore(), OnSelectCell, this, ReportedCol(base.X), base.Y, allow);
+  FireEvent(StateBefore(), OnSelectCell, this, model_->ReportedCol(base.X), base.Y, allow);
   if (!allow) return;
   const auto repaintListed = [this, cells] {
-    for (int i = 0; i < cells->Count(); ++i) RepaintDisjunctCell(cells->GetItem(i));
+    for (int i = 0; i < cells->Count(); ++i) model_->RepaintDisjunctCell(cells->GetItem(i));
   };
-  const int baseKey = DisjunctCellKey(TDisplCol{base.X}, TDisplRow{base.Y});
+  const int baseKey = model_->DisjunctCellKey(TDisplCol{base.X}, TDisplRow{base.Y});
   if (Shift.Contains(fw::ssCtrl)) {
     if (cells->HasValue(baseKey)) {
       cells->RemoveValue(baseKey);
@@ -142,7 +144,7 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   if (sel.Left != sel.Right || sel.Top != sel.Bottom) {
     for (int col = sel.Left; col <= sel.Right; ++col) {
       for (int row = sel.Top; row <= sel.Bottom; ++row) {
-        const int k = DisjunctCellKey(TDisplCol{col}, TDisplRow{row});
+        const int k = model_->DisjunctCellKey(TDisplCol{col}, TDisplRow{row});
         if ((col != base.X || row != base.Y) && !cells->HasValue(k)) cells->Add(k);
       }
     }

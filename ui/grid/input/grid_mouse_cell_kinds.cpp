@@ -12,7 +12,9 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/settings/check_radio_places.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 
 namespace ui {
@@ -42,7 +44,7 @@ bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::T
   const bool nodeColumn = rc == 0;
   const bool nodeGlyph = nodeColumn && q.RowIsNode(r) && q.HitsNodeGlyph(r, X);
   if (nodeGlyph && r < fixedRows && q.MouseActions()->NodeAllExpandContract()) {
-    TCellGraphic* node = q.NodeGraphicOf(TDisplRow{r});
+    TCellGraphic* node = q.Model().NodeGraphicOf(TDisplRow{r});
     if (node != nullptr) {
       if (node->CellBoolean) {
         q.ExpandAllNodes();
@@ -54,7 +56,7 @@ bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::T
   }
   if (nodeGlyph && r >= fixedRows) {
     FireEvent(Completed(), q.OnMouseDown, &q, fw::mbLeft, single, X, Y);
-    FireEvent(Completed(), q.OnClickCell, &q, r, q.ReportedCol(c));
+    FireEvent(Completed(), q.OnClickCell, &q, r, q.Model().ReportedCol(c));
     const int realRow = q.RealRowIndex(r);
     bool allow = true;
     if (q.IsNodeContracted(r)) {
@@ -146,9 +148,9 @@ void TVxStringGrid::ClickRadioGroup(int col, int row, int dx, int dy) {
   ApplyCellFont(base.X, RealToDisplCol(base.X), canvas->Brush(), canvas->Font(), base.Y);
   canvas->Font()->SetSize(canvas->Font()->Size() + painter_->ZoomLevel());
   const TGraphicPlacement placement = PlacedCellGraphic(displayCol, TDisplRow{row});
-  const std::vector<TRadioItemBox> boxes = RadioGroupItems(canvas, placement.inner, false, 1,
-                                                           ControlLook()->ControlStyle(), items, graphic->CellBoolean,
-                                                           items->Count());
+  const std::vector<TRadioItemBox> boxes =
+      RadioGroupItems(canvas, *ControlLook(), PlatformFlags(), placement.inner, false, 1, ControlLook()->ControlStyle(),
+                      items, graphic->CellBoolean, items->Count());
   int picked = -1;
   for (std::size_t i = 0; i < boxes.size() && picked < 0; ++i) {
     if (boxes[i].pick.Contains(at)) picked = static_cast<int>(i);

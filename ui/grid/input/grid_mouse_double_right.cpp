@@ -11,6 +11,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -86,10 +87,10 @@ void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
     if (sized >= q.FixedCols()) {
       autoSizedOnDblClick_ = true;
       bool allow = true;
-      FireEvent(StateBefore(), q.OnColumnSize, &q, q.ReportedCol(sized), allow);
+      FireEvent(StateBefore(), q.OnColumnSize, &q, q.Model().ReportedCol(sized), allow);
       if (allow) {
         q.AutoSizeCol(sized, 0);
-        FireEvent(Completed(), q.OnEndColumnSize, &q, q.ReportedCol(sized));
+        FireEvent(Completed(), q.OnEndColumnSize, &q, q.Model().ReportedCol(sized));
       }
       simulated.Close();
       FrameworkPress(Message);
@@ -110,7 +111,7 @@ void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
     return;
   }
   frameworkDoubleClick();
-  FireEvent(Completed(), q.OnDblClickCell, &q, r, q.ReportedCol(c));
+  FireEvent(Completed(), q.OnDblClickCell, &q, r, q.Model().ReportedCol(c));
   if (actions->EditOnDblClickOnly()) {
     const fw::PairedScope rangeSelectBack(
         [actions, before = actions->RangeSelectAndEdit()] { actions->SetRangeSelectAndEdit(before); });
@@ -155,7 +156,7 @@ void TGridInput::WMRButtonDown(fw::TMessage& Message) {
     q.MouseUp(fw::mbLeft, fw::TShiftState{}, X, Y);
     if (q.IsSelected(c, r)) {
       bool canSelect = true;
-      FireEvent(StateBefore(), q.OnSelectCell, &q, q.ReportedCol(c), r, canSelect);
+      FireEvent(StateBefore(), q.OnSelectCell, &q, q.Model().ReportedCol(c), r, canSelect);
     } else {
       const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, TDisplRow{r});
       const bool keepLeft = q.Navigation()->KeepHorizScroll();
@@ -170,19 +171,19 @@ void TGridInput::WMRButtonDown(fw::TMessage& Message) {
       // The row's flag by the kind the row selection keeps.
       const TDisplRow row{r};
       if (keys.Contains(fw::ssCtrl) || actions->DisjunctRowSelectNoCtrl()) {
-        q.SetShownRowSelect(row, !q.ShownRowSelected(row));
+        q.Model().SetShownRowSelect(row, !q.Model().ShownRowSelected(row));
       } else if (q.GetRowSelectCount() > 1 && q.PopupMenu() != nullptr) {
-        if (!q.ShownRowSelected(row)) {
+        if (!q.Model().ShownRowSelected(row)) {
           q.ClearRowSelect();
-          q.SetShownRowSelect(row, true);
+          q.Model().SetShownRowSelect(row, true);
         }
       } else {
         q.ClearRowSelect();
-        q.SetShownRowSelect(row, true);
+        q.Model().SetShownRowSelect(row, true);
       }
     }
   }
-  FireEvent(Completed(), q.OnRightClickCell, &q, r, q.ReportedCol(c));
+  FireEvent(Completed(), q.OnRightClickCell, &q, r, q.Model().ReportedCol(c));
   if (q.URLShow && q.URLEdit && valid && IsURL(q.GetCellEx(q.RealColIndex(c), r))) {
     q.MoveColRow(c, r, true, true);
     q.ShowEditor();

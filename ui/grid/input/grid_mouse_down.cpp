@@ -8,6 +8,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -60,9 +61,9 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
         input_->FreezeHover(true);
         fw::TPopupMenu* menu = FixedDropDownMenu();
         // The menu's tag and the event name the real column.
-        if (menu != nullptr) menu->SetTag(ReportedCol(c));
+        if (menu != nullptr) menu->SetTag(model_->ReportedCol(c));
         bool keepHighlighted = false;
-        FireEvent(StateBefore(), OnFixedDropDownClick, this, ReportedCol(c), r, menu, keepHighlighted);
+        FireEvent(StateBefore(), OnFixedDropDownClick, this, model_->ReportedCol(c), r, menu, keepHighlighted);
         if (menu != nullptr) {
           input_->DropActivePress();
           input_->SetHoveredFixedCell(fw::TGridCoord{c, r});

@@ -13,6 +13,7 @@
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -73,7 +74,7 @@ bool TGridInput::PressLinkOrControl(TDisplCol col, TDisplRow row, TDisplCol orig
 
   if (anchor.empty() && controlId.empty()) {
     if (kind == kCellHTML && UpperForLinks(text).find("<CONTROL") != std::string::npos) {
-      FireEvent(Completed(), q.OnClickCell, &q, origRow.Index(), q.ReportedCol(origCol.Index()));
+      FireEvent(Completed(), q.OnClickCell, &q, origRow.Index(), q.Model().ReportedCol(origCol.Index()));
       q.HideCellEditor();
       q.SelectSingleCell(c, r);
       return true;

@@ -20,6 +20,7 @@
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/model/shown_cells.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/html_hint_window.h"
 
@@ -85,7 +86,7 @@ void TGridInput::MouseMove(fw::TShiftState Shift, int X, int Y) {
     // (the grid's note of the pressed line is not made on every way the framework starts a move).
     if (q.GridState() == fw::gsColMoving && q.OnColumnMove) {
       bool allow = true;
-      FireEvent(StateBefore(), q.OnColumnMove, &q, q.ReportedCol(q.MoveIndex()), allow);
+      FireEvent(StateBefore(), q.OnColumnMove, &q, q.Model().ReportedCol(q.MoveIndex()), allow);
       if (!allow) q.SetGridState(fw::gsNormal);
     } else if (q.GridState() == fw::gsRowMoving && q.OnRowMove) {
       bool allow = true;
@@ -340,9 +341,9 @@ void TGridInput::ReportSizing(int X, int Y) {
   // a press past every cell, as measured above).
   if (q.OnColumnSizing) {
     if (fixedColSizing_) {
-      FireEvent(Completed(), q.OnColumnSizing, &q, q.ReportedCol(fixedColSizeIndex_.Index()), fixedColSizePos_);
+      FireEvent(Completed(), q.OnColumnSizing, &q, q.Model().ReportedCol(fixedColSizeIndex_.Index()), fixedColSizePos_);
     } else if (frameworkCol) {
-      FireEvent(Completed(), q.OnColumnSizing, &q, q.ReportedCol(sizedCol.Index()), colWidth);
+      FireEvent(Completed(), q.OnColumnSizing, &q, q.Model().ReportedCol(sizedCol.Index()), colWidth);
     }
   }
   if (q.OnRowSizing) {

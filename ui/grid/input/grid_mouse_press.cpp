@@ -14,6 +14,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -89,7 +90,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   }
 
   bool allow = true;
-  FireEvent(StateBefore(), q.OnCanClickCell, &q, r.Index(), q.ReportedCol(c.Index()), allow);
+  FireEvent(StateBefore(), q.OnCanClickCell, &q, r.Index(), q.Model().ReportedCol(c.Index()), allow);
   if (!allow) return;
 
   if (hoverZone_ == 5) {
@@ -101,7 +102,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   const fw::TShiftState keys = fw::KeyboardShiftState();
   const bool valid = c.Index() >= 0 && r.Index() >= 0 && c.Index() < q.ColCount() && r.Index() < q.RowCount();
   if (actions->DisjunctCellSelect() && !single.Contains(fw::ssCtrl) && valid && !q.IsFixed(c.Index(), r.Index())) {
-    q.SelectedCells()->Clear();
+    q.Model().SelectedCells()->Clear();
     q.Invalidate();
   }
 
@@ -213,7 +214,7 @@ void TGridInput::PressCellForEdit(fw::TMessage& Message, const TCellPress& press
     const TFloatingFooter* footer = q.FloatingFooter();
     const bool footerRow =
         footer->Visible() && footer->FooterStyle() == fsFixedLastRow && r.Index() == q.RowCount() - 1;
-    if (!footerRow) FireEvent(Completed(), q.OnClickCell, &q, r.Index(), q.ReportedCol(c.Index()));
+    if (!footerRow) FireEvent(Completed(), q.OnClickCell, &q, r.Index(), q.Model().ReportedCol(c.Index()));
     return;
   }
 
@@ -331,7 +332,7 @@ bool TGridInput::PressDisjunctSelection(fw::TMessage& Message, TDisplCol c, TDis
       return true;
     }
     if (keys.Contains(fw::ssCtrl) || actions->DisjunctRowSelectNoCtrl()) {
-      deselectOnUp_ = q.ShownRowSelected(r);
+      deselectOnUp_ = q.Model().ShownRowSelected(r);
     } else {
       disjunctRestart_ = true;
       if (!keys.Contains(fw::ssAlt)) q.ClearRowSelect();
@@ -355,8 +356,8 @@ void TGridInput::DirectEditPressed(TDisplCol c, TDisplRow r, TDisplCol origCol, 
   const int oldRow = q.Row();
   const int oldCol = q.Col();
   // The columns reported are the real ones.
-  const int oldReal = q.ReportedCol(oldCol);
-  const int newReal = q.ReportedCol(c.Index());
+  const int oldReal = q.Model().ReportedCol(oldCol);
+  const int newReal = q.Model().ReportedCol(c.Index());
   if (oldRow != r.Index()) FireEvent(StateBefore(), q.OnRowChanging, &q, oldRow, r.Index(), change);
   if (oldCol != c.Index()) FireEvent(StateBefore(), q.OnColChanging, &q, oldReal, newReal, change);
   if (oldRow != r.Index() || oldCol != c.Index()) {
@@ -379,7 +380,7 @@ void TGridInput::PressCell(fw::TMessage& Message, TDisplCol col, TDisplRow row, 
   const bool holdUpdates = q.Options().Contains(fw::goRowSelect) && q.Navigation()->KeepHorizScroll();
   fw::PairedScope update;
   if (holdUpdates) update = q.UpdateLock();
-  if (!q.SelectionHidden()) {
+  if (!q.Model().SelectionHidden()) {
     const fw::PairedScope alwaysEditBack(
         [this, alwaysEdit = q.Navigation()->AlwaysEdit()] { q.Navigation()->SetAlwaysEdit(alwaysEdit); });
     q.Navigation()->SetAlwaysEdit(false);
@@ -402,7 +403,7 @@ void TGridInput::PressCell(fw::TMessage& Message, TDisplCol col, TDisplRow row, 
   const bool fixedRowCell = row.Index() < q.TBaseGrid::FixedRows();
   const bool onBorder = fixedRowCell && q.Options().Contains(fw::goColSizing) &&
                         NearSideEdge(q.CellRect(col.Index(), row.Index()), X);
-  if (!onBorder) FireEvent(Completed(), q.OnClickCell, &q, row.Index(), q.ReportedCol(col.Index()));
+  if (!onBorder) FireEvent(Completed(), q.OnClickCell, &q, row.Index(), q.Model().ReportedCol(col.Index()));
   // A press that a refused value kept on its cell leaves that edit's texts alone.
   if (q.OnCellValidate && !q.EditPart().CurrentCellEditPending()) {
     q.SaveEditOriginal(q.Col(), q.Row());

@@ -17,6 +17,7 @@
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -129,7 +130,7 @@ void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, TDisplCell cell, bool
       const bool ctrl = shift.Contains(fw::ssCtrl);
       if (actions->DisjunctRowSelect() && ole && !ctrl) q.ClearRowSelect();
       if (actions->DisjunctRowSelect() && ole && (ctrl || actions->DisjunctRowSelectNoCtrl())) {
-        q.SetShownRowSelect(row, !q.ShownRowSelected(row));
+        q.Model().SetShownRowSelect(row, !q.Model().ShownRowSelected(row));
         FireEvent(Completed(), q.OnMouseUp, &q, fw::mbLeft, ctrl ? fw::TShiftState{fw::ssCtrl} : fw::TShiftState{}, X,
                   Y);
         Message.Result = 0;
@@ -150,7 +151,7 @@ void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, TDisplCell cell, bool
   if (actions->DisjunctRowSelect() && c >= 0 && c < q.ColCount() && !(q.RealOf(col) == TRealCol{0} && q.RowIsNode(r))) {
     if (!(q.RealOf(col) == TRealCol{0} && actions->HotmailRowSelect())) q.SelectionToRowSelect(false);
     if (r >= q.FixedRows() && r < q.RowCount() - q.FixedFooters() && deselectOnUp_) {
-      q.SetShownRowSelect(row, false);
+      q.Model().SetShownRowSelect(row, false);
       if (actions->HotmailRowSelect()) q.RepaintCell(0, 0);
     }
     deselectOnUp_ = false;
@@ -158,9 +159,9 @@ void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, TDisplCell cell, bool
   // 12. A click on an expanded node row selects its group.
   if (valid && c > 0 && q.RowIsNode(r) && !q.IsNodeContracted(r) && q.Grouping()->AutoSelectGroup) {
     // The group's rows that show: its span counts the hidden ones too.
-    const int end = q.NodeShownEnd(TDisplRow{r}).Index();
+    const int end = q.Model().NodeShownEnd(TDisplRow{r}).Index();
     if (actions->DisjunctRowSelect()) {
-      for (int inGroup = r + 1; inGroup < end; ++inGroup) q.SetShownRowSelect(TDisplRow{inGroup}, true);
+      for (int inGroup = r + 1; inGroup < end; ++inGroup) q.Model().SetShownRowSelect(TDisplRow{inGroup}, true);
     } else {
       q.SetSelection(fw::TGridRect{q.FixedCols(), r, q.ColCount() - 1, std::max(r, end - 1)});
     }
@@ -212,10 +213,10 @@ void TGridInput::EndFixedSizing(int X, int Y) {
     // Released left of its own start: no width rather than a negative one.
     int width = std::max(X - before, 0);
     q.SetColWidths(i, width);
-    FireEvent(Completed(), q.OnEndColumnSize, &q, q.ReportedCol(i));
+    FireEvent(Completed(), q.OnEndColumnSize, &q, q.Model().ReportedCol(i));
     if (q.OnUpdateColumnSize) {
       const int offered = width;
-      FireEvent(Completed(), q.OnUpdateColumnSize, &q, q.ReportedCol(i), width);
+      FireEvent(Completed(), q.OnUpdateColumnSize, &q, q.Model().ReportedCol(i), width);
       if (width != offered) q.SetColWidths(i, width);
     }
   }

@@ -14,6 +14,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/windows/filter_drop_down.h"
 
 namespace ui {
@@ -53,7 +54,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   const int r = cell.Y;
   // 4. The filter list of a header's glyph; a release anywhere else closes the single list.
   if (!input_->OpenFilterList(TDisplCol{c}, TDisplRow{r}, X, Y)) {
-    if (DropList()->Visible()) DropList()->Hide();
+    if (model_->DropList()->Visible()) model_->DropList()->Hide();
     FilterDropDownColumn = -1;
   }
   // 5. The pressed header look ends with any button's release.
@@ -71,7 +72,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
     return;
   }
   // 7. Disjunct cells.
-  TIntList* cells = SelectedCells();
+  TIntList* cells = model_->SelectedCells();
   if (MouseActions()->DisjunctCellSelect() && Button == fw::mbLeft && c >= 0 && r >= 0) {
     const fw::TPoint base = ShownBaseCellOf(TDisplCol{c}, TDisplRow{r});
     const bool ctrl = Shift.Contains(fw::ssCtrl);
@@ -82,16 +83,16 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
       }
     } else {
       bool canSelect = true;
-      FireEvent(StateBefore(), OnSelectCell, this, ReportedCol(base.X), base.Y, canSelect);
+      FireEvent(StateBefore(), OnSelectCell, this, model_->ReportedCol(base.X), base.Y, canSelect);
       if (!canSelect) return;
-      const std::int32_t key = DisjunctCellKey(TDisplCol{base.X}, TDisplRow{base.Y});
+      const std::int32_t key = model_->DisjunctCellKey(TDisplCol{base.X}, TDisplRow{base.Y});
       if (Shift.Contains(fw::ssShift)) {
         cells->Add(key);
       } else if (ctrl) {
         if (cells->HasValue(key)) cells->RemoveValue(key);
         else cells->Add(key);
       } else {
-        for (int i = 0; i < cells->Count(); ++i) RepaintDisjunctCell(cells->GetItem(i));
+        for (int i = 0; i < cells->Count(); ++i) model_->RepaintDisjunctCell(cells->GetItem(i));
         cells->Clear();
         cells->Add(key);
       }
@@ -101,11 +102,11 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
       } else {
         for (int row = sel.Top; row <= sel.Bottom; ++row) {
           for (int col = sel.Left; col <= sel.Right; ++col) {
-            const std::int32_t k = DisjunctCellKey(TDisplCol{col}, TDisplRow{row});
+            const std::int32_t k = model_->DisjunctCellKey(TDisplCol{col}, TDisplRow{row});
             if (k != key && !cells->HasValue(k)) cells->Add(k);
           }
         }
-        for (int i = 0; i < cells->Count(); ++i) RepaintDisjunctCell(cells->GetItem(i));
+        for (int i = 0; i < cells->Count(); ++i) model_->RepaintDisjunctCell(cells->GetItem(i));
         RepaintCell(c, r);
       }
     }
@@ -142,14 +143,15 @@ bool TGridInput::OpenFilterList(TDisplCol c, TDisplRow r, int X, int Y) {
   if (!q.GetColumnFilter(rcol)) return false;
   q.FilterDropDownColumn = rcol;
   TFilterDropDown* look = q.FilterDropDown();
-  fw::TCustomListBox* list = q.FilterDropDownCheck ? static_cast<fw::TCustomListBox*>(q.DropCheckList())
-                                                 : static_cast<fw::TCustomListBox*>(q.DropList());
+  fw::TCustomListBox* list = q.FilterDropDownCheck ? static_cast<fw::TCustomListBox*>(q.Model().DropCheckList())
+                                                   : static_cast<fw::TCustomListBox*>(q.Model().DropList());
   list->SetColor(look->Color);
   list->Font()->Assign(look->Font());
   list->Clear();
   // The entries are taken first: filling the list may ask for the column's values again.
   std::vector<std::string> entries;
-  for (int i = 0; i < q.DistinctValues()->Count(); ++i) entries.push_back(q.DistinctValues()->Strings(i));
+  const fw::TStringList* values = q.Model().DistinctValues();
+  for (int i = 0; i < values->Count(); ++i) entries.push_back(values->Strings(i));
   const int count = static_cast<int>(entries.size());
   int widest = 0;
   fw::TBitmap scratch;
@@ -177,7 +179,7 @@ bool TGridInput::OpenFilterList(TDisplCol c, TDisplRow r, int X, int Y) {
           ticked = true;
         }
       }
-      q.DropCheckList()->SetChecked(i, ticked);
+      q.Model().DropCheckList()->SetChecked(i, ticked);
     }
   } else if (count > 0) {
     list->SetItemIndex(0);

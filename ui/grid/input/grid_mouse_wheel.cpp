@@ -9,6 +9,7 @@
 #include "framework/rtl/arith.h"
 #include "framework/services/keystate.h"
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -91,7 +92,7 @@ void TGridInput::WMMouseWheel(fw::TMessage& Message) {
       const fw::TMouseWheelUpDownEvent& event = down ? q.OnMouseWheelDown : q.OnMouseWheelUp;
       if (event) event(&q, shift, point, eventHandled);
     }
-    if (q.SearchFooterVisible() && q.TopRow() == q.RowCount() - q.VisibleRowCount()) q.ScrollAboveSearchFooter();
+    if (SearchFooterVisible(q) && q.TopRow() == q.RowCount() - q.VisibleRowCount()) q.ScrollAboveSearchFooter();
   }
   if (q.MouseActions()->WheelIncrement() == 0 || !handled) q.TBaseGrid::WndProc(Message);
 }

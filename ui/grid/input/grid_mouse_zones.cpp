@@ -5,6 +5,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -18,7 +19,7 @@ bool TGridInput::PressZone(TDisplCol col, TDisplRow row, fw::TShiftState shift) 
   const int oldRow = q.Row();
   const fw::TGridRect sel = q.Selection();
   const auto finish = [&](fw::TGridRect range) {
-    q.ShowSelectionAt(range);
+    q.Model().ShowSelectionAt(range);
     q.DoExit();
   };
 
@@ -38,7 +39,7 @@ bool TGridInput::PressZone(TDisplCol col, TDisplRow row, fw::TShiftState shift) 
   if (c < q.FixedCols() && r >= fixedRows && actions->RowSelect() && hoverZone_ == 2) {
     if (q.Editing() && q.CanFocus()) q.SetFocus();
     q.HideSelection();
-    if (actions->DisjunctCellSelect()) q.SelectedCells()->Clear();
+    if (actions->DisjunctCellSelect()) q.Model().SelectedCells()->Clear();
     finish(fw::TGridRect{q.FixedCols(), r, q.ColCount() - 1, shift.Contains(fw::ssShift) ? oldRow : r});
     selectAnchorRow_ = row;
     if (q.ActiveCellShow) q.RepaintActiveCellHeaders(oldCol, oldRow, q.Col(), q.Row());
@@ -49,7 +50,7 @@ bool TGridInput::PressZone(TDisplCol col, TDisplRow row, fw::TShiftState shift) 
   if (c >= q.FixedCols() && r < fixedRows && actions->ColSelect() && rangeSelect && hoverZone_ == 1) {
     if (q.CanFocus()) q.SetFocus();
     q.HideSelection();
-    if (actions->DisjunctCellSelect()) q.SelectedCells()->Clear();
+    if (actions->DisjunctCellSelect()) q.Model().SelectedCells()->Clear();
     int first = c;
     int last = c;
     if (shift.Contains(fw::ssShift)) {

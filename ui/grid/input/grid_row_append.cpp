@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -15,20 +17,20 @@ void TVxStringGrid::AppendRow() {
   const bool parked = Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount();
   // The floating footer's row is the last one below the header rows: while only the header rows kept fixed are
   // left (every other row filtered out), the row is added after them.
-  const bool footer = FloatingFooter()->Visible() && RowCount() > HeaderRowsKept();
+  const bool footer = FloatingFooter()->Visible() && RowCount() > model_->HeaderRowsKept();
   if (footer) {
     // The footer row's own texts, cell by cell: read and written back through a merged area's base, a
     // covered cell's text would land in the base.
     std::vector<std::string> kept;
     for (int col = 0; col < allCols; ++col) kept.push_back(GetRawCellText(col, RowCount() - 1));
-    AddRowAboveLast();
+    model_->AddRowAboveLast();
     const int cleared = RowCount() - 2;
     for (int col = 0; col < allCols; ++col) SetCells(col, cleared, "");
     FreeCellPropsInRect(0, cleared, allCols - 1, cleared);
     for (int col = 0; col < allCols; ++col) SetRawCellText(col, RowCount() - 1, kept[static_cast<size_t>(col)]);
   } else {
     AddRow();
-    const int added = FirstFooterRow() - 1;
+    const int added = FirstFooterRow(*this) - 1;
     for (int col = 0; col < allCols; ++col) SetCells(col, added, "");
     FreeCellPropsInRect(0, added, allCols - 1, added);
   }

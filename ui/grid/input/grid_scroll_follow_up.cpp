@@ -6,6 +6,7 @@
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/scroll_control.h"
 #include "ui/grid/windows/search_panel.h"
@@ -34,10 +35,10 @@ void TVxStringGrid::TopLeftChanged() {
 
   // Scrolled down with the search bar showing: one row further when the bar would cover the current cell.
   // The scroll that makes comes back here and does everything below for the new position.
-  if (SearchFooter() != nullptr && SearchFooter()->Visible() && SearchPanel() != nullptr &&
+  if (SearchFooter() != nullptr && SearchFooter()->Visible() && model_->SearchPanel() != nullptr &&
       TopRow() > input_->ScrolledFrom().Row.Index()) {
     const fw::TRect current = CellRect(Col(), Row());
-    if (current.Bottom > ClientHeight() - SearchPanel()->Height()) {
+    if (current.Bottom > ClientHeight() - model_->SearchPanel()->Height()) {
       const int top = TopRow();
       SetTopRow(top + 1);
       if (TopRow() != top) return;

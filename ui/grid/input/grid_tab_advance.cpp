@@ -10,7 +10,9 @@
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/shown_cells.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -43,8 +45,8 @@ void TGridInput::PostTabToParent() {
 
 bool TGridInput::TabMoveTo(TDisplCol col, TDisplRow row) {
   bool allow = true;
-  const int oldReal = q.ReportedCol(q.Col());
-  const int newReal = q.ReportedCol(col.Index());
+  const int oldReal = q.Model().ReportedCol(q.Col());
+  const int newReal = q.Model().ReportedCol(col.Index());
   FireEvent(StateBefore(), q.OnRowChanging, &q, q.Row(), row.Index(), allow);
   FireEvent(StateBefore(), q.OnCellChanging, &q, q.Row(), oldReal, row.Index(), newReal, allow);
   FireEvent(StateBefore(), q.OnColChanging, &q, oldReal, newReal, allow);
@@ -150,7 +152,7 @@ bool TGridInput::TabAdvanceStep(bool backward) {
           q.SetRow(q.RowCount() - 2);
         } else {
           q.AddRow();
-          q.SetRow(q.FirstFooterRow() - 1);
+          q.SetRow(FirstFooterRow(q) - 1);
         }
         FireEvent(Completed(), q.OnAutoAddRow, &q, q.RowCount() - q.FixedFooters() - 1);
         added = true;
@@ -163,7 +165,7 @@ bool TGridInput::TabAdvanceStep(bool backward) {
   };
   // The walk ends on the last row it walks into from the row above and wraps onto backward: a preview footer
   // leaves the grid's last row a normal row, only a footer that shows that row itself takes it away.
-  const int lastWalked = q.FooterRowShown() ? std::min(lastRow, q.RowCount() - 2) : lastRow;
+  const int lastWalked = FooterRowShown(q) ? std::min(lastRow, q.RowCount() - 2) : lastRow;
   if (q.Row() >= lastWalked) return pastTheEnd();
   const auto firstBaseTabStop = [&](int row) {
     for (int col = firstCol; col < q.ColCount(); ++col) {

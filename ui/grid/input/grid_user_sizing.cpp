@@ -9,6 +9,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -38,9 +39,9 @@ void TGridInput::FinishUserColumnSizing() {
       ScaleOtherColWidths(TDisplCol{col}, userSizing_.OldSize);
       userSizing_.FinishingCol = true;
     }
-    FireEvent(Completed(), q.OnEndColumnSize, &q, q.ReportedCol(col));
+    FireEvent(Completed(), q.OnEndColumnSize, &q, q.Model().ReportedCol(col));
     int width = q.ColWidths(col);
-    q.UpdateColumnSize(q.ReportedCol(col), width);
+    q.UpdateColumnSize(q.Model().ReportedCol(col), width);
     if (width != q.ColWidths(col)) {
       userSizing_.FinishingCol = false;
       q.SetColWidths(col, width);

@@ -8,6 +8,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
@@ -23,7 +24,7 @@ void TVxStringGrid::CreateWnd() {
   TBaseGrid::CreateWnd();
   // What lives with the window handle is made again with every window (WM_DESTROY undoes it).
   exchange_->RegisterDropTargetOfWindow();
-  if (AutoThemeAdapt) RegisterThemeWindow(true);
+  if (AutoThemeAdapt) painter_->RegisterThemeWindow(true);
   if (Parent() == nullptr) return;
   if (ScrollType() == ssMetro) CreateMetroScrollControls();
   if (fw::TScrollBar* bar = CellScrollBar(); bar != nullptr) {
@@ -37,10 +38,10 @@ void TVxStringGrid::CreateWnd() {
     FooterPanel()->SetParent(this);
     FooterPanel()->SetVisible(FloatingFooter()->Visible());
   }
-  if (SearchPanel() != nullptr) {
-    SearchPanel()->SetParent(this);
-    SearchPanel()->SetVisible(SearchFooter()->Visible());
-    SearchPanel()->SetHeight(SearchFooter()->Visible() ? 32 : 0);
+  if (model_->SearchPanel() != nullptr) {
+    model_->SearchPanel()->SetParent(this);
+    model_->SearchPanel()->SetVisible(SearchFooter()->Visible());
+    model_->SearchPanel()->SetHeight(SearchFooter()->Visible() ? 32 : 0);
   }
   if (ColumnSize()->Save) LoadColumnSizes();
   // Ticks are handled by the grid's window procedure.
@@ -67,14 +68,14 @@ void TVxStringGrid::Loaded() {
   // The header lists may have been read before the counts and fixed areas that make room for them.
   WriteColumnHeaders();
   WriteRowHeaders();
-  ApplyLoadedLook();
+  painter_->ApplyLoadedLook();
   if (AutoSize) AutoSizeColumns(false, 4);
   if (ColumnSize()->Save) LoadColumnSizes();
-  TakeLoadedFixedAreas();
+  model_->TakeLoadedFixedAreas();
   rememberedDefaultRowHeight_ = DefaultRowHeight();
   RowHeightLowerLimit = DefaultRowHeight();
   ColWidthLowerLimit = 10;
-  ResetLargestRowCount();
+  model_->ResetLargestRowCount(RowCount());
   input_->NoteLoaded();
   RememberColWidths();
   fw::TGridOptions options = Options();
@@ -97,7 +98,7 @@ void TVxStringGrid::Loaded() {
   }
   if (AutoThemeAdapt) {
     ThemeChanged();
-    if (HandleAllocated()) RegisterThemeWindow(true);
+    if (HandleAllocated()) painter_->RegisterThemeWindow(true);
   }
   if (Balloon()->Enable()) InitBalloon();
 }

@@ -18,6 +18,7 @@
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/core/grid_unit.h"
 #include "ui/grid/windows/search_panel.h"
@@ -47,7 +48,7 @@ HCURSOR PanCursor(int dx, int dy) {
 void TVxStringGrid::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_DESTROY) {
     // Undoes what the window's creation made; a window made again makes it again.
-    if (AutoThemeAdapt && HandleAllocated()) RegisterThemeWindow(false);
+    if (AutoThemeAdapt && HandleAllocated()) painter_->RegisterThemeWindow(false);
     if (input_->Panning()) input_->EndPan();
     if (HandleAllocated()) KillTimer(Handle(), TGridInput::kGridTimer);
     exchange_->RevokeDropTargetOfWindow();
@@ -190,7 +191,7 @@ void TGridInput::WMPaint(fw::TMessage& Message) {
 void TGridInput::WMEraseBkgnd(fw::TMessage& Message) { Message.Result = 0; }
 
 void TGridInput::WMSize(fw::TMessage& Message) {
-  if (TSearchPanel* bar = q.SearchPanel(); bar != nullptr && bar->Visible()) {
+  if (TSearchPanel* bar = q.Model().SearchPanel(); bar != nullptr && bar->Visible()) {
     // A client area that changed without the window's bounds (a scroll bar shown or hidden) lays nothing
     // out again: a change of the bar's height makes it take its place along the new bottom edge.
     bar->SetHeight(33);

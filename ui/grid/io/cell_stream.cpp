@@ -18,7 +18,9 @@
 #include "ui/grid/io/progress_reports.h"
 #include "ui/grid/core/int_list.h"
 #include "ui/grid/model/grid_undo_redo.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -402,9 +404,9 @@ void TGridExchange::PlaceCellBlock(fw::TPoint point, fw::TStream* stream, TBlock
 void TGridExchange::PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream) {
   TReadCellBlock block;
   CheckBlock(&q, point, stream, &block);
-  if (!block.header.FullGrid && q.FooterRowCount() > 0) {
+  if (!block.header.FullGrid && FooterRowCount(q) > 0) {
     // The footer rows' texts are the grid's own, and nothing waits below them for the grid to grow.
-    const int firstFooter = q.FirstFooterRow();
+    const int firstFooter = FirstFooterRow(q);
     std::erase_if(block.cells, [firstFooter](const TReadCellBlock::TCell& cell) { return cell.target.Y >= firstFooter; });
   }
   PlaceReadCellBlock(block, stream, TBlockChanges::Recorded);
@@ -522,7 +524,7 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   // The nodes of the rows the block leaves alone (hidden ones) stay; those of the shown rows are what the grid
   // holds once the block is in: a whole grid read into a grid that hides nothing clears it, nodes and all, and
   // the block's node rows bring theirs, levels and all.
-  const int nodesElsewhere = q.NodesAmongHiddenRows();
+  const int nodesElsewhere = q.Model().NodesAmongHiddenRows();
   // A node keeps the role of the node it lands on (NodeRoleAt), also where the block clears the grid first.
   std::vector<TCellVariant> nodeRolesBefore;
   THeldException clearing;
@@ -667,7 +669,7 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     }
   }
   stream->SetPosition(block.end);
-  q.RecountNodesAfterBlock(nodesElsewhere);
+  q.Model().RecountNodesAfterBlock(nodesElsewhere);
   sequence.Close();
   clearing.PassOn();
   if (!refusedFiles.empty()) throw EVxGridError(NotOrdinaryLocalFileMessage("Pasted pictures", refusedFiles));

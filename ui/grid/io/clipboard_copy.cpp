@@ -20,6 +20,7 @@
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/core/grid_unit.h"
 
 namespace ui {
@@ -94,7 +95,7 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
   const bool colFilter = MouseActions()->DisjunctColSelect() && disjunctOnly;
   auto rowIncluded = [&](int row) {
     if (!rowFilter) return true;
-    return ShownRowSelected(TDisplRow{row});
+    return model_->ShownRowSelected(TDisplRow{row});
   };
   auto colIncluded = [&](int col) { return !colFilter || GetColSelect(col); };
   // A cell's text in the byte form of its characters (transfer_text.h), as the delimited text is built.
@@ -212,7 +213,7 @@ void TVxStringGrid::ClipboardCutSelection() {
   };
   if (MouseActions()->DisjunctRowSelect()) {
     for (int row = FixedRows(); row < RowCount(); ++row) {
-      if (!ShownRowSelected(TDisplRow{row})) continue;
+      if (!model_->ShownRowSelected(TDisplRow{row})) continue;
       keepingTheRaise([this, row] { ClearRows(row, 1); });
       if (ShowModified()->Enabled()) SetRowModified(row, true);
     }

@@ -3,6 +3,7 @@
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/check_texts.h"
 
 namespace ui {
 
@@ -11,7 +12,7 @@ void TVxStringGrid::StoreCellValue(int col, int row, const std::string& value) {
   // Recorded by real column, as an edit and a check-box toggle are.
   if (TVxGridUndoRedo* undo = UndoRedo()) undo->RecordChange(realCol, row, value, GetCellEx(realCol, row));
   if (HasCheckBox(realCol, row)) {
-    exchange_->StorePastedCheckBox(TRealCol{realCol}, TDisplRow{row}, value == CheckTrue());
+    exchange_->StorePastedCheckBox(TRealCol{realCol}, TDisplRow{row}, value == kCheckTrueText);
   } else {
     SetCellEx(realCol, row, value);
   }

@@ -15,7 +15,9 @@
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/transfer_text.h"
 #include "ui/grid/model/grid_undo_redo.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/core/grid_unit.h"
 
 namespace ui {
@@ -65,8 +67,8 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
         // grown from the paste's cell, the grid would keep empty columns and rows past it.
         if (header.ColCount + col >= ColCount() && colGrow && !header.FullGrid) SetColCount(header.ColCount + col);
         // The footer rows stay below the block: the rows grown make room for the block above them.
-        const int wanted = header.RowCount + row + FooterRowCount();
-        if (wanted > RowCount() && rowGrow && !header.FullGrid) AddRowsAboveFooters(wanted - RowCount());
+        const int wanted = header.RowCount + row + FooterRowCount(*this);
+        if (wanted > RowCount() && rowGrow && !header.FullGrid) model_->AddRowsAboveFooters(wanted - RowCount());
         lastLineFields = ColCount();
         lineCount = RowCount();
         if (insert) InsertRows(row, header.RowCount);
@@ -147,8 +149,8 @@ int TGridExchange::PasteFields(int col, int row, int& lineCount, int& lastLineFi
     // stored in a footer row, the line would go down with it as the next line's row is added, and that line
     // would overwrite it. An empty text adds no row.
     const bool somethingToPaste = !line.text.empty() || line.moreFollows;
-    if (q.IsFooterRow(i) && somethingToPaste && q.Navigation()->AllowClipboardRowGrow()) {
-      i = q.FirstFooterRow();
+    if (IsFooterRow(q, i) && somethingToPaste && q.Navigation()->AllowClipboardRowGrow()) {
+      i = FirstFooterRow(q);
       q.AddRow();
     }
     lastLineFields = static_cast<int>(pieces.Count());
@@ -157,7 +159,7 @@ int TGridExchange::PasteFields(int col, int row, int& lineCount, int& lastLineFi
       std::string value = byteForm ? CellTextOf(TextOfByteForm(pieces.Text(k))) : std::string(pieces.Text(k));
       if (j >= q.ColCount() && q.Navigation()->AllowClipboardColGrow()) q.SetColCount(j + 1);
       // The footer rows' texts are the grid's own: a paste writes the data rows only.
-      if (j < q.ColCount() && i < q.FirstFooterRow() &&
+      if (j < q.ColCount() && i < FirstFooterRow(q) &&
           (q.CanEditCell(q.RealColIndex(j), i) || q.Navigation()->AllowClipboardAlways())) {
         bool allow = true;
         // The events report the cell by its real column, as the store holds it.
@@ -189,7 +191,7 @@ int TGridExchange::PasteFields(int col, int row, int& lineCount, int& lastLineFi
     // The footer rows (a floating footer of the last-row style owns the last row) stop the paste above them,
     // and a row added moves them down. A floating footer of another style owns no row, and the last row holds
     // what was just pasted there: the added row comes after it (the row count moves no row then).
-    const int rowLimit = q.FirstFooterRow();
+    const int rowLimit = FirstFooterRow(q);
     if (i >= rowLimit && line.endsWithBreak && line.moreFollows && q.Navigation()->AllowClipboardRowGrow()) q.AddRow();
   } while (line.moreFollows);
   // The empty piece after a final line break is not stored, but counts.

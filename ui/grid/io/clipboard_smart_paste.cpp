@@ -12,6 +12,8 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/io/selection_rect.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
+#include "ui/grid/view/check_texts.h"
 
 namespace ui {
 
@@ -112,7 +114,7 @@ void TVxStringGrid::ClipboardPasteSelection() {
   if (parked.Left >= ColCount() || parked.Top >= RowCount()) return;
   // With every normal row filtered out the current cell waits on a header row the grid keeps (the framework counts
   // it as a normal row then) or on a footer row: the column titles and the footer are not overwritten.
-  if (RowCount() - FixedFooters() <= HeaderRowsKept()) return;
+  if (RowCount() - FixedFooters() <= model_->HeaderRowsKept()) return;
   PasteNotify(0, fw::TGridCoord{-1, -1});
   ExtendSelectionToMerges();
   const fw::TGridRect sel = Selection();
@@ -144,7 +146,7 @@ void TVxStringGrid::ClipboardPasteSelection() {
     const int realLeft = RealColIndex(sel.Left);
     std::string value = GetCellEx(realLeft, sel.Top);
     bool checked = false;
-    if (GetCheckBoxState(realLeft, sel.Top, checked)) value = checked ? CheckTrue() : CheckFalse();
+    if (GetCheckBoxState(realLeft, sel.Top, checked)) value = checked ? kCheckTrueText : kCheckFalseText;
     for (int col = sel.Left; col <= sel.Right; ++col) {
       for (int row = sel.Top; row <= sel.Bottom; ++row) {
         if (!editable(col, row) && !always) continue;

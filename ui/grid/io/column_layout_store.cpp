@@ -9,6 +9,7 @@
 #include "framework/rtl/intconv.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 namespace {
@@ -59,18 +60,18 @@ void TVxStringGrid::LoadColumnSizes() {
 void TVxStringGrid::SaveColumnPositions() {
   const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
   if (!store) return;
-  for (int pos = 0; pos < ColumnOrder()->Count(); ++pos) {
-    store->WriteInteger(ColumnSize()->Section, "Pos" + fw::IntToStr(pos), ColumnOrder()->GetItem(pos));
+  for (int pos = 0; pos < model_->ColumnOrder()->Count(); ++pos) {
+    store->WriteInteger(ColumnSize()->Section, "Pos" + fw::IntToStr(pos), model_->ColumnOrder()->GetItem(pos));
   }
   store->UpdateFile();
 }
 
 void TGridExchange::ReadColumnOrder(fw::TCustomIniFile& store, int count) {
-  q.ColumnOrder()->Clear();
+  q.Model().ColumnOrder()->Clear();
   for (int pos = 0; pos < count; ++pos) {
     const std::string name = "Pos" + fw::IntToStr(pos);
     if (store.ValueExists(q.ColumnSize()->Section, name)) {
-      q.ColumnOrder()->Add(store.ReadInteger(q.ColumnSize()->Section, name, 0));
+      q.Model().ColumnOrder()->Add(store.ReadInteger(q.ColumnSize()->Section, name, 0));
     }
   }
 }
@@ -92,21 +93,21 @@ void TVxStringGrid::LoadColumnPositions() {
       wasAt[static_cast<std::size_t>(col)] = col;
       if (IsHiddenColumn(col)) hidden.push_back(col);
     }
-    RestoreColumnOrderCarrying(&wasAt);
+    model_->RestoreColumnOrderCarrying(&wasAt);
     exchange_->ReadColumnOrder(*store, count);
     // The inverse order: for each column index, the positions that name it.
     std::vector<int> inverse;
     for (int col = 0; col < count; ++col) {
-      for (int pos = 0; pos < ColumnOrder()->Count(); ++pos) {
-        if (ColumnOrder()->GetItem(pos) == col) inverse.push_back(pos);
+      for (int pos = 0; pos < model_->ColumnOrder()->Count(); ++pos) {
+        if (model_->ColumnOrder()->GetItem(pos) == col) inverse.push_back(pos);
       }
     }
     // A store that misses positions gives a shorter inverse list: only the entries it has are taken.
-    ColumnOrder()->Clear();
+    model_->ColumnOrder()->Clear();
     for (int col = 0; col < count && col < static_cast<int>(inverse.size()); ++col) {
-      ColumnOrder()->Add(inverse[static_cast<size_t>(col)]);
+      model_->ColumnOrder()->Add(inverse[static_cast<size_t>(col)]);
     }
-    if (ColumnOrder()->Count() > 0) RestoreColumnOrderCarrying(&wasAt);
+    if (model_->ColumnOrder()->Count() > 0) model_->RestoreColumnOrderCarrying(&wasAt);
     for (const int col : hidden) {
       const auto at = std::find(wasAt.begin(), wasAt.end(), col);
       if (at != wasAt.end()) HideColumn(static_cast<int>(at - wasAt.begin()));

@@ -17,7 +17,9 @@
 #include "ui/grid/io/delimited_text.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/progress_reports.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 namespace {
@@ -59,7 +61,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
   // The header rows the grid has before the load stay whatever the file holds, a file without a line for a
   // data row too. The framework grid keeps a normal row below them, but where FixedRowAlways lets them stand
   // alone or footer rows follow them: the reader never sizes the grid below that.
-  const int headerRows = HeaderRowsKept();
+  const int headerRows = model_->HeaderRowsKept();
   const int footers = FixedFooters();
   const bool normalRowNeeded = !FixedRowAlways() && footers == 0;
   const int rowsAtLeast = headerRows + (normalRowNeeded ? 1 : 0) + footers;
@@ -78,7 +80,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
 
   // A footer row keeps its texts below the appended lines; the reader starts on it, emptied. Its cell
   // objects stay in place and move with the row count, which carries the footer row to the new last row.
-  const bool footerRow = FooterRowShown();
+  const bool footerRow = FooterRowShown(*this);
   std::vector<std::string> footerTexts;
   int row = firstRow;
   if (append) {
@@ -139,7 +141,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
   if (normalRowNeeded && row <= headerRows) {
     for (int col = 0; col < GetColCountEx(); ++col) SetRawCellText(col, headerRows, "");
   }
-  ResetLargestRowCount();
+  model_->ResetLargestRowCount(RowCount());
   if (footerRow) {
     const int last = RowCount() - 1;
     for (int col = 0; col < ColCount(); ++col) {

@@ -10,6 +10,7 @@
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/header_drag_button.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/drag_scroll_options.h"
 
 namespace ui {
@@ -63,7 +64,7 @@ void TGridExchange::RevokeDropTargetOfWindow() {
   dropTargetRegistered_ = false;
 }
 
-int TGridExchange::ReportedCol(int displCol) const { return q.ReportedCol(displCol); }
+int TGridExchange::ReportedCol(int displCol) const { return q.Model().ReportedCol(displCol); }
 
 void TVxStringGrid::SetDragDropSettings(TDragDropSettings* value) { exchange_->DragDropSettings()->Assign(value); }
 
@@ -73,7 +74,7 @@ void TGridExchange::ShiftDragSourceRows(TDisplRow row, int count) {
   if (dragSourceRect_.Top < row.Index()) return;
   dragSourceRect_.Top += count;
   dragSourceRect_.Bottom += count;
-  if (q.MouseActions()->DisjunctRowSelect()) q.InsertRowSelectFlags(row, count);
+  if (q.MouseActions()->DisjunctRowSelect()) q.Model().InsertRowSelectFlags(row, count);
 }
 
 }  // namespace ui

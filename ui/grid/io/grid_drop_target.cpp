@@ -15,6 +15,7 @@
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/header_drag_button.h"
 #include "ui/grid/io/grid_exchange.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -151,8 +152,8 @@ void TGridDropTarget::DropUnicodeText(fw::TPoint point, const std::wstring& text
         int top = grid_->TopRow();
         if (top > grid_->FixedRows()) ++top;
         // Rows dropped on or below the footer rows come in above them: the footer rows stay last.
-        if (grid_->FooterRowCount() > 0 && (append || r > grid_->FirstFooterRow())) {
-          r = grid_->FirstFooterRow();
+        if (FooterRowCount(*grid_) > 0 && (append || r > FirstFooterRow(*grid_))) {
+          r = FirstFooterRow(*grid_);
           append = false;
         }
         if (append) {

@@ -11,6 +11,7 @@
 #include "ui/grid/io/transfer_text.h"
 #include "ui/dropdown/unicode/wide_text.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -40,7 +41,7 @@ void TGridExchange::GetSelectionAsWideText(std::wstring& characters) {
   std::vector<int> rows;
   if (q.MouseActions()->DisjunctRowSelect()) {
     for (int row = q.FixedRows(); row < q.RowCount(); ++row) {
-      if (q.ShownRowSelected(TDisplRow{row})) rows.push_back(row);
+      if (q.Model().ShownRowSelected(TDisplRow{row})) rows.push_back(row);
     }
   } else {
     for (int row = range.Top; row <= range.Bottom; ++row) rows.push_back(row);

@@ -4,6 +4,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/model/grid_undo_redo.h"
+#include "ui/grid/settings/check_radio_places.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -20,19 +21,19 @@ bool IsDataCheckBoxKind(TCellType type) { return type == ctDataCheckBox || type 
 
 }  // namespace
 
-TCellGraphic* TVxStringGrid::RealRowGraphic(TRealCol col, TRealRow realRow) {
+TCellGraphic* TGridModel::RealRowGraphic(TRealCol col, TRealRow realRow) {
   // Without hidden rows a real row is the store's row.
-  if (NumHiddenRows() == 0) return GetCellGraphic(col.Index(), realRow.Index());
-  const auto* props = dynamic_cast<TCellProperties*>(RealRowObject(col.Index(), realRow.Index()));
+  if (q.NumHiddenRows() == 0) return q.GetCellGraphic(col.Index(), realRow.Index());
+  const auto* props = dynamic_cast<TCellProperties*>(q.RealRowObject(col.Index(), realRow.Index()));
   return props != nullptr ? dynamic_cast<TCellGraphic*>(props->GraphicObject) : nullptr;
 }
 
-void TVxStringGrid::RepaintRealRowCell(TRealCol col, TRealRow realRow) {
-  RepaintCell(DisplOf(col).Index(), DisplOf(realRow).Index());
+void TGridModel::RepaintRealRowCell(TRealCol col, TRealRow realRow) {
+  q.RepaintCell(q.DisplOf(col).Index(), q.DisplOf(realRow).Index());
 }
 
 bool TVxStringGrid::GetCheckBoxState(int col, int realRow, bool& state) {
-  const TCellGraphic* graphic = RealRowGraphic(TRealCol{col}, TRealRow{realRow});
+  const TCellGraphic* graphic = model_->RealRowGraphic(TRealCol{col}, TRealRow{realRow});
   if (graphic == nullptr) return false;
   const TCellType type = graphic->CellType;
   const bool hiddenRows = NumHiddenRows() > 0;
@@ -55,12 +56,12 @@ bool TVxStringGrid::GetCheckBoxState(int col, int realRow, bool& state) {
 }
 
 bool TVxStringGrid::SetCheckBoxState(int col, int realRow, bool state) {
-  TCellGraphic* graphic = RealRowGraphic(TRealCol{col}, TRealRow{realRow});
+  TCellGraphic* graphic = model_->RealRowGraphic(TRealCol{col}, TRealRow{realRow});
   if (graphic == nullptr) return false;
   const TCellType type = graphic->CellType;
   if (type == ctCheckBox) {
     graphic->CellBoolean = state;
-    RepaintRealRowCell(TRealCol{col}, TRealRow{realRow});
+    model_->RepaintRealRowCell(TRealCol{col}, TRealRow{realRow});
     return true;
   }
   if (IsDataCheckBoxKind(type)) {
@@ -86,7 +87,7 @@ bool TVxStringGrid::SetCheckBoxState(int col, int realRow, bool state) {
 }
 
 bool TVxStringGrid::ChangeCheckBoxState(int col, int row, bool state) {
-  TCellGraphic* graphic = RealRowGraphic(TRealCol{col}, RealOf(TDisplRow{row}));
+  TCellGraphic* graphic = model_->RealRowGraphic(TRealCol{col}, RealOf(TDisplRow{row}));
   if (graphic == nullptr) return false;
   const TCellType type = graphic->CellType;
   if (type == ctCheckBox) {
@@ -119,10 +120,10 @@ bool TVxStringGrid::ChangeCheckBoxState(int col, int row, bool state) {
 }
 
 bool TVxStringGrid::SetTriStateCheckBoxState(int col, int realRow, fw::TCheckBoxState state) {
-  TCellGraphic* graphic = RealRowGraphic(TRealCol{col}, TRealRow{realRow});
+  TCellGraphic* graphic = model_->RealRowGraphic(TRealCol{col}, TRealRow{realRow});
   if (graphic == nullptr || graphic->CellType != ctTriStateCheckBox) return false;
   graphic->CellCheckBoxState = state;
-  RepaintRealRowCell(TRealCol{col}, TRealRow{realRow});
+  model_->RepaintRealRowCell(TRealCol{col}, TRealRow{realRow});
   return true;
 }
 
@@ -222,10 +223,11 @@ bool TVxStringGrid::IsInCheckBox(int col, int row, int x, int y) {
     // The box as the look's style draws it in its place (a glyph bitmap may be larger than the check size).
     bool checked = false;
     GetCheckBoxState(col, RealOf(TDisplRow{row}).Index(), checked);
-    box = CheckBoxGlyphBox(placement.placed, ControlLook()->ControlStyle(), checked);
+    box = CheckBoxGlyphBox(*ControlLook(), PlatformFlags(), placement.placed, ControlLook()->ControlStyle(), checked);
   } else {
     // One item without a text: its button as the look's style places it in the room.
-    box = RadioGroupItems(Canvas(), placement.hit, false, 1, ControlLook()->ControlStyle(), nullptr, false, 1)
+    box = RadioGroupItems(Canvas(), *ControlLook(), PlatformFlags(), placement.hit, false, 1,
+                          ControlLook()->ControlStyle(), nullptr, false, 1)
               .front()
               .button;
   }

@@ -59,7 +59,7 @@ int RowsOf(const TGridModel::TCalcRange& range) {
 
 bool TGridModel::FooterRowCounts(TDisplRow row) {
   const bool plainRow = !q.RowIsNode(row.Index()) && !q.IsSummaryRow(row.Index());
-  return plainRow || q.GroupColumn() < 0;
+  return plainRow || GroupedColumn().Index() < 0;
 }
 
 bool TGridModel::FooterRowCounts(TRealRow row) { return q.IsHiddenRow(row.Index()) || FooterRowCounts(q.DisplOf(row)); }

@@ -42,7 +42,7 @@ bool TVxStringGrid::CanEditCellInt(int col, int row) {
 }
 
 bool TVxStringGrid::GetCheckBoxStateEx(int col, int row, fw::TCheckBoxState& state) {
-  const TCellGraphic* graphic = RealRowGraphic(TRealCol{col}, TRealRow{row});
+  const TCellGraphic* graphic = model_->RealRowGraphic(TRealCol{col}, TRealRow{row});
   if (graphic == nullptr) return false;
   const std::string text = NumHiddenRows() == 0 ? GetCellEx(col, row) : RealRowText(col, row);
   const auto twoState = [](bool checked) { return checked ? fw::cbChecked : fw::cbUnchecked; };
@@ -184,24 +184,24 @@ void TVxStringGrid::SetRowFontColor(int row, fw::TColor color) {
 
 // ---- Fixed-cell colour set ----------------------------------------------------------------------------
 
-void TVxStringGrid::SetFixedCellColorFrom(fw::TColor color) {
-  FixedCellColors().From = static_cast<fw::TColor>(fw::ColorToRGB(color));
-  Invalidate();
+void TGridModel::SetFixedCellColorFrom(fw::TColor color) {
+  q.FixedCellColors().From = static_cast<fw::TColor>(fw::ColorToRGB(color));
+  q.Invalidate();
 }
 
-void TVxStringGrid::SetFixedCellColorTo(fw::TColor color) {
-  FixedCellColors().To = static_cast<fw::TColor>(fw::ColorToRGB(color));
-  Invalidate();
+void TGridModel::SetFixedCellColorTo(fw::TColor color) {
+  q.FixedCellColors().To = static_cast<fw::TColor>(fw::ColorToRGB(color));
+  q.Invalidate();
 }
 
-void TVxStringGrid::SetFixedCellColorMirrorFrom(fw::TColor color) {
-  FixedCellColors().MirrorFrom = static_cast<fw::TColor>(fw::ColorToRGB(color));
-  Invalidate();
+void TGridModel::SetFixedCellColorMirrorFrom(fw::TColor color) {
+  q.FixedCellColors().MirrorFrom = static_cast<fw::TColor>(fw::ColorToRGB(color));
+  q.Invalidate();
 }
 
-void TVxStringGrid::SetFixedCellColorMirrorTo(fw::TColor color) {
-  FixedCellColors().MirrorTo = static_cast<fw::TColor>(fw::ColorToRGB(color));
-  Invalidate();
+void TGridModel::SetFixedCellColorMirrorTo(fw::TColor color) {
+  q.FixedCellColors().MirrorTo = static_cast<fw::TColor>(fw::ColorToRGB(color));
+  q.Invalidate();
 }
 
 // ---- Wide and stripped text ---------------------------------------------------------------------------

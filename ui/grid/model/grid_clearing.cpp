@@ -57,7 +57,7 @@ void TVxStringGrid::ClearCols(int col, int count) {
 void TVxStringGrid::ClearSelection() {
   if (MouseActions()->DisjunctRowSelect()) {
     for (int row = FixedRows(); row < RowCount(); ++row) {
-      if (ShownRowSelected(TDisplRow{row})) ClearRows(row, 1);
+      if (model_->ShownRowSelected(TDisplRow{row})) ClearRows(row, 1);
     }
   } else if (MouseActions()->DisjunctColSelect()) {
     for (int col = FixedCols(); col < ColCount(); ++col) {

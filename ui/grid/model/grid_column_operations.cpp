@@ -27,7 +27,7 @@ void InsertHiddenRowColumns(TGridItems* rows, TRealCol realCol, int count) {
 // use, which is emptied again.
 void RemoveHiddenRowColumns(TVxStringGrid& grid, TGridItems* rows, TRealCol realCol, int count) {
   const int col = realCol.Index();
-  const int scratch = std::max(grid.RowCount(), grid.LargestRowCount()) + rows->Count();
+  const int scratch = std::max(grid.RowCount(), TGridModel::Of(grid).LargestRowCount()) + rows->Count();
   for (int i = 0; i < rows->Count(); ++i) {
     TGridItem* texts = rows->Item(i);
     for (int k = 0; k < count && col < texts->CellCount(); ++k) {

@@ -9,35 +9,33 @@
 
 namespace ui {
 
-TIntList* TVxStringGrid::ColumnOrder() { return model_->ColumnOrderSlot().get(); }
-
 void TVxStringGrid::ResetColumnOrder() {
-  ColumnOrder()->Clear();
-  for (int col = 0; col < GetColCountEx(); ++col) ColumnOrder()->Add(col);
+  model_->ColumnOrder()->Clear();
+  for (int col = 0; col < GetColCountEx(); ++col) model_->ColumnOrder()->Add(col);
 }
 
-void TVxStringGrid::CompleteColumnOrder() {
-  for (int col = ColumnOrder()->Count(); col < GetColCountEx(); ++col) ColumnOrder()->Add(col);
+void TGridModel::CompleteColumnOrder() {
+  for (int col = ColumnOrder()->Count(); col < q.GetColCountEx(); ++col) ColumnOrder()->Add(col);
 }
 
-void TVxStringGrid::RestoreColumnOrder() { RestoreColumnOrderCarrying(nullptr); }
+void TVxStringGrid::RestoreColumnOrder() { model_->RestoreColumnOrderCarrying(nullptr); }
 
-void TVxStringGrid::RestoreColumnOrderCarrying(std::vector<int>* carried) {
-  UnHideColumnsAll();
+void TGridModel::RestoreColumnOrderCarrying(std::vector<int>* carried) {
+  q.UnHideColumnsAll();
   if (ColumnOrder()->Count() == 0) {
-    ResetColumnOrder();
+    q.ResetColumnOrder();
     return;
   }
   // Each move puts one column on its own place for good, so the passes end; the bound only guards a
   // list that names a position twice.
-  const int limit = ColCount() * ColCount() + 1;
+  const int limit = q.ColCount() * q.ColCount() + 1;
   bool moved = true;
   for (int pass = 0; moved && pass < limit; ++pass) {
     moved = false;
-    for (int col = 0; col < ColCount() && col < ColumnOrder()->Count(); ++col) {
+    for (int col = 0; col < q.ColCount() && col < ColumnOrder()->Count(); ++col) {
       const int target = ColumnOrder()->GetItem(col);
       if (target >= 0 && target < col) {
-        MoveColumn(col, target);
+        q.MoveColumn(col, target);
         // Every column is shown here: the positions moved are the real ones.
         if (carried != nullptr && col < static_cast<int>(carried->size())) {
           std::rotate(carried->begin() + target, carried->begin() + col, carried->begin() + col + 1);

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/row_list_entries.h"
@@ -13,15 +14,15 @@ namespace ui {
 void TVxStringGrid::SetRowCount(int value) {
   const int oldCount = RowCount();
   const bool rowsPlacedByCaller = model_->TakeRowsPlacedByCaller();
-  if (fixedRowAlways_ && RowCount() == TBaseGrid::FixedRows() && SelectionHidden()) RestoreSelection();
+  if (fixedRowAlways_ && RowCount() == TBaseGrid::FixedRows() && model_->SelectionHidden()) RestoreSelection();
   TBaseGrid::SetRowCount(value);
   // Only a footer of the last-row style owns a row, the last one below the header rows: it goes with the count
   // to the new last row (at the end of this). A footer of another style owns none, and the last row is data that
   // stays where it is, whoever changes the count (a paste, a file, a drop, the program). While only the header
   // rows kept fixed are left (every other row filtered out or removed), the last row is a header, which stays
   // where it is too.
-  const int headers = HeaderRowsKept();
-  const bool footerGoes = !rowsPlacedByCaller && FloatingFooter() && FooterRowShown() && RowCount() != oldCount &&
+  const int headers = model_->HeaderRowsKept();
+  const bool footerGoes = !rowsPlacedByCaller && FloatingFooter() && FooterRowShown(*this) && RowCount() != oldCount &&
                           oldCount > headers && RowCount() > headers;
   // Rows the count adds or takes away at the end: the row-index list follows (a caller that places the rows
   // itself keeps the list itself, but for the row the grid keeps when the caller took every row away). The rows
@@ -38,7 +39,8 @@ void TVxStringGrid::SetRowCount(int value) {
   // Rows came or went (inserted, removed, hidden, shown): a real row index read before may name another row now,
   // so the value remembered for Escape belongs to no cell any more.
   if (RowCount() != oldCount) ForgetValueBeforeEditRow();
-  if (fixedRowAlways_ && RequestedFixedRows() < RowCount()) TBaseGrid::SetFixedRows(RequestedFixedRows());
+  const int requestedRows = model_->RequestedFixedRows();
+  if (fixedRowAlways_ && requestedRows < RowCount()) TBaseGrid::SetFixedRows(requestedRows);
   model_->NoteRowCount(RowCount());
   dataRowCount_ = RowCount();
   RepaintFloatingFooter();
@@ -65,20 +67,24 @@ void TVxStringGrid::SetWorkRowCount(int count) {
   dataRowCount_ = dataRows;
 }
 
-void TVxStringGrid::AddRowAboveLast() {
-  const int oldCount = RowCount();
-  AddRow();
+void TGridModel::AddRowAboveLast() {
+  const int oldCount = q.RowCount();
+  q.AddRow();
   // A preview footer owns no row, so the count left the last row where it was: the row added still comes above it,
   // which moves down as a last-row footer's row does.
-  if (!FooterRowShown() && RowCount() != oldCount) model_->MoveFooterRows(oldCount, 1);
+  if (!FooterRowShown(q) && q.RowCount() != oldCount) MoveFooterRows(oldCount, 1);
 }
 
-void TVxStringGrid::AddRowsAboveFooters(int count) {
-  const int oldCount = RowCount();
+void TGridModel::AddRowsAboveFooters(int count) {
+  const int oldCount = q.RowCount();
   // The floating footer's row goes down with the count by itself.
-  const int footers = FooterRowShown() ? 0 : FooterRowCount();
-  SetRowCount(oldCount + count);
-  if (footers > 0) model_->MoveFooterRows(oldCount, footers);
+  const int footers = FooterRowShown(q) ? 0 : FooterRowCount(q);
+  q.SetRowCount(oldCount + count);
+  if (footers > 0) MoveFooterRows(oldCount, footers);
+}
+
+int TGridModel::HeaderRowsKept() const {
+  return std::max(q.FixedRows(), q.FixedRowAlways() ? RequestedFixedRows() : 0);
 }
 
 void TGridModel::MoveFooterRows(int oldCount, int rows) {
@@ -107,7 +113,8 @@ void TGridModel::MoveFooterRows(int oldCount, int rows) {
 
 void TVxStringGrid::SetColCount(int value) {
   TBaseGrid::SetColCount(value);
-  if (fixedColAlways_ && RequestedFixedCols() < ColCount()) TBaseGrid::SetFixedCols(RequestedFixedCols());
+  const int requestedCols = model_->RequestedFixedCols();
+  if (fixedColAlways_ && requestedCols < ColCount()) TBaseGrid::SetFixedCols(requestedCols);
   model_->NoteColCount(ColCount());
   RepaintFloatingFooter();
   SetBounds(Left(), Top(), Width(), Height());
@@ -136,16 +143,10 @@ void TVxStringGrid::SetFixedCols(int value) {
   if (!Loading()) model_->RequestFixedCols(value);
 }
 
-void TVxStringGrid::TakeLoadedFixedAreas() {
-  model_->RequestFixedRows(TBaseGrid::FixedRows());
-  model_->RequestFixedCols(TBaseGrid::FixedCols());
+void TGridModel::TakeLoadedFixedAreas() {
+  RequestFixedRows(q.TBaseGrid::FixedRows());
+  RequestFixedCols(q.TBaseGrid::FixedCols());
 }
-
-int TVxStringGrid::LargestRowCount() const { return model_->LargestRowCount(); }
-int TVxStringGrid::LargestColCount() const { return model_->LargestColCount(); }
-void TVxStringGrid::ResetLargestRowCount() { model_->ResetLargestRowCount(RowCount()); }
-int TVxStringGrid::RequestedFixedRows() const { return model_->RequestedFixedRows(); }
-int TVxStringGrid::RequestedFixedCols() const { return model_->RequestedFixedCols(); }
 
 int TVxStringGrid::GetAllColCount() { return ColCount() + NumHiddenColumns(); }
 

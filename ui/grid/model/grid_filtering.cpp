@@ -77,7 +77,7 @@ bool TVxStringGrid::MatchFilter(int row) {
       case fcVirtual: {
         // A cell with an empty slot shows its stored text where nothing comes between.
         const int col = data->Column;
-        if (col >= 0 && col < GetColCountEx() && ShowsStoredTexts(TRealCol{col})) {
+        if (col >= 0 && col < GetColCountEx() && model_->ShowsStoredTexts(TRealCol{col})) {
           fw::TObject* object = nullptr;
           const std::string& stored = CellStore().TextAndObject(col, row, object);
           inPlace = object == nullptr;
@@ -160,7 +160,7 @@ void TVxStringGrid::ApplyFilter() {
   });
   // Header rows kept fixed are never filtered, also while every normal row is gone and the framework counts
   // the last of them as a normal row.
-  const int keptHeaders = fixedRowAlways_ ? std::min(RequestedFixedRows(), RowCount()) : 0;
+  const int keptHeaders = fixedRowAlways_ ? std::min(model_->RequestedFixedRows(), RowCount()) : 0;
   const int first = std::max(FixedRows(), keptHeaders);
   const int last = RowCount() - FixedFooters() - 1;
   const int normalRows = RowCount() - FixedFooters() - FixedRows();
@@ -194,10 +194,10 @@ void TVxStringGrid::ApplyFilter() {
   if (normalRows > 0) FireEvent(Completed(), OnFilterProgress, this, percent);
 }
 
-fw::PairedScope TVxStringGrid::FilterOffForAWhile() {
+fw::PairedScope TGridModel::FilterOffForAWhile() {
   const bool filtered = FilterActive();
-  SetFilterActive(false);
-  return fw::PairedScope([this, filtered] { SetFilterActive(filtered); });
+  q.SetFilterActive(false);
+  return fw::PairedScope([this, filtered] { q.SetFilterActive(filtered); });
 }
 
 void TVxStringGrid::SetFilterActive(bool value) {
@@ -329,12 +329,13 @@ void TVxStringGrid::FilterSelect(fw::TObject* Sender, int itemIndex) {
   if (CanFocus()) SetFocus();
   const int column = FilterDropDownColumn;
   auto* list = dynamic_cast<fw::TCustomListBox*>(Sender);
-  const int items = list != nullptr ? list->Count() : DistinctValues()->Count();
+  const fw::TStringList* values = model_->DistinctValues();
+  const int items = list != nullptr ? list->Count() : values->Count();
   if (column >= 0 && column < GetAllColCount() && itemIndex >= 0 && itemIndex < items) {
     GetColumnFilter(column);
     std::string friendlyName;
     std::string condition;
-    if (itemIndex < DistinctValues()->Count()) SplitFilterEntry(DistinctValues()->Strings(itemIndex), friendlyName, condition);
+    if (itemIndex < values->Count()) SplitFilterEntry(values->Strings(itemIndex), friendlyName, condition);
     if (AutoFilterUpdate) SetFilterActive(false);
     if (condition == FilterDropDownClear) condition.clear();
     // The handler may change the condition but cannot refuse the user's choice: raising or not, the condition
@@ -370,10 +371,10 @@ void TVxStringGrid::FilterCheck(fw::TObject* Sender, int) {
   auto* checkList = dynamic_cast<fw::TCheckListBox*>(Sender);
   if (checkList != nullptr) {
     for (int i = 0; i < checkList->Count(); ++i) {
-      if (!checkList->Checked(i) || i >= DistinctValues()->Count()) continue;
+      if (!checkList->Checked(i) || i >= model_->DistinctValues()->Count()) continue;
       std::string friendlyName;
       std::string condition;
-      SplitFilterEntry(DistinctValues()->Strings(i), friendlyName, condition);
+      SplitFilterEntry(model_->DistinctValues()->Strings(i), friendlyName, condition);
       if (condition == FilterDropDownClear) condition.clear();
       held.Run([&] { FireEvent(Completed(), OnFilterCheck, this, column, i, friendlyName, condition, checkList); });
       TFilterData* data = Filter()->Add();

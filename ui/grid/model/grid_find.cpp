@@ -8,6 +8,7 @@
 #include "framework/rtl/ansicase.h"
 #include "ui/foundation/filter_match.h"
 #include "ui/foundation/html_text_routines.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -73,7 +74,7 @@ bool MatchesSearch(std::string_view text, const std::string& search, TGridFindFl
 bool TGridModel::StoredTextsSearchable(TGridFindFlags flags) const {
   // A derived grid may show other texts (GetDisplText) or watch each tested cell (FindNotify). Column 1 is the
   // one a group count may change: the grid shows its stored texts everywhere when it does there.
-  return !Has(flags, gfHiddenRows) && q.ShowsStoredTexts(TRealCol{1});
+  return !Has(flags, gfHiddenRows) && ShowsStoredTexts(TRealCol{1});
 }
 
 void TGridModel::KeepSearchText(const std::string& text, bool matchCase) {
@@ -223,7 +224,7 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
   const int col = Has(flags, gfHiddenColumns) ? RealToDisplCol(found.X) : found.X;
   if (MouseActions()->DisjunctRowSelect()) {
     ClearRowSelect();
-    SetShownRowSelect(TDisplRow{row}, true);
+    model_->SetShownRowSelect(TDisplRow{row}, true);
     SetRow(row);
   } else {
     // One move to the cell: a row asked for alone while the current column is the node column is refused.
@@ -265,7 +266,7 @@ fw::TPoint TVxStringGrid::FindCell(fw::TPoint startCell, const std::string& text
   SearchCells(startCell, text, found, flags);
   FindNotify(found.X == -1 ? kFindNone : kFindHit, -1);
   if (Has(flags, gfGotoCell)) {
-    const bool footer = FloatingFooterShown();
+    const bool footer = FloatingFooterShown(*this);
     const int lastVisible = TopRow() + VisibleRowCount() - 2 - (footer ? 2 : 0);
     if (Row() > lastVisible && VisibleRowCount() + FixedRows() + (footer ? 2 : 0) < RowCount()) {
       SetTopRow(TopRow() + (footer ? 3 : 1));

@@ -13,6 +13,7 @@
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/foundation/held_exception.h"
 #include "ui/grid/windows/search_panel.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -124,9 +125,9 @@ void TGridModel::RecordGroupColumn(TRealCol col, TRealCol valuesCol, bool displa
 
 TDisplRow TGridModel::GroupSummaryRow(TDisplRow headerRow) {
   const int end = q.RowCount() - q.FixedFooters();
-  for (int row = q.NodeShownEnd(headerRow).Index(); row < end; ++row) {
+  for (int row = NodeShownEnd(headerRow).Index(); row < end; ++row) {
     if (q.IsSummaryRow(row)) return TDisplRow{row};
-    const TCellGraphic* node = q.NodeGraphicOf(TDisplRow{row});
+    const TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
     if (node != nullptr && node->CellVariantValue == TCellVariant(kGroupHeaderNode)) break;
   }
   return TDisplRow{-1};
@@ -242,7 +243,7 @@ void TVxStringGrid::Group(int col) {
       const TDisplRow groupEndRow{headerRow.Index() + rows + 1};
       headerSpans.emplace_back(RealOf(headerRow).Index(), model_->RealSpanOf(headerRow, groupEndRow));
       AddNode(headerSpans.back().first, headerSpans.back().second);
-      if (TCellGraphic* node = NodeGraphicOf(headerRow)) node->CellVariantValue = kGroupHeaderNode;
+      if (TCellGraphic* node = model_->NodeGraphicOf(headerRow)) node->CellVariantValue = kGroupHeaderNode;
       added += 1;
       if (g->Summary) {
         const TDisplRow summaryRow{first + added + rows};
@@ -300,7 +301,7 @@ void TVxStringGrid::Group(int col) {
 }
 
 void TGridModel::RelayoutSearchPanel() {
-  if (!q.SearchFooterVisible() || SearchPanel() == nullptr) return;
+  if (!SearchFooterVisible(q) || SearchPanel() == nullptr) return;
   const int width = SearchPanel()->Width();
   SearchPanel()->SetWidth(width + 1);
   SearchPanel()->SetWidth(width);
@@ -324,7 +325,7 @@ void TVxStringGrid::SubGroup(int col) {
     };
     const auto makeSubNode = [&](int row, int span) {
       AddNode(DisplToRealRow(row), span);
-      NodeGraphicOf(TDisplRow{row})->CellVariantValue = col;
+      model_->NodeGraphicOf(TDisplRow{row})->CellVariantValue = col;
     };
 
     int i = FixedRows() + 1;
@@ -417,7 +418,7 @@ void TVxStringGrid::UnGroup() {
   // listening to the rows' changes, every node opens first, as it did.
   const bool opensInWalk = NumHiddenRows() == 0 && !OnCellsChanged;
   const auto openNode = [&](int row) {
-    TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
+    TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row});
     if (node == nullptr || !node->CellBoolean) return;
     held.Run([&] { ExpandNode(DisplToRealRow(row)); });
     node->CellBoolean = false;
@@ -438,7 +439,7 @@ void TVxStringGrid::UnGroup() {
 
   // A node the program added is a row of the group it lies in, never a header: it keeps its texts.
   const auto programNode = [this](int row) {
-    const TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
+    const TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row});
     return node != nullptr && node->CellVariantValue == TCellVariant(kProgramNodeVariant);
   };
   // Each is cleared where the walk meets it, and all go together once the walk is over (rows below them move up
@@ -502,7 +503,7 @@ void TVxStringGrid::UnGroup() {
     }
     value = GetRawCellText(header, i);
     headers.emplace_back(RealOf(TDisplRow{i}).Index(), value);
-    if (NodeGraphicOf(TDisplRow{i})->CellVariantValue == TCellVariant(kGroupHeaderNode)) {
+    if (model_->NodeGraphicOf(TDisplRow{i})->CellVariantValue == TCellVariant(kGroupHeaderNode)) {
       headerSpans.emplace_back(headers.back().first, NodeSpanOf(i));
     }
     if (levelsInWalk) {
@@ -547,7 +548,7 @@ void TVxStringGrid::SubUnGroup(int col) {
       ++i;
       continue;
     }
-    if (!(NodeGraphicOf(TDisplRow{i})->CellVariantValue == TCellVariant(col))) {
+    if (!(model_->NodeGraphicOf(TDisplRow{i})->CellVariantValue == TCellVariant(col))) {
       ++i;
       continue;
     }

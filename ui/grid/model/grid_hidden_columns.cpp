@@ -4,6 +4,7 @@
 // takes) until it is shown again.
 #include <cstdint>
 
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/foundation/held_exception.h"
 #include "ui/grid/string_grid.h"
@@ -15,10 +16,10 @@ constexpr int kHideableColumns = TGridRowColMap::kHideableColumns;
 
 }  // namespace
 
-int TVxStringGrid::ReportedCol(int displCol) const {
+int TGridModel::ReportedCol(int displCol) const {
   if (displCol < 0) return displCol;
-  if (displCol >= ColCount()) return displCol + NumHiddenColumns();
-  return DisplToRealCol(displCol);
+  if (displCol >= q.ColCount()) return displCol + q.NumHiddenColumns();
+  return q.DisplToRealCol(displCol);
 }
 
 int TVxStringGrid::ColumnWidthOf(TRealCol col) {

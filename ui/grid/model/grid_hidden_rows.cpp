@@ -294,7 +294,7 @@ void TGridModel::HideRowListInLevel(const TIntList& rows, int level, bool opensL
   // The header rows are remembered as the program asked for them, for the level's end: while every normal row
   // is gone the framework counts one of them fewer, and giving that count back when the level closes would make
   // the last header row a normal row, which the next filter then tests and may hide.
-  if (opensLevel) KeepFilterHeaderRows(q.HeaderRowsKept());
+  if (opensLevel) KeepFilterHeaderRows(HeaderRowsKept());
   if (oldCount - rows.Count() - q.FixedFooters() <= q.TBaseGrid::FixedRows()) HoldHeaderRows();
   SetRowCountPlaced(oldCount - rows.Count());
   q.SetAllRowHeights(keptHeights);
@@ -419,7 +419,7 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
 }
 
 void TGridModel::ReturnHiddenRowObjects() {
-  const int first = std::max(q.RowCount(), q.LargestRowCount());
+  const int first = std::max(q.RowCount(), LargestRowCount());
   for (int i = 0; i < hiddenRows_.Count(); ++i) MoveItemToRow(hiddenRows_.Item(i), TDisplRow{first + i});
   hiddenRows_.Clear();
 }

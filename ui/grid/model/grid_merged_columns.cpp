@@ -43,14 +43,13 @@ void TVxStringGrid::SplitAllCells() {
 }
 
 void TVxStringGrid::RemergeColumns() {
-  for (int i = 0; i < MergedColumns()->Count(); ++i) MergeColumnCells(MergedColumns()->GetItem(i), i == 0);
+  const TIntList* merged = model_->MergedColumns();
+  for (int i = 0; i < merged->Count(); ++i) MergeColumnCells(merged->GetItem(i), i == 0);
 }
 
 void TVxStringGrid::MergedColumnsChanged(TIntList*) {
   SplitAllCells();
   RemergeColumns();
 }
-
-TIntList* TVxStringGrid::MergedColumns() { return model_->MergedColumnsSlot().get(); }
 
 }  // namespace ui

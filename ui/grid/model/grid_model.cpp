@@ -21,6 +21,8 @@ TGridModel::TGridModel(TVxStringGrid& grid) : q(grid) {}
 
 TGridModel::~TGridModel() = default;
 
+TGridModel& TGridModel::Of(TVxStringGrid& grid) { return grid.Model(); }
+
 void TGridModel::MakeFilterAndSearchObjects() {
   TVxStringGrid& grid = q;
   searchPanel_ = fw::Create<TSearchPanel>(&grid);

@@ -3,8 +3,8 @@
 // the search footer) and the model's own steps: moving a row's cells into a hidden-row entry and back, the sort
 // engine, the grouping, the footer calculation, the filter, the search bar, the selections and the nodes.
 // The grid makes it first in its constructor and frees it last; it reaches the grid back through the grid's own
-// members (virtual ones dispatch to a derived grid). Only the grid's model files include this header. GUI thread
-// only.
+// members (virtual ones dispatch to a derived grid). The grid's files include this header from the model's folder
+// up. GUI thread only.
 #pragma once
 
 #include <algorithm>
@@ -51,6 +51,8 @@ class TGridModel {
   ~TGridModel();
   TGridModel(const TGridModel&) = delete;
   TGridModel& operator=(const TGridModel&) = delete;
+  // The grid's model part, for the grid's helpers that are no part of it and for tests.
+  static TGridModel& Of(TVxStringGrid& grid);
 
   // Hidden rows: the row movers
   // Moves a grid row's cells over all real columns (the column count raised by the hidden columns for the
@@ -133,6 +135,16 @@ class TGridModel {
   // One empty row at the end of the data rows (above a floating footer row), asking and announcing
   // nothing: the callers that add rows ask OnCanAddRow and fire OnAutoAddRow themselves.
   void AppendEmptyRow();
+  // Rows added at the end of the data rows: the footer rows go down below them with their cells.
+  void AddRowsAboveFooters(int count);
+  // A row added above the last one, which goes down to the new last row (a floating footer's, or the data row a
+  // preview footer keeps last when the keys append).
+  void AddRowAboveLast();
+  // The header rows the program set: with every normal row filtered out the grid keeps one fewer fixed
+  // (FixedRowAlways), and the one it no longer counts is still a header.
+  int HeaderRowsKept() const;
+  // At the end of loading, the fixed rows and columns read are the ones asked for.
+  void TakeLoadedFixedAreas();
   // Set by operations that clear cells whose objects they still hold: ClearRect detaches instead of freeing.
   bool KeepCellObjects = false;
   // Set while clearing work rows: ClearRect reports no change.
@@ -160,6 +172,12 @@ class TGridModel {
   // The node rows among the shown rows; the nodes among the rows the grid does not show; after a cell block is
   // in, the node count is those and the node rows shown.
   int ShownNodeRows();
+  // The node graphic of a row's column 0; nullptr for other rows.
+  TCellGraphic* NodeGraphicOf(TDisplRow row);
+  // The node a row lies inside as one of its rows: for a node row the node enclosing it, not the node itself.
+  int HoldingNodeRow(int row);
+  // The shown row a node row's span ends before: its span counts real rows, the hidden ones among them too.
+  TDisplRow NodeShownEnd(TDisplRow nodeRow);
   int NodesAmongHiddenRows();
   void RecountNodesAfterBlock(int nodesAmongHiddenRows);
   // The hide level ContractAllNodes opened: it opens the level, which stays the nodes' until they are all
@@ -189,6 +207,9 @@ class TGridModel {
   TSearchFooter* SearchFooter() const { return searchFooter_.get(); }
   TSearchPanel* SearchPanel() const { return searchPanel_; }
   bool FilterActive() const { return filterActive_; }
+  // Switches the filter off for a scope and back to what it was when the scope ends, also when a handler
+  // inside raises.
+  fw::PairedScope FilterOffForAWhile();
   void SetFilterActiveMark(bool value) { filterActive_ = value; }
   TDisplRow FilterDropDownRow() const { return filterDropDownRow_; }
   void SetFilterDropDownRowMark(TDisplRow row) { filterDropDownRow_ = row; }
@@ -207,6 +228,9 @@ class TGridModel {
   // Whether a search may read the stored texts: nothing changes the texts shown, no derived grid watches
   // the cells tested, and the hidden rows are not searched.
   bool StoredTextsSearchable(TGridFindFlags flags) const;
+  // Whether a cell of the column with an empty slot (no merged area, graphic or properties) shows its stored
+  // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
+  bool ShowsStoredTexts(TRealCol realCol) const;
 
   // Sorting: the comparisons and the quick sorts (1: the first row comes after the second)
   int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
@@ -231,6 +255,8 @@ class TGridModel {
   void FollowSwappedRows(TDisplRow row1, TDisplRow row2);
   // The unsort's work list takes the row-index list's first count entries, the order the rows go back to.
   void TakeUnsortOrder(int count);
+  // The row-index list after the shown row from moved to to.
+  void FollowRowMoveInRowIndexes(int from, int to);
   // The row-index list in step with the rows (a list whose count was not the grid's before is left alone).
   // After rows were put in at the rows added (ascending, rows of the grid now): places held for them, filled with
   // places of their own for new rows (right after the row above each, or after every other row for rows the
@@ -389,6 +415,20 @@ class TGridModel {
   // The selection HideSelection saved, for RestoreSelection.
   void SaveSelection(const fw::TGridRect& selection) { savedSelection_ = selection; }
   const fw::TGridRect& SavedSelection() const { return savedSelection_; }
+  // Whether a shown row is in the disjunct row selection: its flag is kept by real row with persistent row
+  // selection, by the row of the grid otherwise.
+  bool ShownRowSelected(TDisplRow row);
+  // Sets a shown row's flag as ShownRowSelected reads it: every way that marks a row the user sees goes through
+  // it. A row past the shown rows (the current cell parked there) reads unselected and is left alone.
+  void SetShownRowSelect(TDisplRow row, bool selected);
+  // A shown cell's key in the selected cells, and the repaint of the cell a key names (when it is shown).
+  int DisjunctCellKey(TDisplCol col, TDisplRow row) const;
+  void RepaintDisjunctCell(int key);
+  // A selection the user chose, which shows whatever was hidden.
+  void ShowSelectionAt(const fw::TGridRect& range);
+  // A row a selection decision made current is told as a row update from the last row told, once; the row is
+  // noted before the handler runs.
+  void TellSelectedRowUpdate(TDisplRow row);
   // The selected-rows list made again from the row selection flags.
   void RebuildSelectedRows();
   // Row selection flags follow inserted (from a row inside the list) and removed rows, the selected-rows list
@@ -404,6 +444,14 @@ class TGridModel {
   fw::TGridCellStore::TColumnTurn RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end);
   // As emptying the columns first .. middle - 1 and then RotateColumnCells, in one pass over the rows.
   fw::TGridCellStore::TColumnTurn EmptyAndRotateColumnCells(TRealCol first, TRealCol middle, TRealCol end);
+  // The column an event reports for a shown column: its real column; a negative one (no column) as it is,
+  // and from ColCount on the columns past the real ones (ColCount reports GetColCountEx).
+  int ReportedCol(int displCol) const;
+  // Before a column move: an empty column-order list is filled, and columns added since it was are entered at
+  // their own index (none has moved since it came).
+  void CompleteColumnOrder();
+  // RestoreColumnOrder, with the entries of carried (one per real column) moved as the columns are.
+  void RestoreColumnOrderCarrying(std::vector<int>* carried);
   // Finding cells under contracted nodes: opens the contracted node that hides the real row; false when the row
   // stays hidden.
   bool ExpandNodeHolding(TRealRow realRow);
@@ -446,6 +494,14 @@ class TGridModel {
   // and frees them once only defaults remain.
   void SetRowColor(TDisplRow row, fw::TColor color, void (*write)(TCellProperties*, fw::TColor));
   bool HoldsOnlyDefaults(TRealCol col, TDisplRow row, const TCellProperties* props);
+  // The fixed-cell colour set's first four colours, stored as RGB; the grid repaints.
+  void SetFixedCellColorFrom(fw::TColor color);
+  void SetFixedCellColorTo(fw::TColor color);
+  void SetFixedCellColorMirrorFrom(fw::TColor color);
+  void SetFixedCellColorMirrorTo(fw::TColor color);
+  // The cell graphic of a real row's cell (a hidden row's kept one too), and the repaint of the cell when shown.
+  TCellGraphic* RealRowGraphic(TRealCol col, TRealRow realRow);
+  void RepaintRealRowCell(TRealCol col, TRealRow realRow);
   // The column header list changed: a derived grid hears of it, and the headers are written.
   void ColumnHeaderListChanged();
   // The largest row and column counts the grid has had (the sort's work rows are measured against the rows), and
@@ -475,6 +531,29 @@ class TGridModel {
   std::unique_ptr<fw::TStringList>& RowHeadersSlot() { return rowHeaders_; }
   std::unique_ptr<fw::TStringList>& LookupItemsSlot() { return lookupItems_; }
   std::unique_ptr<TIntList>& MergedColumnsSlot() { return mergedColumns_; }
+  // The row marks, the cell controls, the values a column's filter drop-down offers and the swap list, made and
+  // freed the same way.
+  std::unique_ptr<TIntList>& ModifiedRowsSlot() { return modifiedRows_; }
+  std::unique_ptr<TIntList>& DisabledRowsSlot() { return disabledRows_; }
+  std::unique_ptr<TControlList>& ControlListSlot() { return controlList_; }
+  std::unique_ptr<fw::TStringList>& DistinctValuesSlot() { return distinctValues_; }
+  std::unique_ptr<fw::TStringList>& SwapListSlot() { return swapList_; }
+  // The rows' places before sorting (the grid's RowIndexes), made and freed the same way.
+  std::unique_ptr<TIntList>& RowIndexesSlot() { return rowIndexes_; }
+  // The column-order list: position p holds the index the column now at p had when it was last filled.
+  TIntList* ColumnOrder() const { return columnOrder_.get(); }
+  TIntList* IgnoreColumns() const { return ignoreColumns_.get(); }
+  TSortIndexList* SortIndexes() const { return sortIndexes_.get(); }
+  TIntList* SelectedRows() const { return disjunctRowSelect_.get(); }
+  TIntList* SelectedCells() const { return disjunctCells_.get(); }
+  // Columns whose cells merge vertically wherever neighbouring rows hold the same text; the first entry is
+  // the main column, whose merges bound the others'.
+  TIntList* MergedColumns() const { return mergedColumns_.get(); }
+  TIntList* ModifiedRows() const { return modifiedRows_.get(); }
+  TIntList* DisabledRows() const { return disabledRows_.get(); }
+  TControlList* ControlList() const { return controlList_.get(); }
+  // Sorted, duplicates ignored: the values GetColumnFilter gathers.
+  fw::TStringList* DistinctValues() const { return distinctValues_.get(); }
 
  private:
   TVxStringGrid& q;
@@ -516,6 +595,12 @@ class TGridModel {
   std::unique_ptr<fw::TStringList> rowHeaders_;
   std::unique_ptr<fw::TStringList> lookupItems_;
   std::unique_ptr<TIntList> mergedColumns_;
+  std::unique_ptr<TIntList> modifiedRows_;
+  std::unique_ptr<TIntList> disabledRows_;
+  std::unique_ptr<TControlList> controlList_;
+  std::unique_ptr<fw::TStringList> distinctValues_;
+  std::unique_ptr<fw::TStringList> swapList_;
+  std::unique_ptr<TIntList> rowIndexes_;
   // ---- Rows: the hidden rows, the nodes, the filter and find state -----------------------------------------
   TGridItems hiddenRows_;
   int hideLevel_ = 0;

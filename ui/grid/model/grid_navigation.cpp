@@ -5,6 +5,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/held_exception.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -32,14 +33,14 @@ void TVxStringGrid::SetRow(int row) {
   if (MouseActions()->DisjunctRowSelect()) SelectionToRowSelect(false);
   fw::TStringGrid* synced = SyncGrid()->Grid();
   if (synced != nullptr && SyncGrid()->SelectionRow() && Row() < synced->RowCount()) synced->SetRow(Row());
-  if (row == RowCount() - 1 && SearchFooterVisible()) ScrollAboveSearchFooter();
+  if (row == RowCount() - 1 && SearchFooterVisible(*this)) ScrollAboveSearchFooter();
 }
 
-void TVxStringGrid::TellSelectedRowUpdate(TDisplRow row) {
-  const TDisplRow previous = model_->LastUpdateRow();
+void TGridModel::TellSelectedRowUpdate(TDisplRow row) {
+  const TDisplRow previous = LastUpdateRow();
   if (row == previous) return;
-  model_->NoteUpdateRow(row);
-  FireEvent(Completed(), OnRowUpdate, this, previous.Index(), row.Index());
+  NoteUpdateRow(row);
+  FireEvent(Completed(), q.OnRowUpdate, &q, previous.Index(), row.Index());
 }
 
 void TVxStringGrid::ScrollInView(int col, int row) {
@@ -75,9 +76,9 @@ void TGridModel::ParkSelection() {
   ForgetSelectionHidden();
 }
 
-void TVxStringGrid::ShowSelectionAt(const fw::TGridRect& range) {
-  SetSelection(range);
-  model_->ForgetSelectionHidden();
+void TGridModel::ShowSelectionAt(const fw::TGridRect& range) {
+  q.SetSelection(range);
+  ForgetSelectionHidden();
 }
 
 fw::PairedScope TGridModel::InternalMoveRun() {

@@ -15,7 +15,7 @@ void TVxStringGrid::ContractNode(int realRow) {
   HideCellEditor();
   fw::PairedScope moving = model_->InternalMoveRun();
   const int row = RealToDisplRow(realRow);
-  TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
+  TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row});
   if (node == nullptr || node->CellBoolean) return;
   node->CellBoolean = true;
   // The node's rows are real rows: those a filter or another node hides already are among them and stay hidden.
@@ -25,7 +25,7 @@ void TVxStringGrid::ContractNode(int realRow) {
   // A sub-node whose rows reach past this node's end keeps its mark: this node's expansion leaves its rows to it.
   for (int c = row + 1; c < RowCount() && DisplToRealRow(c) < realEnd; ++c) {
     if (!IsNodeContracted(c) || model_->NodeRealEnd(TDisplRow{c}) > realEnd) continue;
-    NodeGraphicOf(TDisplRow{c})->CellBoolean = false;
+    model_->NodeGraphicOf(TDisplRow{c})->CellBoolean = false;
     if (fw::TControl* control = GetCellControl(1, c + 1)) control->SetVisible(false);
   }
   if (realEnd > realRow + 1) model_->HideRowBlock(realRow + 1, realEnd - 1, false);
@@ -35,7 +35,7 @@ void TVxStringGrid::ContractNode(int realRow) {
 
 void TVxStringGrid::ExpandOneNode(int realRow) {
   const int row = RealToDisplRow(realRow);
-  TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
+  TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row});
   if (node == nullptr || !node->CellBoolean) return;
   // As for a contraction: an open editor writes its value back while its cell is still the row it edits; the
   // rows shown above it would slide another row under it.
@@ -80,7 +80,7 @@ void TVxStringGrid::ExpandNode(int realRow) {
 }
 
 int TGridModel::NodeRealEnd(TDisplRow nodeRow) {
-  const TCellGraphic* node = q.NodeGraphicOf(nodeRow);
+  const TCellGraphic* node = NodeGraphicOf(nodeRow);
   const int real = q.DisplToRealRow(nodeRow.Index());
   const int end = std::max(NormalRealRowsEnd(), real + 1);
   // A span left longer than the rows there are (rows removed below the node, a sort that took the node down)
@@ -93,7 +93,7 @@ int TGridModel::NodeRealEnd(TDisplRow nodeRow) {
 
 const TCellGraphic* TGridModel::NodeOfRealRow(int real) {
   const TGridItem* item = hiddenRows_.FindIdx(TRealRow{real});
-  if (item == nullptr) return q.NodeGraphicOf(TDisplRow{q.RealToDisplRow(real)});
+  if (item == nullptr) return NodeGraphicOf(TDisplRow{q.RealToDisplRow(real)});
   return NodeOfHiddenRow(*item);
 }
 
@@ -147,8 +147,8 @@ void TGridModel::BringNewRowUnderRowAbove(TDisplRow newRow) {
   if (real <= above + 1) return;
   const TRealRowTurn turn{above + 1, real, real + 1};
   TurnHiddenRows(hiddenRows_, turn);
-  for (int i = 0; i < q.ControlList()->Count(); ++i) {
-    TControlItem* item = q.ControlList()->GetItem(i);
+  for (int i = 0; i < ControlList()->Count(); ++i) {
+    TControlItem* item = ControlList()->GetItem(i);
     item->Row = TRealRow{turn.Moved(item->Row.Index())};
   }
 }
@@ -163,7 +163,7 @@ std::vector<std::pair<int, int>> TGridModel::ContractedRealSpans() {
   // Every node row by its real row, the ones the program hid too: a node keeps its rows while its own row is away.
   std::vector<std::pair<int, const TCellGraphic*>> nodes;
   for (int row = q.FixedRows(); row < q.RowCount(); ++row) {
-    if (const TCellGraphic* node = q.NodeGraphicOf(TDisplRow{row})) nodes.emplace_back(q.DisplToRealRow(row), node);
+    if (const TCellGraphic* node = NodeGraphicOf(TDisplRow{row})) nodes.emplace_back(q.DisplToRealRow(row), node);
   }
   for (const int real : hiddenRows_.DistinctIndices()) {
     if (const TCellGraphic* node = NodeOfRealRow(real)) nodes.emplace_back(real, node);
@@ -193,7 +193,7 @@ void TVxStringGrid::ExpandAllNodes() {
   for (int row = FixedRows(); row <= last && row < RowCount(); ++row) {
     if (!RowIsNode(row)) continue;
     held.Run([&] { ExpandNode(DisplToRealRow(row)); });
-    if (TCellGraphic* node = NodeGraphicOf(TDisplRow{row})) node->CellBoolean = false;
+    if (TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row})) node->CellBoolean = false;
   }
   // Rows the nodes' level still holds lie under no node now (a sort took their node row away from them): they
   // come back too, before the level closes over them.
@@ -243,7 +243,7 @@ void TVxStringGrid::ContractAllNodes() {
   TIntList rows(0, 0);
   int row = FixedRows();
   while (row < RowCount()) {
-    TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
+    TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row});
     if (node == nullptr) {
       ++row;
       continue;
@@ -355,7 +355,7 @@ void TVxStringGrid::InsertNodeChild(int realRow, bool below) {
 
 void TVxStringGrid::RemoveNodeChild(int realRow) {
   const int row = RealToDisplRow(realRow);
-  int parent = HoldingNodeRow(row);
+  int parent = model_->HoldingNodeRow(row);
   if (parent != -1) {
     const int parentLevel = GetNodeLevel(parent);
     if (NodeSpanOf(parent) > 1) {

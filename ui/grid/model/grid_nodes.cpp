@@ -10,9 +10,9 @@
 
 namespace ui {
 
-TCellGraphic* TVxStringGrid::NodeGraphicOf(TDisplRow row) {
-  if (row.Index() < 0 || row.Index() >= RowCount()) return nullptr;
-  TCellGraphic* graphic = GetCellGraphic(0, row.Index());
+TCellGraphic* TGridModel::NodeGraphicOf(TDisplRow row) {
+  if (row.Index() < 0 || row.Index() >= q.RowCount()) return nullptr;
+  TCellGraphic* graphic = q.GetCellGraphic(0, row.Index());
   return graphic != nullptr && graphic->CellType == ctNode ? graphic : nullptr;
 }
 
@@ -23,23 +23,23 @@ bool TVxStringGrid::IsSummaryRow(int row) {
 }
 
 bool TVxStringGrid::IsNodeContracted(int row) {
-  const TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
+  const TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row});
   return node != nullptr && node->CellBoolean;
 }
 
 int TVxStringGrid::GetNodeLevel(int row) {
-  if (NodeGraphicOf(TDisplRow{row}) == nullptr) return -1;
+  if (model_->NodeGraphicOf(TDisplRow{row}) == nullptr) return -1;
   const TCellProperties* props = PropsAt(TRealCol{0}, TDisplRow{row});
   return props != nullptr ? props->NodeLevel : 0;
 }
 
 int TVxStringGrid::NodeSpanOf(int row) {
-  const TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
+  const TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row});
   return node != nullptr ? node->CellIndex : -1;
 }
 
 int TVxStringGrid::NodeSubNodeCount(int row) {
-  const TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
+  const TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row});
   return node != nullptr ? node->CellErrFrom : 0;
 }
 
@@ -59,7 +59,7 @@ int TVxStringGrid::ParentNodeRow(int row) {
   // A span counts real rows: the rows hidden inside it (a contracted node's, the program's) are in it.
   for (int r = std::min(row, RowCount() - 1); r >= FixedRows(); --r) {
     if (!RowIsNode(r) || GetNodeLevel(r) >= bound) continue;
-    if (row < NodeShownEnd(TDisplRow{r}).Index()) return r;
+    if (row < model_->NodeShownEnd(TDisplRow{r}).Index()) return r;
   }
   return fallback;
 }
@@ -173,16 +173,18 @@ void TGridModel::RecountNodesAfterBlock(int nodesAmongHiddenRows) {
   nodeCount_ = nodesAmongHiddenRows + ShownNodeRows();
 }
 
-int TVxStringGrid::HoldingNodeRow(int row) {
-  return RowIsNode(row) ? model_->EnclosingNodeRow(TDisplRow{row}).Index() : ParentNodeRow(row);
+int TGridModel::HoldingNodeRow(int row) {
+  return q.RowIsNode(row) ? EnclosingNodeRow(TDisplRow{row}).Index() : q.ParentNodeRow(row);
 }
+
+TDisplRow TGridModel::NodeShownEnd(TDisplRow nodeRow) { return ShownSpanEnd(nodeRow, q.NodeSpanOf(nodeRow.Index())); }
 
 void TVxStringGrid::RemoveAllNodes() {
   for (int row = 0; row < RowCount(); ++row) {
     if (!RowIsNode(row)) continue;
     // Expanding takes real rows: rows hidden above (by a filter) are counted in.
     ExpandNode(DisplToRealRow(row));
-    const int end = NodeShownEnd(TDisplRow{row}).Index();
+    const int end = model_->NodeShownEnd(TDisplRow{row}).Index();
     for (int r = row; r < end; ++r) --GetCellProperties(0, r)->NodeLevel;
     RemoveCellGraphicOfType(0, row, ctNode);
     model_->CountNodeGone();
@@ -192,11 +194,11 @@ void TVxStringGrid::RemoveAllNodes() {
 }
 
 void TVxStringGrid::ChangeNodeSpan(int row, int delta) {
-  if (TCellGraphic* node = NodeGraphicOf(TDisplRow{row})) node->CellIndex += delta;
+  if (TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row})) node->CellIndex += delta;
 }
 
 void TVxStringGrid::ChangeNodeSubNodeCount(int row, int delta) {
-  if (TCellGraphic* node = NodeGraphicOf(TDisplRow{row})) node->CellErrFrom += delta;
+  if (TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row})) node->CellErrFrom += delta;
 }
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/classes/updatescope.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/row_list_entries.h"
@@ -32,24 +33,25 @@ void TVxStringGrid::InitRowIndexes() {
   // Each row's place is its real row: the rows hidden now take their places among the shown ones.
   std::vector<std::int32_t> entries(static_cast<std::size_t>(RowCount()));
   for (int row = 0; row < RowCount(); ++row) entries[static_cast<std::size_t>(row)] = DisplToRealRow(row);
-  rowIndexes_->SetValues(entries);
+  RowIndexes()->SetValues(entries);
   TGridItems& hiddenRows = model_->HiddenRows();
   for (int i = 0; i < hiddenRows.Count(); ++i) hiddenRows.Item(i)->SetRowIndex(hiddenRows.Item(i)->Idx());
   model_->SetRowsSorted(false);
 }
 
-void TVxStringGrid::FollowRowMoveInRowIndexes(int from, int to) {
+void TGridModel::FollowRowMoveInRowIndexes(int from, int to) {
   // Unsorted, the order a move leaves is the one UnSort goes back to; sorted, the row's place goes with it.
-  if (rowIndexes_->Count() != RowCount()) return;
-  if (model_->RowsSorted()) {
-    if (from < 0 || to < 0 || from >= RowCount() || to >= RowCount()) return;
-    std::vector<std::int32_t> entries = rowIndexes_->Values();
+  TIntList* rowIndexes = q.RowIndexes();
+  if (rowIndexes->Count() != q.RowCount()) return;
+  if (RowsSorted()) {
+    if (from < 0 || to < 0 || from >= q.RowCount() || to >= q.RowCount()) return;
+    std::vector<std::int32_t> entries = rowIndexes->Values();
     const std::int32_t moved = entries[static_cast<std::size_t>(from)];
     entries.erase(entries.begin() + from);
     entries.insert(entries.begin() + to, moved);
-    rowIndexes_->SetValues(entries);
+    rowIndexes->SetValues(entries);
   } else {
-    InitRowIndexes();
+    q.InitRowIndexes();
   }
 }
 
@@ -123,7 +125,7 @@ void TGridModel::KeepRowIndexesOfNewRows(int countBefore, const std::vector<int>
   }
   // The footer rows stay below every other row: a row inserted with none but new rows and footer rows below it
   // is added at the end as much as one the count adds, and comes after every row but the footer rows.
-  const int footerReal = q.FooterRowCount() > 0 ? q.DisplToRealRow(q.FirstFooterRow()) : static_cast<int>(real.size());
+  const int footerReal = FooterRowCount(q) > 0 ? q.DisplToRealRow(FirstFooterRow(q)) : static_cast<int>(real.size());
   std::int32_t last = -1;
   std::int32_t lastAboveFooters = -1;
   for (std::size_t r = 0; r < real.size(); ++r) {
@@ -268,7 +270,7 @@ std::vector<int> TGridModel::UnsortedRealOrder() const {
     if (real >= 0 && real < static_cast<int>(fixed.size())) fixed[static_cast<std::size_t>(real)] = true;
   };
   for (int row = 0; row < q.FixedRows() && row < q.RowCount(); ++row) pin(row);
-  for (int row = std::max(q.FixedRows(), q.FirstFooterRow()); row < q.RowCount(); ++row) pin(row);
+  for (int row = std::max(q.FixedRows(), FirstFooterRow(q)); row < q.RowCount(); ++row) pin(row);
   std::vector<int> moving;
   for (int real = 0; real < static_cast<int>(entries.size()); ++real) {
     if (!fixed[static_cast<std::size_t>(real)]) moving.push_back(real);

@@ -41,7 +41,7 @@ void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust,
   // rows right after it (rows shown again, a group's header), which must be there. The exception gets through
   // once the rows are in.
   THeldException held;
-  if (q.SelectionHidden() || q.Col() < 0 || q.Col() >= q.ColCount() || q.Row() < 0 || q.Row() >= q.RowCount()) {
+  if (SelectionHidden() || q.Col() < 0 || q.Col() >= q.ColCount() || q.Row() < 0 || q.Row() >= q.RowCount()) {
     held.Run([this] { q.RestoreSelection(); });
   }
   // Taken while the maps still describe the grid as it was.
@@ -98,17 +98,17 @@ void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust,
   KeepRowIndexesOfNewRows(oldCount, added,
                           hidden == THiddenIndices::Follow ? TNewRowPlace::AfterRowAbove : TNewRowPlace::ShownAgain);
   // The row lists take an entry for each new row that lands inside them.
-  if (q.ShowModified()->Enabled()) InsertNullEntries(*q.ModifiedRows(), before);
-  InsertNullEntries(*q.DisabledRows(), before);
-  if (adjust && q.ControlList()->Count() > 0) {
+  if (q.ShowModified()->Enabled()) InsertNullEntries(*ModifiedRows(), before);
+  InsertNullEntries(*DisabledRows(), before);
+  if (adjust && ControlList()->Count() > 0) {
     // Block by block, as the rows came: a control at or below a block's real row moves down past it.
     for (std::size_t k = 0; k < added.size();) {
       std::size_t end = k + 1;
       while (end < added.size() && before[end] == before[k]) ++end;
       const int realRow = q.DisplToRealRow(added[k]);
       const int blockSize = static_cast<int>(end - k);
-      for (int i = 0; i < q.ControlList()->Count(); ++i) {
-        TControlItem* item = q.ControlList()->GetItem(i);
+      for (int i = 0; i < ControlList()->Count(); ++i) {
+        TControlItem* item = ControlList()->GetItem(i);
         if (item->Row.Index() >= realRow) item->Row = TRealRow{item->Row.Index() + blockSize};
       }
       k = end;
@@ -135,13 +135,13 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
     for (const TDisplRow row : gone) removedRealRows.push_back(q.RealOf(row).Index());
     // The removed rows' controls are hidden and leave the list; the controls below move up past them, as the
     // hidden rows' entries do.
-    for (int i = q.ControlList()->Count() - 1; i >= 0; --i) {
-      TControlItem* item = q.ControlList()->GetItem(i);
+    for (int i = ControlList()->Count() - 1; i >= 0; --i) {
+      TControlItem* item = ControlList()->GetItem(i);
       const int realRow = item->Row.Index();
       const auto before = std::lower_bound(removedRealRows.begin(), removedRealRows.end(), realRow);
       if (before != removedRealRows.end() && *before == realRow) {
         if (item->Control != nullptr) item->Control->SetVisible(false);
-        q.ControlList()->Delete(i);
+        ControlList()->Delete(i);
       } else {
         item->Row = TRealRow{realRow - static_cast<int>(before - removedRealRows.begin())};
       }
@@ -234,7 +234,7 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
     q.SetOptions(q.Options() + fw::TGridOptions{fw::goRowSelect});
   }
   disjunctOff.Close();
-  if (q.ControlList()->Count() > 0) q.UpdateCellControls(false);
+  if (ControlList()->Count() > 0) q.UpdateCellControls(false);
   held.PassOn();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/foundation/held_exception.h"
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/row_list_entries.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/foundation/held_exception.h"
@@ -18,11 +19,11 @@
 namespace ui {
 
 void TGridModel::RebuildSelectedRows() {
-  q.SelectedRows()->Clear();
+  SelectedRows()->Clear();
   // Persistent flags are kept by real row: a hidden row's flag stays listed.
   const int rows = q.RowCount() + (q.MouseActions()->RowSelectPersistent() ? q.NumHiddenRows() : 0);
   for (int row = 0; row < rows && row < rowSelectFlags_.Count(); ++row) {
-    if (rowSelectFlags_.Items(row) != nullptr) q.SelectedRows()->Add(row);
+    if (rowSelectFlags_.Items(row) != nullptr) SelectedRows()->Add(row);
   }
 }
 
@@ -77,13 +78,13 @@ void TGridModel::RemoveRowsAt(const std::vector<TDisplRow>& gone, bool nodesMet)
 void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
   if (count <= 0) return;
   // Rows asked for below the data rows come above the footer rows, which stay last.
-  row = std::min(row, FirstFooterRow());
+  row = std::min(row, FirstFooterRow(*this));
   // An open editor writes its value back before the rows shift: its cell would be another row's after.
   HideCellEditor();
   // As InsertRowsInternal, with the hidden rows at and below the new ones moving down past them.
   model_->InsertRowSet(std::vector<TDisplRow>(static_cast<std::size_t>(count), TDisplRow{row}), adjustControls,
                        THiddenIndices::Follow);
-  InsertRowSelectFlags(TDisplRow{row}, count);
+  model_->InsertRowSelectFlags(TDisplRow{row}, count);
 }
 
 void TVxStringGrid::RemoveRows(int row, int count) {
@@ -120,8 +121,8 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   const int realAfter = DisplToRealRow(row + count);
   std::vector<int> removedRealRows;
   for (int i = row; i < row + count; ++i) removedRealRows.push_back(DisplToRealRow(i));
-  for (int i = 0; i < ControlList()->Count(); ++i) {
-    TControlItem* item = ControlList()->GetItem(i);
+  for (int i = 0; i < model_->ControlList()->Count(); ++i) {
+    TControlItem* item = model_->ControlList()->GetItem(i);
     if (item->Row.Index() >= realAfter) item->Row = TRealRow{item->Row.Index() - count};
   }
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
@@ -132,7 +133,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   const int keptRow = Row();
   const int keptFooters = FixedFooters();
   // Hidden for the duration: the footer row moves up with the other rows, not with the row count.
-  const bool footerShown = FloatingFooterShown();
+  const bool footerShown = FloatingFooterShown(*this);
   fw::PairedScope footerBack;
   if (footerShown) {
     FloatingFooter()->SetVisible(false);
@@ -145,8 +146,8 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
     MoveHiddenRowsPastRemoved(model_->HiddenRows(), removedRealRows);
     model_->KeepRowIndexesOfRemovedRows(RowCount(), RowNumbers(row, count), true);
     for (int i = 0; i < count; ++i) {
-      if (ShowModified()->Enabled() && row < modifiedRows_->Count()) modifiedRows_->Delete(row);
-      if (row < disabledRows_->Count()) disabledRows_->Delete(row);
+      if (ShowModified()->Enabled() && row < model_->ModifiedRows()->Count()) model_->ModifiedRows()->Delete(row);
+      if (row < model_->DisabledRows()->Count()) model_->DisabledRows()->Delete(row);
     }
     const int rows = RowCount();
     model_->RotateRowCells(TDisplRow{row}, TDisplRow{row + count}, TDisplRow{rows});
@@ -180,7 +181,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   if (TopRow() >= RowCount() + FixedRows() - visible - 2 && RowCount() - visible - 1 > 0) {
     held.Run([&] { SetTopRow(RowCount() + FixedRows() - visible - 2); });
   }
-  if (ControlList()->Count() > 0) UpdateCellControls(false);
+  if (model_->ControlList()->Count() > 0) UpdateCellControls(false);
   held.PassOn();
 }
 
@@ -203,7 +204,7 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
   const int keptTop = TopRow();
   const int keptFooters = FixedFooters();
   // As in RemoveRowsEx: the footer row moves up with the rows.
-  const bool footerShown = FloatingFooterShown();
+  const bool footerShown = FloatingFooterShown(*this);
   fw::PairedScope footerBack;
   if (footerShown) {
     FloatingFooter()->SetVisible(false);
@@ -257,12 +258,12 @@ void TVxStringGrid::RemoveSelectedRows() {
 }
 
 void TGridModel::AppendEmptyRow() {
-  if (q.FloatingFooterShown()) {
+  if (FloatingFooterShown(q)) {
     q.InsertRows(q.RowCount() - 1, 1, true);
-    if (q.FooterRowShown()) q.ClearRows(q.RowCount() - 2, 1);
+    if (FooterRowShown(q)) q.ClearRows(q.RowCount() - 2, 1);
     return;
   }
-  const int added = q.FirstFooterRow();
+  const int added = FirstFooterRow(q);
   q.InsertRows(added, 1, true);
   q.ClearRows(added, 1);
 }

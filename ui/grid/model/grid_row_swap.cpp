@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -10,12 +11,13 @@ namespace ui {
 
 void TVxStringGrid::SwapRows(int row1, int row2) {
   // The footer rows are fixed: they trade places with no row (a sort runs without them).
-  if (IsFooterRow(row1) || IsFooterRow(row2)) return;
+  if (IsFooterRow(*this, row1) || IsFooterRow(*this, row2)) return;
   model_->EndEditBeforeRowsChange();
-  if (row1 >= 0 && row2 >= 0 && row1 < rowIndexes_->Count() && row2 < rowIndexes_->Count()) {
-    const std::int32_t index1 = rowIndexes_->GetItem(row1);
-    rowIndexes_->SetItem(row1, rowIndexes_->GetItem(row2));
-    rowIndexes_->SetItem(row2, index1);
+  TIntList* rowIndexes = RowIndexes();
+  if (row1 >= 0 && row2 >= 0 && row1 < rowIndexes->Count() && row2 < rowIndexes->Count()) {
+    const std::int32_t index1 = rowIndexes->GetItem(row1);
+    rowIndexes->SetItem(row1, rowIndexes->GetItem(row2));
+    rowIndexes->SetItem(row2, index1);
   }
   // Sorting a single column exchanges that column's cells only: the texts of their base cells and the slots.
   const int sortColumn = SortSettings()->Column;

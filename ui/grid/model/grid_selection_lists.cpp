@@ -82,9 +82,9 @@ void TVxStringGrid::SetRowSelect(int row, bool selected) {
   if (model_->RowFlag(row) != selected) RepaintSelectionRow(*this, row);
   model_->SetRowFlag(row, selected);
   if (selected) {
-    if (!SelectedRows()->HasValue(row)) SelectedRows()->Add(row);
+    if (!model_->SelectedRows()->HasValue(row)) model_->SelectedRows()->Add(row);
   } else {
-    SelectedRows()->RemoveValue(row);
+    model_->SelectedRows()->RemoveValue(row);
   }
   FireEvent(Completed(), OnRowDisjunctSelected, this, row);
 }
@@ -93,25 +93,25 @@ void TVxStringGrid::SetRowSelect(int row, bool selected) {
 // current cell is parked past the rows, and a key or click there would otherwise mark the row a later
 // insertion, or the filter switched off, puts in that place (or a hidden row, or raise for a real row past
 // the end with persistent selection).
-bool TVxStringGrid::ShownRowSelected(TDisplRow row) {
-  if (row.Index() < 0 || row.Index() >= RowCount()) return false;
-  return GetRowSelect(MouseActions()->RowSelectPersistent() ? RealOf(row).Index() : row.Index());
+bool TGridModel::ShownRowSelected(TDisplRow row) {
+  if (row.Index() < 0 || row.Index() >= q.RowCount()) return false;
+  return q.GetRowSelect(q.MouseActions()->RowSelectPersistent() ? q.RealOf(row).Index() : row.Index());
 }
 
-void TVxStringGrid::SetShownRowSelect(TDisplRow row, bool selected) {
-  if (row.Index() < 0 || row.Index() >= RowCount()) return;
-  SetRowSelect(MouseActions()->RowSelectPersistent() ? RealOf(row).Index() : row.Index(), selected);
+void TGridModel::SetShownRowSelect(TDisplRow row, bool selected) {
+  if (row.Index() < 0 || row.Index() >= q.RowCount()) return;
+  q.SetRowSelect(q.MouseActions()->RowSelectPersistent() ? q.RealOf(row).Index() : row.Index(), selected);
 }
 
 bool TVxStringGrid::GetColSelect(int displCol) {
   if (displCol < 0 || displCol >= ColCount()) throw EVxGridError("Invalid column accessed");
-  return ColSelected(RealOf(TDisplCol{displCol}));
+  return model_->ColFlag(RealOf(TDisplCol{displCol}).Index());
 }
 
 void TVxStringGrid::SetColSelect(int displCol, bool selected) {
   if (displCol < 0 || displCol >= ColCount()) throw EVxGridError("Invalid column accessed");
   const TRealCol col = RealOf(TDisplCol{displCol});
-  if (ColSelected(col) != selected) RepaintSelectionCol(*this, col);
+  if (model_->ColFlag(col.Index()) != selected) RepaintSelectionCol(*this, col);
   model_->SetColFlag(col.Index(), selected);
 }
 
@@ -121,7 +121,7 @@ void TVxStringGrid::ClearRowSelect() {
     RepaintSelectionRow(*this, row);
     model_->SetRowFlag(row, false);
   }
-  SelectedRows()->Clear();
+  model_->SelectedRows()->Clear();
 }
 
 void TVxStringGrid::ClearColSelect() {
@@ -164,36 +164,38 @@ int TVxStringGrid::GetRowSelectCount() {
 }
 
 bool TVxStringGrid::GetRowModified(int row) const {
-  return row >= 0 && row < modifiedRows_->Count() && modifiedRows_->GetItem(row) == 1;
+  const TIntList* modifiedRows = model_->ModifiedRows();
+  return row >= 0 && row < modifiedRows->Count() && modifiedRows->GetItem(row) == 1;
 }
 
 void TVxStringGrid::SetRowModified(int row, bool modified) {
-  while (modifiedRows_->Count() <= row) modifiedRows_->Add(0);
-  modifiedRows_->SetItem(row, modified ? 1 : 0);
+  TIntList* modifiedRows = model_->ModifiedRows();
+  while (modifiedRows->Count() <= row) modifiedRows->Add(0);
+  modifiedRows->SetItem(row, modified ? 1 : 0);
   RepaintCell(0, row);
 }
 
 bool TVxStringGrid::GetRowEnabled(int row) const {
-  return row < 0 || row >= disabledRows_->Count() || disabledRows_->GetItem(row) == 0;
+  const TIntList* disabledRows = model_->DisabledRows();
+  return row < 0 || row >= disabledRows->Count() || disabledRows->GetItem(row) == 0;
 }
 
-TIntList* TVxStringGrid::SelectedRows() { return model_->SelectedRowsSlot().get(); }
-TIntList* TVxStringGrid::SelectedCells() { return model_->SelectedCellsSlot().get(); }
+int TGridModel::DisjunctCellKey(TDisplCol col, TDisplRow row) const { return CellKey(q.RealOf(col), row); }
 
-int TVxStringGrid::DisjunctCellKey(TDisplCol col, TDisplRow row) const { return CellKey(RealOf(col), row); }
-
-void TVxStringGrid::RepaintDisjunctCell(int key) {
+void TGridModel::RepaintDisjunctCell(int key) {
   const auto key32 = static_cast<std::uint32_t>(key);
-  const TDisplCol shown = DisplOf(TRealCol{static_cast<int>(key32 & 0xFFFFu)});
+  const TDisplCol shown = q.DisplOf(TRealCol{static_cast<int>(key32 & 0xFFFFu)});
   const int row = static_cast<int>(key32 >> 16);
-  if (shown.Index() >= 0 && shown.Index() < ColCount() && row < RowCount()) RepaintCell(shown.Index(), row);
+  if (shown.Index() >= 0 && shown.Index() < q.ColCount() && row < q.RowCount()) q.RepaintCell(shown.Index(), row);
 }
 
 bool TVxStringGrid::IsSelected(int col, int row) {
   if (row < FixedRows() || col < FixedCols()) return false;
-  if (MouseActions()->DisjunctCellSelect()) return SelectedCells()->HasValue(DisjunctCellKey(TDisplCol{col}, TDisplRow{row}));
+  if (MouseActions()->DisjunctCellSelect()) {
+    return model_->SelectedCells()->HasValue(model_->DisjunctCellKey(TDisplCol{col}, TDisplRow{row}));
+  }
   if (MouseActions()->DisjunctRowSelect()) {
-    return ShownRowSelected(TDisplRow{row});
+    return model_->ShownRowSelected(TDisplRow{row});
   }
   if (MouseActions()->DisjunctColSelect()) return GetColSelect(col);
   const fw::TGridRect range = GetSelection();

@@ -217,7 +217,7 @@ void TSortKeyReader::Read(TDisplRow storeRow, TSortCellKey& key) const {
 bool TSortKeyReader::ReadsStoredTexts() const {
   TVxStringGrid& grid = *grid_;
   if (typeid(grid) != typeid(TVxStringGrid) || (col_ == TRealCol{0} && grid.MouseActions()->HotmailRowSelect())) return false;
-  return !grid.SortSettings()->SortOnVirtualCells || grid.ShowsStoredTexts(col_);
+  return !grid.SortSettings()->SortOnVirtualCells || TGridModel::Of(grid).ShowsStoredTexts(col_);
 }
 
 bool TSortKeyReader::ReadsPlainNumbers() const {

@@ -9,6 +9,7 @@
 #include "ui/grid/model/ordered_word.h"
 #include "ui/grid/model/sort_keys.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -174,7 +175,7 @@ bool TRowSortKeys::PlainShortTexts(TRealCol col, std::vector<TShortSortText>& te
 }
 
 int TRowSortKeys::CompareIndexed(int depth, TDisplRow row1, TDisplRow row2) {
-  TSortIndexList* indexes = grid_->SortIndexes();
+  TSortIndexList* indexes = TGridModel::Of(*grid_).SortIndexes();
   const int last = indexes->Count() - 1;
   for (;;) {
     const auto entry = static_cast<std::uint32_t>(indexes->GetItem(depth));

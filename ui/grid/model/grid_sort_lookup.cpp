@@ -6,6 +6,7 @@
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/settings/sort_settings.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -15,8 +16,8 @@ int TVxStringGrid::SearchSortColumn(const std::string& text) {
   if (SortSettings()->Show()) {
     if (!SortSettings()->IndexShow) {
       col = SortSettings()->Column;
-    } else if (SortIndexes()->Count() > 0) {
-      col = SortIndexes()->ColumnAt(0);
+    } else if (model_->SortIndexes()->Count() > 0) {
+      col = model_->SortIndexes()->ColumnAt(0);
     }
   }
   for (int row = FixedRows(); row < RowCount(); ++row) {

@@ -20,6 +20,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/model/sort_keys.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/with_hidden_columns.h"
@@ -316,7 +317,7 @@ void TGridModel::RunSort(TSortKind kind) {
   const bool plain = kind == TSortKind::Plain;
   const bool byIndex = kind == TSortKind::Indexed || kind == TSortKind::NodeGroupsIndexed;
   const bool groups = kind == TSortKind::NodeGroups || kind == TSortKind::NodeGroupsIndexed;
-  if (byIndex && q.SortIndexes()->Count() == 0) throw EVxGridError("No indexes specified for indexed sort");
+  if (byIndex && SortIndexes()->Count() == 0) throw EVxGridError("No indexes specified for indexed sort");
   if (!byIndex && sort->Column < 0) return;
   // An open editor writes its value back before the rows move: its cell would be another row's after. A
   // check its cell never came to (a node column's cell refuses being selected) ends with it: Escape would
@@ -324,7 +325,7 @@ void TGridModel::RunSort(TSortKind kind) {
   q.HideCellEditor();
   q.DropClosedEditValidation();
   if (q.RowIndexes()->Count() != q.RowCount()) q.InitRowIndexes();
-  if (plain) q.SortIndexes()->Clear();
+  if (plain) SortIndexes()->Clear();
 
   TColumnZeroAside column0(&q, sort->NormalCellsOnly && q.FixedCols() > 0);
   const int topRow = q.TopRow();
@@ -346,7 +347,7 @@ void TGridModel::RunSort(TSortKind kind) {
   bool workRows = false;
   bool rowsStand = false;
   try {
-    const bool staleRows = q.LargestRowCount() - q.NumHiddenRows() > count;
+    const bool staleRows = LargestRowCount() - q.NumHiddenRows() > count;
     // Growing the grid may scroll (a grid of only its header rows gets its fixed rows back), and a scroll
     // handler that raises there leaves the work rows added.
     workRows = true;
@@ -423,7 +424,7 @@ void TGridModel::RunSort(TSortKind kind) {
   q.SetFixedFooters(fixedFooters);
   update.Close();
   if (!groups && q.FloatingFooter()->Visible()) q.RepaintFloatingFooter();
-  if (plain && q.SearchFooterVisible()) q.Invalidate();
+  if (plain && SearchFooterVisible(q)) q.Invalidate();
 }
 
 void TGridModel::QuickSortRows(TRealCol col, TDisplRow loRow, TDisplRow hiRow) {
@@ -545,11 +546,11 @@ void TGridModel::SortNodeGroups(bool indexed) {
 
 void TVxStringGrid::UnSort() {
   // A list that no longer covers every row cannot tell where the rows were.
-  if (rowIndexes_->Count() != RowCount() || RowCount() == 0) return;
+  if (RowIndexes()->Count() != RowCount() || RowCount() == 0) return;
   // As before a sort: the edit ends before the rows go back.
   HideCellEditor();
   DropClosedEditValidation();
-  model_->TakeUnsortOrder(rowIndexes_->Count());
+  model_->TakeUnsortOrder(RowIndexes()->Count());
   model_->SetRowsSorted(false);
   TColumnZeroAside column0(this, SortSettings()->NormalCellsOnly && FixedCols() > 0);
   fw::PairedScope update = UpdateLock();
@@ -557,7 +558,7 @@ void TVxStringGrid::UnSort() {
     TWithHiddenColumns widened(this, NumHiddenColumns());
     // The header and footer rows stay where they are, as a sort leaves them.
     if (model_->UnsortsShownRowsOnly()) {
-      model_->QuickSortRowIndexes(TDisplRow{FixedRows()}, TDisplRow{FirstFooterRow() - 1});
+      model_->QuickSortRowIndexes(TDisplRow{FixedRows()}, TDisplRow{FirstFooterRow(*this) - 1});
     } else {
       model_->UnsortRealRows();
     }

@@ -90,9 +90,9 @@ void TVxStringGrid::GetDisplText(int col, int row, std::string& text) {
   }
 }
 
-bool TVxStringGrid::ShowsStoredTexts(TRealCol realCol) const {
-  return typeid(*this) == typeid(TVxStringGrid) && !OnGetDisplText && !OnGetDisplWideText && !URLShowInText &&
-         !(model_->ShowsGroupCount() && realCol == TRealCol{1});
+bool TGridModel::ShowsStoredTexts(TRealCol realCol) const {
+  return typeid(q) == typeid(TVxStringGrid) && !q.OnGetDisplText && !q.OnGetDisplWideText && !q.URLShowInText &&
+         !(ShowsGroupCount() && realCol == TRealCol{1});
 }
 
 bool TVxStringGrid::CellIsWide(int col, int row) { return GetCellEx(col, row).starts_with("|\\"); }

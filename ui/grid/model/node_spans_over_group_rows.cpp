@@ -31,7 +31,7 @@ std::vector<std::pair<int, TCellGraphic*>> TGridModel::NodesWithSpans() {
   std::vector<std::pair<int, TCellGraphic*>> nodes;
   if (!q.GridHasNodes()) return nodes;
   for (int row = q.FixedRows(); row < q.RowCount(); ++row) {
-    TCellGraphic* node = q.NodeGraphicOf(TDisplRow{row});
+    TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
     if (node != nullptr && node->CellIndex > 0) nodes.emplace_back(q.DisplToRealRow(row), node);
   }
   // A node whose own row is hidden keeps its rows too.

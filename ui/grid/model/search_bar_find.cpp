@@ -8,6 +8,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/windows/search_panel.h"
 
@@ -27,7 +28,7 @@ void RecolorEdit(TRetEdit* edit, fw::TColor color) {
 }  // namespace
 
 void TGridModel::ScrollRowAboveSearchFooter(TDisplRow row) {
-  if (!q.SearchFooterVisible() || SearchPanel() == nullptr) return;
+  if (!SearchFooterVisible(q) || SearchPanel() == nullptr) return;
   int limit = q.Height() - SearchPanel()->Height();
   if (q.FixedCols() + q.VisibleColCount() < q.ColCount()) limit -= ::GetSystemMetrics(SM_CYHSCROLL);
   while (q.CellRect(0, row.Index()).Bottom > limit) {
@@ -64,17 +65,17 @@ void TGridModel::SearchFooterMarks(bool on, const std::string& text) {
 }
 
 void TVxStringGrid::SearchEditChange(fw::TObject*) {
-  TRetEdit* edit = SearchPanel()->SearchEdit();
+  TRetEdit* edit = model_->SearchPanel()->SearchEdit();
   if (edit == nullptr) return;
   const std::string text = edit->Text();
   bool defaultSearch = true;
   FireEvent(Completed(), OnSearchEditChange, this, text, defaultSearch);
   if (!defaultSearch || !SearchFooter()->AutoSearch()) return;
 
-  const bool highlightDown = SearchPanel()->HighlightDown();
+  const bool highlightDown = model_->SearchPanel()->HighlightDown();
   TGridFindFlags flags = gfGotoCell;
   if (highlightDown) flags |= gfStripHTML;
-  if (SearchPanel()->MatchCaseTicked()) flags |= gfMatchCase;
+  if (model_->SearchPanel()->MatchCaseTicked()) flags |= gfMatchCase;
   if (SearchFooter()->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
   if (SearchFooter()->SearchMatchStart()) flags |= gfMatchStart;
   if (SearchFooter()->SearchFixedCells()) flags |= gfFixedCells;
@@ -89,7 +90,7 @@ void TVxStringGrid::SearchEditChange(fw::TObject*) {
 
   if (!text.empty()) {
     const fw::TPoint found = FindCell(fw::TPoint{-1, -1}, text, flags);
-    SearchFooterAction(text, ReportedCol(found.X), found.Y, saAutoSearch);
+    SearchFooterAction(text, model_->ReportedCol(found.X), found.Y, saAutoSearch);
     if (found.X == -1) {
       RecolorEdit(edit, kNotFoundColor);
     } else {
@@ -128,21 +129,21 @@ void TGridModel::SearchFooterFind(bool next) {
   // The search goes on from the last hit, also one the auto search found in a row hidden then.
   const fw::TPoint found = q.FindCell(FoundCellAs(flags), text, flags);
   if (found.X != -1 && next) q.ScrollInView(found.X, found.Y);
-  const bool footer = q.FloatingFooterShown();
+  const bool footer = FloatingFooterShown(q);
   if (q.Row() > q.TopRow() + q.VisibleRowCount() - 2 - (footer ? 1 : 0) &&
       q.VisibleRowCount() + q.FixedRows() + (footer ? 1 : 0) < q.RowCount()) {
     q.SetTopRow(q.TopRow() + 2);
   }
   if (found.X != -1 && !next) q.ScrollInView(found.X, found.Y);
   // The hit is reported by its real column.
-  q.SearchFooterAction(text, q.ReportedCol(found.X), found.Y, next ? saFindNext : saFindPrevious);
+  q.SearchFooterAction(text, ReportedCol(found.X), found.Y, next ? saFindNext : saFindPrevious);
   SearchPanel()->Invalidate();
 }
 
 void TVxStringGrid::SearchFooterHighlight(fw::TObject*) {
-  TRetEdit* edit = SearchPanel()->SearchEdit();
+  TRetEdit* edit = model_->SearchPanel()->SearchEdit();
   if (edit == nullptr) return;
-  model_->SearchFooterMarks(SearchPanel()->HighlightDown(), edit->Text());
+  model_->SearchFooterMarks(model_->SearchPanel()->HighlightDown(), edit->Text());
 }
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "framework/controls/inplace_edit.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_font.h"
 #include "ui/grid/view/text_width_cache.h"
@@ -123,15 +124,17 @@ void TGridPainter::SizingRows(TDisplRow& firstRow, TDisplRow& lastRow) {
 // The fixed columns are counted where the columns show, as the cell queries count them.
 bool TGridPainter::DirectSizingColumn(TRealCol realCol) {
   const int shownCol = q.DisplOf(realCol).Index();
-  return q.ShowsStoredTexts(realCol) && !q.OnGetFloatFormat && !q.OnIsFixedCell && !q.OnGetCellColor &&
+  return q.Model().ShowsStoredTexts(realCol) && !q.OnGetFloatFormat && !q.OnIsFixedCell && !q.OnGetCellColor &&
          !(realCol == TRealCol{0} && q.MouseActions()->HotmailRowSelect()) && shownCol >= q.FixedCols() &&
-         !(q.FixedColAlways() && shownCol < q.RequestedFixedCols() && q.ColCount() == q.RequestedFixedCols());
+         !(q.FixedColAlways() && shownCol < q.Model().RequestedFixedCols() &&
+           q.ColCount() == q.Model().RequestedFixedCols());
 }
 
 bool TGridPainter::DirectCellWidth(TRealCol realCol, TDisplRow row, int& width) {
   const int storeRow = row.Index();
   if (storeRow < q.FixedRows() || storeRow < q.TBaseGrid::FixedRows() ||
-      (q.FixedRowAlways() && storeRow <= q.RequestedFixedRows() && q.RowCount() == q.RequestedFixedRows())) {
+      (q.FixedRowAlways() && storeRow <= q.Model().RequestedFixedRows() &&
+       q.RowCount() == q.Model().RequestedFixedRows())) {
     return false;
   }
   fw::TObject* object = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/grid/core/grid_clip_scope.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/footer_panel.h"
@@ -55,8 +56,8 @@ void TVxStringGrid::PaintBackGroundOutsideCells() {
   const fw::TRect client = ClientRect();
   fw::TRect area = client;
   // The visible search footer and the floating footer's panel are kept free.
-  if (SearchFooterVisible()) area.Bottom -= kSearchFooterHeight;
-  if (floatingFooter_->Visible() && footerPanel_ != nullptr) area.Bottom -= footerPanel_->Height();
+  if (SearchFooterVisible(*this)) area.Bottom -= kSearchFooterHeight;
+  if (FloatingFooter()->Visible() && FooterPanel() != nullptr) area.Bottom -= FooterPanel()->Height();
   fw::TCanvas* canvas = Canvas();
   ClipScope clip(canvas->Handle(), area);
   clip.Exclude(fw::TRect{client.Left, client.Top, colVisible ? colRect.Right + GridLineWidth() : client.Right,

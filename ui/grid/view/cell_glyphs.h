@@ -8,7 +8,7 @@
 
 namespace ui {
 
-// Tells TVxStringGrid::CellPaintProbe, when one is set.
+// Tells TGridPainter::CellPaintProbe, when one is set.
 void ReportCellPaint(const char* what, const fw::TRect& where, int value);
 // The named bitmap resource at (x, y), transparent in its bottom-left pixel's colour.
 void DrawGlyphResource(fw::TCanvas* canvas, const std::string& name, int x, int y);

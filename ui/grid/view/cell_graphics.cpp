@@ -8,6 +8,7 @@
 #include "framework/rtl/arith.h"
 #include "ui/grid/model/grid_cell_draw.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 
 namespace ui {
@@ -61,7 +62,7 @@ TCellGraphic* TVxStringGrid::GetCellGraphic(int col, int row) {
   TCellGraphic* box = painter_->RowCheckBox();
   box->CellType = ctRowCheckBox;
   if (row == 0) {
-    const int selected = SelectedRows()->Count();
+    const int selected = model_->SelectedRows()->Count();
     const int normalRows = RowCount() - FixedRows();
     box->CellAngle = selected > 0 && selected < normalRows ? 1 : 0;
     box->CellBoolean = selected >= normalRows;

@@ -3,11 +3,12 @@
 #include "framework/graphics/image_list.h"
 #include "ui/foundation/html_picture.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/background.h"
 
 namespace ui {
 
-TCellPaintProbe TVxStringGrid::CellPaintProbe = nullptr;
+TCellPaintProbe TGridPainter::CellPaintProbe = nullptr;
 
 void TVxStringGrid::SetBackGround(TBackGround* value) {
   if (value == nullptr) return;
@@ -42,27 +43,31 @@ void TVxStringGrid::SetURLShowInText(bool value) {
   Invalidate();
 }
 
+fw::TCustomImageList* TVxStringGrid::GridImages() const { return painter_->GridImages(); }
+
 void TVxStringGrid::SetGridImages(fw::TCustomImageList* value) {
-  if (gridImages_ == value) return;
-  gridImages_ = value;
+  if (painter_->GridImages() == value) return;
+  painter_->GridImagesSlot() = value;
   if (value != nullptr) value->FreeNotification(this);
 }
 
+TPictureContainer* TVxStringGrid::PictureContainer() const { return painter_->PictureContainer(); }
+
 void TVxStringGrid::SetPictureContainer(TPictureContainer* value) {
-  if (pictureContainer_ == value) return;
-  pictureContainer_ = value;
+  if (painter_->PictureContainer() == value) return;
+  painter_->PictureContainerSlot() = value;
   if (value != nullptr) value->FreeNotification(this);
   Invalidate();
 }
 
 bool TVxStringGrid::GetCellImageIndex(int col, int row, int& index) {
-  if (gridImages_ == nullptr || GetCellType(col, row) != ctImageList) return false;
+  if (GridImages() == nullptr || GetCellType(col, row) != ctImageList) return false;
   index = GetCellGraphic(col, row)->CellIndex;
   return true;
 }
 
 void TVxStringGrid::SetCellImageIndex(int col, int row, int index) {
-  if (gridImages_ == nullptr || GetCellType(col, row) != ctImageList) return;
+  if (GridImages() == nullptr || GetCellType(col, row) != ctImageList) return;
   GetCellGraphic(col, row)->CellIndex = index;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/core/grid_clip_scope.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_glyphs.h"
 #include "ui/grid/windows/filter_drop_down.h"
@@ -166,8 +167,8 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
 
   // 6. Disjunct selections paint unselected rows and columns in the plain cell colours.
   const bool normalCell = !fixed && row >= q.TBaseGrid::FixedRows();
-  const bool outsideDisjunct = (q.MouseActions()->DisjunctRowSelect() && !q.ShownRowSelected(TDisplRow{row})) ||
-                               (q.MouseActions()->DisjunctColSelect() && !q.ColSelected(cellRealCol));
+  const bool outsideDisjunct = (q.MouseActions()->DisjunctRowSelect() && !q.Model().ShownRowSelected(TDisplRow{row})) ||
+                               (q.MouseActions()->DisjunctColSelect() && !q.Model().ColFlag(cellRealCol.Index()));
   if (normalCell && outsideDisjunct && !q.DisjunctRestart()) {
     canvas->Brush()->SetColor(q.Color());
     canvas->Font()->SetColor(q.Font()->Color());
@@ -222,7 +223,7 @@ fw::TColor TGridPainter::ApplyTextSelectionColors(fw::TCanvas* canvas, int realC
                                                   bool fixed, fw::TGridDrawState state) {
   fw::TColor linkColor = q.URLColor;
   const bool disjunctRowSelected = q.Options().Contains(fw::goRowSelect) && q.MouseActions()->DisjunctRowSelect() &&
-                                   normalColumn && q.ShownRowSelected(TDisplRow{row});
+                                   normalColumn && q.Model().ShownRowSelected(TDisplRow{row});
   if ((state.Contains(fw::gdSelected) || disjunctRowSelected) && !fixed && q.ShowSelection) {
     if (q.SelectionColor() != kColorNotSet) canvas->Brush()->SetColor(q.SelectionColor());
     if (q.SelectionTextColor != kColorNotSet) {

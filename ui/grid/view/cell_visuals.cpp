@@ -7,6 +7,7 @@
 #include "framework/graphics/font.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/blend_colors.h"
 #include "ui/grid/view/cell_font.h"
 #include "ui/grid/view/grid_painter.h"
@@ -236,7 +237,7 @@ void TGridPainter::ApplySelection(TVisualsResolve& r, bool selectable, fw::TBrus
 
   // 13. Disjunct columns.
   if (actions->DisjunctColSelect() && selectable) {
-    const bool listed = q.ColSelected(TRealCol{r.RealCol}) && !(dragging && r.DisplCol == q.CurrentDisplCol());
+    const bool listed = q.Model().ColFlag(r.RealCol) && !(dragging && r.DisplCol == q.CurrentDisplCol());
     if (listed) {
       b->SetColor(q.SelectionColor());
       showSelected(true);
@@ -257,7 +258,7 @@ void TGridPainter::ApplySelection(TVisualsResolve& r, bool selectable, fw::TBrus
 
   // 15. Disjunct cells.
   if (actions->DisjunctCellSelect() && q.ShowSelection) {
-    if (q.SelectedCells()->HasValue(q.DisjunctCellKey(r.DisplCol, TDisplRow{row}))) {
+    if (q.Model().SelectedCells()->HasValue(q.Model().DisjunctCellKey(r.DisplCol, TDisplRow{row}))) {
       b->SetColor(q.SelectionColor());
       showSelected(false);
     } else if (r.DisplCol == q.CurrentDisplCol() && row == q.Row()) {

@@ -14,6 +14,7 @@
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/core/cell_graphic_placement.h"
+#include "ui/grid/settings/check_radio_places.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_glyphs.h"
@@ -22,17 +23,9 @@ namespace ui {
 
 namespace {
 
-// The check box glyph bitmaps: the XP ones 16 x 16, the NRV ones 20 x 20.
-constexpr int kXPCheckGlyph = 16;
-constexpr int kNRVCheckGlyph = 20;
 // Theme parts and states of a button.
 constexpr int kRadioPart = 2;
 constexpr int kCheckPart = 3;
-
-bool ThemeAvailable() {
-  return ThemeLib.OpenThemeData != nullptr && ThemeLib.DrawThemeBackground != nullptr &&
-         ThemeLib.CloseThemeData != nullptr;
-}
 
 // A user glyph drawn transparently (automatic colour), when it is not empty.
 void DrawUserGlyph(fw::TCanvas* canvas, fw::TBitmap* glyph, int x, int y) {
@@ -61,7 +54,7 @@ void DrawFrame(HDC dc, const fw::TRect& box, UINT flags, const char* what) {
 }  // namespace
 
 void ReportCellPaint(const char* what, const fw::TRect& where, int value) {
-  if (TVxStringGrid::CellPaintProbe != nullptr) TVxStringGrid::CellPaintProbe(what, where, value);
+  if (TGridPainter::CellPaintProbe != nullptr) TGridPainter::CellPaintProbe(what, where, value);
 }
 
 void DrawGlyphResource(fw::TCanvas* canvas, const std::string& name, int x, int y) {
@@ -73,37 +66,6 @@ void DrawGlyphResource(fw::TCanvas* canvas, const std::string& name, int x, int 
   canvas->Draw(x, y, &glyph);
 }
 
-TControlStyle TGridPainter::CheckBoxStyle(TControlStyle style) {
-  if (style == TControlStyle::csTheme && !(q.PlatformFlags().WinXP && q.PlatformFlags().ComCtl6 && ThemeAvailable())) {
-    return TControlStyle::csClassic;
-  }
-  return style;
-}
-
-fw::TRect TVxStringGrid::CheckBoxGlyphBox(const fw::TRect& rect, TControlStyle style, bool checked) {
-  TControlLook* look = ControlLook();
-  const int size = look->CheckSize();
-  const auto atTopLeft = [&rect](int width, int height) {
-    return fw::TRect{rect.Left, rect.Top, rect.Left + width, rect.Top + height};
-  };
-  switch (painter_->CheckBoxStyle(style)) {
-    case TControlStyle::csClassic:
-    case TControlStyle::csFlat: {
-      const int left = rect.Left + (rect.Width() - size) / 2;
-      const int top = rect.Top + (rect.Height() - size) / 2;
-      return fw::TRect{left, top, left + size, top + size};
-    }
-    case TControlStyle::csWinXP: return atTopLeft(kXPCheckGlyph, kXPCheckGlyph);
-    case TControlStyle::csNRV: return atTopLeft(kNRVCheckGlyph, kNRVCheckGlyph);
-    case TControlStyle::csVelkar: return rect;
-    case TControlStyle::csGlyph: {
-      const fw::TBitmap* glyph = checked ? look->CheckedGlyph() : look->UnCheckedGlyph();
-      return glyph != nullptr && !glyph->Empty() ? atTopLeft(glyph->Width(), glyph->Height()) : fw::TRect{};
-    }
-    default: return atTopLeft(size, size);
-  }
-}
-
 void TVxStringGrid::DrawCheckBoxGlyph(const fw::TRect& rect, bool checked, fw::TCheckBoxState checkState, bool triState,
                                       TControlStyle style, bool grayed, bool enabled) {
   fw::TCanvas* canvas = Canvas();
@@ -113,7 +75,7 @@ void TVxStringGrid::DrawCheckBoxGlyph(const fw::TRect& rect, bool checked, fw::T
     checked = checkState == fw::cbChecked;
     grayed = grayed || checkState == fw::cbGrayed;
   }
-  style = painter_->CheckBoxStyle(style);
+  style = CheckBoxStyle(PlatformFlags(), style);
   // The box stays in its cell right to left too: the cells stand left to right in every mode, and the cell's
   // text beside the box as well.
   const int size = look->CheckSize();
@@ -122,7 +84,7 @@ void TVxStringGrid::DrawCheckBoxGlyph(const fw::TRect& rect, bool checked, fw::T
   switch (style) {
     case TControlStyle::csClassic:
     case TControlStyle::csFlat: {
-      const fw::TRect box = CheckBoxGlyphBox(rect, style, checked);
+      const fw::TRect box = CheckBoxGlyphBox(*look, PlatformFlags(), rect, style, checked);
       const int left = box.Left;
       const int top = box.Top;
       UINT flags = DFCS_BUTTONCHECK;
@@ -175,38 +137,12 @@ void TVxStringGrid::DrawCheckBoxGlyph(const fw::TRect& rect, bool checked, fw::T
   }
 }
 
-std::vector<TRadioItemBox> TVxStringGrid::RadioGroupItems(fw::TCanvas* canvas, const fw::TRect& room, bool upward,
-                                                          int zoom, TControlStyle style, const fw::TStrings* items,
-                                                          bool horizontal, int count) {
-  if (style == TControlStyle::csTheme && !(PlatformFlags().WinXP && ThemeAvailable())) {
-    style = TControlStyle::csClassic;
-  }
-  TRadioGroupLayout layout;
-  layout.room = room;
-  layout.horizontal = horizontal;
-  layout.upward = upward;
-  layout.frameStyle = style == TControlStyle::csClassic || style == TControlStyle::csFlat;
-  layout.bitmapStyle = style == TControlStyle::csWinXP || style == TControlStyle::csNRV;
-  layout.flat = style == TControlStyle::csFlat;
-  layout.radioSize = ControlLook()->RadioSize();
-  layout.zoom = zoom;
-  layout.textHeight = canvas->TextHeight("gh");
-  for (int i = 0; i < count; ++i) {
-    const std::string text = items != nullptr && i < items->Count() ? items->Strings(i) : std::string();
-    layout.textWidths.push_back(canvas->TextWidth(text));
-    layout.hasText.push_back(!text.empty());
-  }
-  return PlaceRadioGroupItems(layout);
-}
-
 void TVxStringGrid::DrawRadioGroup(fw::TCanvas* canvas, fw::TRect rect, bool upward, int zoom, TControlStyle style,
                                    int row, int col, bool selected, fw::TStrings* items, bool disabled,
                                    bool horizontal, int index, int count) {
   TControlLook* look = ControlLook();
   if (look->NoDisabledCheckRadioLook() || look->RadioAlwaysActive()) disabled = false;
-  if (style == TControlStyle::csTheme && !(PlatformFlags().WinXP && ThemeAvailable())) {
-    style = TControlStyle::csClassic;
-  }
+  style = RadioGroupStyle(PlatformFlags(), style);
   HDC dc = canvas->Handle();
   const std::string cellText = GetCellEx(col, row);
   const fw::TColor fontColor = canvas->Font()->Color();
@@ -214,7 +150,8 @@ void TVxStringGrid::DrawRadioGroup(fw::TCanvas* canvas, fw::TRect rect, bool upw
   canvas->Brush()->SetStyle(fw::bsClear);
 
   // The same places a click picks the items by.
-  const std::vector<TRadioItemBox> boxes = RadioGroupItems(canvas, rect, upward, zoom, style, items, horizontal, count);
+  const std::vector<TRadioItemBox> boxes =
+      RadioGroupItems(canvas, *look, PlatformFlags(), rect, upward, zoom, style, items, horizontal, count);
   for (int i = 1; i <= count; ++i) {
     const std::string text = items != nullptr && i - 1 < items->Count() ? items->Strings(i - 1) : std::string();
     const bool on = index == -1 ? text == cellText : i == index + 1;

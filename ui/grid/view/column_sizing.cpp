@@ -68,10 +68,10 @@ void TVxStringGrid::StretchColumn(int Col) {
     }
   }
   painter_->NoteStretchDone();
-  if (floatingFooter_->Visible() && footerPanel_ != nullptr) {
+  if (FloatingFooter()->Visible() && FooterPanel() != nullptr) {
     // Docked again at the bottom, under any control that came since.
-    footerPanel_->SetAlign(fw::alNone);
-    footerPanel_->SetAlign(fw::alBottom);
+    FooterPanel()->SetAlign(fw::alNone);
+    FooterPanel()->SetAlign(fw::alBottom);
   }
 }
 

@@ -21,7 +21,7 @@ constexpr int kScrollRight = 8;
 
 int TGridPainter::ReplaceDragScrollDirections(int directions) { return std::exchange(dragScrollDirections_, directions); }
 
-void TVxStringGrid::StopDragScrollTimer() {
+void TGridPainter::StopDragScrollTimer() {
   if (dragScrollTimer_ == nullptr) return;
   dragScrollTimer_->SetEnabled(false);
   fw::FreeAndNil(dragScrollTimer_);
@@ -30,7 +30,7 @@ void TVxStringGrid::StopDragScrollTimer() {
 void TVxStringGrid::DragOver(fw::TObject* Source, int X, int Y, fw::TDragState State, bool& Accept) {
   const TDragScrollOptions* options = DragScrollOptions();
   if (options == nullptr || !options->Active || State == fw::dsDragLeave) {
-    StopDragScrollTimer();
+    painter_->StopDragScrollTimer();
   } else {
     int directions = 0;
     if (Y < options->Margins.TopMargin) directions |= kScrollUp;
@@ -38,16 +38,17 @@ void TVxStringGrid::DragOver(fw::TObject* Source, int X, int Y, fw::TDragState S
     if (X < options->Margins.LeftMargin) directions |= kScrollLeft;
     if (X > Width() - options->Margins.RightMargin) directions |= kScrollRight;
     const int previous = painter_->ReplaceDragScrollDirections(directions);
+    fw::TTimer*& timer = painter_->DragScrollTimerSlot();
     if (directions == 0) {
-      StopDragScrollTimer();
-    } else if (dragScrollTimer_ == nullptr) {
+      painter_->StopDragScrollTimer();
+    } else if (timer == nullptr) {
       // Owned by the grid, so that it never outlives it.
-      dragScrollTimer_ = fw::Create<fw::TTimer>(this);
-      dragScrollTimer_->OnTimer = [this](fw::TObject* Sender) { DragScrollTimer(Sender); };
-      dragScrollTimer_->SetInterval(options->Delays.InitialDelay);
-      dragScrollTimer_->SetEnabled(true);
+      timer = fw::Create<fw::TTimer>(this);
+      timer->OnTimer = [this](fw::TObject* Sender) { DragScrollTimer(Sender); };
+      timer->SetInterval(options->Delays.InitialDelay);
+      timer->SetEnabled(true);
     } else if (previous != 0) {
-      dragScrollTimer_->SetInterval(options->Delays.InitialDelay);
+      timer->SetInterval(options->Delays.InitialDelay);
     }
   }
   TBaseGrid::DragOver(Source, X, Y, State, Accept);
@@ -55,12 +56,13 @@ void TVxStringGrid::DragOver(fw::TObject* Source, int X, int Y, fw::TDragState S
 
 void TVxStringGrid::DragScrollTimer(fw::TObject*) {
   const TDragScrollOptions* options = DragScrollOptions();
+  fw::TTimer* const timer = painter_->DragScrollTimerObject();
   if (options == nullptr || !options->Active) {
     // Not freed inside its own tick: the next drag-over or the grid frees it.
-    if (dragScrollTimer_ != nullptr) dragScrollTimer_->SetEnabled(false);
+    if (timer != nullptr) timer->SetEnabled(false);
     return;
   }
-  if (dragScrollTimer_ != nullptr) dragScrollTimer_->SetInterval(options->Delays.RepeatDelay);
+  if (timer != nullptr) timer->SetInterval(options->Delays.RepeatDelay);
   int directions = painter_->DragScrollDirections();
   bool canScroll = true;
   FireEvent(StateBefore(), OnDragScroll, this, TopRow(), LeftCol(), directions, canScroll);

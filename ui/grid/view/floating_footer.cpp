@@ -3,8 +3,13 @@
 
 #include "ui/grid/windows/footer_panel.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
+
+TFloatingFooter* TVxStringGrid::FloatingFooter() { return painter_->FloatingFooter(); }
+
+TFooterPanel* TVxStringGrid::FooterPanel() const { return painter_->FooterPanel(); }
 
 void TFloatingFooter::Assign(fw::TPersistent* Source) {
   auto* source = dynamic_cast<TFloatingFooter*>(Source);

@@ -17,11 +17,11 @@ enum TFooterCalc : std::uint8_t {
 }  // namespace
 
 void TVxStringGrid::RepaintFloatingFooter() {
-  if (footerPanel_ != nullptr) footerPanel_->Invalidate();
+  if (FooterPanel() != nullptr) FooterPanel()->Invalidate();
 }
 
 void TVxStringGrid::UpdateFooter(int col) {
-  TFloatingFooter* footer = floatingFooter_.get();
+  TFloatingFooter* footer = FloatingFooter();
   if (!footer->Visible() || footer->FooterStyle() != fsFixedLastRow || !footer->CalculationOn()) return;
   const int hidden = footer->CalculateHiddenRows ? NumHiddenRows() : 0;
   const int footerRow = RowCount() - 1;

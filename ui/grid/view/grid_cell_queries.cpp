@@ -19,6 +19,8 @@
 #include "ui/grid/model/distinct_texts.h"
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
+#include "ui/grid/view/check_texts.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/background.h"
 
@@ -114,8 +116,9 @@ void TVxStringGrid::IsFixedCell(int col, int row, bool& fixed) {
   // The fixed columns are counted where the columns show: with a fixed column hidden, the real column after
   // it shows, and is, fixed.
   const int shownCol = DisplOf(TRealCol{col}).Index();
-  fixed = fixed || (FixedRowAlways() && row <= RequestedFixedRows() && RowCount() == RequestedFixedRows()) ||
-          (FixedColAlways() && shownCol < RequestedFixedCols() && ColCount() == RequestedFixedCols()) ||
+  fixed = fixed ||
+          (FixedRowAlways() && row <= model_->RequestedFixedRows() && RowCount() == model_->RequestedFixedRows()) ||
+          (FixedColAlways() && shownCol < model_->RequestedFixedCols() && ColCount() == model_->RequestedFixedCols()) ||
           shownCol < FixedCols() || row < FixedRows();
   if (!fixed) FireEvent(Completed(), OnIsFixedCell, this, row, col, fixed);
 }
@@ -175,12 +178,12 @@ bool TVxStringGrid::HasSpinEdit(int col, int row) {
 }
 
 void TVxStringGrid::GetCheckTrue(int col, int row, std::string& text) {
-  text = CheckTrue();
+  text = kCheckTrueText;
   FireEvent(Completed(), OnGetCheckTrue, this, col, row, text);
 }
 
 void TVxStringGrid::GetCheckFalse(int col, int row, std::string& text) {
-  text = CheckFalse();
+  text = kCheckFalseText;
   FireEvent(Completed(), OnGetCheckFalse, this, col, row, text);
 }
 
@@ -198,7 +201,7 @@ std::string FilterValue(const std::string& text) {
 }  // namespace
 
 bool TVxStringGrid::GetColumnFilter(int col) {
-  fw::TStringList* values = distinctValues_.get();
+  fw::TStringList* values = model_->DistinctValues();
   values->Clear();
   values->SetSorted(false);
   if (FilterDropDownAuto && (col >= FixedCols() || FilterDropDownColumns == fdAll)) {
@@ -209,7 +212,7 @@ bool TVxStringGrid::GetColumnFilter(int col) {
       if (SpansColumns(col, row)) continue;
       gathered.push_back(FilterValue(fw::Trim(GetCellEx(col, row))));
     }
-    for (const TGridItem* kept : KeptRowsInRowOrder(*HiddenRows(), RowCount() + NumHiddenRows())) {
+    for (const TGridItem* kept : KeptRowsInRowOrder(model_->HiddenRows(), RowCount() + NumHiddenRows())) {
       if (col < kept->CellCount()) gathered.push_back(FilterValue(kept->CellText(TRealCol{col})));
     }
     const fw::UpdateScope update(*values);
@@ -229,8 +232,8 @@ bool TGridPainter::ColumnHasFilterValues(TRealCol realCol) {
     if (!q.SpansColumns(col, row)) return true;
   }
   const int allRows = q.RowCount() + q.NumHiddenRows();
-  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
-    const TGridItem* kept = q.HiddenRows()->Item(i);
+  for (int i = 0; i < q.Model().HiddenRows().Count(); ++i) {
+    const TGridItem* kept = q.Model().HiddenRows().Item(i);
     if (kept->Idx() >= 0 && kept->Idx() < allRows && col < kept->CellCount()) return true;
   }
   return false;

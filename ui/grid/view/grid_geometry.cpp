@@ -7,6 +7,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -79,7 +80,7 @@ void TVxStringGrid::CalcSizingState(int X, int Y, fw::TGridState& State, int& In
   if (State == fw::gsColSizing) col = Index;
   if (row >= 0 && row < FixedRows() && col >= 0 && OnColumnSize) {
     bool allow = true;
-    FireEvent(StateBefore(), OnColumnSize, this, ReportedCol(col), allow);
+    FireEvent(StateBefore(), OnColumnSize, this, model_->ReportedCol(col), allow);
     if (!allow) State = fw::gsNormal;
   }
   MouseToCell(X, Y - 6, col, row);

@@ -7,6 +7,7 @@
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/footer_panel.h"
 #include "ui/grid/windows/html_hint_window.h"
 
@@ -14,12 +15,12 @@ namespace ui {
 
 void TVxStringGrid::Notification(fw::TComponent* AComponent, fw::TOperation Operation) {
   if (Operation == fw::opRemove) {
-    if (AComponent == gridImages_) gridImages_ = nullptr;
-    if (AComponent == pictureContainer_) pictureContainer_ = nullptr;
-    if (AComponent == footerPanel_) footerPanel_ = nullptr;
+    if (AComponent == painter_->GridImagesSlot()) painter_->GridImagesSlot() = nullptr;
+    if (AComponent == painter_->PictureContainerSlot()) painter_->PictureContainerSlot() = nullptr;
+    if (AComponent == painter_->FooterPanelSlot()) painter_->FooterPanelSlot() = nullptr;
     if (AComponent == painter_->ScrollHintWindowSlot()) painter_->ScrollHintWindowSlot() = nullptr;
     if (AComponent == painter_->CellScrollBarSlot()) painter_->CellScrollBarSlot() = nullptr;
-    if (AComponent == dragScrollTimer_) dragScrollTimer_ = nullptr;
+    if (AComponent == painter_->DragScrollTimerSlot()) painter_->DragScrollTimerSlot() = nullptr;
     if (AComponent == cellChecker_) cellChecker_ = nullptr;
     if (AComponent == editLink_) editLink_ = nullptr;
     ForgetEditControl(AComponent);

@@ -3,13 +3,17 @@
 
 #include "framework/graphics/bitmap.h"
 #include "ui/foundation/html_picture.h"
+#include "ui/grid/settings/floating_footer.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/background.h"
 #include "ui/grid/view/focus_helper.h"
 
 namespace ui {
 
-TGridPainter::TGridPainter(TVxStringGrid& grid) : q(grid) {}
+TGridPainter::TGridPainter(TVxStringGrid& grid) : q(grid) {
+  // No face colours applied yet.
+  faceColors_.NormalFill = kColorNotSet;
+}
 
 TGridPainter::~TGridPainter() = default;
 

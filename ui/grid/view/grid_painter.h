@@ -2,11 +2,12 @@
 // unselected colours the content steps hand on, the focus window's move guard) and the drawing steps of a
 // cell's content: text, HTML, graphics, buttons, progress bars, nodes and tree lines, the background
 // picture, borders, the fixed cells' looks, sort indicators, filter buttons, the row indicator and the
-// in-cell scroll bar; the measures of graphics and column sizing, the look presets' colours, zoom, the scroll
-// messages and hints, and the drawing objects the grid makes into its slots at their steps. The grid makes it
-// first in its constructor and frees it last; it reaches the grid back through the grid's own members (virtual
-// ones dispatch to a derived grid). Only the grid's painting and input files include this header. GUI thread
-// only.
+// in-cell scroll bar; the measures of graphics and column sizing, the look and the presets' colours, zoom, the
+// scroll messages and hints, the drag scroll's timer, the images and pictures cells show, and the drawing
+// objects (the floating footer and its panel among them) the grid makes into its slots at their steps. The grid
+// makes it first in its constructor and frees it last; it reaches the grid back through the grid's own members
+// (virtual ones dispatch to a derived grid). Only the grid's painting and input files include this header. GUI
+// thread only.
 #pragma once
 
 #include <windows.h>
@@ -29,9 +30,11 @@ namespace fw {
 class TBrush;
 class TCanvas;
 class TBitmap;
+class TCustomImageList;
 class TFont;
 struct TMessage;
 class TScrollBar;
+class TTimer;
 }
 
 namespace ui {
@@ -47,6 +50,12 @@ class THTMLPictureCache;
 class TBackGround;
 class TFocusHelper;
 class TTextWidthCache;
+class TFloatingFooter;
+class TFooterPanel;
+class TPictureContainer;
+
+// What a cell renderer drew (a test seam): a name, the rectangle and a distinguishing number.
+using TCellPaintProbe = void (*)(const char* What, const fw::TRect& Where, int Value);
 
 class TGridPainter {
  public:
@@ -54,6 +63,10 @@ class TGridPainter {
   ~TGridPainter();
   TGridPainter(const TGridPainter&) = delete;
   TGridPainter& operator=(const TGridPainter&) = delete;
+
+  // Told of the glyphs, frames, themed parts and shapes the renderers draw (a test seam; null in the
+  // program): what was drawn, where, and a number that tells it apart (a style, state or colour).
+  static TCellPaintProbe CellPaintProbe;
 
   // The cell's own border lines on the sides its border query asks for.
   void DrawCellBorders(TRealCol realCol, TDisplRow row, const fw::TRect& rect);
@@ -221,8 +234,6 @@ class TGridPainter {
   // drawn before it (+ 2, 0 for none).
   TGraphicPlacementInput GraphicPlacementInput(TRealCol realCol, TDisplRow row, const fw::TRect& cell,
                                                TCellVAlign vAlign, int textWidth);
-  // The style a check box is drawn in: the theme's falls back to the classic one without visual styles.
-  TControlStyle CheckBoxStyle(TControlStyle style);
   // Fixed by the cell's fixed query or by lying in the fixed columns or rows.
   bool IsFixedForDrawing(TDisplCol displayCol, TRealCol realCol, TDisplRow row);
   bool FaceColorsSet() const;
@@ -265,6 +276,18 @@ class TGridPainter {
   void ApplyPlainLookColors(TGridLook Value);
   void SetPresetColors(fw::TColor activeFrom, fw::TColor activeTo, fw::TColor gridLines, fw::TColor fixedLines);
   void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
+  // The look (Look), the style number last applied (CurrentStyle) and the face colours (FaceColors), which the
+  // grid's look and style writers set.
+  TGridLook Look() const { return look_; }
+  void NoteLook(TGridLook look) { look_ = look; }
+  int CurrentStyle() const { return currentStyle_; }
+  void NoteCurrentStyle(int style) { currentStyle_ = style; }
+  const TControlFaceColors& FaceColors() const { return faceColors_; }
+  void NoteFaceColors(const TControlFaceColors& colors) { faceColors_ = colors; }
+  // The look glNRV read while loading kept the stored colours; at the end of loading its own are applied.
+  void ApplyLoadedLook();
+  // The grid's window told of theme changes by the theme notifier (AutoThemeAdapt), or no longer.
+  void RegisterThemeWindow(bool on);
   // The scheme ThemeChanged last saw; 10 until it first runs.
   int LastScheme() const { return lastScheme_; }
   // The text-drawing flag VAlignment stands for: DT_TOP, DT_VCENTER or DT_BOTTOM.
@@ -293,6 +316,10 @@ class TGridPainter {
   void RepaintFixedBackground(const fw::TGridRect& before, bool thumbTracking);
   bool CellScrollBarMessage(fw::TMessage& Message);
   void HideEditorOverCheckBox();
+  // The drag auto-scroll's timer while one runs (owned by the grid, so that it never outlives it), and its end.
+  fw::TTimer*& DragScrollTimerSlot() { return dragScrollTimer_; }
+  fw::TTimer* DragScrollTimerObject() const { return dragScrollTimer_; }
+  void StopDragScrollTimer();
   // The scroll hint's window (which the size hint shows in too) and the in-cell scroll bar: the grid makes and
   // frees them (and forgets one freed elsewhere); null while none.
   THTMLHintWindow*& ScrollHintWindowSlot() { return scrollHintWindow_; }
@@ -318,6 +345,16 @@ class TGridPainter {
   std::unique_ptr<fw::TBitmap>& RowIndicatorSlot() { return rowIndicator_; }
   std::unique_ptr<TBackGround>& BackGroundSlot() { return backGround_; }
   std::unique_ptr<TFocusHelper>& FocusHelperSlot() { return focusHelper_; }
+  // The floating footer's settings and its panel, which the grid makes and frees at their steps.
+  std::unique_ptr<TFloatingFooter>& FloatingFooterSlot() { return floatingFooter_; }
+  TFloatingFooter* FloatingFooter() const { return floatingFooter_.get(); }
+  TFooterPanel*& FooterPanelSlot() { return footerPanel_; }
+  TFooterPanel* FooterPanel() const { return footerPanel_; }
+  // The images and pictures cells show, the program's (not owned; forgotten when freed).
+  fw::TCustomImageList*& GridImagesSlot() { return gridImages_; }
+  fw::TCustomImageList* GridImages() const { return gridImages_; }
+  TPictureContainer*& PictureContainerSlot() { return pictureContainer_; }
+  TPictureContainer* PictureContainer() const { return pictureContainer_; }
 
  private:
   TVxStringGrid& q;
@@ -344,6 +381,14 @@ class TGridPainter {
   std::unique_ptr<fw::TBitmap> rowIndicator_;
   std::unique_ptr<TBackGround> backGround_;
   std::unique_ptr<TFocusHelper> focusHelper_;
+  TGridLook look_ = glXP;
+  int currentStyle_ = 6;
+  TControlFaceColors faceColors_;
+  fw::TTimer* dragScrollTimer_ = nullptr;
+  std::unique_ptr<TFloatingFooter> floatingFooter_;
+  TFooterPanel* footerPanel_ = nullptr;
+  fw::TCustomImageList* gridImages_ = nullptr;
+  TPictureContainer* pictureContainer_ = nullptr;
 };
 
 }  // namespace ui

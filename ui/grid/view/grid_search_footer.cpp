@@ -6,7 +6,9 @@
 #include "framework/controls/accelerators.h"
 #include "framework/rtl/ansicase.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/settings/grid_button.h"
 #include "ui/grid/settings/grid_check_box.h"
@@ -20,17 +22,15 @@ constexpr int kSearchBarHeight = 32;
 
 }  // namespace
 
-bool TVxStringGrid::SearchFooterVisible() { return SearchFooter() != nullptr && SearchFooter()->Visible(); }
-
 bool TVxStringGrid::LastRowFitsAboveSearchFooter() {
-  if (!SearchFooterVisible() || SearchPanel() == nullptr) return false;
+  if (!SearchFooterVisible(*this) || model_->SearchPanel() == nullptr) return false;
   if (TopRow() + VisibleRowCount() < RowCount() - 1) return false;
-  return CellRect(0, RowCount() - 1).Bottom < ClientHeight() - SearchPanel()->Height() + 2;
+  return CellRect(0, RowCount() - 1).Bottom < ClientHeight() - model_->SearchPanel()->Height() + 2;
 }
 
 void TVxStringGrid::ScrollAboveSearchFooter() {
-  if (!SearchFooterVisible() || SearchPanel() == nullptr) return;
-  const int panel = SearchPanel()->Height();
+  if (!SearchFooterVisible(*this) || model_->SearchPanel() == nullptr) return;
+  const int panel = model_->SearchPanel()->Height();
   if (DefaultRowHeight() + panel >= ClientHeight()) return;
   while (CellRect(0, RowCount() - 1).Bottom > ClientHeight() - panel + 2 && Row() < RowCount() &&
          TopRow() < RowCount()) {
@@ -52,9 +52,9 @@ void TVxStringGrid::SearchFooterClose(fw::TObject*) {
 }
 
 void TVxStringGrid::UpdateSearchFooter(fw::TObject*) {
-  if (Loading() || SearchPanel() == nullptr || SearchFooter() == nullptr) return;
+  if (Loading() || model_->SearchPanel() == nullptr || SearchFooter() == nullptr) return;
   TSearchFooter* footer = SearchFooter();
-  TSearchPanel* bar = SearchPanel();
+  TSearchPanel* bar = model_->SearchPanel();
   if ((bar->HighlightDown() && bar->Visible() && !footer->Visible()) || footer->AlwaysHighLight()) {
     UnHighlightInGrid(false);
   }
@@ -107,8 +107,9 @@ void TVxStringGrid::UpdateSearchFooter(fw::TObject*) {
 }
 
 bool TGridPainter::SearchFooterDialogChar(fw::TMessage& Message) {
-  if (!q.SearchFooterVisible() || q.SearchPanel() == nullptr || q.SearchPanel()->SearchEdit() == nullptr) return false;
-  const std::string text = q.SearchPanel()->SearchEdit()->Text();
+  TSearchPanel* bar = q.Model().SearchPanel();
+  if (!SearchFooterVisible(q) || bar == nullptr || bar->SearchEdit() == nullptr) return false;
+  const std::string text = bar->SearchEdit()->Text();
   if (text.empty()) return false;
   if (q.SearchFooter()->ShowFindNext() && fw::IsAccel(Message.WParam, q.SearchFooter()->FindNextCaption())) {
     q.SearchFooterFindNext(&q);

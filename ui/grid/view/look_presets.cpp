@@ -6,6 +6,7 @@
 #include "framework/classes/component.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/style_detection.h"
+#include "ui/foundation/theme_notifier.h"
 #include "ui/dropdown/base/dropdown_edit.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
@@ -72,16 +73,32 @@ void TGridPainter::SetFixedColorSet(fw::TColor from, fw::TColor to, fw::TColor m
   set.MirrorTo = Resolved(mirrorTo);
 }
 
-void TVxStringGrid::ApplyLoadedLook() {
+void TGridPainter::ApplyLoadedLook() {
   if (look_ != glNRV) return;
   // The writer skips a look the grid already has.
   look_ = glCustom;
-  SetLook(glNRV);
+  q.SetLook(glNRV);
 }
 
+void TGridPainter::RegisterThemeWindow(bool on) {
+  TThemeNotifier* notifier = GetThemeNotifier(&q);
+  if (notifier == nullptr) return;
+  if (on) {
+    notifier->RegisterWindow(q.Handle());
+  } else {
+    notifier->UnRegisterWindow(q.Handle());
+  }
+}
+
+TGridLook TVxStringGrid::Look() const { return painter_->Look(); }
+
+int TVxStringGrid::CurrentStyle() const { return painter_->CurrentStyle(); }
+
+const TControlFaceColors& TVxStringGrid::FaceColors() const { return painter_->FaceColors(); }
+
 void TVxStringGrid::SetLook(TGridLook Value) {
-  if (Value == look_) return;
-  look_ = Value;
+  if (Value == painter_->Look()) return;
+  painter_->NoteLook(Value);
   TControlLook* look = ControlLook();
   if (Value != glCustom) {
     look->SetFixedGradientMirrorFrom(kNotSet);
@@ -94,17 +111,17 @@ void TVxStringGrid::SetLook(TGridLook Value) {
   switch (Value) {
     case glVista:
       ApplyStylePreset(10);
-      currentStyle_ = 10;
+      painter_->NoteCurrentStyle(10);
       SetSelectionStyle(1);
       break;
     case glWin7:
       ApplyStylePreset(11);
-      currentStyle_ = 11;
+      painter_->NoteCurrentStyle(11);
       SetSelectionStyle(2);
       break;
     case glOffice2007:
       ApplyStylePreset(4);
-      currentStyle_ = 4;
+      painter_->NoteCurrentStyle(4);
       SetSelectionStyle(3);
       break;
     case glCustom:
@@ -371,13 +388,13 @@ void TVxStringGrid::ApplyStyle(int Style) {
   ApplyStylePreset(Style);
   // Stored after the preset: a look the preset sets brings a style number of its own, which must not
   // outlive the style asked for (editors made later take this number).
-  currentStyle_ = Style;
+  painter_->NoteCurrentStyle(Style);
   ApplyStyleToEditors(Style);
   if (Style != 8 && ScrollType() == ssMetro) SetScrollType(ssNormal);
 }
 
 void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
-  faceColors_ = Colors;
+  painter_->NoteFaceColors(Colors);
   SetLook(glClassic);
   Flat = true;
   SetScrollType(ssMetro);
@@ -407,7 +424,7 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
   // The button editors take the button colours, the date editor also its border and metro look (at run time).
   if (!ComponentState().Contains(fw::csDesigning)) ApplyEditorFaceColors(Colors);
   look->SetFlatButton(true);
-  floatingFooter_->SetColor(Colors.HeaderFill);
+  FloatingFooter()->SetColor(Colors.HeaderFill);
   painter_->SetSearchFooterColors(Colors.HeaderFill, Colors.HeaderFill);
   CellNode()->SetNodeType(cnFlat);
   // The drop-down editors made so far take the record too.

@@ -6,6 +6,7 @@
 #include "ui/foundation/draw_utils.h"
 #include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_glyphs.h"
 
@@ -40,7 +41,7 @@ fw::TRect TGridPainter::NodeGlyphBox(TDisplRow row, const fw::TRect& rect, bool 
 }
 
 fw::TRect TVxStringGrid::NodeGlyphRect(TDisplRow row) {
-  const TCellGraphic* node = NodeGraphicOf(row);
+  const TCellGraphic* node = model_->NodeGraphicOf(row);
   if (node == nullptr) return fw::TRect{};
   return painter_->NodeGlyphBox(row, PlacedCellGraphic(DisplOf(TRealCol{0}), row).inner, node->CellBoolean);
 }
@@ -73,7 +74,7 @@ void TGridPainter::DrawNodeGlyph(fw::TCanvas* canvas, TDisplCol col, TDisplRow n
   fw::TColor background = canvas->Brush()->Color();
   if (background == kColorNotSet) background = q.FixedCols() > 0 ? q.FixedColor() : q.Color();
   const bool disjunctRow = q.MouseActions()->DisjunctRowSelect() && q.Options().Contains(fw::goRowSelect) &&
-                           q.ShownRowSelected(TDisplRow{row}) && col.Index() >= q.FixedCols();
+                           q.Model().ShownRowSelected(TDisplRow{row}) && col.Index() >= q.FixedCols();
   if (q.ShowSelection && (state.Contains(fw::gdSelected) || disjunctRow)) background = q.SelectionColor();
 
   // 3. The glyph by the node type.

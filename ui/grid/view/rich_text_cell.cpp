@@ -8,6 +8,7 @@
 #include "ui/foundation/round_to_int.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -35,8 +36,8 @@ void TVxStringGrid::DrawRichTextCell(int col, int row, const fw::TRect& rect, fw
   const int displayCol = RealToDisplCol(col);
   const bool inRange = displayCol >= selection.Left && displayCol <= selection.Right && row >= selection.Top &&
                        row <= selection.Bottom && !(displayCol == Col() && row == Row() && Focused());
-  const bool disjunct = (MouseActions()->DisjunctRowSelect() && ShownRowSelected(TDisplRow{row})) ||
-                        (MouseActions()->DisjunctColSelect() && ColSelected(TRealCol{col}));
+  const bool disjunct = (MouseActions()->DisjunctRowSelect() && model_->ShownRowSelected(TDisplRow{row})) ||
+                        (MouseActions()->DisjunctColSelect() && model_->ColFlag(col));
   if ((inRange || disjunct) && SelectionTextColor != kColorNotSet && !SelectionRTFKeep &&
       GetMapMode(dc) == MM_TEXT) {
     SendMessageA(window, EM_SETSEL, 0, -1);

@@ -9,7 +9,9 @@
 #include "framework/services/cursorpos.h"
 #include "framework/graphics/bitmap.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/background.h"
 #include "ui/grid/windows/html_hint_window.h"
@@ -125,7 +127,7 @@ void TGridPainter::WMHScroll(fw::TMessage& Message) {
   q.TBaseGrid::Dispatch(Message);
   RepaintFixedBackground(background, code == SB_THUMBTRACK);
   if (code == SB_ENDSCROLL) {
-    if (q.UseRightToLeftAlignment() && q.MergedColumns()->Count() > 0) q.Invalidate();
+    if (q.UseRightToLeftAlignment() && q.Model().MergedColumns()->Count() > 0) q.Invalidate();
     if (q.ColCount() == 1) q.RepaintCol(0);
   }
   q.SyncFlatHScrollBar();
@@ -174,7 +176,7 @@ void TGridPainter::WMVScroll(fw::TMessage& Message) {
   if (code == SB_THUMBTRACK && q.ScrollSynch) q.SetTopRow(row);
 
   const fw::TGridRect background = FixedBackgroundCells();
-  const bool searchFooter = q.SearchFooterVisible();
+  const bool searchFooter = SearchFooterVisible(q);
   const bool atEnd = q.TopRow() + q.VisibleRowCount() >= q.RowCount();
   if (searchFooter && (code == SB_ENDSCROLL || code == SB_LINEDOWN) && atEnd && q.LastRowFitsAboveSearchFooter()) {
     Message.Result = 1;

@@ -8,6 +8,7 @@
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_glyphs.h"
 
@@ -36,7 +37,7 @@ void DrawGlyph(fw::TCanvas* canvas, fw::TBitmap* glyph, int x, int y) {
 bool TGridPainter::ShowsSortIndicator(TRealCol realCol, TDisplRow row) {
   const TSortSettings* sort = q.SortSettings();
   if (!q.IsSortIndicatorCell(realCol.Index(), row.Index()) || q.FixedRows() <= 0) return false;
-  const int position = q.SortIndexes()->FindSortColumn(realCol.Index());
+  const int position = q.Model().SortIndexes()->FindSortColumn(realCol.Index());
   if (realCol != TRealCol{sort->Column} && position < 0) return false;
   // The fixed columns are the first shown ones: a hidden column before the sorted one moves it among them.
   if (q.DisplOf(realCol).Index() < q.FixedCols() && !sort->FixedCols) return false;
@@ -47,10 +48,10 @@ void TGridPainter::DrawSortIndicator(fw::TCanvas* canvas, TRealCol realCol, int 
   TSortSettings* sort = q.SortSettings();
   const fw::TRect where{x - 7, y - 7, x + 7, y + 8};
   if (sort->IndexShow) {
-    const int position = q.SortIndexes()->FindSortColumn(realCol.Index());
+    const int position = q.Model().SortIndexes()->FindSortColumn(realCol.Index());
     if (position < 0) return;
     const bool descending =
-        (static_cast<std::uint32_t>(q.SortIndexes()->GetItem(position)) & TSortIndexList::kDescending) != 0;
+        (static_cast<std::uint32_t>(q.Model().SortIndexes()->GetItem(position)) & TSortIndexList::kDescending) != 0;
     const bool pictures = !sort->IndexUpGlyph()->Empty() && !sort->IndexDownGlyph()->Empty();
     const fw::TColor brushColor = canvas->Brush()->Color();
     canvas->Brush()->SetColor(sort->IndexColor);

@@ -5,6 +5,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -31,7 +32,7 @@ void TGridEditing::UnitChanged(fw::TObject*, const std::string& unit) {
 
 void TGridEditing::IgnoreNextSetFocus() { q.IgnoreNextSetFocus(); }
 
-void TGridEditing::SelectShownRow(TDisplRow row, bool on) { q.SetShownRowSelect(row, on); }
+void TGridEditing::SelectShownRow(TDisplRow row, bool on) { q.Model().SetShownRowSelect(row, on); }
 
 TKindEditors::TKindEditors(TGridEditing& edit) : unknown_(MakeNoControlKind(edit)) {
   for (int i = 0; i < kEditorKindCount; ++i) {
