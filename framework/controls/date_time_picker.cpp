@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "framework/rtl/arith.h"
 
@@ -38,6 +39,45 @@ bool PickerFocusSelectsNoField() {
   return wine;
 }
 
+// The digits that fill each field of the control's format letters, in the fields' order: 0 for a field that
+// takes no digits (a day's or a month's name, AM or PM, the era).
+std::vector<std::size_t> PickerFieldWidthsOf(const std::string& format) {
+  std::vector<std::size_t> widths;
+  std::size_t i = 0;
+  while (i < format.size()) {
+    const char letter = format[i];
+    if (letter == '\'') {
+      // Quoted text, a doubled quote inside it standing for one.
+      for (++i; i < format.size(); ++i) {
+        if (format[i] != '\'') continue;
+        if (i + 1 < format.size() && format[i + 1] == '\'') {
+          ++i;
+          continue;
+        }
+        ++i;
+        break;
+      }
+      continue;
+    }
+    std::size_t run = 1;
+    while (i + run < format.size() && format[i + run] == letter) ++run;
+    i += run;
+    switch (letter) {
+      case 'd':
+      case 'M': widths.push_back(run <= 2 ? 2 : 0); break;
+      case 'y': widths.push_back(run <= 2 ? 2 : 4); break;
+      case 'H':
+      case 'h':
+      case 'm':
+      case 's': widths.push_back(2); break;
+      case 't':
+      case 'g': widths.push_back(0); break;
+      default: break;  // a separator
+    }
+  }
+  return widths;
+}
+
 }  // namespace
 
 TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner) {
@@ -60,6 +100,8 @@ void TDateTimePicker::CreateParams(TCreateParams& Params) {
 }
 
 void TDateTimePicker::CreateWnd() {
+  keyField_ = -1;
+  fieldDigits_.clear();
   TWinControl::CreateWnd();
   if (!ShownFormat().empty()) SendShownFormat();
   WriteToWindow();
@@ -104,10 +146,63 @@ void TDateTimePicker::FinishTypedEntry() {
 }
 
 void TDateTimePicker::SelectFirstField() {
-  if (!PickerFocusSelectsNoField() || !HandleAllocated() || GetFocus() != Handle()) return;
-  // With no field selected the control's Right selects the first. Sent past the framework: no key events fire.
+  if (!HandleAllocated() || GetFocus() != Handle()) return;
+  keyField_ = 0;
+  fieldDigits_.clear();
+  if (!PickerFocusSelectsNoField()) return;
+  // With no field selected the control's Right selects the first. Sent past the framework: no key events fire,
+  // and the keys' field stays the first.
   CallWindowProcA(DefWndProc(), Handle(), WM_KEYDOWN, VK_RIGHT, 1);
   CallWindowProcA(DefWndProc(), Handle(), WM_KEYUP, VK_RIGHT, static_cast<LPARAM>(0xC0000001u));
+}
+
+TDateTimePicker::TTypedField TDateTimePicker::TypedField() const {
+  const std::vector<std::size_t> widths = PickerFieldWidthsOf(ShownFormat());
+  if (keyField_ < 0 || static_cast<std::size_t>(keyField_) >= widths.size()) return TTypedField::Unknown;
+  const std::size_t width = widths[static_cast<std::size_t>(keyField_)];
+  if (width == 0) return TTypedField::Unknown;
+  if (fieldDigits_.size() < width) return TTypedField::Open;
+  return static_cast<std::size_t>(keyField_) + 1 == widths.size() ? TTypedField::LastFilled : TTypedField::Filled;
+}
+
+// The native control keeps no record of its field that a program can read: the keys that reach it tell it.
+void TDateTimePicker::FollowKeyField(const TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_CHAR: {
+      const char typed = static_cast<char>(Message.WParam);
+      if (typed < '0' || typed > '9') break;
+      // A field filled and not left takes the next digit as the first of a new value.
+      const TTypedField field = TypedField();
+      if (field == TTypedField::Filled || field == TTypedField::LastFilled) fieldDigits_.clear();
+      fieldDigits_ += typed;
+      return;
+    }
+    case WM_KEYDOWN: {
+      const WPARAM key = Message.WParam;
+      const bool digitKey = (key >= '0' && key <= '9') || (key >= VK_NUMPAD0 && key <= VK_NUMPAD9);
+      if (digitKey || key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) return;
+      fieldDigits_.clear();
+      if (key == VK_UP || key == VK_DOWN) return;
+      const int to = keyField_ + (key == VK_RIGHT ? 1 : -1);
+      const bool step = key == VK_RIGHT || key == VK_LEFT;
+      keyField_ = step && keyField_ >= 0 && to >= 0 &&
+                          static_cast<std::size_t>(to) < PickerFieldWidthsOf(ShownFormat()).size()
+                      ? to
+                      : -1;
+      return;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      break;
+    default:
+      return;
+  }
+  keyField_ = -1;
+  fieldDigits_.clear();
 }
 
 TDateTime TDateTimePicker::Date() const { return static_cast<TDateTime>(Trunc(dateTime_)); }
@@ -227,6 +322,7 @@ void TDateTimePicker::Dispatch(TMessage& Message) {
   }
   if (Message.Msg == WM_CHAR) typedEntry_ = true;
   if (Message.Msg == WM_KILLFOCUS) typedEntry_ = false;
+  FollowKeyField(Message);
   TWinControl::Dispatch(Message);
 }
 

@@ -57,8 +57,16 @@ class TDateTimePicker : public TWinControl {
   bool DroppedDown() const { return CalendarHandle() != nullptr; }
   // Selects the first field of a control that has just taken the focus, as Windows' control does by itself:
   // Wine's takes it with no field selected, so there the first Right would only select the first field, and
-  // Up, Down and digits would change nothing.
+  // Up, Down and digits would change nothing. The keys then stand in a field the control knows (below).
   void SelectFirstField();
+  // Whether the digits typed into the field the keys stand in fill it (two digits, four in a year of three or
+  // more letters). Unknown unless the keys stand in a field the control knows: the first one from
+  // SelectFirstField, one on with each Right and back with each Left (not past either end); a mouse press, the
+  // focus coming or going, another key that moves or types, a format of the system's (empty ShownFormat) or a
+  // field that takes no digits leave it unknown. Up and Down start the field's digits over, and so does a digit
+  // after the field was filled.
+  enum class TTypedField { Unknown, Open, Filled, LastFilled };
+  TTypedField TypedField() const;
   // The month calendar's window while it is dropped down, else nullptr.
   HWND CalendarHandle() const;
 
@@ -86,6 +94,7 @@ class TDateTimePicker : public TWinControl {
  private:
   void HandleNotify(TMessage& Message);
   void SendShownFormat();
+  void FollowKeyField(const TMessage& Message);
 
   TDateTimeKind kind_ = dtkDate;
   TDTDateMode dateMode_ = dmComboBox;
@@ -96,6 +105,9 @@ class TDateTimePicker : public TWinControl {
   bool checked_ = true;
   bool parseInput_ = false;
   bool typedEntry_ = false;  // characters reached the window since the focus last left it
+  // The field the keys stand in (-1: unknown), and the digits typed into it since the keys came to it.
+  int keyField_ = -1;
+  std::string fieldDigits_;
 };
 
 }  // namespace fw

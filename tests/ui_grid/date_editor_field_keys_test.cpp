@@ -100,6 +100,19 @@ class DateEditorKeyboardTest : public DayFirstDateEditorTest {
     PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
     Settle();
   }
+  // A double click on a cell that is not the current one: the first press makes it current and opens no editor,
+  // so the system makes the second press (on the same window) a double click, which opens the editor.
+  void DoubleClickCell(int col, int row) {
+    const fw::TRect r = grid_->CellRect(col, row);
+    const LPARAM at = MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    for (const UINT press : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}) {
+      ASSERT_FALSE(grid_->Editing());
+      PostMessageA(grid_->Handle(), WM_MOUSEMOVE, 0, at);
+      PostMessageA(grid_->Handle(), press, MK_LBUTTON, at);
+      PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
+      Settle();
+    }
+  }
   void Leave(FieldWayOut out) {
     switch (out) {
       case FieldWayOut::Enter: Press(VK_RETURN); break;
@@ -146,32 +159,57 @@ TEST_P(DateEditorFieldKeysTest, RightMovesToTheSecondFieldThatUpThenSteps) {
   EXPECT_EQ(grid_->Cells(1, 1), out == FieldWayOut::Escape ? kind.cell : kind.secondUp);
 }
 
-// Digits land from the first field on: the digit that opens a date editor is its first, and those after it go
-// to the fields they move on to (a time editor is opened with F2: the character that opens it is not its own).
+// Digits land from the first field on, each way the editor opens: the digit that opens a date editor is its first,
+// and those after it go to the fields they move on to (a time editor is opened with F2 or a double click: the
+// character that opens it is not its own). A field moves on once its digits fill it, also when they give the
+// value it held (a month typed as the month it was).
 TEST_F(DateEditorKeyboardTest, DigitsLandFromTheFirstFieldOn) {
+  enum class WayIn { Typed, F2, DoubleClick };
   struct Case {
     TEditorType kind;
-    bool f2;
+    WayIn in;
     const char* cell;
     const char* typed;
     const char* stored;
   };
   const Case cases[] = {
-      {edDateEdit, false, "14/03/2024", "2805", "28/05/2024"},
-      {edDateEditUpDown, false, "14/03/2024", "2805", "28/05/2024"},
-      {edDateEdit, true, "14/03/2024", "2805", "28/05/2024"},
-      {edTimeEdit, true, "10:30:00", "0745", "07:45:00"},
+      {edDateEdit, WayIn::Typed, "14/03/2024", "2805", "28/05/2024"},
+      {edDateEditUpDown, WayIn::Typed, "14/03/2024", "2805", "28/05/2024"},
+      {edDateEdit, WayIn::F2, "14/03/2024", "2805", "28/05/2024"},
+      {edTimeEdit, WayIn::F2, "10:30:00", "0745", "07:45:00"},
+      {edDateEdit, WayIn::DoubleClick, "14/03/2024", "2805", "28/05/2024"},
+      {edDateTimeEdit, WayIn::DoubleClick, "14/03/2024 10:30", "2805", "28/05/2024 10:30"},
+      // A field typed over with the value it held.
+      {edDateEditUpDown, WayIn::DoubleClick, "14/12/2024", "31122025", "31/12/2025"},
+      {edDateEditUpDown, WayIn::F2, "14/12/2024", "31122025", "31/12/2025"},
+      {edDateEditUpDown, WayIn::Typed, "28/03/2024", "28052025", "28/05/2025"},
+      {edDateEdit, WayIn::Typed, "14/03/2024", "14052025", "14/05/2025"},
+      {edDateEdit, WayIn::DoubleClick, "14/12/2024", "31122025", "31/12/2025"},
+      {edDateTimeEdit, WayIn::F2, "14/12/2024 10:30", "31122025", "31/12/2025 10:30"},
+      {edTimeEdit, WayIn::F2, "10:30:00", "1045", "10:45:00"},
+      {edTimeEdit, WayIn::DoubleClick, "10:30:00", "1030", "10:30:00"},
+      {edTimeEdit, WayIn::DoubleClick, "10:30:00", "103015", "10:30:15"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.kind << (c.f2 ? " F2 " : " ") << c.typed);
+    SCOPED_TRACE(::testing::Message() << c.kind << " way in " << static_cast<int>(c.in) << " " << c.typed);
     kind_ = c.kind;
     grid_->SetCells(1, 1, c.cell);
-    if (c.f2) {
-      OpenWithF2(1, 1);
-    } else {
-      grid_->MoveToCell(1, 1);
-      grid_->SetFocus();
-      ASSERT_TRUE(WaitForFocus(grid_->Handle()));
+    switch (c.in) {
+      case WayIn::F2:
+        OpenWithF2(1, 1);
+        break;
+      case WayIn::DoubleClick:
+        grid_->MoveToCell(2, 2);
+        grid_->SetFocus();
+        ASSERT_TRUE(WaitForFocus(grid_->Handle()));
+        DoubleClickCell(1, 1);
+        ASSERT_TRUE(grid_->Editing());
+        break;
+      case WayIn::Typed:
+        grid_->MoveToCell(1, 1);
+        grid_->SetFocus();
+        ASSERT_TRUE(WaitForFocus(grid_->Handle()));
+        break;
     }
     for (const char* k = c.typed; *k != 0; ++k) Press(static_cast<WORD>(*k));
     Press(VK_RETURN);

@@ -951,9 +951,13 @@ class Run {
     cycle_.realCol = realCol;
   }
 
+  // The edited row is told by the grid's own key cell: the model's rows follow an action only once it is checked,
+  // and a press inside the action may have changed which rows show (a pick in a filter list left open over the
+  // cells hides rows, and the row under the cycle's cell is another).
   bool CycleCellEdited(const EditCycle& cycle) const {
     const fw::TPoint edited = EditedBase();
-    return edited.Y >= 0 && edited.X == cycle.realCol && KeyOf(edited.Y) == cycle.key;
+    return edited.Y >= 0 && edited.X == cycle.realCol &&
+           Unmarked(grid_->GetRawCellText(model_.keyCol, edited.Y)) == cycle.key;
   }
 
   void DoEditOpen(const Action& action, Allowance& allow) {
@@ -1006,6 +1010,8 @@ class Run {
                        ? OpeningIntent(kind, in, before.text, text.empty() ? '\0' : text[0], form.openingCharKept)
                        : EditIntent{};
     if (wasOpen && in == WayIn::TypedChar && form.openingCharKept && !text.empty()) cycle.intent.Type(text[0]);
+    // What a failed check names as the text the editor opened on.
+    cycle.before = before.text;
     const std::string opening = std::string("opened by ") + kWayInNames[static_cast<int>(in)];
     if (!wasOpen) CheckIntentShown(cycle, opening);
     if (grid_->Editing() && !rest.empty()) {
@@ -1014,7 +1020,6 @@ class Run {
       for (char ch : rest) cycle.intent.Type(ch);
     }
     cycle.open = cycle.open && CycleCellEdited(cycle) && raisedThrown_ == raisedBefore;
-    cycle.before = before.text;
     cycle.typed = typed;
     cycle.raised = raisedThrown_;
     if (!rest.empty()) CheckIntentShown(cycle, opening + ", \"" + rest + "\" typed");

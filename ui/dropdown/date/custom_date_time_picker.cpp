@@ -86,7 +86,10 @@ void TCustomDateTimePicker::CheckAutoTab() {
   std::uint16_t second = 0;
   std::uint16_t msec = 0;
   fw::DecodeTime(DateTime(), hour, minute, second, msec);
-  if (hour != savedHour_ || minute != savedMinute_ || second != savedSecond_) PostNextField();
+  // A digit that changed nothing (a field typed over with the value it held) moves on too once it filled a field
+  // that is not the last, where the keys' field is known.
+  const bool changed = hour != savedHour_ || minute != savedMinute_ || second != savedSecond_;
+  if (changed || TypedField() == TTypedField::Filled) PostNextField();
 }
 
 void TCustomDateTimePicker::MouseMove(fw::TShiftState Shift, int X, int Y) {

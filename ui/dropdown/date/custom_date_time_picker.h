@@ -2,7 +2,8 @@
 // TCustomDateTimePicker: the framework's date-time picker with a flat one-pixel frame of its own while
 // Ctl3D is off (in the parent's colour with BorderStyle bsNone, so it does not show), a repaint when the
 // mouse enters, leaves or crosses the drop-down button, and AutoTab: after a typed digit has changed a
-// field of a time, the caret moves on to the next field by itself (a posted Right arrow). The decision is
+// field of a time, or filled one but the last with the value it held (where the control knows the keys' field:
+// TypedField), the caret moves on to the next field by itself (a posted Right arrow). The decision is
 // taken when the picker's own "DTPShiftFocus" message arrives, after the native control has taken the
 // digit. The calendar pop-up closes when the control's form (or a parent) is hidden or the focus goes to
 // another window. GUI thread only.
@@ -39,7 +40,8 @@ class TCustomDateTimePicker : public fw::TDateTimePicker {
   void WndProc(fw::TMessage& Message) override;
   void KeyPress(char& Key) override;
   void MouseMove(fw::TShiftState Shift, int X, int Y) override;
-  // Runs when "DTPShiftFocus" arrives: moves to the next field when the time changed since the digit.
+  // Runs when "DTPShiftFocus" arrives: moves to the next field when the time changed since the digit, or when
+  // the digit filled a field but the last one with the value it held.
   virtual void CheckAutoTab();
   // Moves the native control to its next field (a posted Right arrow).
   void PostNextField();

@@ -216,7 +216,16 @@ void TVxDateTimePicker::CheckAutoTab() {
     TCustomDateTimePicker::CheckAutoTab();
     return;
   }
-  switch (DateAutoTabStep(ShownFormat(), saved_, PartsOf(DateTime()))) {
+  TDateAutoTabStep step = DateAutoTabStep(ShownFormat(), saved_, PartsOf(DateTime()));
+  // A digit that changed nothing (a field typed over with the value it held) moves on too once it filled its
+  // field, where the keys' field is known: to the next, or from the last to the companion.
+  if (step == TDateAutoTabStep::None) {
+    const TTypedField typed = TypedField();
+    step = typed == TTypedField::Filled       ? TDateAutoTabStep::NextField
+           : typed == TTypedField::LastFilled ? TDateAutoTabStep::Companion
+                                              : TDateAutoTabStep::None;
+  }
+  switch (step) {
     case TDateAutoTabStep::NextField:
       PostNextField();
       break;

@@ -53,9 +53,14 @@ std::string ProgramPickerFormat(bool TimeKind) {
   return fw::PickerFormatLetters(TimeKind ? fw::FormatSettings.LongTimeFormat : fw::FormatSettings.ShortDateFormat);
 }
 
+bool PickerFieldsChanged(bool TimeKind, const TPickerFields& Before, const TPickerFields& After) {
+  if (TimeKind) return Before.Hour != After.Hour || Before.Minute != After.Minute || Before.Second != After.Second;
+  return Before.Date.Year != After.Date.Year || Before.Date.Month != After.Date.Month || Before.Date.Day != After.Date.Day;
+}
+
 bool PickerFieldAdvances(bool TimeKind, const std::string& Format, const TPickerFields& Before,
                          const TPickerFields& After) {
-  if (TimeKind) return Before.Hour != After.Hour || Before.Minute != After.Minute || Before.Second != After.Second;
+  if (TimeKind) return PickerFieldsChanged(true, Before, After);
   // Where the combined picker hands on to its companion (the last field changed) this picker stays.
   return DateAutoTabStep(Format, Before.Date, After.Date) == TDateAutoTabStep::NextField;
 }
@@ -167,10 +172,14 @@ void TGridDatePicker::KeyPress(char& Key) {
   if (grid_ != nullptr) FireEvent(Completed(), grid_->OnKeyPress, grid_, Key);
 }
 
+// A digit that changed nothing (a field typed over with the value it held) moves on too once it filled a field
+// that is not the last, where the keys' field is known.
 void TGridDatePicker::LastFieldChanged() {
-  if (PickerFieldAdvances(Kind() == fw::dtkTime, ShownFormat(), saved_, PickerFieldsOf(DateTime())) && HandleAllocated()) {
-    PostMessageA(Handle(), WM_KEYDOWN, VK_RIGHT, 0);
-  }
+  const bool timeKind = Kind() == fw::dtkTime;
+  const TPickerFields now = PickerFieldsOf(DateTime());
+  const bool advances = PickerFieldAdvances(timeKind, ShownFormat(), saved_, now) ||
+                        (!PickerFieldsChanged(timeKind, saved_, now) && TypedField() == TTypedField::Filled);
+  if (advances && HandleAllocated()) PostMessageA(Handle(), WM_KEYDOWN, VK_RIGHT, 0);
 }
 
 void TGridDatePicker::DoExit() {

@@ -38,6 +38,8 @@ std::string ProgramPickerFormat(bool TimeKind);
 
 bool PickerFieldAdvances(bool TimeKind, const std::string& Format, const TPickerFields& Before,
                          const TPickerFields& After);
+// Whether a digit changed the fields of the kind (a time's hour, minute or second; a date's day, month or year).
+bool PickerFieldsChanged(bool TimeKind, const TPickerFields& Before, const TPickerFields& After);
 
 // Runs read while the process-wide LongTimeFormat is Format (unchanged when Format is empty) and puts
 // the format back afterwards, also when read raises (the exception goes on).
@@ -73,7 +75,7 @@ class TGridDatePicker : public TAsgDateTimePicker {
   void KeyPress(char& Key) override;
   void DoExit() override;
   // "DTPShiftFocus" arrived: a Right arrow to the control when the digit changed a field that is not the
-  // last one.
+  // last one, or changed nothing but filled such a field (typed over with the value it held).
   virtual void LastFieldChanged();
 
  private:
