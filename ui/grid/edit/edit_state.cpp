@@ -16,7 +16,6 @@ bool TGridEditing::CurrentCellEditPending() const { return validatePending_ && e
 
 bool TGridEditing::NonTextEditing() const { return nonTextEditing_; }
 
-bool TGridEditing::TextEditAllowed() const { return textEditAllowed_; }
 
 TEditorType TGridEditing::CurrentEditor() const { return currentEditor_; }
 

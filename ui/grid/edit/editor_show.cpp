@@ -60,9 +60,8 @@ bool TGridEditing::CanEditShow() {
     }
     editing_ = true;
     editorActive_ = true;
-    // Says which editor the current cell's edit uses: set for the text editor, cleared for a control.
-    textEditAllowed_ = IsTextEditorKind(CurrentEditor());
-    if (!textEditAllowed_) {
+    // A kind with a control of its own shows it here; the text editor is the framework's to show.
+    if (!IsTextEditorKind(CurrentEditor())) {
       loadingEditor_ = false;
       ShowCellEditor(q.DisplOf(base.Col), baseRow);
       answer = false;

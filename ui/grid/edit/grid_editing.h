@@ -281,7 +281,6 @@ class TGridEditing {
   // from before it stay what Escape puts back and what the next value is checked against.
   bool CurrentCellEditPending() const;
   bool NonTextEditing() const;
-  bool TextEditAllowed() const;
   TEditorType CurrentEditor() const;
   fw::TWinControl* EditControl() const;
   const std::string& ValueBeforeEdit() const;
@@ -298,8 +297,6 @@ class TGridEditing {
   // What the other concerns change in it, through the grid's private steps.
   void MarkEditorShown();
   void CancelEditorValue();
-  // Escape cancelled the open edit: what the editor shows from then on is the cell's own value put back.
-  bool EditorValueCancelled() const { return editorValueCancelled_; }
   void DropClosedEditValidation();
   void ForgetValueBeforeEditRow();
   // An edit control being freed is forgotten; the value Escape goes back to is kept over an editor shown again.
@@ -365,7 +362,6 @@ class TGridEditing {
   bool editing_ = false;
   bool validatePending_ = false;
   bool nonTextEditing_ = false;
-  bool textEditAllowed_ = false;
   TEditorType currentEditor_ = edNormal;
   fw::TWinControl* editControl_ = nullptr;
   bool storingEditorValue_ = false;
@@ -395,6 +391,7 @@ class TGridEditing {
   // cancelled.
   fw::TDateTime dateTimeBeforeEdit_ = 0;
   std::string editorValueAtShow_;
+  // Escape cancelled the open edit: what the editor shows from then on is the cell's own value put back.
   bool editorValueCancelled_ = false;
   // The editor control opened again on a refusal's correction: its value differs from the cell's own however
   // it opened, until the next opening.

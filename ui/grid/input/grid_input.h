@@ -297,7 +297,6 @@ class TGridInput {
   int PaintCount() const { return paintCount_; }
   bool Panning() const { return panning_; }
   int SynchWidth() const { return synchWidth_; }
-  std::uint32_t SortTime() const { return sortTime_; }
 
   // A user sizing as the size change finishes it: the column or row sized (-1 for none), its size before, and
   // whether the change finishes a column's or a row's sizing; tests start from one.

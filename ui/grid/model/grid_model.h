@@ -250,8 +250,6 @@ class TGridModel {
   // flag and nothing watches the row-index list, the order is applied in one pass with the same result.
   void ApplyRowOrder(TDisplRow first, const std::vector<int>& order);
   bool RowOrderAppliesInOnePass(TDisplRow first, int count);
-  // The row whose content a sort follows, as it moves; it follows two swapped rows too.
-  TDisplRow TrackedRow() const { return trackedRow_; }
   void FollowSwappedRows(TDisplRow row1, TDisplRow row2);
   // The unsort's work list takes the row-index list's first count entries, the order the rows go back to.
   void TakeUnsortOrder(int count);
@@ -557,6 +555,7 @@ class TGridModel {
 
  private:
   TVxStringGrid& q;
+  // The row whose content a sort follows, as it moves; it follows two swapped rows too.
   TDisplRow trackedRow_{-1};
   int sortTarget_ = 1;
   // Whether a sort ran since the last UnSort (or the program's InitRowIndexes): until one does, the rows' order
