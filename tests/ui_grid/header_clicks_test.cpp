@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/controls/edit.h"
 #include "tests/ui_grid/hook_grid.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/mouse_messages_support.h"
@@ -199,6 +200,41 @@ TEST_F(GridHeaderSortTest, TheCheckListTicksTheColumnsConditions) {
   ASSERT_EQ(list->Items()->Count(), 2);
   EXPECT_TRUE(list->Checked(list->Items()->IndexOf("x")));
   EXPECT_FALSE(list->Checked(list->Items()->IndexOf("y")));
+}
+
+// A filter list the focus leaves (Tab, or the program focusing another control) hides; the filter is as it was,
+// and a later click where the list stood lands on the grid, picking no value.
+TEST_F(GridHeaderSortTest, AFilterListHidesWhenTheFocusLeavesItAndALaterClickThereFiltersNothing) {
+  for (const bool check : {false, true}) {
+    SCOPED_TRACE(check ? "check list" : "pick list");
+    auto* grid = MakeGrid();
+    grid->FilterDropDownAuto = true;
+    grid->FilterDropDownCheck = check;
+    grid->FilterDropDown()->AutoSize = true;
+    auto* other = Make<fw::TEdit>(fw::TRect{0, 220, 100, 240});
+    Form()->Show();
+    const fw::TRect header = grid->CellRect(2, 0);
+    Click(grid, header.Right - 8, header.Top + 5);
+    fw::TWinControl* list = check ? static_cast<fw::TWinControl*>(HookGrid::ModelOf(*grid).DropCheckList())
+                                  : HookGrid::ModelOf(*grid).DropList();
+    ASSERT_TRUE(list->Visible());
+    ASSERT_TRUE(WaitForFocus(list->Handle()));
+    const fw::TPoint inList{list->Left() + 12, list->Top() + list->Height() - 4};
+    other->SetFocus();
+    ASSERT_TRUE(WaitForFocus(other->Handle()));
+    EXPECT_FALSE(list->Visible());
+    // The click goes to the shown window at the point, as the mouse's would.
+    POINT at{inList.X, inList.Y};
+    HWND target = ChildWindowFromPointEx(grid->Handle(), at, CWP_SKIPINVISIBLE);
+    ASSERT_NE(target, nullptr);
+    MapWindowPoints(grid->Handle(), target, &at, 1);
+    PostClick(target, at.x, at.y);
+    EXPECT_FALSE(grid->FilterActive());
+    EXPECT_EQ(grid->RowCount(), 4);
+    EXPECT_EQ(Column(grid, 2), "xxy");
+    grid->Free();
+    other->Free();
+  }
 }
 
 // A heading merged over the row below the header holds the first normal cell when it starts in the fixed

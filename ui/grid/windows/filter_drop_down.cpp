@@ -47,10 +47,15 @@ bool DropListCancelMode(fw::TWinControl* list, TVxStringGrid* grid) {
   return true;
 }
 
+void DropListFocusLost(fw::TWinControl* list) {
+  if (list->Visible()) list->Hide();
+}
+
 TDropList::TDropList(fw::TComponent* AOwner) : fw::TListBox(AOwner) {}
 
 void TDropList::Dispatch(fw::TMessage& Message) {
   if (Message.Msg == fw::CM_CANCELMODE) DropListCancelMode(this, Grid);
+  if (Message.Msg == WM_KILLFOCUS) DropListFocusLost(this);
   fw::TListBox::Dispatch(Message);
 }
 
@@ -73,6 +78,7 @@ TDropCheckList::TDropCheckList(fw::TComponent* AOwner) : fw::TCheckListBox(AOwne
 
 void TDropCheckList::Dispatch(fw::TMessage& Message) {
   if (Message.Msg == fw::CM_CANCELMODE) DropListCancelMode(this, Grid);
+  if (Message.Msg == WM_KILLFOCUS) DropListFocusLost(this);
   fw::TCheckListBox::Dispatch(Message);
 }
 

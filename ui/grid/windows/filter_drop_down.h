@@ -52,6 +52,9 @@ using TDropSelectEvent = std::function<void(fw::TObject* Sender, int ItemIndex)>
 
 // Hides itself and resets the grid's open column on a cancel-mode notice outside its own rectangle.
 bool DropListCancelMode(fw::TWinControl* list, TVxStringGrid* grid);
+// Hides a shown list that lost the focus (Tab, or the program focusing another control); the grid's open column
+// stays until the next release elsewhere, as after a value is taken.
+void DropListFocusLost(fw::TWinControl* list);
 
 class TDropList : public fw::TListBox {
  public:
