@@ -382,12 +382,16 @@ class Run {
       case Act::Type:
         NoteTyping(a.text);
         keyboard_.Type(a.text);
+        if (typingChecked_) lookupTyped_ += a.text;
         break;
       case Act::TypeOver:
         Press(VK_END);
         keyboard_.Press(VK_HOME, trelvik::testing::kShiftHeld);
+        // End and Home begin the look-up anew.
+        lookupTyped_.clear();
         NoteTyping(a.text);
         keyboard_.Type(a.text);
+        lookupTyped_ = a.text;
         break;
       case Act::Leave:
         switch (Pick(a.a, 3)) {
@@ -408,6 +412,7 @@ class Run {
       case Act::Key:
         NoteStep(key);
         Press(key);
+        NoteLookupKey(key);
         break;
       case Act::Pick: {
         pickInList_ = PopupShown() && ListShowsARow();
@@ -420,6 +425,7 @@ class Run {
         // text, also one that names no row.
         if (grid != nullptr && grid->Row() == row && window_->Text() == openingText_) pickInList_ = false;
         Press(VK_RETURN);
+        lookupTyped_.clear();
         break;
       }
       case Act::BarButton: {
@@ -518,8 +524,21 @@ class Run {
     const bool intoEdit = GetFocus() == control_->Handle() || (s_.kind == Kind::Detail && PopupShown());
     if (!plainText || !intoEdit) return;
     typingChecked_ = true;
+    lookupBefore_ = lookupTyped_;
     typedSelStart_ = std::clamp(control_->SelStart(), 0, static_cast<int>(typedBefore_.size()));
     typedSelLength_ = std::clamp(control_->SelLength(), 0, static_cast<int>(typedBefore_.size()) - typedSelStart_);
+  }
+
+  // The characters a grid drop-down's look-up searches with (its look-up entry) after a key in its edit: Esc and
+  // the moving keys begin it anew, Backspace leaves the text before the caret. The model keeps the characters
+  // typed since (more of them, where it cannot tell, as TypedLanded tries each of their tails).
+  void NoteLookupKey(WORD key) {
+    if (key == VK_ESCAPE || (key >= VK_PRIOR && key <= VK_DOWN)) {
+      lookupTyped_.clear();
+    } else if (key == VK_BACK && control_ != nullptr && GetFocus() == control_->Handle()) {
+      const std::string text = control_->Text();
+      lookupTyped_ = text.substr(0, static_cast<size_t>(std::clamp(control_->SelStart(), 0, static_cast<int>(text.size()))));
+    }
   }
 
   // The user is about to press Up or Down in the closed time picker's edit: the part under the caret is the one
@@ -667,9 +686,26 @@ class Run {
     const std::string typed = typedBefore_.substr(0, static_cast<size_t>(typedSelStart_)) + typedText_;
     const std::string rest = typedBefore_.substr(static_cast<size_t>(typedSelStart_ + typedSelLength_));
     if (same(text, typed) || same(text, typed + rest)) return;
-    for (const std::string& entry : EntryTexts(made_)) {
-      if (entry.size() >= typed.size() && Upper(entry).compare(0, typed.size(), Upper(typed)) == 0 && same(text, entry))
-        return;
+    const std::vector<std::string> entries = EntryTexts(made_);
+    const auto begins = [](const std::string& entry, const std::string& start) {
+      return entry.size() >= start.size() && Upper(entry).compare(0, start.size(), Upper(start)) == 0;
+    };
+    for (const std::string& entry : entries) {
+      if (begins(entry, typed) && same(text, entry)) return;
+    }
+    // The grid drop-down looks each typed character up with those typed before it (its look-up entry, whatever
+    // the caret): the first entry that begins with them is the text, its rest selected, which the characters
+    // typed next replace.
+    if (s_.kind == Kind::Grid) {
+      for (size_t tail = 0; tail <= lookupBefore_.size(); ++tail) {
+        for (size_t j = 1; j <= typedText_.size(); ++j) {
+          const std::string sought = lookupBefore_.substr(tail) + typedText_.substr(0, j);
+          for (const std::string& entry : entries) {
+            if (begins(entry, sought) && (same(text, entry) || same(text, entry.substr(0, sought.size()) + typedText_.substr(j))))
+              return;
+          }
+        }
+      }
     }
     problem << "typing \"" << typedText_ << "\" over \""
             << typedBefore_.substr(static_cast<size_t>(typedSelStart_), static_cast<size_t>(typedSelLength_))
@@ -998,6 +1034,10 @@ class Run {
   int typedSelStart_ = 0;
   int typedSelLength_ = 0;
   bool typingChecked_ = false;
+  // The characters typed into the edit since its look-up entry began anew (NoteLookupKey), and those of them
+  // before the typing under way.
+  std::string lookupTyped_;
+  std::string lookupBefore_;
   bool typedClosed_ = false;
   std::set<std::string> programTexts_;  // the texts the program wrote
   int thrownBefore_ = 0;
