@@ -19,6 +19,7 @@
 #include "framework/rtl/exceptions.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/support/action_shrink.h"
+#include "tests/ui_dropdown_scenarios/dropdown_scenario_aims.h"
 #include "tests/ui_dropdown_scenarios/dropdown_scenario_controls.h"
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_form.h"
@@ -229,6 +230,12 @@ class Run {
       return;
     }
     if (target == nullptr) return;
+    // The press activates the control's form first, as a real click does, which takes the activation from the
+    // open pop-up.
+    if (PopupShown()) {
+      SetForegroundWindow(form_->Handle());
+      SetActiveWindow(form_->Handle());
+    }
     GetClientRect(target, &r);
     const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
     PostMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -296,7 +303,10 @@ class Run {
                         (a.kind == Act::Key && kKeys[Pick(a.a, static_cast<int>(std::size(kKeys)))] == VK_ESCAPE);
     // A click on the other edit takes the focus from the open pop-up as another window's activation does.
     const bool clickAway = a.kind == Act::Leave && Pick(a.a, 3) == 2;
-    cancelAsked_ = shownBefore && (escape || ((a.kind == Act::Focus || clickAway) && deactivationCancels));
+    // So does a click on the control's button (ClickButton), which then does not open it again.
+    const bool buttonClick = (a.kind == Act::Close && Pick(a.a, 5) == 4) || (a.kind == Act::Open && Pick(a.a, 4) == 2);
+    cancelAsked_ =
+        shownBefore && (escape || ((a.kind == Act::Focus || clickAway || buttonClick) && deactivationCancels));
     // An action that may change the value of the open pop-up: any but opening, closing, a focus change and the
     // keys that close (Enter, Esc, F4).
     const WORD key = a.kind == Act::Key ? kKeys[Pick(a.a, static_cast<int>(std::size(kKeys)))] : 0;
@@ -505,9 +515,15 @@ class Run {
     if (a.kind == Act::SetText) programTexts_.insert(window_->Text());
     typedClosed_ = (a.kind == Act::Type || a.kind == Act::TypeOver) && !listBefore && !listAfter &&
                    control_ != nullptr && control_->EditorEnabled() && GetFocus() == control_->Handle();
-    if (!listBefore && listAfter && !closedBy_.empty())
-      reached_.insert(std::string(KindName(s_.kind)) + ": opened again after " + closedBy_);
-    if (listBefore && !listAfter) closedBy_ = ClosingWay(a, key);
+    if (!listBefore && listAfter && !closedBy_.empty()) reached_.insert(OpenedAgainName(s_.kind, closedBy_));
+    if (listBefore && !listAfter) {
+      closedBy_ = ClosingWay(a, key);
+      reached_.insert(ClosedAfterName(s_.kind, usedOpen_));
+    }
+    // What the user did in the open pop-up (or list) since it opened: the last typing or key.
+    if (!listBefore && listAfter) usedOpen_ = "nothing";
+    if (listBefore && listAfter && (a.kind == Act::Type || a.kind == Act::TypeOver)) usedOpen_ = "typed";
+    if (listBefore && listAfter && a.kind == Act::Key) usedOpen_ = "a key";
   }
 
   // The user is about to type text: where it goes and what the edit held, for the checks of what landed. Typing
@@ -1071,6 +1087,7 @@ class Run {
   int unchangedUsesChecked_ = 0;
   bool formHiddenOpen_ = false;  // the pop-up stayed shown while its form was hidden
   std::string closedBy_;         // the way the pop-up was last closed
+  std::string usedOpen_ = "nothing";  // what the user did in the open pop-up (dropdown_scenario_aims.h)
   int buttonUses_ = 0;           // the edit with a button's OnClickBtn calls
   bool buttonUsed_ = false;      // ... one since the control was last left
   std::set<std::string> reached_;

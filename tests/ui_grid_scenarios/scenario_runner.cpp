@@ -30,10 +30,12 @@
 #include "tests/framework/ui_test_support.h"
 #include "tests/support/action_shrink.h"
 #include "tests/ui_grid_scenarios/raising_events.h"
+#include "tests/ui_grid_scenarios/scenario_aims.h"
 #include "tests/ui_grid_scenarios/scenario_edit_cycles.h"
 #include "tests/ui_grid_scenarios/scenario_editor_keys.h"
 #include "tests/ui_grid_scenarios/scenario_index_checks.h"
 #include "tests/ui_grid_scenarios/scenario_intent.h"
+#include "tests/ui_grid_scenarios/scenario_list_rows.h"
 #include "tests/ui_grid_scenarios/scenario_model.h"
 #include "tests/ui_grid_scenarios/scenario_picker_intent.h"
 #include "tests/ui_grid_scenarios/scenario_reach.h"
@@ -288,6 +290,7 @@ class Run {
     };
     columnEditors_ = s_.editors;
     columnEditors_.push_back(0);  // the key column
+    GiveListRows(*grid_);
     grid_->MouseActions()->SetDisjunctRowSelect(s_.disjunctRows);
     grid_->MouseActions()->SetDisjunctCellSelect(s_.disjunctCells);
     grid_->Navigation()->SetAllowInsertRow(s_.insertDeleteKeys);
@@ -1206,6 +1209,7 @@ class Run {
       }
     }
     if (!checked) return;
+    reached_.insert(EditCycleReachName(cycle.kind, cycle.in, way));
     const std::string name = EditorKind(cycle.kind).storedName;
     if (const auto last = lastLeft_.find(cycle.kind); last != lastLeft_.end()) {
       reached_.insert("editor " + name + " opened again after " + kWayOutNames[static_cast<int>(last->second)] +
@@ -2623,6 +2627,9 @@ class Run {
     if (undoFree_ && history_[{rowKey, col}].count(after) != 0) return true;
     const TypedRule rule = ScenarioEditorAt(kind).rule;
     if (rule == TypedRule::Learned) return true;
+    // A list editor's look-up or completion writes a row's whole text.
+    if (CarriesListRows(ScenarioEditorAt(kind).kind) && IsListRow(rule == TypedRule::Wide ? PlainOf(after) : after))
+      return true;
     if (rule == TypedRule::Time) return after == before || after.empty() || WholeTime(after);
     if (rule == TypedRule::Date) {
       fw::TDateTime date = 0;
