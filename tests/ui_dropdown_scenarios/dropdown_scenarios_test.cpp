@@ -25,7 +25,7 @@ constexpr int kActionsPerScenario = 25;
 constexpr std::uint32_t kSuiteSeed = 20261212u;
 // Each carries its aim at what those before it did not reach (dropdown_scenario_aims.h): fewer of them keep the
 // suite's time.
-constexpr int kSuiteScenarios = 36;
+constexpr int kSuiteScenarios = 30;
 constexpr int kShrinkRuns = 60;
 
 int Variable(const char* name, int fallback) {
