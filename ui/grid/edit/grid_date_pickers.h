@@ -18,6 +18,7 @@
 
 namespace ui {
 
+class TEditorHost;
 class TVxStringGrid;
 
 // The fields of a picker's value that a typed digit can change.
@@ -84,6 +85,10 @@ class TGridDatePicker : public TAsgDateTimePicker {
   void DrawWindowFrame();
 
   TVxStringGrid* grid_ = nullptr;
+
+  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+
+  TEditorHost* host_ = nullptr;
   TPickerFields saved_;
 };
 
@@ -108,6 +113,10 @@ class TGridDateTimePicker : public TVxDateTimePicker {
   void FollowProgramFormats();
 
   TVxStringGrid* grid_ = nullptr;
+
+  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+
+  TEditorHost* host_ = nullptr;
 };
 
 }  // namespace ui
