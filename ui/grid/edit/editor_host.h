@@ -11,7 +11,6 @@
 #include <string>
 
 #include "framework/controls/control_types.h"
-#include "framework/rtl/datetime.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/editor_type.h"
 
@@ -46,7 +45,7 @@ class TEditorHost {
   // it), the grid's limit of an edit's length, the program's editor properties asked for the cell, the character
   // typed on the cell that opened the editor (0: none), an always-shown spin button's press taken once (+1 up,
   // -1 down, 0 none); the edit marked under way (and no longer, as it is stored), the control that edits it, the
-  // value it opened with as the write-back would store it (the date-and-time editor's as a date).
+  // value it opened with as the write-back would store it.
   virtual std::string CellEditText(TDisplCol col, TDisplRow row) = 0;
   virtual int EditLimit() = 0;
   virtual void AskEditorProp(TRealCol col, TDisplRow row) = 0;
@@ -55,7 +54,6 @@ class TEditorHost {
   virtual void MarkEditing(bool on) = 0;
   virtual void EditWith(fw::TWinControl* control) = 0;
   virtual void EditorValueOpened(const std::string& value) = 0;
-  virtual void NoteDateTimeBeforeEdit(fw::TDateTime value) = 0;
 
   // ---- The write-back: an edit is under way (shown and not yet stored); the user changed the open editor's
   // value (the kind's value now, or the one given, against the one it opened with; a cancelled edit never has),
@@ -86,8 +84,7 @@ class TEditorHost {
   // key handling for a key the control passes on (virtual: a derived grid's own runs); a validation owed by the
   // text editor dropped (a Unicode editor validates its own); the edit's "done" owed when it ends (the edit
   // link's); the program asked the cell's kind again as an edit ends (the drop-down buttons always shown); the
-  // push button closed with no write-back, the grid focused; the date-and-time editor's value as it opened; the
-  // wide text last left in a Unicode editor, and its show told; the click that started the edit asks the editor
+  // push button closed with no write-back, the grid focused; the click that started the edit asks the editor
   // taking the focus to put the caret under the mouse (the editor clears the request).
   virtual TEditorType CurrentEditor() const = 0;
   virtual void GridKeyDown(WORD& key, fw::TShiftState shift) = 0;
@@ -95,9 +92,6 @@ class TEditorHost {
   virtual void MarkDonePending() = 0;
   virtual void AskEditorKindAgain(int realCol, int row) = 0;
   virtual void CloseButtonEditor(fw::TWinControl* button) = 0;
-  virtual fw::TDateTime DateTimeBeforeEdit() const = 0;
-  virtual void KeepWideEditText(const std::wstring& text) = 0;
-  virtual void MarkEditorShown() = 0;
   virtual bool CaretPositionRequest() const = 0;
   virtual void SetCaretPositionRequest(bool on) = 0;
 

@@ -262,7 +262,7 @@ void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     case VK_ESCAPE:
       // The edit is cancelled: the value before editing comes back and the cell keeps its text.
       host_->CancelEditorValue();
-      SetDateTime(host_->DateTimeBeforeEdit());
+      SetDateTime(openingValue_);
       host_->Leave(TEditorExit::Stay);
       Key = 0;
       return;

@@ -85,9 +85,7 @@ class TGridDatePicker : public TAsgDateTimePicker {
   void DrawWindowFrame();
 
   TVxStringGrid* grid_ = nullptr;
-
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
-
   TEditorHost* host_ = nullptr;
   TPickerFields saved_;
 };
@@ -101,6 +99,8 @@ class TGridDateTimePicker : public TVxDateTimePicker {
   std::string ValueText();
   // Enter and Escape are the editor's, and Tab while the grid wants it: the form would move the focus.
   void Dispatch(fw::TMessage& Message) override;
+  // The value it opened with, which Escape puts back.
+  void KeepOpeningValue(fw::TDateTime value) { openingValue_ = value; }
 
  protected:
   void CreateWnd() override;
@@ -113,10 +113,9 @@ class TGridDateTimePicker : public TVxDateTimePicker {
   void FollowProgramFormats();
 
   TVxStringGrid* grid_ = nullptr;
-
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
-
   TEditorHost* host_ = nullptr;
+  fw::TDateTime openingValue_ = 0;
 };
 
 }  // namespace ui

@@ -39,9 +39,7 @@ class TGridEditBtn : public TAsgEditBtn {
   void Paste();
 
   TVxStringGrid* grid_;
-
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
-
   TEditorHost* host_ = nullptr;
   bool lookupEnabled_ = true;
   int selStartAtKeyDown_ = 0;

@@ -22,7 +22,6 @@
 #include "framework/controls/messages.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/geometry.h"
-#include "framework/rtl/datetime.h"
 #include "ui/foundation/control_style.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/editor_type.h"
@@ -67,7 +66,6 @@ class TGridEditing final : public TEditorHost {
   void EditWith(fw::TWinControl* control) override { editControl_ = control; }
   // Its edit is not cancelled.
   void EditorValueOpened(const std::string& ValueText) override;
-  void NoteDateTimeBeforeEdit(fw::TDateTime value) override { dateTimeBeforeEdit_ = value; }
   bool Editing() const override;
   // An editor control writes back only a value the user changed, so that a cell whose text the editor
   // cannot show as it is (a word in a number editor, HTML, a text none of a list's items) keeps it when the
@@ -102,9 +100,6 @@ class TGridEditing final : public TEditorHost {
   void MarkDonePending() override { donePending_ = true; }
   void AskEditorKindAgain(int realCol, int row) override;
   void CloseButtonEditor(fw::TWinControl* button) override;
-  fw::TDateTime DateTimeBeforeEdit() const override;
-  void KeepWideEditText(const std::wstring& text) override { wideEditText_ = text; }
-  void MarkEditorShown() override;
   bool CaretPositionRequest() const override { return caretPositionRequest_; }
   void SetCaretPositionRequest(bool on) override { caretPositionRequest_ = on; }
 
@@ -345,9 +340,7 @@ class TGridEditing final : public TEditorHost {
   // A refusal put the handler's correction into the cell under an editor control (one that stays open, or one
   // opened again on it): a cancel puts the cell's text from before the edit back.
   bool correctionInCell_ = false;
-  // The date-time editor's opening value, and an editor's value text as it opened and whether its edit was
-  // cancelled.
-  fw::TDateTime dateTimeBeforeEdit_ = 0;
+  // An editor's value text as it opened.
   std::string editorValueAtShow_;
   // Escape cancelled the open edit: what the editor shows from then on is the cell's own value put back.
   bool editorValueCancelled_ = false;
@@ -386,7 +379,6 @@ class TGridEditing final : public TEditorHost {
   bool caretPositionRequest_ = false;
   bool ignoreSetFocus_ = false;
   bool skipNextInvalidate_ = false;
-  std::wstring wideEditText_;
   // The kinds' editors.
   std::unique_ptr<TKindEditors> kinds_;
   int maxEditLength_ = 0;

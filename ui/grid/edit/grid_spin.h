@@ -38,9 +38,7 @@ class TGridSpin : public TAsgSpinEdit {
   bool WriteAndValidate();
 
   TVxStringGrid* grid_ = nullptr;
-
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
-
   TEditorHost* host_ = nullptr;
 };
 

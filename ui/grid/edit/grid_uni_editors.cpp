@@ -51,11 +51,10 @@ static void AfterUniEditMessage(Edit* edit, TVxStringGrid* grid, fw::TMessage& M
 // goes on in it, with the text the refusal gave it.
 static bool ReopenedOnExit(fw::TWinControl* edit) { return edit->Visible(); }
 
-// The exit of a wide editor: the text kept for the selection rules, written back, a blank left behind (none in
-// an editor the refusal of its value opened again).
+// The exit of a wide editor: its text written back, a blank left behind (none in an editor the refusal of its
+// value opened again).
 template <class Edit>
 static void ExitUniEdit(Edit* edit, TVxStringGrid* grid) {
-  EditorHostOf(*grid).KeepWideEditText(edit->Text());
   grid->HideCellEditor();
   if (!ReopenedOnExit(edit)) edit->SetText(L" ");
 }
@@ -156,7 +155,7 @@ void TGridUniMemo::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_TAB) {
     if (!TUniEditorSteps::TakeWideValue(this, grid_, true)) return;
     if (grid_->Options().Contains(fw::goTabs)) {
-      host_->MarkEditorShown();  // so that hiding the editor writes the memo back
+      host_->MarkEditing(true);  // so that hiding the editor writes the memo back
       host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
       return;
     }
@@ -256,7 +255,6 @@ void TGridUniCombo::DoExit() {
   listOpening_.KeepOpeningText(this);
   const std::wstring text = Text();
   if (grid_->LookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
-  host_->KeepWideEditText(text);
   grid_->HideCellEditor();
   if (Style() == fw::csDropDown && !TUniEditorSteps::ReopenedOnExit(this)) SetText(L" ");
   TASGUniComboBox::DoExit();

@@ -83,9 +83,7 @@ class TGridPickerEditor : public TBase {
   bool FocusGoesToPopup() const;
 
   TVxStringGrid* grid_;
-
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
-
   TEditorHost* host_ = nullptr;
   bool made_ = false;
   // While the editor loses the focus: the window that takes it.

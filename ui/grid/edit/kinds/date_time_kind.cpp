@@ -54,7 +54,7 @@ class TDateTimeKind : public TKindEditor {
     picker->SetParent(&q);
     fw::TDateTime value = fw::Now();
     if (text.empty() || !fw::TryStrToDateTime(fw::Trim(text), value)) value = fw::Now();
-    Host().NoteDateTimeBeforeEdit(value);
+    picker->KeepOpeningValue(value);
     held.Run([&] { picker->SetDateTime(value); });
     picker->SetKind(dkDateTime);
     picker->SetBorderStyle(fw::bsNone);
