@@ -3,7 +3,6 @@
 #include "ui/dropdown/items/detail_dropdown.h"
 #include "ui/dropdown/lists/multi_column_dropdown.h"
 #include "ui/grid/edit/grid_combo.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
@@ -19,8 +18,8 @@ bool IsListRow(const std::string& text) {
 
 void GiveListRows(TVxStringGrid& grid) {
   for (const std::string row : kListRows) {
-    grid.EditPart().GetComboEditor()->Items()->Add(row);
-    grid.EditPart().GetUniComboEditor()->Items()->Add(std::wstring(row.begin(), row.end()));
+    grid.GetComboEditor()->Items()->Add(row);
+    grid.GetUniComboEditor()->Items()->Add(std::wstring(row.begin(), row.end()));
     grid.GetDetailPickerDropDownEditor()->Items()->Add()->SetCaption(row);
   }
   // The lists of rows: one column, the one their look-up reads.
