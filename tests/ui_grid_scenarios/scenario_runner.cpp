@@ -1049,17 +1049,19 @@ class Run {
         return intent;
       }
       case EditIntent::Model::Text: {
-        if (in == WayIn::TypedChar) {
-          if (!EditorKind(kind).textEditor || !charKept) return EditIntent{};
-          EditIntent intent = EditIntent::OfText(kind, std::wstring(), 0, 0);
-          intent.Type(typedChar);
-          return intent;
-        }
         std::wstring shown;
         if (EditIntent::WideKind(kind)) {
           DecodeUnicodeText(cellText, shown);
         } else {
           shown.assign(cellText.begin(), cellText.end());
+        }
+        if (in == WayIn::TypedChar) {
+          if (!EditorKind(kind).textEditor || !charKept) return EditIntent{};
+          // The character takes the place of the cell's whole text: keys that take it away again leave an empty
+          // text, which is a change of the cell's.
+          EditIntent intent = EditIntent::OfText(kind, shown, 0, shown.size());
+          intent.Type(typedChar);
+          return intent;
         }
         const HWND editor = FocusedEditorWindow();
         if (editor == nullptr) return EditIntent{};
