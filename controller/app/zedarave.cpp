@@ -45,6 +45,7 @@
 #include "ui/controls/smooth_progress_bar.h"
 #include "ui/controls/smooth_tab_pager.h"
 #include "ui/controls/w7_speed_button.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace trelvik {
 
@@ -262,6 +263,16 @@ void TZedArave::LoadAssignmentsTwice() {
 // ---- Shut-down -----------------------------------------------------------------------------------
 
 void TZedArave::FormCloseQuery(bool& CanClose) {
+  // One question at a time: a close asked for while this one's boxes are up (the taskbar's, another program's)
+  // asks nothing and leaves the answer to the box on view.
+  if (close_asking_) {
+    CanClose = false;
+    return;
+  }
+  const ui::FlagScope asking(close_asking_);
+  // An encoder's edit showing what it cannot hold is told now, before the question, and shows the value in force
+  // again: the question is about what the window then shows, and no edit's check is told inside it.
+  RefuseEncoderTexts();
   CanClose = true;
   if (!AssignmentsChanged()) return;
   fw::MessageBoxRequest request;

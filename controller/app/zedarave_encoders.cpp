@@ -108,6 +108,12 @@ bool TZedArave::TakeEncoderTexts() {
   return true;
 }
 
+void TZedArave::RefuseEncoderTexts() {
+  for (int upDown = 1; upDown <= kEncoderUpDowns; ++upDown) {
+    if (!TakeEncoderText(upDown)) RefuseEncoderText(upDown, "");
+  }
+}
+
 void TZedArave::ShowEncoderValues() {
   for (int upDown = 1; upDown <= kEncoderUpDowns; ++upDown) ShowEncoderValue(upDown);
 }
