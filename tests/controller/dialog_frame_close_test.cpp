@@ -1,5 +1,5 @@
-// Closing a dialog by its frame (Alt+F4, the close box) or by Esc is its Cancel, with Cancel's clean-up, and a dialog
-// shown again starts from its own state: no flashing left behind, no earlier choice taken for a new one.
+// Closing a dialog by its frame (Alt+F4, the close box) or by Esc is its Cancel, with Cancel's clean-up, and a
+// dialog shown again starts from its own state: no flashing left behind, no earlier choice taken for a new one.
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
