@@ -263,13 +263,13 @@ void TZedArave::LoadAssignmentsTwice() {
 // ---- Shut-down -----------------------------------------------------------------------------------
 
 void TZedArave::FormCloseQuery(bool& CanClose) {
-  // One question at a time: a close asked for while this one's boxes are up (the taskbar's, another program's)
+  // One box at a time: a close asked for while a box of the window is up (the taskbar's, another program's)
   // asks nothing and leaves the answer to the box on view.
-  if (close_asking_) {
+  if (asking_) {
     CanClose = false;
     return;
   }
-  const ui::FlagScope asking(close_asking_);
+  const ui::FlagScope asking(asking_);
   // An encoder's edit showing what it cannot hold is told now, before the question, and shows the value in force
   // again: the question is about what the window then shows, and no edit's check is told inside it.
   RefuseEncoderTexts();
@@ -492,6 +492,7 @@ fw::TStrings& TZedArave::SimInfo() { return *fs_info->Items(); }
 void TZedArave::SetStatusPanel(int index, const std::string& text) { set_status_text(index, text); }
 
 void TZedArave::ShowMessage(const std::string& text) {
+  const ui::FlagScope asking(asking_);
   fw::MessageBoxRequest request;
   request.Owner = HandleAllocated() ? Handle() : nullptr;
   request.Text = text;

@@ -745,7 +745,7 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   ErrorReports error_reports_;
   bool reporting_errors_ = false;  // the application's exception handler is this form's
   bool startup_done_ = false;
-  bool close_asking_ = false;  // the close's boxes are up (FormCloseQuery)
+  bool asking_ = false;  // a box of the window is up: the close's question or a message (ShowMessage)
   std::string start_incomplete_;
   std::int32_t pending_discovery_mode_ = 0;
   bool destroyed_ = false;

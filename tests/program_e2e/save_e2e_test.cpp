@@ -211,13 +211,16 @@ TEST(ProgramSave, SettingsChangedInTheWindowAreAskedAboutAtClose) {
 
 // The window is closed (Alt+F4) while an encoder's edit shows a number it cannot hold: the user is told, the edit
 // shows the value in force, and only then is "Save Before Closing ?" asked, about what the window then shows
-// (nothing, when that number was the only change). One box at a time, the main window disabled while it is up;
-// a close meanwhile (the taskbar's, say) asks nothing more. CONFIG.INI after each answer.
+// (nothing, when that number was the only change). Or the edit is left for the aircraft first, which tells the
+// user at once. One box at a time, the main window disabled while it is up; a close meanwhile (the taskbar's,
+// say) asks nothing more. CONFIG.INI after each answer.
 TEST(ProgramSave, ClosingWithANumberAnEncoderCannotHoldAsksOneQuestionAtATime) {
-  enum class Other { kNone, kAircraft, kCourseDelay };
+  // The change pending besides the number typed: none, the aircraft chosen before it or after it (leaving the
+  // edit), the course delay typed before it.
+  enum class Other { kNone, kAircraft, kAircraftAfter, kCourseDelay };
   const struct {
     const char* name;
-    Other other;  // the change pending besides the number typed
+    Other other;
     bool closeAtMessage;
     bool closeAtQuestion;
     int answer;  // to "Save Before Closing ?"
@@ -227,6 +230,7 @@ TEST(ProgramSave, ClosingWithANumberAnEncoderCannotHoldAsksOneQuestionAtATime) {
       {"aircraft_no", Other::kAircraft, false, false, IDNO},
       {"aircraft_cancel", Other::kAircraft, false, true, IDCANCEL},
       {"delay_yes", Other::kCourseDelay, false, true, IDYES},
+      {"left_yes", Other::kAircraftAfter, true, false, IDYES},
   };
   const std::string kMessage = "VDK-Trelvik: CRS count takes a whole number from 2 to 50: it stays 6.";
   for (const auto& c : cases) {
@@ -239,8 +243,11 @@ TEST(ProgramSave, ClosingWithANumberAnEncoderCannotHoldAsksOneQuestionAtATime) {
     const std::string written = run.ReadFile("CONFIG.INI");
     ASSERT_TRUE(e2e::WaitUntil([&] { return EncoderEdit(main, 1) != nullptr; }, 10000));
     const HWND count = CourseCountEdit(main);
+    const auto chooseTheB737 = [&] {
+      return trelvikrun::ClickAt(main, MiddleOf(main, ChildWithText(main, "ORVA 737QTX")));
+    };
     if (c.other == Other::kAircraft) {
-      ASSERT_TRUE(trelvikrun::ClickAt(main, MiddleOf(main, ChildWithText(main, "ORVA 737QTX"))));
+      ASSERT_TRUE(chooseTheB737());
     } else if (c.other == Other::kCourseDelay) {
       ASSERT_TRUE(TypeInto(main, EncoderEdit(main, 1), "250"));
     }
@@ -256,12 +263,22 @@ TEST(ProgramSave, ClosingWithANumberAnEncoderCannotHoldAsksOneQuestionAtATime) {
       EXPECT_FALSE(IsWindowEnabled(main));
     };
 
-    AltF4(count);
+    if (c.other == Other::kAircraftAfter) {
+      ASSERT_TRUE(chooseTheB737());
+    } else {
+      AltF4(count);
+    }
     ASSERT_TRUE(boxesAre({"VDK-Trelvik"})) << ::testing::PrintToString(run.OpenBoxes());
     EXPECT_EQ(TextOf(count), "6");
     EXPECT_FALSE(IsWindowEnabled(main));
     if (c.closeAtMessage) closeAgain({"VDK-Trelvik"});
     EXPECT_EQ(run.AnswerBox("VDK-Trelvik", IDOK, 10000), kMessage);
+    if (c.other == Other::kAircraftAfter) {  // the message was no close: the window is back, and closed now
+      EXPECT_TRUE(boxesAre({}));
+      Sleep(1000);
+      EXPECT_TRUE(IsWindowEnabled(main));
+      AltF4(count);
+    }
     if (c.other == Other::kNone) {
       EXPECT_TRUE(run.WaitForEnd(30000));  // nothing left to ask about
       EXPECT_EQ(run.ReadFile("CONFIG.INI"), written);
@@ -289,7 +306,7 @@ TEST(ProgramSave, ClosingWithANumberAnEncoderCannotHoldAsksOneQuestionAtATime) {
       continue;
     }
     EXPECT_NE(after.find("\r\nMCP_CRS_COUNT=6\r\n"), std::string::npos) << after;
-    const char* other = c.other == Other::kAircraft ? "\r\nAIRCRAFT_TYPE=B737\r\n" : "\r\nMCP_CRS_DELAY=250\r\n";
+    const char* other = c.other == Other::kCourseDelay ? "\r\nMCP_CRS_DELAY=250\r\n" : "\r\nAIRCRAFT_TYPE=B737\r\n";
     EXPECT_NE(after.find(other), std::string::npos) << after;
   }
 }
