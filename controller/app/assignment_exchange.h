@@ -43,8 +43,8 @@ const char* InputSection(bool b777);
 const char* OutputSection(bool b777);
 
 // The export file's new text: the selected aircraft's two sections of `oldText` erased and written again
-// with the command's rows (both sections, also when no row is written), everything else kept. A written row's record gets "NotAssigned" for an empty
-// board (and board2), and a record still without board is left out.
+// with the command's rows (both sections, also when no row is written), everything else kept. A written row's
+// record gets "NotAssigned" for an empty board (and board2), and a record still without board is left out.
 std::string ExportText(const std::string& oldText, const ExportCommand& command, bool b777,
                        const AssignmentRows& inputRows, const AssignmentRows& outputRows, InputRecords& inputs,
                        OutputRecords& outputs);
