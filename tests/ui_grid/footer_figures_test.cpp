@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/rtl/exceptions.h"
 #include "framework/rtl/formatsettings.h"
 #include "tests/ui_grid/footer_figures_oracle.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
@@ -353,6 +354,17 @@ const Operation kOperations[] = {
        t.Find(second).texts[0] = "";
        t.Find(second).texts[1] = t.Local("7.25");
      }},
+    {"a cell block copied and pasted (Ctrl+C, Ctrl+V)",
+     [](FooterFiguresTable& t) {
+       t.grid_->Navigation()->SetAllowFmtClipboard(true);
+       t.ClickCell(kFirstFigureCol, 1);
+       const std::string source = t.KeyAt(1), target = t.KeyAt(4);
+       t.Press('C', true);
+       t.ClickCell(kFirstFigureCol, 4);
+       t.Press('V', true);
+       t.Find(target).texts[0] = t.Find(source).texts[0];
+       ASSERT_EQ(t.grid_->Cells(kFirstFigureCol, 4), t.Find(source).texts[0]);
+     }},
     {"a row inserted by the Insert key",
      [](FooterFiguresTable& t) {
        t.ClickCell(kFirstFigureCol, 4);
@@ -436,6 +448,21 @@ TEST_F(FooterFiguresTable, EveryFigureFollowsEveryOperation) {
   for (const Operation& op : kOperations) {
     Run(op);
     if (HasFatalFailure()) return;
+  }
+}
+
+// A handler of the change that raises does not keep the footer from following the rows.
+TEST_F(FooterFiguresTable, AChangeHandlerThatRaisesLeavesTheFooterRight) {
+  for (const bool hiddenBefore : {false, true}) {
+    SCOPED_TRACE(hiddenBefore ? "r5 hidden before" : "no row hidden before");
+    rowHiddenBefore_ = hiddenBefore;
+    MakeGrid(Case{true, hiddenBefore, '.'});
+    grid_->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("handler"); };
+    EXPECT_THROW(grid_->InsertRows(3, 2), fw::Exception);
+    for (int i = 0; i < 2; ++i) model_.push_back(ModelRow{"", "", std::vector<std::string>(kKinds), false});
+    Check("two rows inserted");
+    grid_->OnCellsChanged = nullptr;
+    grid_->Free();
   }
 }
 

@@ -53,8 +53,9 @@ int FirstRowOf(const TGridModel::TCalcRange& range) {
 
 }  // namespace
 
+// The header rows are no data either, also one the grid counts as normal while every normal row is filtered out.
 bool TGridModel::IsCalcDataRow(TDisplRow row) {
-  if (row.Index() < 0 || row.Index() >= q.RowCount() - q.FixedFooters()) return false;
+  if (row.Index() < HeaderRowsKept() || row.Index() >= q.RowCount() - q.FixedFooters()) return false;
   return GroupedColumn().Index() < 0 || !IsGroupRowGraphic(q.GetCellGraphic(0, row.Index()));
 }
 
@@ -83,8 +84,11 @@ bool TGridModel::CountedFloat(TRealCol col, TDisplRow row, long double& value) {
   }
 }
 
+// A hidden row's cell is its own: the merged areas lie over the shown rows, and the shown row a hidden one would
+// stand at is another row.
 bool TGridModel::CountedFloat(TRealCol col, TRealRow row, long double& value) {
-  if (!IsCalcDataRow(row) || !q.IsBaseCell(col.Index(), q.DisplOf(row).Index())) return false;
+  if (!IsCalcDataRow(row)) return false;
+  if (!q.IsHiddenRow(row.Index()) && !q.IsBaseCell(col.Index(), q.DisplOf(row).Index())) return false;
   q.FindNotify(kCalcRow, row.Index());
   try {
     value = q.GetRealRowFloats(col.Index(), row.Index());
