@@ -29,25 +29,25 @@ namespace ui::testing::footer_figures {
 namespace {
 
 // The columns: 0 the row's key (fixed), 1 its group, then one column for each calculation kind.
-constexpr int kKeyCol = 0;
-constexpr int kGroupCol = 1;
+constexpr int kRowKeyCol = 0;
+constexpr int kGroupByCol = 1;
 constexpr int kFirstFigureCol = 2;
-constexpr int kKinds = static_cast<int>(std::size(kFooterKinds));
+constexpr int kFigureKinds = static_cast<int>(std::size(kFooterKinds));
 
 // The data rows, numbers written with "." for the decimal separator and "_" for the thousand separator (the
 // locale's take their places).
 struct DataRow {
   const char* key;
   const char* group;
-  const char* texts[kKinds];
+  const char* texts[kFigureKinds];
 };
-constexpr DataRow kRows[] = {
+constexpr DataRow kFigureRows[] = {
     {"r1", "x", {"12.5", "3", "7", "-2", "Apple", "4"}},   {"r2", "x", {"1_250.75", "(8)", "", "15.25", "apple", "4"}},
     {"r3", "x", {"-4", "n/a", "2.5", "9", "pear", "10"}},  {"r4", "y", {"0.25", "6", "-3.75", "", "", "-6.5"}},
     {"r5", "y", {"100", "6.5", "11", "4", "Pear", "(2)"}}, {"r6", "z", {"$7", "2", "1_000", "-", "fig", "3.25"}},
     {"r7", "z", {"", "-1.5", "5", "20", "fig", "n/a"}},    {"r8", "z", {"3.75", "9", "12", "7.5", "kiwi", "1"}},
 };
-constexpr int kDataRows = static_cast<int>(std::size(kRows));
+constexpr int kFigureRowCount = static_cast<int>(std::size(kFigureRows));
 
 // The plain model: every data row with its texts by kind and whether it is hidden.
 struct ModelRow {
@@ -93,8 +93,8 @@ class FooterFiguresTest : public GridUnitTest {
     Form()->SetBounds(0, 0, 700, 460);
     Form()->Show();
     grid_ = Make<HookGrid>(fw::TRect{0, 0, 660, 420});
-    grid_->SetColCount(kFirstFigureCol + kKinds);
-    grid_->SetRowCount(kDataRows + 2);
+    grid_->SetColCount(kFirstFigureCol + kFigureKinds);
+    grid_->SetRowCount(kFigureRowCount + 2);
     grid_->SetDefaultColWidth(72);
     grid_->SetDefaultRowHeight(20);
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
@@ -103,16 +103,16 @@ class FooterFiguresTest : public GridUnitTest {
     grid_->Navigation()->SetAllowClipboardShortCuts(true);
     grid_->SortSettings()->SetShow(true);
     grid_->FilterDropDownAuto = true;
-    grid_->SetCells(kKeyCol, 0, "key");
-    grid_->SetCells(kGroupCol, 0, "group");
-    for (int k = 0; k < kKinds; ++k) grid_->SetCells(kFirstFigureCol + k, 0, kFooterKinds[k].name);
+    grid_->SetCells(kRowKeyCol, 0, "key");
+    grid_->SetCells(kGroupByCol, 0, "group");
+    for (int k = 0; k < kFigureKinds; ++k) grid_->SetCells(kFirstFigureCol + k, 0, kFooterKinds[k].name);
     model_.clear();
-    for (int r = 0; r < kDataRows; ++r) {
-      ModelRow row{kRows[r].key, kRows[r].group, {}, false};
-      grid_->SetCells(kKeyCol, r + 1, row.key);
-      grid_->SetCells(kGroupCol, r + 1, row.group);
-      for (int k = 0; k < kKinds; ++k) {
-        row.texts.push_back(Local(kRows[r].texts[k]));
+    for (int r = 0; r < kFigureRowCount; ++r) {
+      ModelRow row{kFigureRows[r].key, kFigureRows[r].group, {}, false};
+      grid_->SetCells(kRowKeyCol, r + 1, row.key);
+      grid_->SetCells(kGroupByCol, r + 1, row.group);
+      for (int k = 0; k < kFigureKinds; ++k) {
+        row.texts.push_back(Local(kFigureRows[r].texts[k]));
         grid_->SetCells(kFirstFigureCol + k, r + 1, row.texts.back());
       }
       model_.push_back(row);
@@ -121,7 +121,7 @@ class FooterFiguresTest : public GridUnitTest {
     footer->CalculateHiddenRows = c.countHidden;
     footer->SetVisible(true);
     const int footerRow = grid_->RowCount() - 1;
-    for (int k = 0; k < kKinds; ++k) {
+    for (int k = 0; k < kFigureKinds; ++k) {
       grid_->GetCellProperties(kFirstFigureCol + k, footerRow)->CalcType = kFooterKinds[k].calcType;
     }
     grid_->UpdateFooterRow(-1);
@@ -143,7 +143,7 @@ class FooterFiguresTest : public GridUnitTest {
     return model_.front();
   }
   // The key of the row at a display row.
-  std::string KeyAt(int row) { return grid_->Cells(kKeyCol, row); }
+  std::string KeyAt(int row) { return grid_->Cells(kRowKeyCol, row); }
 
   // The column that shows a kind, found by its header wherever the grouping moved it.
   int ColumnOf(int kind) {
@@ -181,7 +181,7 @@ class FooterFiguresTest : public GridUnitTest {
     const Calc calcs[] = {&TVxStringGrid::CalcColumnSum,      &TVxStringGrid::CalcColumnAverage,
                           &TVxStringGrid::CalcColumnMin,      &TVxStringGrid::CalcColumnMax,
                           &TVxStringGrid::CalcColumnDistinct, &TVxStringGrid::CalcColumnStdDev};
-    for (int k = 0; k < kKinds; ++k) {
+    for (int k = 0; k < kFigureKinds; ++k) {
       const int col = ColumnOf(k);
       ASSERT_GE(col, 0) << kFooterKinds[k].name;
       const std::string shown = grid_->Cells(col, footerRow);
@@ -191,7 +191,7 @@ class FooterFiguresTest : public GridUnitTest {
         wrong << "\n  footer " << kFooterKinds[k].name << " shows \"" << shown << "\", expected " << expected;
       }
       // The program's calls, on this kind's column: every calculation, over the shown data rows and over all.
-      for (int f = 0; f < kKinds; ++f) {
+      for (int f = 0; f < kFigureKinds; ++f) {
         for (const bool all : {false, true}) {
           const double got =
               static_cast<double>((grid_->*calcs[f])(col, all ? grid_->FixedRows() : -1, all ? allRowsEnd : -1));
@@ -328,7 +328,7 @@ void FooterFiguresTable::Run(const Operation& op) {
 
 // Groups the rows by their group column: the header rows come in, no data changes.
 void GroupRows(FooterFiguresTable& t) {
-  t.grid_->Group(kGroupCol);
+  t.grid_->Group(kGroupByCol);
   t.Check("grouped");
 }
 
@@ -365,13 +365,33 @@ const Operation kOperations[] = {
        t.Find(target).texts[0] = t.Find(source).texts[0];
        ASSERT_EQ(t.grid_->Cells(kFirstFigureCol, 4), t.Find(source).texts[0]);
      }},
+    {"a cell cut (Ctrl+X)",
+     [](FooterFiguresTable& t) {
+       t.ClickCell(kFirstFigureCol + 3, 2);
+       const std::string key = t.KeyAt(2);
+       t.Press('X', true);
+       ASSERT_EQ(t.grid_->Cells(kFirstFigureCol + 3, 2), "");
+       t.Find(key).texts[3] = "";
+     }},
+    {"a column moved that splits a merged area",
+     [](FooterFiguresTable& t) {
+       // The area covers the minimum's cell of a row with the average's figure.
+       t.grid_->MergeCells(kFirstFigureCol + 1, 1, 2, 1);
+       t.grid_->UpdateFooterRow(-1);
+       const std::string key = t.KeyAt(1);
+       const std::string covered = t.Find(key).texts[2];
+       t.Find(key).texts[2] = "n/a";  // no figure of its own
+       t.Check("merged");
+       t.Find(key).texts[2] = covered;
+       t.grid_->MoveColumn(kFirstFigureCol + 2, kFirstFigureCol + 4);
+     }},
     {"a row inserted by the Insert key",
      [](FooterFiguresTable& t) {
        t.ClickCell(kFirstFigureCol, 4);
        const int rows = t.grid_->RowCount();
        t.Press(VK_INSERT);
        ASSERT_EQ(t.grid_->RowCount(), rows + 1);
-       t.model_.push_back(ModelRow{"", "", std::vector<std::string>(kKinds), false});
+       t.model_.push_back(ModelRow{"", "", std::vector<std::string>(kFigureKinds), false});
      }},
     {"a row deleted by the Delete key",
      [](FooterFiguresTable& t) {
@@ -383,7 +403,7 @@ const Operation kOperations[] = {
     {"rows inserted and removed by the program",
      [](FooterFiguresTable& t) {
        t.grid_->InsertRows(3, 2);
-       for (int i = 0; i < 2; ++i) t.model_.push_back(ModelRow{"", "", std::vector<std::string>(kKinds), false});
+       for (int i = 0; i < 2; ++i) t.model_.push_back(ModelRow{"", "", std::vector<std::string>(kFigureKinds), false});
        t.Check("two inserted");
        const std::string first = t.KeyAt(5), second = t.KeyAt(6);
        t.grid_->RemoveRows(5, 2);
@@ -397,7 +417,7 @@ const Operation kOperations[] = {
      }},
     {"a filter picked from the header's list",
      [](FooterFiguresTable& t) {
-       t.PickFilter(kGroupCol, "y");
+       t.PickFilter(kGroupByCol, "y");
        for (ModelRow& row : t.model_) row.hidden = row.hidden || row.group != "y";
      }},
     {"rows hidden and shown again by the program",
@@ -408,7 +428,7 @@ const Operation kOperations[] = {
        t.grid_->UnhideRows(2, 3);
        t.Find("r2").hidden = t.Find("r3").hidden = false;
        t.Check("shown again");
-       t.grid_->UnhideRows(1, kDataRows);
+       t.grid_->UnhideRows(1, kFigureRowCount);
        for (ModelRow& row : t.model_) row.hidden = false;
      }},
     {"grouped and ungrouped",
@@ -459,7 +479,7 @@ TEST_F(FooterFiguresTable, AChangeHandlerThatRaisesLeavesTheFooterRight) {
     MakeGrid(Case{true, hiddenBefore, '.'});
     grid_->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("handler"); };
     EXPECT_THROW(grid_->InsertRows(3, 2), fw::Exception);
-    for (int i = 0; i < 2; ++i) model_.push_back(ModelRow{"", "", std::vector<std::string>(kKinds), false});
+    for (int i = 0; i < 2; ++i) model_.push_back(ModelRow{"", "", std::vector<std::string>(kFigureKinds), false});
     Check("two rows inserted");
     grid_->OnCellsChanged = nullptr;
     grid_->Free();

@@ -10,6 +10,8 @@
 #include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/core/cell_graphic.h"
 #include "ui/grid/core/cell_properties.h"
+#include "ui/grid/core/grid_item.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/settings/floating_footer.h"
 #include "ui/grid/string_grid.h"
@@ -62,14 +64,23 @@ void FooterFigureChecks::FollowGrouping(TVxStringGrid& grid, const GridModel& mo
 // grid no longer knows those rows for headers, and no figure is held to the model's headers until the grouping is
 // undone.
 bool FooterFigureChecks::GroupMarksInPlace(TVxStringGrid& grid, const GridModel& model) const {
+  const auto programs = [](const TCellGraphic* node) {
+    return node != nullptr && node->CellType == ctNode && node->CellVariantValue == TCellVariant(kProgramNodeVariant);
+  };
+  const TGridItems& hidden = testing::HookGrid::ModelOf(grid).HiddenRows();
+  for (int i = 0; i < hidden.Count(); ++i) {
+    const TGridItem& item = *hidden.Item(i);
+    const std::string key = model.keyCol < item.CellCount() ? item.CellText(TRealCol{model.keyCol}) : std::string();
+    if (groupHeaders_.count(key) == 0) continue;
+    const TCellGraphic* mark = TGridModel::GraphicOfHiddenRow(item);
+    if (mark == nullptr || programs(mark) || (mark->CellType != ctNode && mark->CellType != ctSummary)) return false;
+  }
   for (int d = 0; d < model.ShownCount(); ++d) {
     const std::string& key = model.rows[static_cast<size_t>(model.ShownIndex(d))].key;
     if (groupHeaders_.count(key) == 0) continue;
     if (!grid.RowIsNode(d) && !grid.IsSummaryRow(d)) return false;
     // A node the program added over a header makes the row one of the program's nodes.
-    const TCellGraphic* node = grid.GetCellGraphic(0, d);
-    if (node != nullptr && node->CellType == ctNode && node->CellVariantValue == TCellVariant(kProgramNodeVariant))
-      return false;
+    if (programs(grid.GetCellGraphic(0, d))) return false;
   }
   return true;
 }
@@ -85,12 +96,14 @@ std::string FooterFigureChecks::Problem(TVxStringGrid& grid, const GridModel& mo
   for (int d = std::max(0, shown - model.fixedFooters); d < shown; ++d) {
     footerRows.insert(static_cast<size_t>(model.ShownIndex(d)));
   }
+  // While every normal row is filtered out the grid holds a row fixed that no filter tests.
+  const int fixedRows = std::max(model.fixedRows, grid.FixedRows());
   std::vector<int> shownAt(model.rows.size(), -1);
   for (int d = 0; d < shown; ++d) shownAt[static_cast<size_t>(model.ShownIndex(d))] = d;
   std::vector<DataRow> data;
   for (size_t i = 0; i < model.rows.size(); ++i) {
     const ModelRow& row = model.rows[i];
-    const bool header = row.key.rfind("#h", 0) == 0 || (shownAt[i] >= 0 && shownAt[i] < model.fixedRows);
+    const bool header = row.key.rfind("#h", 0) == 0 || (shownAt[i] >= 0 && shownAt[i] < fixedRows);
     if (header || footerRows.count(i) != 0 || row.key == footerKey || groupHeaders_.count(row.key) != 0) continue;
     data.push_back(DataRow{i, shownAt[i]});
   }
