@@ -294,6 +294,7 @@ class FooterFiguresTable : public FooterFiguresTest {
   // Friends of the fixture's helpers for the table's lambdas.
   using FooterFiguresTest::Check;
   using FooterFiguresTest::ClickCell;
+  using FooterFiguresTest::ColumnOf;
   using FooterFiguresTest::Find;
   using FooterFiguresTest::grid_;
   using FooterFiguresTest::HeaderOf;
@@ -367,23 +368,20 @@ const Operation kOperations[] = {
      }},
     {"a cell cut (Ctrl+X)",
      [](FooterFiguresTable& t) {
-       t.ClickCell(kFirstFigureCol + 3, 2);
+       t.ClickCell(kFirstFigureCol, 2);
        const std::string key = t.KeyAt(2);
        t.Press('X', true);
-       ASSERT_EQ(t.grid_->Cells(kFirstFigureCol + 3, 2), "");
-       t.Find(key).texts[3] = "";
+       ASSERT_EQ(t.grid_->Cells(kFirstFigureCol, 2), "");
+       t.Find(key).texts[0] = "";
      }},
     {"a column moved that splits a merged area",
      [](FooterFiguresTable& t) {
-       // The area covers the minimum's cell of a row with the average's figure.
-       t.grid_->MergeCells(kFirstFigureCol + 1, 1, 2, 1);
+       // The area over the average's and the minimum's cells of r4 hides the column's smallest figure; the move
+       // of the minimum's column splits it and the figure counts again.
+       t.grid_->MergeCells(kFirstFigureCol + 1, 4, 2, 1);
        t.grid_->UpdateFooterRow(-1);
-       const std::string key = t.KeyAt(1);
-       const std::string covered = t.Find(key).texts[2];
-       t.Find(key).texts[2] = "n/a";  // no figure of its own
-       t.Check("merged");
-       t.Find(key).texts[2] = covered;
        t.grid_->MoveColumn(kFirstFigureCol + 2, kFirstFigureCol + 4);
+       ASSERT_FALSE(t.grid_->IsMergedCell(t.ColumnOf(2), 4));
      }},
     {"a row inserted by the Insert key",
      [](FooterFiguresTable& t) {
