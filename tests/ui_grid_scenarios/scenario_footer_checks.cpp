@@ -96,8 +96,9 @@ std::string FooterFigureChecks::Problem(TVxStringGrid& grid, const GridModel& mo
   for (int d = std::max(0, shown - model.fixedFooters); d < shown; ++d) {
     footerRows.insert(static_cast<size_t>(model.ShownIndex(d)));
   }
-  // While every normal row is filtered out the grid holds a row fixed that no filter tests.
-  const int fixedRows = std::max(model.fixedRows, grid.FixedRows());
+  // The header rows the grid keeps: while every normal row is gone it counts one of them as normal, and a grid
+  // that keeps its first row fixed holds it as a header that no filter tests.
+  const int fixedRows = std::max(model.fixedRows, testing::HookGrid::ModelOf(grid).HeaderRowsKept());
   std::vector<int> shownAt(model.rows.size(), -1);
   for (int d = 0; d < shown; ++d) shownAt[static_cast<size_t>(model.ShownIndex(d))] = d;
   std::vector<DataRow> data;

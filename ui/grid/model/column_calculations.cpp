@@ -53,8 +53,9 @@ int FirstRowOf(const TGridModel::TCalcRange& range) {
 
 }  // namespace
 
+// The header rows are no data either, also the one the grid counts as normal while every normal row is gone.
 bool TGridModel::IsCalcDataRow(TDisplRow row) {
-  if (row.Index() < q.FixedRows() || row.Index() >= q.RowCount() - q.FixedFooters()) return false;
+  if (row.Index() < HeaderRowsKept() || row.Index() >= q.RowCount() - q.FixedFooters()) return false;
   return GroupedColumn().Index() < 0 || !IsGroupRowGraphic(q.GetCellGraphic(0, row.Index()));
 }
 
