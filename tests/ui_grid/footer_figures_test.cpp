@@ -33,6 +33,9 @@ constexpr int kRowKeyCol = 0;
 constexpr int kGroupByCol = 1;
 constexpr int kFirstFigureCol = 2;
 constexpr int kFigureKinds = static_cast<int>(std::size(kFooterKinds));
+// Last, a column whose footer counts the data rows (its CalcType 3).
+constexpr int kCountCol = kFirstFigureCol + kFigureKinds;
+constexpr const char* kCountHeader = "count";
 
 // The data rows, numbers written with "." for the decimal separator and "_" for the thousand separator (the
 // locale's take their places).
@@ -93,7 +96,7 @@ class FooterFiguresTest : public GridUnitTest {
     Form()->SetBounds(0, 0, 700, 460);
     Form()->Show();
     grid_ = Make<HookGrid>(fw::TRect{0, 0, 660, 420});
-    grid_->SetColCount(kFirstFigureCol + kFigureKinds);
+    grid_->SetColCount(kCountCol + 1);
     grid_->SetRowCount(kFigureRowCount + 2);
     grid_->SetDefaultColWidth(72);
     grid_->SetDefaultRowHeight(20);
@@ -106,6 +109,7 @@ class FooterFiguresTest : public GridUnitTest {
     grid_->SetCells(kRowKeyCol, 0, "key");
     grid_->SetCells(kGroupByCol, 0, "group");
     for (int k = 0; k < kFigureKinds; ++k) grid_->SetCells(kFirstFigureCol + k, 0, kFooterKinds[k].name);
+    grid_->SetCells(kCountCol, 0, kCountHeader);
     model_.clear();
     for (int r = 0; r < kFigureRowCount; ++r) {
       ModelRow row{kFigureRows[r].key, kFigureRows[r].group, {}, false};
@@ -124,6 +128,7 @@ class FooterFiguresTest : public GridUnitTest {
     for (int k = 0; k < kFigureKinds; ++k) {
       grid_->GetCellProperties(kFirstFigureCol + k, footerRow)->CalcType = kFooterKinds[k].calcType;
     }
+    grid_->GetCellProperties(kCountCol, footerRow)->CalcType = 3;
     grid_->UpdateFooterRow(-1);
     grid_->SetFocus();
     ProcessMessages();
@@ -146,11 +151,18 @@ class FooterFiguresTest : public GridUnitTest {
   std::string KeyAt(int row) { return grid_->Cells(kRowKeyCol, row); }
 
   // The column that shows a kind, found by its header wherever the grouping moved it.
-  int ColumnOf(int kind) {
+  int ColumnOf(int kind) { return ColumnHeaded(kFooterKinds[kind].name); }
+  int ColumnHeaded(const std::string& header) {
     for (int c = 0; c < grid_->ColCount(); ++c) {
-      if (grid_->Cells(c, 0) == kFooterKinds[kind].name) return c;
+      if (grid_->Cells(c, 0) == header) return c;
     }
     return -1;
+  }
+  // The data rows the footer counts: every row of the model, the hidden ones when it counts them.
+  int ExpectedCount() const {
+    int rows = 0;
+    for (const ModelRow& row : model_) rows += countHidden_ || !row.hidden ? 1 : 0;
+    return rows;
   }
 
   FooterFigures Expected(int kind, bool withHidden) const {
@@ -202,6 +214,11 @@ class FooterFiguresTest : public GridUnitTest {
           }
         }
       }
+    }
+    const int countCol = ColumnHeaded(kCountHeader);
+    ASSERT_GE(countCol, 0) << kCountHeader;
+    if (grid_->Cells(countCol, footerRow) != std::to_string(ExpectedCount())) {
+      wrong << "\n  footer count shows \"" << grid_->Cells(countCol, footerRow) << "\", expected " << ExpectedCount();
     }
     EXPECT_EQ(wrong.str(), "");
   }
