@@ -1,6 +1,7 @@
 // The floating footer's row: its calculation by each footer cell's calculation kind and its repaint (its move
 // to the new last row when the row count changes is the model's, model/grid_dimensions.cpp).
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/windows/footer_panel.h"
 
@@ -34,7 +35,8 @@ void TVxStringGrid::UpdateFooter(int col) {
     switch (GetCellProperties(c, footerRow)->CalcType) {
       case fcSum: SetFloats(c, footerRow, static_cast<double>(CalcColumnSum(c, fromRow, toRow))); break;
       case fcAverage: SetFloats(c, footerRow, static_cast<double>(CalcColumnAverage(c, fromRow, toRow))); break;
-      case fcCount: SetInts(c, footerRow, RowCount() + hidden - FixedRows() - 1); break;
+      // The data rows of the range: a grouping's header rows are none.
+      case fcCount: SetInts(c, footerRow, model_->CalcDataRows(model_->CalcRange(fromRow, toRow))); break;
       case fcMinimum: SetFloats(c, footerRow, static_cast<double>(CalcColumnMin(c, fromRow, toRow))); break;
       case fcMaximum: SetFloats(c, footerRow, static_cast<double>(CalcColumnMax(c, fromRow, toRow))); break;
       case fcDistinct: SetFloats(c, footerRow, static_cast<double>(CalcColumnDistinct(c, fromRow, toRow))); break;
