@@ -101,6 +101,12 @@ void TCustomSocksNetSocket::Connect() {
     RaiseException("tcp is the only protocol supported thru socks server");
     return;
   }
+  // The proxy gets the target's name as it is (SOCKS 4 resolves it here): one holding a NUL is refused
+  // before anything is looked up or sent.
+  if (HoldsNul(addrStr_)) {
+    RaiseException("connect: '" + addrStr_ + "' Invalid Hostname.");
+    return;
+  }
   try {
     if (!portResolved_) {
       remoteAddr_.sin_port = ws::htons(NetSocketResolvePort(socksPort_, "tcp"));
