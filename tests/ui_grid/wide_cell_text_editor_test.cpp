@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include "framework/classes/paired_scope.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
+#include "ui/dropdown/unicode/wide_window_trap.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/string_grid.h"
@@ -106,12 +108,23 @@ TEST_F(WideCellTextEditorTest, TheEditorShowsAndCopiesTheCharactersKeepsWhatIsTy
 }
 
 // A kind of the text editor with rules of its own (digits, case, a password's mask) would lose them in the
-// Unicode editor: on a text the code page cannot hold it does not open, and the cell keeps its text.
-TEST_F(WideCellTextEditorTest, AKindWithRulesOfItsOwnDoesNotOpenOnATextItCannotHold) {
+// Unicode editor, and a program that never started the Unicode windows has none: on a text the code page
+// cannot hold no editor opens, and the cell keeps its text.
+TEST_F(WideCellTextEditorTest, NoEditorOpensWhereTheUnicodeEditorCannotStandIn) {
   const std::wstring beyond = L"\x0416\x0443\x043A \x05D0\x05D1";
-  for (const TEditorType kind : {edNumeric, edUpperCase, edPassword}) {
-    SCOPED_TRACE(static_cast<int>(kind));
-    kind_ = kind;
+  const struct {
+    const char* name;
+    TEditorType kind;
+    bool unicodeWindows;
+  } cases[] = {{"digits", edNumeric, true},
+               {"upper case", edUpperCase, true},
+               {"a password", edPassword, true},
+               {"the plain editor without the Unicode windows", edNormal, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.unicodeWindows) StopWideWindowModule();
+    const fw::PairedScope windowsBack([] { StartWideWindowModule(); });
+    kind_ = c.kind;
     grid_->SetCellWideText(2, 3, beyond);
     const std::string stored = grid_->GetRawCellText(2, 3);
     ClickCell(2, 3);

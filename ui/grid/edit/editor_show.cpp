@@ -4,6 +4,7 @@
 
 #include "framework/classes/paired_scope.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/dropdown/unicode/wide_window_trap.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/edit/eight_bit_cell_text.h"
 #include "ui/grid/edit/editor_kinds.h"
@@ -51,10 +52,11 @@ bool TGridEditing::CanEditShow() {
     FireEvent(StateBefore([this] { loadingEditor_ = false; }), q.OnGetEditorType, &q, baseCol, baseRowIndex,
               currentEditor_);
     // The text editor holds 8-bit text: a cell whose 16-bit text it cannot hold unchanged is edited by the
-    // Unicode editor instead, which shows and keeps what the cell shows; a kind of the text editor with rules of
-    // its own (digits, case, a password's mask) does not open on it, since the Unicode editor keeps none of them.
+    // Unicode editor instead, which shows and keeps what the cell shows. A kind of the text editor with rules of
+    // its own (digits, case, a password's mask) does not open on it, since the Unicode editor keeps none of
+    // them; nor does any where the program never started the Unicode windows, which that editor needs.
     if (IsTextEditorKind(CurrentEditor()) && IsWideTextBeyondEightBits(valueBeforeEdit_)) {
-      currentEditor_ = CurrentEditor() == edNormal ? edUniEdit : edNone;
+      currentEditor_ = CurrentEditor() == edNormal && WideWindowTrapAtom() != 0 ? edUniEdit : edNone;
     }
     if (CurrentEditor() == edNone) {
       loadingEditor_ = false;
