@@ -107,6 +107,12 @@ void TCustomSocksNetSocket::Connect() {
     RaiseException("connect: '" + addrStr_ + "' Invalid Hostname.");
     return;
   }
+  // SOCKS 4 ends the user code with a NUL: one inside it would end it early and make the rest read as the
+  // target's name (4A) or as a second request.
+  if (socksLevel_[0] == '4' && HoldsNul(socksUsercode_)) {
+    RaiseException("connect: the user code holds a NUL.");
+    return;
+  }
   try {
     if (!portResolved_) {
       remoteAddr_.sin_port = ws::htons(NetSocketResolvePort(socksPort_, "tcp"));

@@ -43,6 +43,14 @@ Start ViaProxy(const char* level, const std::string& target, const std::string& 
   };
 }
 
+// Connects to Target through a SOCKS 4 or 4A proxy at the peer's port with the given user code.
+Start ViaProxyAs(const char* level, const std::string& usercode) {
+  return [=](net::TNetSocket& s, const std::string& port) {
+    s.SetSocksUsercode(usercode);
+    ViaProxy(level, "localhost", "127.0.0.1")(s, port);
+  };
+}
+
 TEST(SocketHostNames, ANameHoldingANulIsRefusedOnEveryPath) {
   const struct {
     const char* path;
@@ -62,6 +70,9 @@ TEST(SocketHostNames, ANameHoldingANulIsRefusedOnEveryPath) {
       {"SOCKS 4A target", ViaProxy("4A", kCutName, "127.0.0.1"), false},
       {"SOCKS 5 target", ViaProxy("5", kCutName, "127.0.0.1"), false},
       {"SOCKS server", ViaProxy("5", "localhost", kCutName), false},
+      // The user code ends with a NUL in the request: one inside it would smuggle a name to a 4A proxy.
+      {"SOCKS 4 user code", ViaProxyAs("4", "me\0evil.example"s), false},
+      {"SOCKS 4A user code", ViaProxyAs("4A", "me\0evil.example"s), false},
       {"DnsLookup", [](net::TNetSocket& s, const std::string&) { s.DnsLookup(kCutName); }, true},
       {"ReverseDnsLookup", [](net::TNetSocket& s, const std::string&) { s.ReverseDnsLookup(kCutName); }, true},
       {"ReverseDnsLookupSync", [](net::TNetSocket& s, const std::string&) { s.ReverseDnsLookupSync(kCutName); }, true},
