@@ -83,7 +83,7 @@ TEST_F(WideCellTextEditorTest, TheEditorShowsAndCopiesTheCharactersKeepsWhatIsTy
     ASSERT_TRUE(grid_->Editing());
     const HWND editor = GetFocus();
     fw::TWinControl* expected = c.textEditor ? static_cast<fw::TWinControl*>(grid_->InplaceEditor())
-                                             : grid_->EditPart().GetUniEditEditor();
+                                             : grid_->GetUniEditEditor();
     ASSERT_NE(expected, nullptr);
     EXPECT_EQ(editor, expected->Handle());
     EXPECT_EQ(WindowCharacters(editor), c.characters);
