@@ -32,6 +32,7 @@
 #include "tests/ui_grid_scenarios/raising_events.h"
 #include "tests/ui_grid_scenarios/scenario_edit_cycles.h"
 #include "tests/ui_grid_scenarios/scenario_editor_keys.h"
+#include "tests/ui_grid_scenarios/scenario_footer_checks.h"
 #include "tests/ui_grid_scenarios/scenario_index_checks.h"
 #include "tests/ui_grid_scenarios/scenario_intent.h"
 #include "tests/ui_grid_scenarios/scenario_model.h"
@@ -300,6 +301,7 @@ class Run {
       // show from now on follows every change of the rows (Check lets them take any figure).
       grid_->FloatingFooter()->SetFooterStyle(fsFixedLastRow);
       grid_->FloatingFooter()->SetVisible(true);
+      grid_->FloatingFooter()->CalculateHiddenRows = FooterCountsHiddenRows(scenario_);
       footerKey_ = model_.rows.back().key;
       const int footerRow = grid_->RowCount() - 1;
       for (int c = s_.fixedCols; c < s_.dataCols; ++c) {
@@ -943,7 +945,7 @@ class Run {
       const int kindIndex = kindGivenAfterCheck_ ? kindGivenAfterCheck_->second : columnEditors_[static_cast<size_t>(realCol)];
       const TEditorType kind = ScenarioEditorAt(kindIndex).kind;
       const std::string text = action.c % 2 == 1 ? std::string() : CycleSampleText(kind, action.c);
-      Caller([&] { grid_->SetCells(realCol, row, text); });
+      Caller([&] { WriteCellAsProgram(*grid_, realCol, row, text); });
       model_.rows[static_cast<size_t>(model_.ShownIndex(row))].texts[static_cast<size_t>(realCol)] = text;
     }
     cycle_.armed = true;
@@ -2659,7 +2661,7 @@ class Run {
     // A merged area's text is its base cell's (the grid's own geometry names the base).
     const fw::TPoint base =
         grid_->IsMergedCell(realCol, row) ? grid_->BaseCellOf(realCol, row) : fw::TPoint{realCol, row};
-    Caller([&] { grid_->SetCells(realCol, row, action.text); });
+    Caller([&] { WriteCellAsProgram(*grid_, realCol, row, action.text); });
     const int m = model_.ShownIndex(base.Y);
     if (m >= 0 && base.X >= 0 && base.X < model_.RealCols())
       model_.rows[static_cast<size_t>(m)].texts[static_cast<size_t>(base.X)] = action.text;
@@ -3614,6 +3616,7 @@ class Run {
     }
     if (problem.str().empty()) CheckNodeMarks(problem);
     if (problem.str().empty()) CheckUnsortOrder(problem);
+    if (problem.str().empty()) problem << footerChecks_.Problem(*grid_, model_, footerKey_, customFooter_, searchBar_);
     allowedTexts_.clear();
     pasted_.clear();
     writtenBackBeforeStoppedPaste_ = {std::string(), -1};
@@ -3726,6 +3729,7 @@ class Run {
   std::string everTyped_;
   std::string footerKey_;  // the key of the footer row with calculations; empty without one
   bool customFooter_ = false;  // a footer column was given a calculation of the program's own
+  FooterFigureChecks footerChecks_;
   bool searchBar_ = false;     // the search bar was shown (its highlight may have marked the cells' texts)
   std::vector<std::string> copied_;  // the copied block, copiedWidth_ texts a line
   std::vector<bool> copiedField_;    // per text of copied_: whether its line has that field

@@ -208,9 +208,10 @@ void TGridEditing::ShowInvalidEntryBalloon() {
 
 void TVxStringGrid::CellValidated(int ACol, int) { UpdateFooterRow(ACol); }
 
+// The footer follows the changed cells whatever the handler of the change does.
 void TVxStringGrid::CellsChanged(const fw::TRect& cells) {
+  const fw::PairedScope footer([this] { UpdateFooterRow(-1); });
   FireEvent(Completed(), OnCellsChanged, this, cells);
-  UpdateFooterRow(-1);
 }
 
 void TVxStringGrid::CellsChangedUpdate() { UpdateFooterRow(-1); }

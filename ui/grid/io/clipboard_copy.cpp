@@ -264,7 +264,8 @@ void TVxStringGrid::ClipboardCutSelection() {
     }
   }
   LastClipboardCopy = false;
-  FireEvent(Completed(), OnCellsChanged, this, AsRect(selection));
+  // The change is told as every change of cells is, and the footer takes it in.
+  CellsChanged(AsRect(selection));
   if (NumHiddenColumns() > 0) Invalidate();
 }
 

@@ -79,6 +79,8 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
       } catch (const EVxGridError&) {
         refusal = std::current_exception();
       }
+      // The footer's figures take in the cells placed, as after a paste of text.
+      CellsChangedUpdate();
       const bool fromHere = header.ID != 0 && header.ID == CellBlockWindowId(this);
       DrawModifiedHook(fromHere ? CopySourceCell : fw::TPoint{-1, -1},
                        fw::TRect{col, row, col + header.ColCount - 1, row + header.RowCount - 1}, LastClipboardCopy);

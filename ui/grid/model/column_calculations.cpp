@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "framework/classes/stringlist.h"
+#include "ui/grid/core/grid_item.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -50,22 +51,29 @@ int FirstRowOf(const TGridModel::TCalcRange& range) {
   return std::visit([](const auto& rows) { return rows.First.Index(); }, range);
 }
 
-// The number of rows of the range; 0 for an empty one.
-int RowsOf(const TGridModel::TCalcRange& range) {
-  return std::visit([](const auto& rows) { return std::max(rows.Last.Index() - rows.First.Index() + 1, 0); }, range);
-}
-
 }  // namespace
 
-bool TGridModel::FooterRowCounts(TDisplRow row) {
-  const bool plainRow = !q.RowIsNode(row.Index()) && !q.IsSummaryRow(row.Index());
-  return plainRow || GroupedColumn().Index() < 0;
+// The header rows are no data either, also the one the grid counts as normal while every normal row is gone.
+bool TGridModel::IsCalcDataRow(TDisplRow row) {
+  if (row.Index() < HeaderRowsKept() || row.Index() >= q.RowCount() - q.FixedFooters()) return false;
+  return GroupedColumn().Index() < 0 || !IsGroupRowGraphic(q.GetCellGraphic(0, row.Index()));
 }
 
-bool TGridModel::FooterRowCounts(TRealRow row) { return q.IsHiddenRow(row.Index()) || FooterRowCounts(q.DisplOf(row)); }
+bool TGridModel::IsCalcDataRow(TRealRow row) {
+  const TGridItem* kept = hiddenRows_.FindIdx(row);
+  if (kept == nullptr) return IsCalcDataRow(q.DisplOf(row));
+  return GroupedColumn().Index() < 0 || !IsGroupRowGraphic(GraphicOfHiddenRow(*kept));
+}
+
+// The number of data rows in the range: what the average and the spread are taken over.
+int TGridModel::CalcDataRows(const TCalcRange& range) {
+  int rows = 0;
+  ForEachCalcRow(range, [&](auto row) { rows += IsCalcDataRow(row) ? 1 : 0; });
+  return rows;
+}
 
 bool TGridModel::CountedFloat(TRealCol col, TDisplRow row, long double& value) {
-  if (!FooterRowCounts(row) || !q.IsBaseCell(col.Index(), row.Index())) return false;
+  if (!IsCalcDataRow(row) || !q.IsBaseCell(col.Index(), row.Index())) return false;
   q.FindNotify(kCalcRow, row.Index());
   try {
     value = q.GetFloats(col.Index(), row.Index());
@@ -76,8 +84,11 @@ bool TGridModel::CountedFloat(TRealCol col, TDisplRow row, long double& value) {
   }
 }
 
+// A hidden row's cell is its own: the merged areas lie over the shown rows, and the shown row a hidden one would
+// stand at is another row.
 bool TGridModel::CountedFloat(TRealCol col, TRealRow row, long double& value) {
-  if (!FooterRowCounts(row) || !q.IsBaseCell(col.Index(), q.DisplOf(row).Index())) return false;
+  if (!IsCalcDataRow(row)) return false;
+  if (!q.IsHiddenRow(row.Index()) && !q.IsBaseCell(col.Index(), q.DisplOf(row).Index())) return false;
   q.FindNotify(kCalcRow, row.Index());
   try {
     value = q.GetRealRowFloats(col.Index(), row.Index());
@@ -86,6 +97,10 @@ bool TGridModel::CountedFloat(TRealCol col, TRealRow row, long double& value) {
     return false;
   }
 }
+
+std::string TGridModel::CalcText(TRealCol col, TDisplRow row) { return q.GetCellEx(col.Index(), row.Index()); }
+
+std::string TGridModel::CalcText(TRealCol col, TRealRow row) { return q.RealRowText(col.Index(), row.Index()); }
 
 long double TVxStringGrid::CalcColumnSum(int ACol, int FromRow, int ToRow) {
   const TGridModel::TCalcRange rows = model_->CalcRange(FromRow, ToRow);
@@ -99,8 +114,9 @@ long double TVxStringGrid::CalcColumnSum(int ACol, int FromRow, int ToRow) {
   return sum;
 }
 
+// Over the data rows of the range, a row without a figure counting as 0.
 long double TVxStringGrid::CalcColumnAverage(int ACol, int FromRow, int ToRow) {
-  const int rows = RowsOf(model_->CalcRange(FromRow, ToRow));
+  const int rows = model_->CalcDataRows(model_->CalcRange(FromRow, ToRow));
   if (rows == 0) return 0;
   return CalcColumnSum(ACol, FromRow, ToRow) / rows;
 }
@@ -128,17 +144,18 @@ long double TVxStringGrid::CalcColumnMax(int ACol, int FromRow, int ToRow) {
   return model_->CalcColumnExtreme(TRealCol{ACol}, model_->CalcRange(FromRow, ToRow), true);
 }
 
-// The spread of the very values the average is taken over: every row of the range, a row the sum does not
-// count (no figure, a node or summary row of a grouped grid) as 0.
+// The spread of the very values the average is taken over: every data row of the range, one without a figure
+// (a note, a covered part of a merged cell) as 0.
 long double TVxStringGrid::CalcColumnStdDev(int ACol, int FromRow, int ToRow) {
   const TGridModel::TCalcRange rows = model_->CalcRange(FromRow, ToRow);
-  const int count = RowsOf(rows);
+  const int count = model_->CalcDataRows(rows);
   // An empty range has no spread (rather than the square root of 0 / 0).
   if (count == 0) return 0;
   const long double average = CalcColumnAverage(ACol, FromRow, ToRow);
   long double squares = 0;
   FindNotify(kCalcStart, FirstRowOf(rows));
   ForEachCalcRow(rows, [&](auto row) {
+    if (!model_->IsCalcDataRow(row)) return;
     long double value = 0;
     model_->CountedFloat(TRealCol{ACol}, row, value);
     const long double deviation = value - average;
@@ -148,17 +165,20 @@ long double TVxStringGrid::CalcColumnStdDev(int ACol, int FromRow, int ToRow) {
   return std::sqrt(squares / count);
 }
 
+// The texts of the data rows of the range (the hidden ones read from their entries when the range reaches them),
+// letter case aside.
 long double TVxStringGrid::CalcColumnDistinct(int ACol, int FromRow, int ToRow) {
-  model_->NormalizeCalcRange(FromRow, ToRow);
+  const TGridModel::TCalcRange rows = model_->CalcRange(FromRow, ToRow);
   fw::TStringList values;
   values.SetCaseSensitive(false);
   values.SetDuplicates(fw::dupIgnore);
   values.SetSorted(true);
-  FindNotify(kCalcStart, FromRow);
-  for (int row = FromRow; row <= ToRow; ++row) {
-    FindNotify(kCalcRow, row);
-    values.Add(GetCellEx(ACol, row));
-  }
+  FindNotify(kCalcStart, FirstRowOf(rows));
+  ForEachCalcRow(rows, [&](auto row) {
+    if (!model_->IsCalcDataRow(row)) return;
+    FindNotify(kCalcRow, row.Index());
+    values.Add(model_->CalcText(TRealCol{ACol}, row));
+  });
   FindNotify(kCalcEnd, -1);
   return values.Count();
 }

@@ -53,6 +53,12 @@ void GiveHiddenRowsTheirGroupValues(TGridItems& hidden, TRealCol col,
 
 }  // namespace
 
+bool TGridModel::IsGroupRowGraphic(const TCellGraphic* graphic) {
+  if (graphic == nullptr) return false;
+  return graphic->CellType == ctSummary ||
+         (graphic->CellType == ctNode && !(graphic->CellVariantValue == TCellVariant(kProgramNodeVariant)));
+}
+
 bool TGridModel::GroupingAutoCheckGroup() { return q.Grouping()->AutoCheckGroup; }
 
 void TGridModel::ApplyGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor,
@@ -89,14 +95,8 @@ void TGridModel::ShowHiddenGroupRows() {
   std::vector<int> reals;
   for (int i = 0; i < hiddenRows_.Count(); ++i) {
     const TGridItem* item = hiddenRows_.Item(i);
-    if (item->CellCount() < 1) continue;
-    const auto* props = dynamic_cast<const TCellProperties*>(item->CellObject(TRealCol{0}));
-    const auto* graphic = dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
-    if (graphic == nullptr) continue;
     // A node the program added is a row of its group: it stays as it is.
-    const bool groupHeader =
-        graphic->CellType == ctNode && !(graphic->CellVariantValue == TCellVariant(kProgramNodeVariant));
-    if (groupHeader || graphic->CellType == ctSummary) reals.push_back(item->Idx());
+    if (IsGroupRowGraphic(GraphicOfHiddenRow(*item))) reals.push_back(item->Idx());
   }
   std::sort(reals.begin(), reals.end());
   // Every one comes back whatever a handler of the rows' return raises: a header left in the store would come

@@ -314,6 +314,11 @@ class TGridModel {
   const TCellGraphic* NodeOfRealRow(int real);
   // The node kept in a hidden row's entry; null when the row is no node row.
   static TCellGraphic* NodeOfHiddenRow(const TGridItem& item);
+  // The column-0 graphic kept in a hidden row's entry, of any kind; null for none.
+  static TCellGraphic* GraphicOfHiddenRow(const TGridItem& item);
+  // Whether a row's column-0 graphic makes it a row of the grouping's own: a group's or sub-group's header (a node
+  // that is not the program's) or a summary row.
+  static bool IsGroupRowGraphic(const TCellGraphic* graphic);
   // Every node with a span of its own (not 0), shown or with its row hidden, by its real row.
   std::vector<std::pair<int, TCellGraphic*>> NodesWithSpans();
   // The grouping's own rows and the nodes that stay (the program's): after rows were put in at the shown rows
@@ -390,9 +395,14 @@ class TGridModel {
   // past the shown data rows; either bound -1 takes the data rows.
   using TCalcRange = std::variant<TCalcRows<TDisplRow>, TCalcRows<TRealRow>>;
   TCalcRange CalcRange(int fromRow, int toRow);
-  // Whether a row of a calculation's range counts: no node or summary row unless hidden or ungrouped.
-  bool FooterRowCounts(TDisplRow row);
-  bool FooterRowCounts(TRealRow row);
+  // Whether a row of a calculation's range holds data: a footer row never does, nor does a header or summary row
+  // of a grouped grid, shown or hidden; a row past the grid's rows neither.
+  bool IsCalcDataRow(TDisplRow row);
+  bool IsCalcDataRow(TRealRow row);
+  int CalcDataRows(const TCalcRange& range);
+  // A row's text as the distinct count reads it: a shown row's as shown (merge-aware), a hidden row's from its entry.
+  std::string CalcText(TRealCol col, TDisplRow row);
+  std::string CalcText(TRealCol col, TRealRow row);
   // The figure of a counted row of a calculation's range; false for a row not counted or no number.
   bool CountedFloat(TRealCol col, TDisplRow row, long double& value);
   bool CountedFloat(TRealCol col, TRealRow row, long double& value);

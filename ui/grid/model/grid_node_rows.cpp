@@ -97,9 +97,13 @@ const TCellGraphic* TGridModel::NodeOfRealRow(int real) {
   return NodeOfHiddenRow(*item);
 }
 
-TCellGraphic* TGridModel::NodeOfHiddenRow(const TGridItem& item) {
+TCellGraphic* TGridModel::GraphicOfHiddenRow(const TGridItem& item) {
   const auto* props = item.CellCount() > 0 ? dynamic_cast<const TCellProperties*>(item.CellObject(TRealCol{0})) : nullptr;
-  auto* node = dynamic_cast<TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
+  return dynamic_cast<TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
+}
+
+TCellGraphic* TGridModel::NodeOfHiddenRow(const TGridItem& item) {
+  TCellGraphic* node = GraphicOfHiddenRow(item);
   return node != nullptr && node->CellType == ctNode ? node : nullptr;
 }
 
