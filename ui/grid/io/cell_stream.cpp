@@ -285,6 +285,8 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   TProgressReports progressReports(OnFileProgress, this);
   // Copying a cell's properties into the record's asks for repaints of that cell: one at the end instead.
   const fw::PairedScope repaints = GatherCellRepaints();
+  // A group header's cell travels as its value: the group's count it shows is the grid's, not the cell's.
+  const fw::PairedScope values = model_->GroupValuesRun();
   FindNotify(0, rect.Top);
   for (int row = rect.Top; row <= rect.Bottom; ++row) {
     FindNotify(5, row);

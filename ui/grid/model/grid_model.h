@@ -482,8 +482,10 @@ class TGridModel {
   void FollowGroupColumnsRemoval(int col, int count, int all);
   // The real column ungrouping reads the groups' values from, once the grouped column is back at restoredCol.
   int GroupValuesColumn(int restoredCol) const;
-  // Whether the node rows of column 1 show their group's row count (Grouping's ShowGroupCount).
+  // Whether the node rows of column 1 show their group's row count (Grouping's ShowGroupCount); never while a
+  // cell block is written (GroupValuesRun): a block carries each header's value, not the count shown after it.
   bool ShowsGroupCount() const;
+  [[nodiscard]] fw::PairedScope GroupValuesRun();
   // The selection HideSelection moved just outside the cells, until RestoreSelection or a selection the user
   // chose; parked there without being remembered as hidden (nothing comes back); a hidden selection forgotten
   // (the current cell a row operation placed stands).
@@ -590,6 +592,7 @@ class TGridModel {
   TRealCol groupValuesCol_{-1};
   bool selectionHidden_ = false;
   bool internalMove_ = false;
+  bool groupValuesRun_ = false;
   TDisplRow lastUpdateRow_{0};
   int largestRowCount_ = 0;
   int largestColCount_ = 0;
