@@ -1605,12 +1605,9 @@ class TVxStringGrid : public TBaseGrid,
   // Typed values and display text: the column-headers hook
   virtual void ColumnHeadersChanged();
 
-  // ---- Cell drawing ----------------------------------------------------------------------------------
-  // defined in: edit/cell_selection.cpp edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/grid_key_press.cpp
-  // defined in: edit/vx_inplace_edit.cpp input/grid_col_row_moves.cpp input/grid_key_hooks.cpp input/grid_mouse_*.cpp
-  // defined in: input/grid_scroll_follow_up.cpp input/grid_window_proc.cpp input/input_forwarders.cpp
-  // defined in: model/cell_object_kinds.cpp string_grid_properties.cpp view/cell_visuals.cpp view/column_sizing.cpp
-  // defined in: input/grid_user_sizing.cpp view/drag_scroll.cpp view/grid_notification.cpp view/grid_paint.cpp
+  // ---- Painting: the paint pass, the cell visuals, a cell's images, the fixed drop-down, the floating footer ---
+  // defined in: edit/cell_selection.cpp model/cell_object_kinds.cpp string_grid_properties.cpp view/cell_visuals.cpp
+  // defined in: view/grid_paint.cpp
   void Paint() override;
   void ResolveCellVisuals(const TCellVisualsQuery& query) override;
   // Told at the end of every paint; nothing by default.
@@ -1619,52 +1616,54 @@ class TVxStringGrid : public TBaseGrid,
   virtual fw::TCustomImageList* GetCellImageList(int col, int row);
   // Whether a fixed column's header offers a drop-down button.
   bool CanShowFixedDropDown(TRealCol col);
-  // Property writers and flat scroll bars: the floating footer's repaint
+  // The floating footer's repaint.
   void UpdateFloatingFooter() override;
 
-  // Scrolling and sizing: the framework's hooks and the grid's messages
+  // ---- Sizes, drags and component notices: the framework's hooks ------------------------------------------
+  // defined in: input/grid_user_sizing.cpp view/column_sizing.cpp view/drag_scroll.cpp view/grid_notification.cpp
   void SizeChanged(int OldColCount, int OldRowCount) override;
   void ColWidthsChanged() override;
   void RowHeightsChanged() override;
   void DragOver(fw::TObject* Source, int X, int Y, fw::TDragState State, bool& Accept) override;
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
 
-  // Window messages, painting, timers, Tab advance and the wheel: the framework's hooks and the handlers
+  // ---- The window: its messages, the focus, the wheel, scrolling and held repaints ------------------------
+  // defined in: input/grid_mouse_wheel.cpp input/grid_scroll_follow_up.cpp input/grid_window_proc.cpp
+  // defined in: input/input_forwarders.cpp
   void WndProc(fw::TMessage& Message) override;
   void DoEnter() override;
   void DoExit() override;
-  // Tab advance, the wheel, the cursor zones and the drag image window: hooks
   // After the wheel moved the selection by rowsMoved rows; nothing by default.
   virtual void AfterKeyNavigate(int rowsMoved, bool& handled);
   bool DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) override;
   bool DoMouseWheelUp(fw::TShiftState Shift, fw::TPoint MousePos) override;
+  void TopLeftChanged() override;
+  // While the update lock holds the window's drawing, cell repaints are left to its end.
+  bool RepaintsHeld() const override;
 
-  // Editor kinds, editor set-up, the in-place edit cycle and validation: the framework's editor protocol
+  // ---- Mouse: the framework's press, move and release hooks, and row moves --------------------------------
+  // defined in: input/grid_col_row_moves.cpp input/grid_mouse_down.cpp input/grid_mouse_up.cpp
+  // defined in: input/input_forwarders.cpp
+  // Runs inside the framework's handling of every press.
+  void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
+  void MouseMove(fw::TShiftState Shift, int X, int Y) override;
+  void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
+  void RowMoved(int FromIndex, int ToIndex) override;
+
+  // ---- Keys: the framework's key hooks --------------------------------------------------------------------
+  // defined in: edit/grid_key_press.cpp input/grid_key_hooks.cpp
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyUp(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPress(char& Key) override;
+
+  // ---- The cell editor: the framework's editor protocol and cell selection --------------------------------
+  // defined in: edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/vx_inplace_edit.cpp
   bool CanEditShow() override;
   // The framework's editor text of a shown cell (display column), read and written at its real one.
   std::string GetEditText(int displCol, int ARow) override;
   void SetEditText(int displCol, int ARow, const std::string& Value) override;
   int GetEditLimit() override;
   void Click() override;
-
-  // Mouse move, hover, release, header-click sorting and the filter lists: the handlers
-  void MouseMove(fw::TShiftState Shift, int X, int Y) override;
-  void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
-
-  // Hints and the scroll follow-up: the framework's hooks
-  void TopLeftChanged() override;
-  // While the update lock holds the window's drawing, cell repaints are left to its end.
-  bool RepaintsHeld() const override;
-
-  // Mouse buttons and column and row moves: the framework's hooks
-  // Runs inside the framework's handling of every press.
-  void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
-  void RowMoved(int FromIndex, int ToIndex) override;
-  // Keyboard and key press: the framework's key hooks
-  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
-  void KeyUp(WORD& Key, fw::TShiftState Shift) override;
-  void KeyPress(char& Key) override;
-  // Cell selection rules and the text editor: the framework's hooks
   bool SelectCell(int ACol, int ARow) override;
   fw::TInplaceEdit* CreateEditor() override;
 
