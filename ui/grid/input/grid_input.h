@@ -41,7 +41,9 @@ class TGridInput {
   TGridInput(const TGridInput&) = delete;
   TGridInput& operator=(const TGridInput&) = delete;
 
-  // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process.
+  // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process. Public and
+  // process-wide on purpose: a program may choose another cursor, which every grid shows until the next grid is
+  // made.
   static fw::TCursor AnchorCursor;
   // The grid's own edit-mask text, the start of GetEditMask.
   const std::string& EditMask() const { return editMask_; }

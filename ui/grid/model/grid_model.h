@@ -25,6 +25,7 @@
 #include "framework/controls/grid_cell_store.h"
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/find_flags.h"
 #include "ui/grid/core/grid_item.h"
@@ -152,10 +153,14 @@ class TGridModel {
   int HeaderRowsKept() const;
   // At the end of loading, the fixed rows and columns read are the ones asked for.
   void TakeLoadedFixedAreas();
-  // Set by operations that clear cells whose objects they still hold: ClearRect detaches instead of freeing.
-  bool KeepCellObjects = false;
-  // Set while clearing work rows: ClearRect reports no change.
-  bool SuppressCellsChanged = false;
+  // Held by an operation that clears cells whose objects it still holds: ClearRect detaches them instead of
+  // freeing them while the scope lasts.
+  [[nodiscard]] FlagScope KeepCellObjectsWhileClearing() { return FlagScope(keepCellObjects_); }
+  bool KeepsCellObjects() const { return keepCellObjects_; }
+  // Held while clearing rows whose change nobody is to hear of: ClearRect reports no change while the scope lasts.
+  // (The sort empties its work rows slot by slot, ClearWorkRows, which reports nothing without it.)
+  [[nodiscard]] FlagScope SuppressCellsChangedWhileClearing() { return FlagScope(suppressCellsChanged_); }
+  bool CellsChangedSuppressed() const { return suppressCellsChanged_; }
 
   // ---- Nodes ----------------------------------------------------------------------------------------------
   // defined in: model/grid_node_rows.cpp model/grid_nodes.cpp
@@ -233,9 +238,11 @@ class TGridModel {
   fw::TPoint FoundCellAs(TGridFindFlags flags) const;
   // The last search's hit as FindCell gave it, in the kinds of the last search's flags; (-1, -1) for none.
   fw::TPoint LastFoundCell() const { return FoundCellAs(findFlags_); }
-  // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
-  int PresetSearchColumn = 0;
-  int PresetSearchRow = 0;
+  // The column (row) gfPresetColumn (gfPresetRow) confines a search to: the search bar presets the column.
+  int PresetSearchColumn() const { return presetSearchColumn_; }
+  int PresetSearchRow() const { return presetSearchRow_; }
+  void SetPresetSearchColumn(int col) { presetSearchColumn_ = col; }
+  void SetPresetSearchRow(int row) { presetSearchRow_ = row; }
   // Whether a search may read the stored texts: nothing changes the texts shown, no derived grid watches
   // the cells tested, and the hidden rows are not searched.
   bool StoredTextsSearchable(TGridFindFlags flags) const;
@@ -630,6 +637,8 @@ class TGridModel {
   // Rows: the hidden rows, the nodes, the filter and find state
   TGridItems hiddenRows_;
   int hideLevel_ = 0;
+  bool keepCellObjects_ = false;
+  bool suppressCellsChanged_ = false;
   // Set by a row operation just before it changes the row count and places every row itself.
   bool rowsPlacedByCaller_ = false;
   // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
@@ -650,6 +659,8 @@ class TGridModel {
   // hidden rows or columns searched or not) goes on from the same cell.
   TRealCol lastFoundCol_{-1};
   TRealRow lastFoundRow_{-1};
+  int presetSearchColumn_ = 0;
+  int presetSearchRow_ = 0;
   std::unique_ptr<TSearchFooter> searchFooter_;
   TSearchPanel* searchPanel_ = nullptr;
 };

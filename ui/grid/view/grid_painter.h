@@ -69,7 +69,9 @@ class TGridPainter {
   TGridPainter& operator=(const TGridPainter&) = delete;
 
   // Told of the glyphs, frames, themed parts and shapes the renderers draw (a test seam; null in the
-  // program): what was drawn, where, and a number that tells it apart (a style, state or colour).
+  // program): what was drawn, where, and a number that tells it apart (a style, state or colour). Public and
+  // process-wide as the grid's other probes are: a test sets it around the paints it watches, whichever grid
+  // paints them.
   static TCellPaintProbe CellPaintProbe;
 
   // ---- Where a cell's content goes: the rooms of its steps, the text's place and the graphic's ------------
