@@ -37,6 +37,8 @@ class TVxStringGrid;
 class IAutomationObject;
 class TDelimitedFields;
 class TVxGridUndoRedo;
+class TCellVariant;
+class THeldException;
 class TDragDropSettings;
 class TDragScrollOptions;
 class TGridDropTarget;
@@ -161,6 +163,21 @@ class TGridExchange {
   void ReadColumnWidths(fw::TCustomIniFile& store);
 
  private:
+  // ---- Placing a read cell block: the steps of PlaceReadCellBlock -----------------------------------------
+  // defined in: io/cell_stream.cpp
+  // A whole-grid block: the grid cleared for it (grown instead while it hides columns or rows), the clearing
+  // recorded for undo when undo is given, and the block's column widths and row heights set; a handler that
+  // raises while the grid is cleared is held in clearing. The node roles the cleared cells had, for the block's
+  // nodes to keep (none when nothing was cleared).
+  std::vector<TCellVariant> MakeRoomForWholeGrid(const TReadCellBlock& block, TVxGridUndoRedo* undo,
+                                                 THeldException& clearing);
+  // The grid's areas a cell of the block would give other spans are split; for each cell of the block, whether it
+  // brings the very spans of the area it lands on (which stays as it is).
+  std::vector<bool> SplitAreasTheBlockReshapes(const TReadCellBlock& block);
+  // The areas of the block that did not land whole are undone.
+  void UndoHalfLandedAreas(const TReadCellBlock& block, const std::vector<bool>& spansAsTheyAre);
+
+  // ---- The part's state --------------------------------------------------------------------------------------
   TVxStringGrid& q;
   std::vector<fw::TGridCellStore::TColumnText> rowTexts_;  // a CSV record's row, kept from record to record
   std::unique_ptr<TDragDropSettings> dragDropSettings_;
