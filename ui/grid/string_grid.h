@@ -204,8 +204,8 @@ using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol,
 // Where a member is defined: each heading's "defined in" lines name the files (paths from this folder, * for any
 // characters) that define the members under it, the test member_homes holds them true. A member that one part
 // answers is a line in its concern's forwarders file (edit/edit_forwarders.cpp, input/input_forwarders.cpp,
-// io/io_forwarders.cpp, model/model_forwarders.cpp), and the operation itself is the part's member of the same
-// name, in a file of the part's folder.
+// io/io_forwarders.cpp, model/model_forwarders.cpp, view/view_forwarders.cpp), and the state or operation it
+// hands the call to is the part's own member, defined in a file of the part's folder.
 // The protected part is a derived grid's: the framework's hooks it overrides, Painter() and Input(), and the
 // parts' hooks, what the painter, the input handling, the edit cycle and the exchange ask of the grid (they are
 // friends). A program that names a hook does not compile; tests reach the hooks as a derived grid does. The cell
@@ -238,6 +238,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Cells, the row count and the fixed rows -------------------------------------------------------
   // defined in: model/grid_dimensions.cpp
+  // Cells and SetCells: the names the system gives GetCellEx and SetCellEx (a merged area's cell is its base's).
   std::string Cells(int col, int row) { return GetCellEx(col, row); }
   void SetCells(int col, int row, const std::string& text) { SetCellEx(col, row, text); }
   // The framework's count; rows at or beyond the last count written are scratch rows. With FixedRowAlways
@@ -303,7 +304,7 @@ class TVxStringGrid : public TBaseGrid,
   bool EnhRowColMove = true;
 
   // ---- Read-only settings: cell margin, password character, style ------------------------------------
-  // defined in: model/grid_dimensions.cpp view/look_presets.cpp
+  // defined in: model/grid_dimensions.cpp view/view_forwarders.cpp
   // Text inset of a cell.
   fw::TPoint CellMargin() const { return cellMargin_; }
   char PasswordChar() const { return passwordChar_; }
@@ -333,6 +334,7 @@ class TVxStringGrid : public TBaseGrid,
   int DisplToRealCol(int displCol) const;
   int DisplayColumnOf(int realCol) override { return RealToDisplCol(realCol); }
   TRealCol RealColumnOf(TDisplCol col) override { return RealOf(col); }
+  // The name the system gives DisplToRealCol.
   int RealColIndex(int displCol) const { return DisplToRealCol(displCol); }
   // The typed forms of the two maps (column_index.h): the only conversions between the two kinds.
   TRealCol RealOf(TDisplCol col) const { return TRealCol{DisplToRealCol(col.Index())}; }
@@ -360,9 +362,11 @@ class TVxStringGrid : public TBaseGrid,
   // Real rows count the rows kept in the hidden-row store.
   int DisplToRealRow(int row) const;
   int RealToDisplRow(int row) const;
+  // The name the system gives DisplToRealRow.
   int RealRowIndex(int row) const { return DisplToRealRow(row); }
   TRealRow RealOf(TDisplRow row) const { return TRealRow{DisplToRealRow(row.Index())}; }
   TDisplRow DisplOf(TRealRow row) const { return TDisplRow{RealToDisplRow(row.Index())}; }
+  // The name the system gives RealToDisplRow.
   int DisplRowIndex(int row) const { return RealToDisplRow(row); }
   bool IsHiddenRow(int row) const;
   // The same test through a list of the hidden rows' indices, made on the first call (when list is
@@ -411,6 +415,7 @@ class TVxStringGrid : public TBaseGrid,
   void RepaintRect(const fw::TRect& cells);
   void RepaintActiveCellHeaders(int col1, int row1, int col2, int row2);
   // Current cell and scrolling.
+  // GetRow and GetTopRow: the names the system gives the framework's Row and TopRow.
   int GetRow() const { return Row(); }
   int GetTopRow() const { return TopRow(); }
   // Rows outside FixedRows .. RowCount - 1 are ignored.
@@ -423,6 +428,7 @@ class TVxStringGrid : public TBaseGrid,
   // The selection moves just outside the grid until RestoreSelection.
   void HideSelection();
   void RestoreSelection();
+  // The name the system gives the framework's InplaceEditor: the text editor the grid made, if any.
   fw::TInplaceEdit* GetInplaceEditor() const { return InplaceEditor(); }
   void CreateMetroScrollControls();
   TRowDisjunctSelectEvent OnRowDisjunctSelect;
@@ -467,10 +473,11 @@ class TVxStringGrid : public TBaseGrid,
   // The editor of one control of the cell (row, realCol) over the control's rectangle.
   void ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
                          const fw::TRect& rect, const std::string& value, const std::string& controlId);
+  // The name the system gives the framework's Selection.
   fw::TGridRect GetSelection() const { return Selection(); }
   // ---- Construction, window, loading, copying and geometry -------------------------------------------
   // defined in: input/grid_update_lock.cpp input/grid_window.cpp io/grid_assign.cpp model/grid_column_order.cpp
-  // defined in: model/grid_headers.cpp windows/grid_scroll_type.cpp input/input_forwarders.cpp view/look_presets.cpp
+  // defined in: model/grid_headers.cpp windows/grid_scroll_type.cpp input/input_forwarders.cpp view/view_forwarders.cpp
   // Copies another string grid's settings, sizes and cells in a fixed order; any other source changes
   // nothing.
   void Assign(fw::TPersistent* Source) override;
@@ -587,7 +594,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void UpdateFooterRow(int col);
 
   // ---- Style interfaces ------------------------------------------------------------------------------
-  // defined in: view/look_presets.cpp
+  // defined in: view/look_presets.cpp view/view_forwarders.cpp
   void SetComponentStyle(int Style) override { ApplyStyle(Style); }
   void SetColors(const TControlFaceColors& Colors) override { ApplyStyleColors(Colors); }
   void ApplyStyle(int Style);
@@ -729,10 +736,14 @@ class TVxStringGrid : public TBaseGrid,
   virtual void F2KeyHook();
   virtual void SelectionRectHook(const fw::TRect& rect);
   virtual void ReportEditProgress(const std::string& text, fw::TPoint caret, int selectionPos);
+  // Told when the mouse-action settings change (MouseActions' change notice); nothing by default. The name is
+  // the system's.
   virtual void EditorHook1();
   virtual bool InDesignMode(bool& designing);
   virtual void RepaintHook();
   virtual void HideEditorOption();
+  // Told when the navigation settings change (Navigation's change notice); nothing by default. The name is the
+  // system's.
   virtual void EditorHook2();
   virtual void FindNotify(int stage, int index);
   virtual void PasteNotify(int stage, fw::TGridCoord cell);
@@ -805,7 +816,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Looks, styles, text measuring and the property writers ----------------------------------------
   // defined in: edit/edit_forwarders.cpp string_grid_properties.cpp view/cell_text_layout.cpp view/look_presets.cpp
-  // defined in: windows/grid_flat_scroll_bars.cpp
+  // defined in: view/view_forwarders.cpp windows/grid_flat_scroll_bars.cpp
   // Looks, style numbers, face colours and the system scheme; cell text formatting and measuring
   // Nothing happens when the look is the current one.
   void SetLook(TGridLook Value);
@@ -955,7 +966,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Cell graphics, check boxes, radio groups and cell objects -------------------------------------
   // defined in: model/cell_buttons.cpp model/cell_check_boxes.cpp model/cell_object_kinds.cpp view/cell_graphics.cpp
-  // defined in: view/cell_renderer_settings.cpp
+  // defined in: view/cell_renderer_settings.cpp view/view_forwarders.cpp
   // Cell graphics, check boxes, radio groups and cell objects
   virtual TCellType GetCellType(int col, int row);
   virtual TCellGraphic* GetCellGraphic(int col, int row);
@@ -1041,7 +1052,7 @@ class TVxStringGrid : public TBaseGrid,
   // ---- Auto-sizing and the cell renderers ------------------------------------------------------------
   // defined in: edit/kinds/rich_edit_kind.cpp view/auto_sizing.cpp view/background_drawing.cpp
   // defined in: view/cell_renderer_settings.cpp view/check_radio_glyphs.cpp view/column_sizing.cpp
-  // defined in: view/rich_text_cell.cpp
+  // defined in: view/rich_text_cell.cpp view/view_forwarders.cpp
   // Auto-sizing: columns and rows sized to their content within the size limits. The lower limits become
   // 10 and DefaultRowHeight once the grid is loaded; an upper limit of 0 means none.
   int ColWidthLowerLimit = 0;
@@ -1100,7 +1111,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Floating footer, column calculations, scrolling and sizing ------------------------------------
   // defined in: model/column_calculations.cpp view/column_sizing.cpp
-  // defined in: view/drag_scroll.cpp view/floating_footer.cpp view/scroll_messages.cpp view/size_lines.cpp
+  // defined in: view/drag_scroll.cpp view/scroll_messages.cpp view/size_lines.cpp view/view_forwarders.cpp
   // Floating footer, column calculations, scrolling and sizing, the scroll hint window
   TFloatingFooter* FloatingFooter();
   void SetFloatingFooter(TFloatingFooter* value) { FloatingFooter()->Assign(value); }
@@ -1125,6 +1136,8 @@ class TVxStringGrid : public TBaseGrid,
   fw::TScrollBar* CellScrollBar() const;
   // Fills the client width with the column (-1 the last); raises for a column at or beyond ColCount.
   void StretchColumn(int Col);
+  // A second entry with UpdateColumnSize's body (offers the width to OnUpdateColumnSize), under the name the
+  // system gives it.
   virtual void UpdateColumnSize2(int ACol, int& AWidth);
   // XOR lines: a second draw at one position erases the first.
   void DrawColSizeLine(int X);
@@ -1401,7 +1414,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Hints, balloon tooltips, the focus window and the grid's notifications ------------------------
   // defined in: input/grid_balloon.cpp view/grid_focus_window_placement.cpp
-  // defined in: view/grid_notify.cpp
+  // defined in: view/grid_notify.cpp view/view_forwarders.cpp
   // A hint shows a normal cell's text (HintShowCells) or a text that does not fit its cell
   // (HintShowLargeText); with HTMLHint an HTML cell's hint keeps its tags.
   bool HintShowCells = false;
