@@ -14,7 +14,7 @@
 # - a class, struct or enum B (not a declaration ahead), an alias "using B =", a macro, or a variable, field or
 #   event B declared with its type ("Type B;", "Type B = ...;", "Type B{...};"; not after return, else, case...).
 # A file defines A::B when it holds A::B's definition head, or B's definition with A a namespace the file opens or
-# a class it defines (a member defined in its class's body).
+# a class it defines (a member defined in its class's body), or when A is an enum it defines with B among its values.
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT (the checkout) must be set")
@@ -88,6 +88,13 @@ function(walk_name_found name path out)
     endif()
   endif()
   set(found FALSE)
+  # An enumerator B of an enum A the file defines.
+  set(enum_body "enum[ \t]+(class[ \t]+|struct[ \t]+)?${scope}[^{${walk_sc}]*{([^}]*)}")
+  if(NOT scope STREQUAL "" AND text MATCHES "${enum_body}")
+    if(CMAKE_MATCH_2 MATCHES "(^|[{,\n])[ \t]*${last}[ \t]*([,=}\n]|$)")
+      set(found TRUE)
+    endif()
+  endif()
   # X::B( ... { at a line's start, after a return type or none (a constructor).
   walk_definition_heads("${text}" "\n([^ \t\n#/}][^\n${walk_sc}{}=()]*[ \t*&])?${qualifier}::~?${last}" heads)
   if(heads)

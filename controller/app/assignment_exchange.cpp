@@ -51,6 +51,9 @@ std::string ExportText(const std::string& oldText, const ExportCommand& command,
   fw::IniDocument document(oldText);
   document.EraseSection(InputSection(b777));
   document.EraseSection(OutputSection(b777));
+  // Both sections stand in the file, also without a line.
+  document.AddSection(InputSection(b777));
+  document.AddSection(OutputSection(b777));
   for (int row = 1; row <= kAssignmentRecords; ++row) {
     const std::optional<AssignmentRow>& label = inputRows[static_cast<std::size_t>(row)];
     if (!label) continue;
@@ -96,9 +99,11 @@ std::optional<std::string> ImportDesignations::BoardOf(const std::string& tag) c
 }
 
 bool ImportInputLines(const std::vector<std::string>& lines, const AssignmentRows& rows, InputRecords& inputs,
-                      ImportDesignations& boards, const std::function<BoardAnswer(const std::string& tag)>& ask) {
-  const std::size_t count = std::min<std::size_t>(lines.size(), kAssignmentRecords);
-  for (std::size_t line = 0; line < count; ++line) {
+                      ImportDesignations& boards, const std::function<BoardAnswer(const std::string& tag)>& ask,
+                      ImportCount& count) {
+  count.entries += static_cast<int>(lines.size());
+  const std::size_t read = std::min<std::size_t>(lines.size(), kAssignmentRecords);
+  for (std::size_t line = 0; line < read; ++line) {
     std::string key;
     std::string value;
     SplitAt(lines[line], "=", key, value);
@@ -131,6 +136,7 @@ bool ImportInputLines(const std::vector<std::string>& lines, const AssignmentRow
         record.board2 = board2;
         record.switch2_no = strtoint_t(parts[4]);
         record.switch2_state = strtoint_t(parts[5]);
+        ++count.taken;
         break;
       }
     }
@@ -139,9 +145,10 @@ bool ImportInputLines(const std::vector<std::string>& lines, const AssignmentRow
 }
 
 void ImportOutputLines(const std::vector<std::string>& lines, const AssignmentRows& rows, OutputRecords& outputs,
-                       const ImportDesignations& boards) {
-  const std::size_t count = std::min<std::size_t>(lines.size(), kAssignmentRecords);
-  for (std::size_t line = 0; line < count; ++line) {
+                       const ImportDesignations& boards, ImportCount& count) {
+  count.entries += static_cast<int>(lines.size());
+  const std::size_t read = std::min<std::size_t>(lines.size(), kAssignmentRecords);
+  for (std::size_t line = 0; line < read; ++line) {
     std::string key;
     std::string tag;
     std::string number;
@@ -151,6 +158,7 @@ void ImportOutputLines(const std::vector<std::string>& lines, const AssignmentRo
     if (output <= 0) continue;
     // The second forward overhead's outputs are exported with the first's; its tag stays as it is.
     const std::string board = tag == "[OVH2]" ? tag : boards.BoardOf(tag).value_or(tag);
+    bool taken = false;
     for (int row = 1; row <= kAssignmentRecords; ++row) {
       const std::optional<AssignmentRow>& label = rows[static_cast<std::size_t>(row)];
       if (!label || !SameName(label->text, key)) continue;
@@ -158,8 +166,25 @@ void ImportOutputLines(const std::vector<std::string>& lines, const AssignmentRo
       record.name = key;
       record.board = board;
       record.output_no = output;
+      taken = true;
     }
+    if (taken) ++count.taken;
   }
+}
+
+std::string ImportedText(const std::string& file, const ImportCount& count) {
+  if (count.taken == 0) return file + " - Nothing Imported";
+  const std::string entries = count.entries == 1 ? " entry" : " entries";
+  if (count.taken == count.entries) return file + " - Imported " + std::to_string(count.taken) + entries;
+  return file + " - Imported " + std::to_string(count.taken) + " of " + std::to_string(count.entries) + entries;
+}
+
+std::string NothingImportedText(const std::string& file, const ImportCount& count, bool b777) {
+  const std::string function =
+      std::string("function of the ") + (b777 ? "777" : "737") + " with a switch or output number.";
+  if (count.entries == 1) return "Nothing imported from " + file + ": its entry names no " + function;
+  return "Nothing imported from " + file + ": none of its " + std::to_string(count.entries) + " entries names a " +
+         function;
 }
 
 std::string DeviceOfSelectorItem(const std::string& item) {

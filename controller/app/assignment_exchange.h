@@ -43,8 +43,8 @@ const char* InputSection(bool b777);
 const char* OutputSection(bool b777);
 
 // The export file's new text: the selected aircraft's two sections of `oldText` erased and written again
-// with the command's rows, everything else kept. A written row's record gets "NotAssigned" for an empty
-// board (and board2), and a record still without board is left out.
+// with the command's rows (both sections, also when no row is written), everything else kept. A written row's
+// record gets "NotAssigned" for an empty board (and board2), and a record still without board is left out.
 std::string ExportText(const std::string& oldText, const ExportCommand& command, bool b777,
                        const AssignmentRows& inputRows, const AssignmentRows& outputRows, InputRecords& inputs,
                        OutputRecords& outputs);
@@ -73,14 +73,29 @@ class ImportDesignations {
 // Whether the tag is one the wizard asks a board for ("[MISC]" and unknown tags are not).
 bool IsAskedGroup(const std::string& tag);
 
+// The entries (lines) of an import file's two sections, and how many of them filled a record.
+struct ImportCount {
+  int entries = 0;
+  int taken = 0;
+};
+
 // The input lines ("KEY=tag,switch,state,tag,switch,state", at most 412, in file order) into the records
-// of the rows whose label matches the key, asking for each group's board at its first tag-1 line.
-// False when the user cancelled a question; the records changed until then stay changed.
+// of the rows whose label matches the key, asking for each group's board at its first tag-1 line. A line is
+// taken when it gave a row its switch. False when the user cancelled a question; the records changed until
+// then stay changed.
 bool ImportInputLines(const std::vector<std::string>& lines, const AssignmentRows& rows, InputRecords& inputs,
-                      ImportDesignations& boards, const std::function<BoardAnswer(const std::string& tag)>& ask);
-// The output lines ("KEY=tag,number", at most 412) into the records of every row whose label matches.
+                      ImportDesignations& boards, const std::function<BoardAnswer(const std::string& tag)>& ask,
+                      ImportCount& count);
+// The output lines ("KEY=tag,number", at most 412) into the records of every row whose label matches. A line
+// is taken when it gave at least one row its output.
 void ImportOutputLines(const std::vector<std::string>& lines, const AssignmentRows& rows, OutputRecords& outputs,
-                       const ImportDesignations& boards);
+                       const ImportDesignations& boards, ImportCount& count);
+
+// What the status line says of an import of the file: "<file> - Imported" with how many of its entries were
+// taken, or "<file> - Nothing Imported".
+std::string ImportedText(const std::string& file, const ImportCount& count);
+// The message of an import that took no entry.
+std::string NothingImportedText(const std::string& file, const ImportCount& count, bool b777);
 
 // The device name of a board selector item ("description-device"): the text after its last "-", since
 // descriptions may hold "-" and device names never do.

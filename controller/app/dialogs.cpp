@@ -1,5 +1,6 @@
 #include "controller/app/dialogs.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,13 @@ TForm8* Form8 = nullptr;
 
 namespace {
 
-void Dialog(fw::TForm* form, const char* name, const char* caption, int width, int height) {
+// The dialog's client area is the size given, whatever frame the system draws around it.
+void Dialog(fw::TForm* form, const char* name, const char* caption, int clientWidth, int clientHeight) {
   form->SetName(name);
   form->SetCaption(caption);
   form->SetBorderStyle(fw::bsDialog);
-  form->SetBounds(0, 0, width, height);
+  form->SetClientWidth(clientWidth);
+  form->SetClientHeight(clientHeight);
   form->SetPosition(fw::poScreenCenter);
 }
 
@@ -105,6 +108,11 @@ const DescriptionGroup kDescriptionGroups[] = {
 TProgramDialog::TProgramDialog(fw::TComponent* AOwner, TZedArave& mainForm)
     : fw::TForm(AOwner), main_form_(mainForm) {}
 
+void TProgramDialog::SetCancelButton(fw::TButton* button) {
+  button->SetCancel(true);
+  frameCloseButton_ = button;
+}
+
 void TProgramDialog::Dispatch(fw::TMessage& Message) {
   if (Message.Msg == WM_CLOSE && frameCloseButton_ != nullptr) {
     frameCloseButton_->Click();
@@ -116,16 +124,14 @@ void TProgramDialog::Dispatch(fw::TMessage& Message) {
 
 Tfind::Tfind(fw::TComponent* AOwner, TZedArave& mainForm)
     : TProgramDialog(AOwner, mainForm) {
-  Dialog(this, "find", "Find", 320, 110);
+  Dialog(this, "find", "Find", 314, 85);
   SetKeyPreview(true);
   findtxt = Child<fw::TEdit>(this, "findtxt", 10, 10, 290, 21);
   // The default button: Enter in the edit box finds too. Esc anywhere on the form is the Cancel button.
   Button1 = Captioned<fw::TButton>(this, "Button1", "Find / Find Next", 10, 45, 140, 25);
   Button1->SetDefault(true);
   Button1->OnClick = [this](fw::TObject*) { Button1Click(); };
-  fw::TButton* cancel = ResultButton(this, "Button2", "Cancel", 160, 45, fw::mrCancel);
-  cancel->SetCancel(true);
-  SetFrameCloseButton(cancel);
+  SetCancelButton(ResultButton(this, "Button2", "Cancel", 160, 45, fw::mrCancel));
   OnShow = [this](fw::TObject*) { FormShow(); };
 }
 
@@ -136,7 +142,7 @@ void Tfind::FormShow() {
 
 TLED_Selector::TLED_Selector(fw::TComponent* AOwner, TZedArave& mainForm)
     : TProgramDialog(AOwner, mainForm) {
-  Dialog(this, "LED_Selector", "LED Selector", 400, 220);
+  Dialog(this, "LED_Selector", "LED Selector", 394, 195);
   step = Captioned<fw::TLabel>(this, "step", "Step 1 / 10", 10, 10, 120, 16);
   Label1 = Captioned<fw::TLabel>(this, "Label1", "Assigning :", 10, 30, 370, 16);
   Label2 = Captioned<fw::TLabel>(this, "Label2", "Is your chosen annunciator currently lit ?", 10, 55, 370, 16);
@@ -173,7 +179,7 @@ TLED_Selector::TLED_Selector(fw::TComponent* AOwner, TZedArave& mainForm)
 
 TRelay_Selector::TRelay_Selector(fw::TComponent* AOwner, TZedArave& mainForm)
     : TProgramDialog(AOwner, mainForm) {
-  Dialog(this, "Relay_Selector", "Relay Assignment", 360, 230);
+  Dialog(this, "Relay_Selector", "Relay Assignment", 354, 205);
   Label1 = Captioned<fw::TLabel>(this, "Label1", "Assigning :", 10, 10, 330, 16);
   Captioned<fw::TLabel>(this, "Label2", "Select Relay Card", 10, 36, 200, 16);
   relay = Child<ui::TColumnComboBox>(this, "relay", 10, 54, 330, 22);
@@ -183,12 +189,12 @@ TRelay_Selector::TRelay_Selector(fw::TComponent* AOwner, TZedArave& mainForm)
   Button1->OnClick = [this](fw::TObject*) { Button1Click(); };
   Button2 = ResultButton(this, "Button2", "Cancel", 170, 146, fw::mrCancel);
   Button2->OnClick = [this](fw::TObject*) { Button2Click(); };
-  SetFrameCloseButton(Button2);
+  SetCancelButton(Button2);
 }
 
 Tboard_selector::Tboard_selector(fw::TComponent* AOwner, TZedArave& mainForm)
     : TProgramDialog(AOwner, mainForm) {
-  Dialog(this, "board_selector", "SYS Board Import Assignment", 420, 220);
+  Dialog(this, "board_selector", "SYS Board Import Assignment", 414, 195);
   Label1 = Captioned<fw::TLabel>(this, "Label1", "Press any button on the FWD Overhead", 10, 10, 390, 16);
   Label2 = Captioned<fw::TLabel>(this, "Label2", "or", 10, 30, 390, 16);
   Label3 = Captioned<fw::TLabel>(this, "Label3", "Select FWD Overhead Board from the dropdown list below", 10, 50, 390, 16);
@@ -197,14 +203,14 @@ Tboard_selector::Tboard_selector(fw::TComponent* AOwner, TZedArave& mainForm)
   BitBtn4 = ResultButton(this, "BitBtn4", "Assign Board", 10, 150, fw::mrOk);
   BitBtn2 = ResultButton(this, "BitBtn2", "Cancel", 130, 150, fw::mrCancel);
   BitBtn3 = ResultButton(this, "BitBtn3", "Skip - Not Applicable", 250, 150, fw::mrIgnore);
-  SetFrameCloseButton(BitBtn2);
+  SetCancelButton(BitBtn2);
 }
 
 void Tboard_selector::BitBtn4Click() { SetModalResult(fw::mrOk); }
 
 TTestLED::TTestLED(fw::TComponent* AOwner, TZedArave& mainForm)
     : TProgramDialog(AOwner, mainForm) {
-  Dialog(this, "TestLED", "Test Output", 400, 220);
+  Dialog(this, "TestLED", "Test Output", 394, 195);
   outputboard = Child<ui::TColumnComboBox>(this, "outputboard", 10, 10, 370, 22);
   outputboard->OnChange = [this](fw::TObject*) { outputboardChange(); };
   Output = Child<ui::TColumnComboBox>(this, "Output", 10, 40, 370, 22);
@@ -213,7 +219,7 @@ TTestLED::TTestLED(fw::TComponent* AOwner, TZedArave& mainForm)
   Button1->OnClick = [this](fw::TObject*) { Button1Click(); };
   Button2 = Captioned<fw::TButton>(this, "Button2", "OFF", 100, 100, 80, 25);
   Button2->OnClick = [this](fw::TObject*) { Button2Click(); };
-  SetFrameCloseButton(ResultButton(this, "Button3", "Cancel", 190, 100, fw::mrCancel));
+  SetCancelButton(ResultButton(this, "Button3", "Cancel", 190, 100, fw::mrCancel));
   Timer1 = fw::Create<fw::TTimer>(this);
   Timer1->SetName("Timer1");
   Timer1->SetInterval(500);
@@ -229,7 +235,7 @@ TTestLED::TTestLED(fw::TComponent* AOwner, TZedArave& mainForm)
 
 Tmanual_assignment::Tmanual_assignment(fw::TComponent* AOwner, TZedArave& mainForm)
     : TProgramDialog(AOwner, mainForm) {
-  Dialog(this, "manual_assignment", "Manual Assignment", 400, 250);
+  Dialog(this, "manual_assignment", "Manual Assignment", 394, 225);
   Label1 = Captioned<fw::TLabel>(this, "Label1", "Assigning :", 10, 10, 370, 16);
   Captioned<fw::TLabel>(this, "Label2", "Select Output Card", 10, 36, 200, 16);
   outputboard = Child<ui::TColumnComboBox>(this, "outputboard", 10, 56, 370, 22);
@@ -241,26 +247,34 @@ Tmanual_assignment::Tmanual_assignment(fw::TComponent* AOwner, TZedArave& mainFo
   Button1->OnClick = [this](fw::TObject*) { Button1Click(); };
   Button2 = ResultButton(this, "Button2", "Cancel", 140, 166, fw::mrCancel);
   Button2->OnClick = [this](fw::TObject*) { Button2Click(); };
-  SetFrameCloseButton(Button2);
+  SetCancelButton(Button2);
   OnShow = [this](fw::TObject*) { FormShow(); };
 }
 
 TForm8::TForm8(fw::TComponent* AOwner, TZedArave& mainForm)
     : TProgramDialog(AOwner, mainForm) {
-  Dialog(this, "Form8", "Descriptions", 560, 560);
-  fw::TPanel* panel = Captioned<fw::TPanel>(this, "Panel1", "  Supported Interface Board and Descriptions", 0, 0, 560, 24);
+  constexpr int kWidth = 550;
+  constexpr int kRowHeight = 96;  // a heading and its memo
+  constexpr int kRowsTop = 30;
+  const int closeTop = kRowsTop + kRowHeight * static_cast<int>(std::size(kDescriptionGroups));
+  Dialog(this, "Form8", "Descriptions", kWidth, closeTop + 25 + 10);
+  fw::TPanel* panel =
+      Captioned<fw::TPanel>(this, "Panel1", "  Supported Interface Board and Descriptions", 0, 0, kWidth, 24);
   panel->SetAlign(fw::alTop);
-  int top = 30;
+  int top = kRowsTop;
   int number = 1;
   for (const DescriptionGroup& group : kDescriptionGroups) {
-    Captioned<fw::TLabel>(this, ("Label" + std::to_string(number)).c_str(), group.heading, 10, top, 530, 16);
-    fw::TMemo* memo = Child<fw::TMemo>(this, ("Memo" + std::to_string(number)).c_str(), 10, top + 18, 530, 70);
+    Captioned<fw::TLabel>(this, ("Label" + std::to_string(number)).c_str(), group.heading, 10, top, kWidth - 20, 16);
+    fw::TMemo* memo =
+        Child<fw::TMemo>(this, ("Memo" + std::to_string(number)).c_str(), 10, top + 18, kWidth - 20, 70);
     memo->SetReadOnly(true);
+    memo->SetWantReturns(false);  // nothing to type: Esc in it is the dialog's Close
     for (const char* line : group.lines) memo->Lines()->Add(line);
-    top += 96;
+    top += kRowHeight;
     ++number;
   }
-  SetFrameCloseButton(ResultButton(this, "Button1", "Close", 440, top, fw::mrClose));
+  // Below the last memo, its right edge in line with theirs.
+  SetCancelButton(ResultButton(this, "Button1", "Close", kWidth - 10 - 110, closeTop, fw::mrClose));
 }
 
 void CreateDialogs(fw::TApplication& application, TZedArave& mainForm) {

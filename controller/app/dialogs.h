@@ -28,7 +28,7 @@ namespace trelvik {
 class TZedArave;
 
 // What every dialog of the program has: the main form it serves, and closing by the frame (the close box,
-// Alt+F4) as a click of its Cancel button, so that it cleans up as Cancel does.
+// Alt+F4) and by Esc as a click of its Cancel button, so that it cleans up as Cancel does.
 class TProgramDialog : public fw::TForm {
  public:
   TProgramDialog(fw::TComponent* AOwner, TZedArave& mainForm);
@@ -37,6 +37,8 @@ class TProgramDialog : public fw::TForm {
   void Dispatch(fw::TMessage& Message) override;
   // The button the frame's close clicks; without one the frame closes the dialog as Cancel.
   void SetFrameCloseButton(fw::TButton* button) { frameCloseButton_ = button; }
+  // The dialog's Cancel (or Close): Esc and the frame's close both click it.
+  void SetCancelButton(fw::TButton* button);
 
   TZedArave& main_form_;
 

@@ -45,6 +45,7 @@
 #include "ui/controls/smooth_progress_bar.h"
 #include "ui/controls/smooth_tab_pager.h"
 #include "ui/controls/w7_speed_button.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace trelvik {
 
@@ -262,6 +263,16 @@ void TZedArave::LoadAssignmentsTwice() {
 // ---- Shut-down -----------------------------------------------------------------------------------
 
 void TZedArave::FormCloseQuery(bool& CanClose) {
+  // One box at a time: a close asked for while a box of the window is up (the taskbar's, another program's)
+  // asks nothing and leaves the answer to the box on view.
+  if (asking_) {
+    CanClose = false;
+    return;
+  }
+  const ui::FlagScope asking(asking_);
+  // An encoder's edit showing what it cannot hold is told now, before the question, and shows the value in force
+  // again: the question is about what the window then shows, and no edit's check is told inside it.
+  RefuseEncoderTexts();
   CanClose = true;
   if (!AssignmentsChanged()) return;
   fw::MessageBoxRequest request;
@@ -481,6 +492,7 @@ fw::TStrings& TZedArave::SimInfo() { return *fs_info->Items(); }
 void TZedArave::SetStatusPanel(int index, const std::string& text) { set_status_text(index, text); }
 
 void TZedArave::ShowMessage(const std::string& text) {
+  const ui::FlagScope asking(asking_);
   fw::MessageBoxRequest request;
   request.Owner = HandleAllocated() ? Handle() : nullptr;
   request.Text = text;

@@ -227,6 +227,8 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   void EncoderLeft(int upDown);
   // All twelve before Save writes them; the first text an edit cannot hold is refused, and false.
   bool TakeEncoderTexts();
+  // All twelve, each text an edit cannot hold refused in turn (the close, before it asks).
+  void RefuseEncoderTexts();
   // The values in force in the edits, and at the up-downs (each within its range).
   void ShowEncoderValue(int upDown);
   void ShowEncoderValues();
@@ -743,6 +745,7 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   ErrorReports error_reports_;
   bool reporting_errors_ = false;  // the application's exception handler is this form's
   bool startup_done_ = false;
+  bool asking_ = false;  // a box of the window is up: the close's question or a message (ShowMessage)
   std::string start_incomplete_;
   std::int32_t pending_discovery_mode_ = 0;
   bool destroyed_ = false;

@@ -1,8 +1,8 @@
 // The "Encoders" group of the status page: twelve edits, each with an up-down beside it, that set the
 // mode-control encoders' acceleration. What an edit shows is the value in force, the one the switch handling
 // uses and Save writes: an edit takes only digits within its up-down's range, refusing the rest as it is typed
-// (encoder_edit.h); a text it cannot hold when it is left, or when Save runs, is told to the user and the value in
-// force shown again.
+// (encoder_edit.h); a text it cannot hold when it is left, when Save runs or when the window is closed, is told to
+// the user and the value in force shown again.
 #include <windows.h>
 
 #include <algorithm>
@@ -106,6 +106,12 @@ bool TZedArave::TakeEncoderTexts() {
     return false;
   }
   return true;
+}
+
+void TZedArave::RefuseEncoderTexts() {
+  for (int upDown = 1; upDown <= kEncoderUpDowns; ++upDown) {
+    if (!TakeEncoderText(upDown)) RefuseEncoderText(upDown, "");
+  }
 }
 
 void TZedArave::ShowEncoderValues() {

@@ -76,6 +76,8 @@ void TZedArave::ExportAssignments(ExportKind kind) {
   std::uint32_t error = 0;
   bool written = fw::DirectoryExists(folder) || CreateDirectoryA(folder.c_str(), nullptr) != 0;
   if (!written) error = GetLastError();
+  // A file where the folder belongs: the system's "already exists" would not say which.
+  const bool fileInTheWay = !written && fw::FileExists(folder);
   std::optional<std::string> old;
   if (written) {
     old = fw::TryReadFileText(path, &error);
@@ -93,7 +95,9 @@ void TZedArave::ExportAssignments(ExportKind kind) {
     return;
   }
   set_status_text(1, std::string(command.shownName) + " - Not Saved");
-  ShowMessage("Unable to save " + path + "\r\n" + fw::SysErrorMessage(error));
+  ShowMessage("Unable to save " + path + "\r\n" +
+              (fileInTheWay ? "The file " + folder + " stands where its folder \"" + kImportFolder + "\" belongs."
+                            : fw::SysErrorMessage(error)));
 }
 
 void TZedArave::MIPFile1Click() { ExportAssignments(ExportKind::kMip); }
@@ -171,17 +175,20 @@ void TZedArave::ImportFile1Click() {
     }
     return BoardAnswer{BoardAnswer::kCancel, std::string()};
   };
-  if (!ImportInputLines(LinesOf(inputs), LabelledRows(input_rows), input_assignments, boards, ask)) {
+  ImportCount count;
+  if (!ImportInputLines(LinesOf(inputs), LabelledRows(input_rows), input_assignments, boards, ask, count)) {
     ShowMessage("Import Cancelled");
     return;
   }
-  ImportOutputLines(LinesOf(outputs), LabelledRows(output_rows), output_assignments, boards);
+  ImportOutputLines(LinesOf(outputs), LabelledRows(output_rows), output_assignments, boards, count);
 
   build_combo_inputs(false);
   build_combo_outputs(false);
   Add_Card_Name_To_List();
   Check_for_Change();
-  set_status_text(1, fw::ExtractFileName(*chosen) + " - Imported");
+  const std::string file = fw::ExtractFileName(*chosen);
+  set_status_text(1, ImportedText(file, count));
+  if (count.taken == 0) ShowMessage(NothingImportedText(file, count, b777));
 }
 
 }  // namespace trelvik

@@ -207,8 +207,7 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
   const std::wstring wideKey = Wanted(key, Match::kTrimmed);
   const std::optional<Span> span = FindSection(section, Match::kTrimmed);
   if (!span) {
-    if (!lines_.empty() && lines_.back().kind != Kind::kBlank) Insert(lines_.size(), L"");
-    Insert(lines_.size(), L"[" + Wanted(section, Match::kTrimmed) + L"]");
+    AddSection(section);
     Insert(lines_.size(), wideKey + L"=" + wideValue);
     return;
   }
@@ -220,6 +219,12 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
   std::size_t at = span->end;
   while (at > span->first && lines_[at - 1].kind == Kind::kBlank) --at;
   Insert(at, wideKey + L"=" + wideValue);
+}
+
+void IniDocument::AddSection(std::string_view section) {
+  if (FindSection(section, Match::kTrimmed)) return;
+  if (!lines_.empty() && lines_.back().kind != Kind::kBlank) Insert(lines_.size(), L"");
+  Insert(lines_.size(), L"[" + Wanted(section, Match::kTrimmed) + L"]");
 }
 
 void IniDocument::EraseSection(std::string_view section) {

@@ -50,6 +50,9 @@ class IniDocument {
   // after the last non-blank line of its section, or adds the section (after a blank line) and the entry
   // at the end. New lines take the file's first line end (CR LF in a file without one).
   void Set(std::string_view section, std::string_view key, std::string_view value);
+  // Adds the section's header (after a blank line) at the end when the file has no section of the name, so that
+  // it stands there even without an entry.
+  void AddSection(std::string_view section);
   // Removes the first section of the name with all its lines.
   void EraseSection(std::string_view section);
   // Removes the key's line, with or without a value: in the first section of the name that holds the key

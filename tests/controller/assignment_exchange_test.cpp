@@ -64,7 +64,7 @@ TEST(AssignmentExchange, EachExportCommandWritesItsGroupsUnderTheirTags) {
        "CARGO FIRE=[AFT],24\r\n"},
       {ExportKind::kMisc,
        "[INPUT_ASSIGNMENTS_737]\r\nCHRONO=[MISC],15,1,[MISC],0,0\r\n\r\n[OUTPUT_ASSIGNMENTS_737]\r\nCHRONO=[MIP],25\r\n"},
-      {ExportKind::kRelay, "[OUTPUT_ASSIGNMENTS_737]\r\nBEACON RELAY=[RELAY],26\r\n"},
+      {ExportKind::kRelay, "[INPUT_ASSIGNMENTS_737]\r\n\r\n[OUTPUT_ASSIGNMENTS_737]\r\nBEACON RELAY=[RELAY],26\r\n"},
       {ExportKind::kAll,
        "[INPUT_ASSIGNMENTS_737]\r\nGEAR UP=[MIP],11,1,[MIP],0,0\r\nFUEL CUTOFF=[PED],12,1,[PED],5,0\r\n"
        "APU START=[OVH],13,1,[OVH],0,0\r\nCARGO FIRE=[AFT],14,1,[AFT],0,0\r\nCHRONO=[MISC],15,1,[MISC],0,0\r\n"
@@ -92,7 +92,7 @@ TEST(AssignmentExchange, ExportLeavesOutFunctionsWithoutBoardAndKeepsTheOtherAir
   const std::string text =
       ExportText(old, ExportCommandOf(ExportKind::kMip), false, r.inputRows, r.outputRows, r.inputs, r.outputs);
   EXPECT_EQ(text, "[INPUT_ASSIGNMENTS_777]\r\nX=[MIP],1,1,[MIP],0,0\r\n\r\n[INPUT_ASSIGNMENTS_737]\r\n"
-                  "TAXI LIGHT=[MIP],9,0,[MIP],0,0\r\n");
+                  "TAXI LIGHT=[MIP],9,0,[MIP],0,0\r\n\r\n[OUTPUT_ASSIGNMENTS_737]\r\n");
   EXPECT_EQ(r.inputs[1].board, "NotAssigned");
   EXPECT_EQ(r.inputs[1].board2, "NotAssigned");
   EXPECT_EQ(r.inputs[3].board2, "NotAssigned");
@@ -103,8 +103,9 @@ TEST(AssignmentExchange, ExportLeavesOutFunctionsWithoutBoardAndKeepsTheOtherAir
   r777.Input(1, "Gear Up", 1, "4101SYS0001", 3, 1);
   const std::string both =
       ExportText(text, ExportCommandOf(ExportKind::kMip), true, r777.inputRows, r777.outputRows, r777.inputs, r777.outputs);
-  EXPECT_EQ(both, "[INPUT_ASSIGNMENTS_737]\r\nTAXI LIGHT=[MIP],9,0,[MIP],0,0\r\n\r\n[INPUT_ASSIGNMENTS_777]\r\n"
-                  "GEAR UP=[MIP],3,1,[MIP],0,0\r\n");
+  EXPECT_EQ(both, "[INPUT_ASSIGNMENTS_737]\r\n"
+                  "TAXI LIGHT=[MIP],9,0,[MIP],0,0\r\n\r\n[OUTPUT_ASSIGNMENTS_737]\r\n\r\n[INPUT_ASSIGNMENTS_777]\r\n"
+                  "GEAR UP=[MIP],3,1,[MIP],0,0\r\n\r\n[OUTPUT_ASSIGNMENTS_777]\r\n");
 }
 
 class ImportLines : public ::testing::Test {
@@ -115,9 +116,11 @@ class ImportLines : public ::testing::Test {
     return at != answers_.end() ? at->second : BoardAnswer{BoardAnswer::kCancel, ""};
   }
   bool Import(const std::vector<std::string>& lines) {
-    return ImportInputLines(lines, r_.inputRows, r_.inputs, boards_, [this](const std::string& tag) { return Ask(tag); });
+    return ImportInputLines(
+        lines, r_.inputRows, r_.inputs, boards_, [this](const std::string& tag) { return Ask(tag); }, count_);
   }
   Rows r_;
+  ImportCount count_;
   ImportDesignations boards_;
   std::map<std::string, BoardAnswer> answers_;
   std::vector<std::string> asked_;
@@ -138,6 +141,8 @@ TEST_F(ImportLines, EachGroupIsAskedOnceAtItsFirstLineAndItsBoardGoesIntoTheReco
                       "GEAR DOWN=[MIP],0,1,[MIP],0,0",       // switch 0: nothing
                       "APU START=[OVH],9,1,[MIP],2,0"}));
   EXPECT_EQ(asked_, (std::vector<std::string>{"[MIP]", "[OVH]"}));
+  EXPECT_EQ(count_.entries, 5);
+  EXPECT_EQ(count_.taken, 3);  // GEAR UP, CHRONO, APU START
   const struct {
     int row;
     const char* name;
@@ -173,6 +178,7 @@ TEST_F(ImportLines, ACancelledQuestionEndsTheImportKeepingWhatWasFilled) {
   EXPECT_EQ(r_.inputs[2].name, "FUEL CUTOFF");
   EXPECT_EQ(r_.inputs[2].switch_no, 0);
   EXPECT_EQ(r_.inputs[3].switch_no, 0);
+  EXPECT_EQ(count_.taken, 1);
 }
 
 TEST_F(ImportLines, OutputsTakeTheDesignatedBoardOfTheirTagWithoutAsking) {
@@ -186,7 +192,9 @@ TEST_F(ImportLines, OutputsTakeTheDesignatedBoardOfTheirTagWithoutAsking) {
   boards_.Answer("[OVH2]", "4102SYS0002");
   ImportOutputLines({"CHRONO LAMP=[MIP],7", "GEAR LAMP=[MIP],0", "AFT LAMP=[AFT],4", "OVH2 LAMP=[OVH2],5",
                      "UNKNOWN=[MIP],3"},
-                    r_.outputRows, r_.outputs, boards_);
+                    r_.outputRows, r_.outputs, boards_, count_);
+  EXPECT_EQ(count_.entries, 5);
+  EXPECT_EQ(count_.taken, 3);  // the two chrono lamp rows by one line
   EXPECT_EQ(r_.outputs[1].board, "4101SYS0001");
   EXPECT_EQ(r_.outputs[1].output_no, 7);
   EXPECT_EQ(r_.outputs[3].board, "4101SYS0001");

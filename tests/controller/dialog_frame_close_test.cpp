@@ -1,5 +1,10 @@
-// Closing a dialog by its frame (Alt+F4, the close box) is its Cancel, with Cancel's clean-up, and a dialog
-// shown again starts from its own state: no flashing left behind, no earlier choice taken for a new one.
+// Closing a dialog by its frame (Alt+F4, the close box) or by Esc is its Cancel, with Cancel's clean-up, and a
+// dialog shown again starts from its own state: no flashing left behind, no earlier choice taken for a new one.
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+
+#include "controller/app/dialog_boards.h"
 #include "controller/app/dialogs.h"
 #include "dialog_fixture.h"
 #include "framework/controls/bit_button.h"
@@ -7,6 +12,7 @@
 #include "framework/controls/edit.h"
 #include "framework/controls/label.h"
 #include "framework/messaging/timer.h"
+#include "sim/run/program_windows.h"
 
 namespace trelvik::testing {
 namespace {
@@ -128,6 +134,81 @@ TEST_F(DialogFrameCloseTest, TheOtherDialogsClosedByTheirFrameEndAsTheirCancel) 
     ModalScript user(App());
     user.Then(d.form, [&] { d.close(d.form); });
     EXPECT_EQ(d.form->ShowModal(), d.result) << d.form->Name();
+  }
+}
+
+// Esc, typed into whatever control of the dialog has the focus, is its Cancel (or Close) button: the dialog
+// ends with that button's result and clean-up.
+TEST_F(DialogFrameCloseTest, EscInEachDialogIsItsCancelButton) {
+  const struct {
+    fw::TForm* form;
+    fw::TModalResult result;
+    std::function<void()> before;  // what the user chose before Esc
+    std::function<void()> after;   // what Cancel leaves
+  } dialogs[] = {
+      {TestLED, fw::mrCancel, [] {}, [] {}},
+      {Form8, fw::mrClose, [] {}, [] {}},
+      {board_selector, fw::mrCancel, [] {}, [] {}},
+      {manual_assignment, fw::mrCancel,
+       [] {
+         Pick(manual_assignment->outputboard, 0);
+         Pick(manual_assignment->Output, 1);
+         LED_Selector->selected_led = 7;
+       },
+       [] { EXPECT_EQ(LED_Selector->selected_led, 0); }},
+      {Relay_Selector, fw::mrCancel,
+       [] {
+         Relay_Selector->relay->ComboItems()->Clear();
+         AddComboText(Relay_Selector->relay, "4107RELAY002");
+         Pick(Relay_Selector->relay, 0);
+       },
+       [] { EXPECT_EQ(Relay_Selector->relay->ItemIndex(), -1); }},
+  };
+  manual_assignment->outputboard->ComboItems()->Clear();
+  AddComboText(manual_assignment->outputboard, "4101SYS0001:SYS1");
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.form->Name());
+    HWND focus = nullptr;
+    ModalScript user(App());
+    user.Then(d.form, [&] {
+      d.before();
+      focus = GetFocus();
+      const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(VK_ESCAPE, 0) << 16);
+      PostMessageA(focus, WM_KEYDOWN, VK_ESCAPE, 1 | scan);
+      PostMessageA(focus, WM_KEYUP, VK_ESCAPE, 1 | scan | static_cast<LPARAM>(3u << 30));
+    });
+    EXPECT_EQ(d.form->ShowModal(), d.result);
+    EXPECT_NE(focus, nullptr);
+    EXPECT_EQ(GetAncestor(focus, GA_ROOT), d.form->Handle());
+    d.after();
+  }
+}
+
+// Every dialog shows each of its controls whole, and its buttons clear of the frame: a button standing against
+// the frame reads as cut off (and is, with a frame larger than this one).
+TEST_F(DialogFrameCloseTest, EveryDialogShowsItsControlsWholeAndItsButtonsClearOfTheFrame) {
+  constexpr LONG kMargin = 4;
+  for (fw::TForm* dialog : std::initializer_list<fw::TForm*>{find, LED_Selector, Relay_Selector, board_selector,
+                                                             TestLED, manual_assignment, Form8}) {
+    ModalScript user(App());
+    user.Then(dialog, [&] {
+      EXPECT_EQ(trelvikrun::CutOffWindow(dialog->Handle()), "") << dialog->Name();
+      RECT client{};
+      GetClientRect(dialog->Handle(), &client);
+      for (int i = 0; i < dialog->ControlCount(); ++i) {
+        auto* button = dynamic_cast<fw::TButton*>(dialog->Controls(i));
+        if (button == nullptr || !button->Visible()) continue;
+        RECT at{};
+        GetWindowRect(button->Handle(), &at);
+        MapWindowPoints(nullptr, dialog->Handle(), reinterpret_cast<POINT*>(&at), 2);
+        const LONG margin = std::min({at.left, at.top, client.right - at.right, client.bottom - at.bottom});
+        EXPECT_GE(margin, kMargin) << dialog->Name() << " " << button->Caption() << " at (" << at.left << ", "
+                                   << at.top << ")-(" << at.right << ", " << at.bottom << ") in " << client.right
+                                   << " x " << client.bottom;
+      }
+      CloseBox(dialog);
+    });
+    dialog->ShowModal();
   }
 }
 

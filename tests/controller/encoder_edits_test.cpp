@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,31 +169,39 @@ TEST_F(EncoderEditsTest, TheArrowsAndSaveTakeWhatTheEditShowsOrSaveSavesNothing)
   FreeForm(form);
 }
 
-// Closing with an edit that shows what it cannot hold asks "Save Before Closing ?": Yes finds nothing to save
-// (the user is told) and the window stays open; No closes.
-TEST_F(EncoderEditsTest, TheCloseQuestionsYesKeepsTheWindowOpenWhenAnEditCannotBeSaved) {
-  TZedArave* form = ShownForm("[SETTINGS]\r\n");
-  const std::string before = folder_.Read("CONFIG.INI");
-  TypeOver(form->encoder_controls[5].edit, "1");  // HDG count, 2 to 50
-  answer_ = IDYES;
-  SendMessageA(form->Handle(), WM_CLOSE, 0, 0);
-  Pump();
-  EXPECT_EQ(Told(),
-            (std::vector<std::string>{"Save Before Closing ?",
-                                      "HDG count takes a whole number from 2 to 50: it stays 8. Nothing was saved."}));
-  EXPECT_FALSE(App().Terminated());
-  EXPECT_TRUE(IsWindowVisible(form->Handle()));
-  EXPECT_EQ(folder_.Read("CONFIG.INI"), before);
-
-  asked_.clear();
-  TypeOver(form->encoder_controls[5].edit, "1");
-  answer_ = IDNO;
-  SendMessageA(form->Handle(), WM_CLOSE, 0, 0);
-  Pump();
-  EXPECT_EQ(Told(), std::vector<std::string>{"Save Before Closing ?"});
-  EXPECT_TRUE(App().Terminated());
-  EXPECT_EQ(folder_.Read("CONFIG.INI"), before);
-  FreeForm(form);
+// Closing with an edit that shows what it cannot hold tells the user first and shows the value in force; the
+// close then goes on as the window shows: with nothing else changed it asks nothing and ends, with another
+// change it asks "Save Before Closing ?", whose Yes saves that change and the value in force.
+TEST_F(EncoderEditsTest, ClosingTellsWhatAnEditCannotHoldBeforeItAsks) {
+  for (const bool otherChange : {false, true}) {
+    SCOPED_TRACE(otherChange ? "with the course delay changed" : "alone");
+    TZedArave* form = ShownForm("[SETTINGS]\r\n");
+    const std::string before = folder_.Read("CONFIG.INI");
+    if (otherChange) {
+      TypeOver(form->encoder_controls[2].edit, "250");
+      Press(VK_TAB);
+    }
+    TypeOver(form->encoder_controls[5].edit, "1");  // HDG count, 2 to 50
+    asked_.clear();
+    answer_ = IDYES;
+    SendMessageA(form->Handle(), WM_CLOSE, 0, 0);
+    Pump();
+    std::vector<std::string> told{"HDG count takes a whole number from 2 to 50: it stays 8."};
+    if (otherChange) told.emplace_back("Save Before Closing ?");
+    EXPECT_EQ(Told(), told);
+    EXPECT_EQ(form->encoder_controls[5].edit->Text(), "8");
+    EXPECT_TRUE(App().Terminated());
+    if (otherChange) {
+      EXPECT_EQ(Written("MCP_HDG_COUNT"), "8");
+      EXPECT_EQ(Written("MCP_CRS_DELAY"), "250");
+    } else {
+      EXPECT_EQ(folder_.Read("CONFIG.INI"), before);
+    }
+    FreeForm(form);
+    app_.reset();  // the next run with an application of its own
+    Drain();
+    app_ = std::make_unique<fw::TApplication>();
+  }
 }
 
 // Ctrl+A in an encoder's edit selects its whole text and types nothing.

@@ -1,6 +1,7 @@
 // The export commands and the import wizard on the main form: the file written into a new "Import Files"
 // folder with its status line, a write that fails, and an export file imported onto other boards with a
-// switch press, a list choice, the relay board designated in advance, a skipped group and a cancel.
+// switch press, a list choice, the relay board designated in advance, a skipped group and a cancel, the status
+// line saying how many of its entries were taken.
 #include "controller/app/event_bridge.h"
 #include "dialog_fixture.h"
 #include "framework/controls/button.h"
@@ -69,16 +70,32 @@ TEST_F(ExchangeWizardTest, ExportWritesTheGroupIntoANewImportFilesFolderAndSaysS
   EXPECT_TRUE(Asked().empty());
 }
 
-TEST_F(ExchangeWizardTest, AnExportThatCannotBeWrittenSaysSoInsteadOfSaved) {
+// The rows as this program has them (none): each export writes the selected aircraft's two sections, empty,
+// beside the other aircraft's, and says "Saved".
+TEST_F(ExchangeWizardTest, AnExportOfNoRowWritesTheAircraftsTwoSectionsEmpty) {
+  form_->RelayFile1Click();
+  EXPECT_EQ(ExportFile("RELAY_EXPORT.INI"), "[INPUT_ASSIGNMENTS_777]\r\n\r\n[OUTPUT_ASSIGNMENTS_777]\r\n");
+  EXPECT_EQ(form_->status_text(1), "RELAY_EXPORT.INI - Saved");
+  folder_.Write("Import Files\\MISC_EXPORT.INI", "[INPUT_ASSIGNMENTS_737]\r\nCHRONO=[MISC],9,1,[MISC],0,0\r\n");
+  form_->MiscItemsFile1Click();
+  EXPECT_EQ(ExportFile("MISC_EXPORT.INI"),
+            "[INPUT_ASSIGNMENTS_737]\r\nCHRONO=[MISC],9,1,[MISC],0,0\r\n\r\n[INPUT_ASSIGNMENTS_777]\r\n\r\n"
+            "[OUTPUT_ASSIGNMENTS_777]\r\n");
+  EXPECT_TRUE(Asked().empty());
+}
+
+// A file standing where the "Import Files" folder belongs: the export says "Not Saved" and names that file.
+TEST_F(ExchangeWizardTest, AnExportThatCannotMakeItsFolderNamesTheFileInTheWay) {
   folder_.Write("Import Files", "a file where the folder belongs");
   InputRow("Gear Up", 1);
   In(1).board = "4101SYS0001";
   In(1).switch_no = 4;
   form_->PedestalFile1Click();
   EXPECT_EQ(form_->status_text(1), "PEDESTAL_EXPORT.INI - Not Saved");
-  const std::vector<std::string> asked = Asked();
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].rfind("Unable to save " + folder_.Path() + "Import Files\\PEDESTAL_EXPORT.INI", 0), 0u);
+  EXPECT_EQ(Asked(), std::vector<std::string>{"Unable to save " + folder_.Path() +
+                                              "Import Files\\PEDESTAL_EXPORT.INI\r\nThe file " + folder_.Path() +
+                                              "Import Files stands where its folder \"Import Files\" belongs."});
+  EXPECT_EQ(folder_.Read("Import Files"), "a file where the folder belongs");
 }
 
 // A file the user opens that another program holds without letting it be read: Load and Import, from their
@@ -207,7 +224,8 @@ TEST_F(ImportOntoBoardsTest, EachGroupTakesTheBoardPressedOrChosenAndTheRecordsF
   EXPECT_EQ(Out(4).board_desc, "SYS1");
   EXPECT_EQ(form_->output_rows[4].card->Caption(), "SYS1 : 4101SYS0001");
   EXPECT_TRUE(form_->save_marked());
-  EXPECT_EQ(form_->status_text(1), "other.ini - Imported");
+  EXPECT_EQ(form_->status_text(1), "other.ini - Imported 8 entries");
+  EXPECT_TRUE(Asked().empty());
 }
 
 TEST_F(ImportOntoBoardsTest, ASkippedGroupGetsNoBoardAndACancelStopsBeforeTheOutputs) {
@@ -229,6 +247,44 @@ TEST_F(ImportOntoBoardsTest, ASkippedGroupGetsNoBoardAndACancelStopsBeforeTheOut
   EXPECT_EQ(Asked(), std::vector<std::string>{"Import Cancelled"});
   EXPECT_NE(form_->status_text(1), "other.ini - Imported");
   EXPECT_FALSE(form_->save_marked());  // the change detection did not run
+}
+
+// The status line says how many of the file's entries were taken; a file of which none is taken says so, also
+// in a message. An entry is not taken when it names no function here, has no switch or output number, or lies
+// past the 412th line of its section.
+TEST_F(ImportOntoBoardsTest, TheStatusLineSaysHowManyEntriesWereTaken) {
+  std::string overlong = "[OUTPUT_ASSIGNMENTS_777]\r\n";
+  for (int line = 1; line <= 412; ++line) overlong += "NO LAMP " + std::to_string(line) + "=[MIP],3\r\n";
+  overlong += "GEAR LAMP=[MIP],11\r\n";
+  const struct {
+    const char* file;
+    std::string text;
+    const char* status;
+    const char* told;
+  } cases[] = {
+      {"partly.ini",
+       "[INPUT_ASSIGNMENTS_777]\r\nCHRONO=[MISC],9,1,[MISC],0,0\r\nNOT HERE=[MISC],3,1,[MISC],0,0\r\n"
+       "[OUTPUT_ASSIGNMENTS_777]\r\nCHRONO LAMP=[MISC],0\r\nGEAR LAMP=[MISC],x\r\n",
+       "partly.ini - Imported 1 of 4 entries", ""},
+      {"one.ini", "[OUTPUT_ASSIGNMENTS_777]\r\nCHRONO LAMP=[MISC],14\r\n", "one.ini - Imported 1 entry", ""},
+      {"unread.ini", "[INPUT_ASSIGNMENTS_777]\r\nthis is no entry\r\nCHRONO=\r\n=[MISC],9,1\r\n",
+       "unread.ini - Nothing Imported",
+       "Nothing imported from unread.ini: none of its 3 entries names a function of the 777 with a switch or output "
+       "number."},
+      {"single.ini", "[INPUT_ASSIGNMENTS_777]\r\nNOT HERE=[MISC],3,1\r\n", "single.ini - Nothing Imported",
+       "Nothing imported from single.ini: its entry names no function of the 777 with a switch or output number."},
+      {"overlong.ini", overlong, "overlong.ini - Nothing Imported",
+       "Nothing imported from overlong.ini: none of its 413 entries names a function of the 777 with a switch or "
+       "output number."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    folder_.Write(c.file, c.text);
+    chosenFile_ = folder_.Path() + c.file;
+    form_->ImportFile1Click();
+    EXPECT_EQ(form_->status_text(1), c.status);
+    EXPECT_EQ(Asked(), std::string(c.told).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+  }
 }
 
 TEST_F(ImportOntoBoardsTest, NothingIsAskedForACancelledOpenOrAFileWithoutTheAircraftsData) {

@@ -125,9 +125,13 @@ TEST_F(FilesSoakTest, BadFilesAreReadSafelyAndSavesAreAllOrNothing) {
       InputRecords inputs{};
       OutputRecords outputs{};
       ImportDesignations boards;
-      ImportInputLines(lines, rows, inputs, boards,
-                       [&](const std::string&) { return BoardAnswer{BoardAnswer::kAssign, "0123ABCD0001"}; });
-      ImportOutputLines(lines, rows, outputs, boards);
+      ImportCount count;
+      ImportInputLines(
+          lines, rows, inputs, boards,
+          [&](const std::string&) { return BoardAnswer{BoardAnswer::kAssign, "0123ABCD0001"}; }, count);
+      ImportOutputLines(lines, rows, outputs, boards, count);
+      EXPECT_EQ(count.entries, 2 * static_cast<int>(lines.size()));
+      EXPECT_LE(count.taken, 2 * std::min<int>(static_cast<int>(lines.size()), kAssignmentRecords));
 
       // Save, with the files refusing the write now and then (read-only, or held open by someone else).
       // (Wine replaces a read-only file as it does any other; Windows refuses.)

@@ -13,6 +13,18 @@
 
 namespace e2e {
 
+namespace {
+
+// A box's caption, read through a bounded message (the box's thread answers from its modal loop).
+std::string BoxCaption(HWND box) {
+  char text[128] = {};
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutA(box, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1000, &copied);
+  return text;
+}
+
+}  // namespace
+
 ProgramRun::ProgramRun(const std::string& name, const std::string& boards)
     : name_(name), scratch_("e2e_" + name), folder_(scratch_.Path()) {
   const std::string bin = trelvikrun::ToolFolder();
@@ -58,15 +70,18 @@ std::string ProgramRun::AnswerBox(const std::string& caption, int button, DWORD 
   std::string seen;
   if (!WaitUntil([&] { return !(seen = unanswered()).empty(); }, timeoutMs)) return {};
   for (HWND box : trelvikrun::MessageBoxes(process_ ? process_->ProcessId() : 0)) {
-    char text[128] = {};
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutA(box, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1000, &copied);
-    if (caption != text) continue;
+    if (BoxCaption(box) != caption) continue;
     PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
     answered_.push_back(seen);
     return seen;
   }
   return {};
+}
+
+std::vector<std::string> ProgramRun::OpenBoxes() const {
+  std::vector<std::string> captions;
+  for (HWND box : trelvikrun::MessageBoxes(process_ ? process_->ProcessId() : 0)) captions.push_back(BoxCaption(box));
+  return captions;
 }
 
 std::string ProgramRun::ReadFile(const std::string& name) const {

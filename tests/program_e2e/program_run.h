@@ -86,6 +86,8 @@ class ProgramRun {
   // the button (IDYES, IDNO, ...): a box the test expects, which is no failure. Its "caption: text", empty when no
   // such box came.
   std::string AnswerBox(const std::string& caption, int button, DWORD timeoutMs);
+  // The captions of the program's message boxes open now, in window order.
+  std::vector<std::string> OpenBoxes() const;
 
  private:
   std::string name_;

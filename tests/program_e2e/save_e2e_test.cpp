@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sim/run/program_windows.h"
 #include "tests/program_e2e/program_run.h"
@@ -73,11 +76,11 @@ HWND FocusOf(HWND window) {
   return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ? thread.hwndFocus : nullptr;
 }
 
-// The edit at the top left of the "Encoders" group: the course encoder's count.
-HWND CourseCountEdit(HWND main) {
+// The edits of the "Encoders" group in reading order: 0 the course encoder's count, 1 its delay, 2 its gain, 3
+// the speed encoder's count...
+HWND EncoderEdit(HWND main, std::size_t index) {
   const HWND group = ChildWithText(main, "Encoders");
-  HWND found = nullptr;
-  RECT foundAt{};
+  std::vector<std::pair<RECT, HWND>> edits;
   for (HWND child = group != nullptr ? GetWindow(group, GW_CHILD) : nullptr; child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
     char name[32] = {};
@@ -87,12 +90,38 @@ HWND CourseCountEdit(HWND main) {
     }
     RECT at{};
     GetWindowRect(child, &at);
-    if (found == nullptr || at.top < foundAt.top || (at.top == foundAt.top && at.left < foundAt.left)) {
-      found = child;
-      foundAt = at;
-    }
+    edits.emplace_back(at, child);
   }
-  return found;
+  std::sort(edits.begin(), edits.end(), [](const auto& a, const auto& b) {
+    return a.first.top != b.first.top ? a.first.top < b.first.top : a.first.left < b.first.left;
+  });
+  return index < edits.size() ? edits[index].second : nullptr;
+}
+HWND CourseCountEdit(HWND main) { return EncoderEdit(main, 0); }
+
+// A window's text through a bounded message.
+std::string TextOf(HWND window) {
+  char text[64] = {};
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1000, &copied);
+  return text;
+}
+
+// The user clicks into an encoder's edit, selects its text and types over it; whether the edit shows the text.
+bool TypeInto(HWND main, HWND edit, const std::string& text) {
+  if (!trelvikrun::ClickAt(main, MiddleOf(main, edit))) return false;
+  if (!e2e::WaitUntil([&] { return FocusOf(main) == edit; }, 5000)) return false;
+  SendMessageA(edit, EM_SETSEL, 0, -1);
+  if (text.empty()) PressKey(edit, VK_BACK);
+  for (const char c : text) PressKey(edit, static_cast<WORD>(VkKeyScanA(c) & 0xFF));
+  return e2e::WaitUntil([&] { return TextOf(edit) == text; }, 5000);
+}
+
+// Alt+F4 typed into a window of the program: the system turns it into the close of its top-level window.
+void AltF4(HWND window) {
+  const LPARAM alt = static_cast<LPARAM>(1 | (MapVirtualKeyA(VK_F4, 0) << 16) | (1u << 29));
+  PostMessageA(window, WM_SYSKEYDOWN, VK_F4, alt);
+  PostMessageA(window, WM_SYSKEYUP, VK_F4, alt | static_cast<LPARAM>((1u << 30) | (1u << 31)));
 }
 
 // The program's settings as the user set them: a reader (as a scanner or a backup tool, letting the file be
@@ -152,20 +181,7 @@ TEST(ProgramSave, SettingsChangedInTheWindowAreAskedAboutAtClose) {
     ASSERT_NE(written.find("\r\nMCP_CRS_COUNT=6\r\n"), std::string::npos) << written;
 
     ASSERT_TRUE(e2e::WaitUntil([&] { return CourseCountEdit(main) != nullptr; }, 10000));
-    const HWND count = CourseCountEdit(main);
-    ASSERT_TRUE(trelvikrun::ClickAt(main, MiddleOf(main, count)));
-    ASSERT_TRUE(e2e::WaitUntil([&] { return FocusOf(main) == count; }, 5000));
-    SendMessageA(count, EM_SETSEL, 0, -1);
-    PressKey(count, '2');
-    PressKey(count, '5');
-    const auto shown = [&] {
-      char text[16] = {};
-      DWORD_PTR copied = 0;
-      SendMessageTimeoutA(count, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1000,
-                          &copied);
-      return std::string(text);
-    };
-    ASSERT_TRUE(e2e::WaitUntil([&] { return shown() == "25"; }, 5000)) << shown();
+    ASSERT_TRUE(TypeInto(main, CourseCountEdit(main), "25"));
     const HWND b737 = ChildWithText(main, "ORVA 737QTX");
     ASSERT_NE(b737, nullptr);
     ASSERT_TRUE(trelvikrun::ClickAt(main, MiddleOf(main, b737)));
@@ -190,6 +206,108 @@ TEST(ProgramSave, SettingsChangedInTheWindowAreAskedAboutAtClose) {
       EXPECT_NE(after.find("\r\nMCP_CRS_COUNT=25\r\n"), std::string::npos) << after;
       EXPECT_NE(after.find("\r\nAIRCRAFT_TYPE=B737\r\n"), std::string::npos) << after;
     }
+  }
+}
+
+// The window is closed (Alt+F4) while an encoder's edit shows a number it cannot hold: the user is told, the edit
+// shows the value in force, and only then is "Save Before Closing ?" asked, about what the window then shows
+// (nothing, when that number was the only change). Or the edit is left for the aircraft first, which tells the
+// user at once. One box at a time, the main window disabled while it is up; a close meanwhile (the taskbar's,
+// say) asks nothing more. CONFIG.INI after each answer.
+TEST(ProgramSave, ClosingWithANumberAnEncoderCannotHoldAsksOneQuestionAtATime) {
+  // The change pending besides the number typed: none, the aircraft chosen before it or after it (leaving the
+  // edit), the course delay typed before it.
+  enum class Other { kNone, kAircraft, kAircraftAfter, kCourseDelay };
+  const struct {
+    const char* name;
+    Other other;
+    bool closeAtMessage;
+    bool closeAtQuestion;
+    int answer;  // to "Save Before Closing ?"
+  } cases[] = {
+      {"alone", Other::kNone, true, false, 0},
+      {"aircraft_yes", Other::kAircraft, true, true, IDYES},
+      {"aircraft_no", Other::kAircraft, false, false, IDNO},
+      {"aircraft_cancel", Other::kAircraft, false, true, IDCANCEL},
+      {"delay_yes", Other::kCourseDelay, false, true, IDYES},
+      {"left_yes", Other::kAircraftAfter, true, false, IDYES},
+  };
+  const std::string kMessage = "VDK-Trelvik: CRS count takes a whole number from 2 to 50: it stays 6.";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    e2e::ProgramRun run(std::string("close_refused_") + c.name, "");
+    ASSERT_TRUE(run.Start());
+    const HWND main = run.WaitForMainWindow(30000);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(EnterProgramMode(main));
+    const std::string written = run.ReadFile("CONFIG.INI");
+    ASSERT_TRUE(e2e::WaitUntil([&] { return EncoderEdit(main, 1) != nullptr; }, 10000));
+    const HWND count = CourseCountEdit(main);
+    const auto chooseTheB737 = [&] {
+      return trelvikrun::ClickAt(main, MiddleOf(main, ChildWithText(main, "ORVA 737QTX")));
+    };
+    if (c.other == Other::kAircraft) {
+      ASSERT_TRUE(chooseTheB737());
+    } else if (c.other == Other::kCourseDelay) {
+      ASSERT_TRUE(TypeInto(main, EncoderEdit(main, 1), "250"));
+    }
+    ASSERT_TRUE(TypeInto(main, count, "1"));
+    const auto boxesAre = [&](const std::vector<std::string>& captions) {
+      return e2e::WaitUntil([&] { return run.OpenBoxes() == captions; }, 10000);
+    };
+    // A close while a box is up: nothing more shows, and the window stays disabled under the box.
+    const auto closeAgain = [&](const std::vector<std::string>& open) {
+      PostMessageA(main, WM_CLOSE, 0, 0);
+      Sleep(1500);
+      EXPECT_EQ(run.OpenBoxes(), open);
+      EXPECT_FALSE(IsWindowEnabled(main));
+    };
+
+    if (c.other == Other::kAircraftAfter) {
+      ASSERT_TRUE(chooseTheB737());
+    } else {
+      AltF4(count);
+    }
+    ASSERT_TRUE(boxesAre({"VDK-Trelvik"})) << ::testing::PrintToString(run.OpenBoxes());
+    EXPECT_EQ(TextOf(count), "6");
+    EXPECT_FALSE(IsWindowEnabled(main));
+    if (c.closeAtMessage) closeAgain({"VDK-Trelvik"});
+    EXPECT_EQ(run.AnswerBox("VDK-Trelvik", IDOK, 10000), kMessage);
+    if (c.other == Other::kAircraftAfter) {  // the message was no close: the window is back, and closed now
+      EXPECT_TRUE(boxesAre({}));
+      Sleep(1000);
+      EXPECT_TRUE(IsWindowEnabled(main));
+      AltF4(count);
+    }
+    if (c.other == Other::kNone) {
+      EXPECT_TRUE(run.WaitForEnd(30000));  // nothing left to ask about
+      EXPECT_EQ(run.ReadFile("CONFIG.INI"), written);
+      continue;
+    }
+    ASSERT_TRUE(boxesAre({"Changes Detected"})) << ::testing::PrintToString(run.OpenBoxes());
+    EXPECT_FALSE(IsWindowEnabled(main));
+    if (c.closeAtQuestion) closeAgain({"Changes Detected"});
+    EXPECT_EQ(run.AnswerBox("Changes Detected", c.answer, 10000), "Changes Detected: Save Before Closing ?");
+    if (c.answer == IDCANCEL) {
+      EXPECT_TRUE(boxesAre({}));
+      Sleep(1000);
+      EXPECT_TRUE(IsWindow(main));
+      EXPECT_TRUE(IsWindowEnabled(main));
+      EXPECT_EQ(TextOf(count), "6");
+      EXPECT_EQ(run.ReadFile("CONFIG.INI"), written);
+      PostMessageA(main, WM_CLOSE, 0, 0);  // the aircraft is still to be saved
+      EXPECT_EQ(run.AnswerBox("Changes Detected", IDNO, 10000), "Changes Detected: Save Before Closing ?");
+    }
+    EXPECT_TRUE(run.WaitForEnd(30000));
+    EXPECT_TRUE(run.OpenBoxes().empty());
+    const std::string after = run.ReadFile("CONFIG.INI");
+    if (c.answer != IDYES) {
+      EXPECT_EQ(after, written);
+      continue;
+    }
+    EXPECT_NE(after.find("\r\nMCP_CRS_COUNT=6\r\n"), std::string::npos) << after;
+    const char* other = c.other == Other::kCourseDelay ? "\r\nMCP_CRS_DELAY=250\r\n" : "\r\nAIRCRAFT_TYPE=B737\r\n";
+    EXPECT_NE(after.find(other), std::string::npos) << after;
   }
 }
 
