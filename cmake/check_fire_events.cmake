@@ -4,7 +4,8 @@
 # (ui/foundation/fire_event.h), which says what the control keeps when the handler raises. A call is an On... name
 # followed by "(" outside a comment; assignments, declarations and tests of an event (if (OnX)) are no calls, and
 # neither are the declaration, the definition and the calls of a member function named On... that the source
-# declares after its return type (void OnCanvas(...) override {...}: no event, a virtual function).
+# declares after its return type (void OnCanvas(...) override {...}, or void TSurface::OnCanvas(...) {...}: no event,
+# a virtual function).
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT OR NOT FOLDER)
   message(FATAL_ERROR "ROOT (the checkout) and FOLDER (the library's sources, e.g. ui/grid) must be set")
@@ -22,11 +23,13 @@ foreach(source IN LISTS sources)
   string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" text "${text}")
   # The member functions named On...: after a return type that is no statement's first word.
   set(functions "")
-  string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_:<>]*[ \t*&]+On[A-Z][A-Za-z0-9_]*[ \t]*\\(" heads "${text}")
+  # Also a definition out of its class, void TSurface::OnCanvas(...), its class declared in another header.
+  string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_:<>]*[ \t*&]+([A-Za-z_][A-Za-z0-9_]*::)*On[A-Z][A-Za-z0-9_]*[ \t]*\\("
+         heads "${text}")
   foreach(head IN LISTS heads)
-    string(REGEX MATCH "^([A-Za-z_][A-Za-z0-9_:<>]*)[ \t*&]+(On[A-Za-z0-9_]*)" head "${head}")
+    string(REGEX MATCH "^([A-Za-z_][A-Za-z0-9_:<>]*)[ \t*&]+([A-Za-z_][A-Za-z0-9_]*::)*(On[A-Za-z0-9_]*)" head "${head}")
     set(first_word "${CMAKE_MATCH_1}")
-    set(function "${CMAKE_MATCH_2}")
+    set(function "${CMAKE_MATCH_3}")
     if(NOT first_word MATCHES "^(return|else|do|case|throw|co_return|co_yield|new|delete)$")
       list(APPEND functions "${function}")
     endif()
