@@ -167,8 +167,9 @@ TEST_F(TypedEntryChangesTest, EnterOnTheChosenEntrysOwnTextReportsNothing) {
 }
 
 // The value's own text typed from the keyboard over the whole text (selected by End and Shift+Home) ends where it
-// started and reports nothing, however the control completes or narrows the characters on the way; another
-// entry's text typed the same way reports the change.
+// started and reports nothing, however the control completes or narrows the characters on the way, nor does the
+// control's leaving then (Enter, Tab, a click on another control); another entry's text typed the same way
+// reports the change.
 TEST_F(TypedEntryChangesTest, TheValuesTextTypedOverItselfReportsNothing) {
   const TypedKind kinds[] = {TypedKind::MultiColumn, TypedKind::Detail, TypedKind::GridItems, TypedKind::GridRows,
                              TypedKind::GridNarrowing};
@@ -195,6 +196,16 @@ TEST_F(TypedEntryChangesTest, TheValuesTextTypedOverItselfReportsNothing) {
       } else {
         EXPECT_EQ(list.Held(), (Value{"Banana", 2}));
         EXPECT_TRUE(told.empty()) << told.size() << " changes told, the first " << told.front();
+        // Nor does the control's leaving, each way.
+        for (const CommitWay& way : {kCommitWays[0], kCommitWays[2], kCommitWays[3]}) {
+          SCOPED_TRACE(way.name);
+          if (GetFocus() != list.Control->Handle()) {
+            ASSERT_TRUE(Focus(list.Control));
+          }
+          Do(way, list);
+          EXPECT_EQ(list.Held(), (Value{"Banana", 2}));
+          EXPECT_TRUE(told.empty()) << told.size() << " changes told";
+        }
       }
       list.Control->OnChange = nullptr;
     }
