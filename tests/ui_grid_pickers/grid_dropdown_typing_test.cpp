@@ -52,8 +52,9 @@ TEST_F(GridDropDownTest, NarrowingLeavesTheRowsContainingTheEntryUntilItIsEmptyO
   EXPECT_EQ(list->SelStart(), 1);
   Type(edit, "r");
   EXPECT_EQ(Column0(grid), (Strings{"Cherry"}));
-  // Emptying the entry brings every row back.
-  Type(edit, "\b\b");
+  // Emptying the entry brings every row back: the first Backspace takes the proposal back, the next two the
+  // entry's letters.
+  for (int i = 0; i < 3; ++i) Stroke(edit, VK_BACK, '\b');
   EXPECT_EQ(list->LookupEntry(), "");
   EXPECT_EQ(Column0(grid), (Strings{"Cherry", "Apple", "Banana", "Date"}));
 
