@@ -3,7 +3,9 @@
 # cmake/check_include_rules.cmake):
 #  - no grid header includes the component's header ui/grid/string_grid.h (a header of the grid is included by
 #    that header or stands beside it);
-#  - a part's own header is included only where its part may be reached from;
+#  - a part's own header is included only where its part may be reached from: a folder of the grid that may
+#    reach it, never a kind's editor (ui/grid/edit/kinds/, which reaches the edit cycle through the editor host)
+#    and never a library above the grid;
 #  - a part's fields are named only by the part's own members: no file names one through the grid's pointer
 #    to the part or its accessor, and no part declares the grid (or anything else) its friend;
 #  - the grid's own fields (and its pointers to the parts) are named only by the grid's members: no part,
@@ -28,8 +30,10 @@ set(part_includers_ui/grid/view/grid_painter.h "view" "input")
 # table moves with the column).
 set(part_includers_ui/grid/model/grid_row_col_map.h "model" "input")
 # The edit part: its own files, the painting and sizing steps that read the edit under way or hand it the
-# editors' colours, and the input side's steps that open, fill and end editors.
+# editors' colours, and the input side's steps that open, fill and end editors. The kinds' editors (edit/kinds/)
+# and their controls above the grid reach it through its editor host (ui/grid/edit/editor_host.h).
 set(part_includers_ui/grid/edit/grid_editing.h "edit" "view" "input")
+set(part_barred_ui/grid/edit/grid_editing.h "ui/grid/edit/kinds/")
 set(part_includers_ui/grid/input/grid_input.h "input")
 # The exchange part: its own files, and the window's creation and destruction (the drop target's registration).
 set(part_includers_ui/grid/io/grid_exchange.h "io" "input")
@@ -163,6 +167,15 @@ foreach(file ${files})
       if(NOT from_folder IN_LIST part_includers_${header})
         list(APPEND failures "${file} includes the part header ${header}, which ${from_folder}/ may not reach")
       endif()
+      foreach(barred ${part_barred_${header}})
+        string(FIND "${file}" "${barred}" at)
+        if(at EQUAL 0)
+          list(APPEND failures "${file} includes the part header ${header}, which ${barred} may not reach")
+        endif()
+      endforeach()
+    endif()
+    if(header IN_LIST part_headers AND NOT file MATCHES "^ui/grid/")
+      list(APPEND failures "${file} includes the part header ${header}: a library above the grid may not reach it")
     endif()
   endforeach()
 endforeach()

@@ -1,7 +1,8 @@
 # Runs cmake/check_include_rules.cmake over small checkouts made here, each the grid's real header and one file,
 # and fails when the check's answer is not the one the case expects: a field of the grid named outside the
 # folder that owns it (or, a settings object, anywhere but the header and the root's sources) is reported;
-# the owner's folder, the root's sources and a class of its own below the header pass.
+# the owner's folder, the root's sources and a class of its own below the header pass; the edit part's header
+# included by a kind's editor or by a library above the grid is reported, by its own folder it passes.
 # cmake -DROOT=<checkout> -DWORK=<scratch directory> -P cmake/check_include_rules_cases.cmake
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT OR NOT WORK)
@@ -18,7 +19,11 @@ set(cases
   "a settings class's own field below the header|ui/grid/settings/case.h|class TPrintSettings { std::unique_ptr<fw::TFont> fixedFont_@ }@|"
   "a field moved to the edit part|ui/grid/input/case.cpp|void TVxStringGrid::F() { lookupText_.clear()@ }|"
   "a part's Of reads the grid's pointer|ui/grid/io/case.cpp|TGridExchange& TGridExchange::Of(TVxStringGrid& grid) { return *grid.exchange_@ }|"
-  "a part's pointer read elsewhere|ui/grid/io/case.cpp|void TGridExchange::F(TVxStringGrid& grid) { grid.exchange_->G()@ }|names a field of the grid through a reference to it")
+  "a part's pointer read elsewhere|ui/grid/io/case.cpp|void TGridExchange::F(TVxStringGrid& grid) { grid.exchange_->G()@ }|names a field of the grid through a reference to it"
+  "the edit part's header in a kind|ui/grid/edit/kinds/case_kind.cpp|#include \"ui/grid/edit/grid_editing.h\"|case_kind.cpp includes the part header ui/grid/edit/grid_editing.h, which ui/grid/edit/kinds/ may not reach"
+  "the edit part's header above the grid|ui/grid_pickers/editors/case.cpp|#include \"ui/grid/edit/grid_editing.h\"|a library above the grid may not reach it"
+  "the editor host's header in a kind|ui/grid/edit/kinds/case_kind.cpp|#include \"ui/grid/edit/editor_host.h\"|"
+  "the edit part's header in its folder|ui/grid/edit/case.cpp|#include \"ui/grid/edit/grid_editing.h\"|")
 
 file(READ ${ROOT}/ui/grid/string_grid.h header)
 set(failures "")

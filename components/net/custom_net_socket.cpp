@@ -70,7 +70,11 @@ void TCustomNetSocket::AssignDefaultValue() {
   socket_ = INVALID_SOCKET;
   selectMask_ = 0;
   ChangeState(wsClosed);
-  allSent_ = true;
+  {
+    // Bytes a close left in the queue were never handed to Winsock: they do not count as sent.
+    ScopedUnitLock guard(SendQueueLock());
+    allSent_ = bufferedByteCount_ == 0;
+  }
   paused_ = false;
   readCount_ = 0;
   closeInvoked_ = false;
@@ -172,7 +176,10 @@ void TCustomNetSocket::HandleSocketNotification(fw::TMessage& MsgRec) {
     if (events & FD_ACCEPT) text += " FD_ACCEPT";
     LogText(loProtSpecDump, text);
   }
-  if (static_cast<SOCKET>(MsgRec.WParam) != socket_ || paused_) return;
+  // A notification for another socket, for none, or for one that has closed since it was posted is stale:
+  // a closed session reports nothing more.
+  const auto target = static_cast<SOCKET>(MsgRec.WParam);
+  if (target == INVALID_SOCKET || target != socket_ || state_ == wsClosed || paused_) return;
   if (events & FD_CONNECT) HandleFdConnect(error);
   if (events & FD_READ) HandleFdRead(error);
   if (events & FD_WRITE) HandleFdWrite(error);
@@ -199,7 +206,8 @@ void TCustomNetSocket::HandleFdRead(std::uint16_t Error) {
 
 void TCustomNetSocket::HandleFdWrite(std::uint16_t Error) {
   TryToSend();
-  if (allSent_) TriggerDataSent(Error);
+  // A send that failed in there may have ended the session: a closed session reports nothing as sent.
+  if (allSent_ && socket_ != INVALID_SOCKET) TriggerDataSent(Error);
 }
 
 void TCustomNetSocket::HandleFdAccept(std::uint16_t Error) { TriggerSessionAvailable(Error); }

@@ -178,6 +178,7 @@ class TCustomNetSocket : public fw::TComponent, public SocketWindowTarget {
   virtual void SetKelLogger(TKelLogger* value);
   // Bytes queued and not yet handed to Winsock.
   std::int32_t BufferedByteCount() const;
+  // Nothing waits in the queue; bytes a close left there were never sent, so it stays false after such a close.
   bool AllSent() const { return allSent_; }
   HWND Handle() const { return window_; }
   SOCKET HSocket() const { return socket_; }

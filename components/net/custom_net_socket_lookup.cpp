@@ -28,7 +28,7 @@ void ListNames(const hostent* host, fw::TStrings* list) {
 }  // namespace
 
 void TCustomNetSocket::DnsLookup(const std::string& HostName) {
-  if (HostName.empty()) {
+  if (HostName.empty() || HoldsNul(HostName)) {
     RaiseException("DNS lookup: invalid host name.");
     TriggerDnsLookupDone(WSAEINVAL);
     return;
@@ -82,7 +82,7 @@ void TCustomNetSocket::HandleLookupReply(fw::TMessage& MsgRec) {
 }
 
 bool TCustomNetSocket::BeginReverseLookup(const std::string& HostAddr) {
-  if (HostAddr.empty() || HostAddr.size() > 256) {
+  if (HostAddr.empty() || HostAddr.size() > 256 || HoldsNul(HostAddr)) {
     RaiseException("ReverseDnsLookup: Invalid host name.");
     TriggerDnsLookupDone(WSAEINVAL);
     return false;

@@ -21,6 +21,7 @@ void TCustomNetSocket::DeleteSendQueue() {
   ScopedUnitLock guard(SendQueueLock());
   sendQueue_.clear();
   bufferedByteCount_ = 0;
+  allSent_ = true;
 }
 
 void TCustomNetSocket::PutDataInSendBuffer(const void* Data, std::int32_t Len) {
@@ -57,13 +58,14 @@ void TCustomNetSocket::TryToSend() {
   int failure = 0;
   for (;;) {
     std::int32_t sent = 0;
-    bool partial = false;
     {
       ScopedUnitLock guard(SendQueueLock());
-      if (socket_ == INVALID_SOCKET || sendQueue_.empty()) {
+      if (sendQueue_.empty()) {
         allSent_ = true;
         return;
       }
+      // Without a socket nothing goes out, and what waits counts as not sent.
+      if (socket_ == INVALID_SOCKET) return;
       TBuffer* chunk = sendQueue_.front().get();
       std::int32_t pending = 0;
       const std::uint8_t* data = chunk->Peek(pending);
@@ -84,12 +86,12 @@ void TCustomNetSocket::TryToSend() {
       }
       bufferedByteCount_ = std::max(0, bufferedByteCount_ - sent);
       chunk->Remove(sent);
-      partial = sent < pending;
     }
     // The bytes are off the queue and the lock is free before OnSendData runs: a handler that sends again
     // comes back in here and finds only its own bytes, and no chunk pointer is held across the call.
     TriggerSendData(sent);
-    if (partial) return;  // the next FD_WRITE goes on
+    // A send Winsock took only in part does not end the drain: Winsock signals FD_WRITE again only after a
+    // send failed with WSAEWOULDBLOCK, so the drain goes on until the queue is empty or a send would block.
   }
   // Reported outside the lock: the handlers may queue data again.
   if (IsFatalSendError(failure)) {
@@ -115,7 +117,9 @@ std::int32_t TCustomNetSocket::Send(const void* Data, std::int32_t Len) {
   else
     Len = 0;
   TryToSend();
-  if (allSent_) PostMessageA(window_, WM_ASYNCSELECT, static_cast<WPARAM>(socket_), MAKELPARAM(FD_WRITE, 0));
+  // A send that failed in there may have ended the session: a closed session reports nothing as sent.
+  if (allSent_ && socket_ != INVALID_SOCKET)
+    PostMessageA(window_, WM_ASYNCSELECT, static_cast<WPARAM>(socket_), MAKELPARAM(FD_WRITE, 0));
   return Len;
 }
 

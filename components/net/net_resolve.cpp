@@ -46,8 +46,10 @@ bool IsDottedAddress(const std::string& Text) {
   return dots == 3 && number <= 255;
 }
 
+bool HoldsNul(const std::string& Name) { return Name.find('\0') != std::string::npos; }
+
 std::uint32_t NetSocketResolveHost(const std::string& Name) {
-  if (Name.empty() || Name.size() > 256)
+  if (Name.empty() || Name.size() > 256 || HoldsNul(Name))
     throw ESocketException("NetSocketResolveHost: '" + Name + "' Invalid Hostname.");
   const std::string host = fw::Trim(Name);
   if (IsDottedAddress(host)) {

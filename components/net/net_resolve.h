@@ -7,8 +7,12 @@
 
 namespace net {
 
+// A name holding a NUL is no host name: a lookup (or a proxy reading it) would cut it there and find
+// another host.
+bool HoldsNul(const std::string& Name);
 // The IPv4 address in network byte order: a dotted address directly, any other name through the host
-// database. "255.255.255.255" is all ones; any other dotted text that inet_addr rejects is an error.
+// database; an empty name, one over 256 characters or one holding a NUL is refused. "255.255.255.255" is all
+// ones; any other dotted text that inet_addr rejects is an error.
 std::uint32_t NetSocketResolveHost(const std::string& Name);
 // The port in host byte order: a text starting with a digit is read as a number, anything else is a
 // service name looked up for Proto.

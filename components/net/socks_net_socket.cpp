@@ -101,6 +101,18 @@ void TCustomSocksNetSocket::Connect() {
     RaiseException("tcp is the only protocol supported thru socks server");
     return;
   }
+  // The proxy gets the target's name as it is (SOCKS 4 resolves it here): one holding a NUL is refused
+  // before anything is looked up or sent.
+  if (HoldsNul(addrStr_)) {
+    RaiseException("connect: '" + addrStr_ + "' Invalid Hostname.");
+    return;
+  }
+  // SOCKS 4 ends the user code with a NUL: one inside it would end it early and make the rest read as the
+  // target's name (4A) or as a second request.
+  if (socksLevel_[0] == '4' && HoldsNul(socksUsercode_)) {
+    RaiseException("connect: the user code holds a NUL.");
+    return;
+  }
   try {
     if (!portResolved_) {
       remoteAddr_.sin_port = ws::htons(NetSocketResolvePort(socksPort_, "tcp"));

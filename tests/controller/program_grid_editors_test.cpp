@@ -75,7 +75,7 @@ TEST_F(ProgramGridEditorsTest, AGridOnTheMainFormEditsAUnicodeAndADateTimeColumn
   // Unicode: typed wide characters reach the cell.
   StartEdit(grid, kUnicodeColumn, 2);
   ASSERT_TRUE(grid->Editing());
-  ui::TGridUniEdit* uni = grid->EditPart().GetUniEditEditor();
+  ui::TGridUniEdit* uni = grid->GetUniEditEditor();
   ASSERT_EQ(grid->EditPart().EditControl(), uni);
   const HWND uniWindow = uni->Handle();
   SendMessageW(uniWindow, EM_SETSEL, 0, -1);

@@ -38,7 +38,7 @@ TEST_F(ButtonEditorsTest, TheEllipsisButtonByClickAndByF4ButNotCtrlOrAltF4) {
     s += "+";
   };
   EditAt(edEditBtn, 2, 1);
-  TGridEditBtn* editor = grid_->EditPart().GetEditBtnEditor();
+  TGridEditBtn* editor = grid_->GetEditBtnEditor();
   ASSERT_TRUE(editor->Visible());
   EXPECT_EQ(editor->Text(), "old");
 
@@ -110,8 +110,8 @@ TEST_F(ButtonEditorsTest, NumericAndFloatFiltersBeepOrDropAsTheirRulesSay) {
     grid_->SetCells(1, 1, c.text);
     EditAt(c.kind, 1, 1);
     const bool unit = c.kind == edUnitEditBtn || c.kind == edNumericUnitEditBtn;
-    TAsgEditBtn* editor = unit ? static_cast<TAsgEditBtn*>(grid_->EditPart().GetUnitEditBtnEditor())
-                               : static_cast<TAsgEditBtn*>(grid_->EditPart().GetEditBtnEditor());
+    TAsgEditBtn* editor = unit ? static_cast<TAsgEditBtn*>(grid_->GetUnitEditBtnEditor())
+                               : static_cast<TAsgEditBtn*>(grid_->GetEditBtnEditor());
     ASSERT_TRUE(editor->Visible());
     SendMessageA(editor->Handle(), EM_SETSEL, c.selStart, c.selStart + c.selLength);
     beeps = 0;
@@ -126,7 +126,7 @@ TEST_F(ButtonEditorsTest, NumericAndFloatFiltersBeepOrDropAsTheirRulesSay) {
 TEST_F(ButtonEditorsTest, PasteDropsOneTrailingLineBreakAndAsksTheClipboardEvents) {
   grid_->SetCells(1, 1, "ab");
   EditAt(edEditBtn, 1, 1);
-  TGridEditBtn* editor = grid_->EditPart().GetEditBtnEditor();
+  TGridEditBtn* editor = grid_->GetEditBtnEditor();
   fw::Clipboard()->SetAsText("XY\r\n");
   int asked = 0;
   grid_->OnClipboardPaste = [&](fw::TObject* sender, bool&) {
@@ -146,7 +146,7 @@ TEST_F(ButtonEditorsTest, PasteDropsOneTrailingLineBreakAndAsksTheClipboardEvent
 }
 
 TEST_F(ButtonEditorsTest, UnitListsSplitTheValueByTheirOrder) {
-  TGridUnitEditBtn* editor = grid_->EditPart().GetUnitEditBtnEditor();
+  TGridUnitEditBtn* editor = grid_->GetUnitEditBtnEditor();
   struct Case {
     std::vector<std::string> units;
     const char* value;
@@ -173,7 +173,7 @@ TEST_F(ButtonEditorsTest, UnitListsSplitTheValueByTheirOrder) {
 }
 
 TEST_F(ButtonEditorsTest, TheUnitEditorWritesValueAndUnitWithoutABlankAndKeepsAValueWithoutUnit) {
-  TGridUnitEditBtn* editor = grid_->EditPart().GetUnitEditBtnEditor();
+  TGridUnitEditBtn* editor = grid_->GetUnitEditBtnEditor();
   editor->Units()->Add("kg");
   editor->Units()->Add("g");
   grid_->SetCells(1, 2, "12kg");
@@ -193,7 +193,7 @@ TEST_F(ButtonEditorsTest, TheUnitEditorWritesValueAndUnitWithoutABlankAndKeepsAV
 }
 
 TEST_F(ButtonEditorsTest, AUnitChosenFromTheMenuChangesTheTextAndTellsTheGrid) {
-  TGridUnitEditBtn* editor = grid_->EditPart().GetUnitEditBtnEditor();
+  TGridUnitEditBtn* editor = grid_->GetUnitEditBtnEditor();
   editor->Units()->Add("kg");
   editor->Units()->Add("g");
   grid_->SetCells(3, 1, "5kg");
@@ -234,7 +234,7 @@ TEST_F(ButtonEditorsTest, ThePushButtonTakesTheEllipsisValueAndEscapePutsTheCell
   grid_->SetCells(2, 2, "A");
   grid_->OnEllipsClick = [](fw::TObject*, int, int, std::string& s) { s += "B"; };
   EditAt(edButton, 2, 2);
-  TGridButton* button = grid_->EditPart().GetButtonEditor();
+  TGridButton* button = grid_->GetButtonEditor();
   ASSERT_TRUE(button->Visible());
   EXPECT_EQ(button->Caption(), "A");
   const fw::TRect cell = grid_->CellRect(2, 2);

@@ -206,7 +206,7 @@ class GridComboTest : public ShownCellEditorTest {
       changes_.push_back({col, row, index, text});
     };
   }
-  TGridCombo* Combo() { return grid_->EditPart().GetComboEditor(); }
+  TGridCombo* Combo() { return grid_->GetComboEditor(); }
   void Type(const std::string& text) {
     for (char c : text) {
       SendMessageA(Combo()->EditHandle(), WM_KEYDOWN, static_cast<WPARAM>(VkKeyScanA(c) & 0xFF), 0);

@@ -629,12 +629,12 @@ TEST_F(DateEditorTest, FaceColoursReachTheButtonEditorsAndGiveTheDatePickerItsMe
   };
   ASSERT_NE(grid_->GetSpinEditor()->Button(), nullptr);
   expectButtonColours(*grid_->GetSpinEditor()->Button(), "spin");
-  ASSERT_NE(grid_->EditPart().GetComboEditor(), nullptr);
-  expectButtonColours(*grid_->EditPart().GetComboEditor(), "combo");
-  EXPECT_EQ(grid_->EditPart().GetComboEditor()->BorderColor(), grid_->Color());
-  EXPECT_TRUE(grid_->EditPart().GetComboEditor()->Flat());
-  ASSERT_NE(grid_->EditPart().GetEditBtnEditor(), nullptr);
-  expectButtonColours(*grid_->EditPart().GetEditBtnEditor()->ButtonPart(), "edit button");
+  ASSERT_NE(grid_->GetComboEditor(), nullptr);
+  expectButtonColours(*grid_->GetComboEditor(), "combo");
+  EXPECT_EQ(grid_->GetComboEditor()->BorderColor(), grid_->Color());
+  EXPECT_TRUE(grid_->GetComboEditor()->Flat());
+  ASSERT_NE(grid_->GetEditBtnEditor(), nullptr);
+  expectButtonColours(*grid_->GetEditBtnEditor()->ButtonPart(), "edit button");
 }
 
 class AsgDateTimePickerTest : public fw::testing::StdControlTest {};

@@ -38,7 +38,7 @@ TEST_F(WriteBackTest, TheCheckBoxEditorTogglesOnceAndItsKeysEndTheEdit) {
   int done = 0;
   grid_->OnEditingDone = [&](fw::TObject*) { ++done; };
   EditAt(2, 2);
-  TGridCheckBox* box = grid_->EditPart().GetCheckBoxEditor();
+  TGridCheckBox* box = grid_->GetCheckBoxEditor();
   ASSERT_TRUE(box->Visible());
   EXPECT_EQ(box->Caption(), "Caption");
   EXPECT_FALSE(box->Checked());

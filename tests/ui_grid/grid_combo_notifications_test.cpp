@@ -39,7 +39,7 @@ class ComboNotificationTest : public ShownCellEditorTest {
       Note("object", col, row, std::to_string(index) + " " + text);
     };
   }
-  TGridCombo* Combo() { return grid_->EditPart().GetComboEditor(); }
+  TGridCombo* Combo() { return grid_->GetComboEditor(); }
   // The grid with the focus, on the form shown again (the grid's window was made before the form showed).
   void FocusGrid() {
     Form()->Show();

@@ -23,6 +23,7 @@
 #include "ui/grid/edit/check_box_editor.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
@@ -115,30 +116,30 @@ TEST_F(GridEditingTest, TheKindComesFromTheDefaultThenTheEventAndEdNoneRefuses) 
 }
 
 TEST_F(GridEditingTest, TheHiddenEditorsAndListsGetTheirWindowsAtTheirFirstShow) {
-  fw::TWinControl* waiting[] = {grid_->EditPart().GetComboEditor(), grid_->EditPart().GetCheckBoxEditor(),
+  fw::TWinControl* waiting[] = {grid_->GetComboEditor(), grid_->GetCheckBoxEditor(),
                                 HookGrid::ModelOf(*grid_).DropList(), grid_->CellScrollBar()};
   for (fw::TWinControl* control : waiting) EXPECT_FALSE(control->HandleAllocated()) << control->ClassName();
 
   grid_->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edComboList; };
   EditAt(2, 3);
-  ASSERT_TRUE(grid_->EditPart().GetComboEditor()->HandleAllocated());
-  const HWND combo = grid_->EditPart().GetComboEditor()->Handle();
+  ASSERT_TRUE(grid_->GetComboEditor()->HandleAllocated());
+  const HWND combo = grid_->GetComboEditor()->Handle();
   // The form is not shown: the window's own style says whether it is.
   const auto shownStyle = [](HWND window) { return (GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE) != 0; };
   EXPECT_TRUE(shownStyle(combo));
   EXPECT_EQ(GetParent(combo), grid_->Handle());
   const fw::TRect cell = grid_->CellRect(2, 3);
-  EXPECT_EQ(grid_->EditPart().GetComboEditor()->Left(), cell.Left);
+  EXPECT_EQ(grid_->GetComboEditor()->Left(), cell.Left);
   grid_->HideCellEditor();
   grid_->HideEditor();
   EXPECT_FALSE(shownStyle(combo));  // kept, hidden, for the next edit
-  EXPECT_EQ(grid_->EditPart().GetComboEditor()->Handle(), combo);
+  EXPECT_EQ(grid_->GetComboEditor()->Handle(), combo);
 
   // The grid's window made again: the hidden editor waits for its next show once more.
   grid_->RecreateWnd();
-  EXPECT_FALSE(grid_->EditPart().GetComboEditor()->HandleAllocated());
+  EXPECT_FALSE(grid_->GetComboEditor()->HandleAllocated());
   EditAt(1, 2);
-  EXPECT_TRUE(grid_->EditPart().GetComboEditor()->HandleAllocated() && shownStyle(grid_->EditPart().GetComboEditor()->Handle()));
+  EXPECT_TRUE(grid_->GetComboEditor()->HandleAllocated() && shownStyle(grid_->GetComboEditor()->Handle()));
 }
 
 TEST_F(GridEditingTest, TheEditorCoversTheCellWithItsTextAndLimit) {
@@ -361,7 +362,7 @@ TEST_F(GridEditingTest, RichTextGoesIntoARichEditAndComesBack) {
   grid_->SetCells(1, 1, "{\\rtf1\\ansi {\\b Heavy} words}");
   grid_->CellToRich(1, 1, rich);
   EXPECT_NE(rich->Text().find("Heavy words"), std::string::npos);
-  const std::string back = grid_->EditPart().RichToCellText(rich);
+  const std::string back = RichTextOf(rich);
   EXPECT_EQ(back.rfind("{\\rtf", 0), 0u);
   EXPECT_NE(back.find("Heavy"), std::string::npos);
   grid_->SetCells(1, 1, "");

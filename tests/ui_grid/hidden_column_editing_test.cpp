@@ -195,11 +195,11 @@ TEST_F(HiddenColumnEditorsTest, TheWideComboKeepsTheFocusAndStoresWideText) {
       ASSERT_TRUE(grid_->Editing());
       HWND editor = FocusedEditor();
       ASSERT_NE(editor, nullptr);
-      EXPECT_EQ(editor, grid_->EditPart().GetUniComboEditor()->Handle());
-      EXPECT_TRUE(grid_->EditPart().GetUniComboEditor()->Visible());
+      EXPECT_EQ(editor, grid_->GetUniComboEditor()->Handle());
+      EXPECT_TRUE(grid_->GetUniComboEditor()->Visible());
       Type(text);
       ProcessMessages();
-      EXPECT_EQ(grid_->EditPart().GetUniComboEditor()->Text(), text);
+      EXPECT_EQ(grid_->GetUniComboEditor()->Text(), text);
       Leave(layout);
       EXPECT_FALSE(grid_->Editing());
       EXPECT_EQ(grid_->GetCellWideText(layout.RealCol, layout.Row), text);

@@ -378,7 +378,7 @@ TEST_F(RaisingHandlersTest, AValidationThatRaisesOnTabLeavesTheEditorToCloseAtTh
     if (++checks == 1) throw fw::Exception("validate handler");
   };
   OpenComboEditor(grid);
-  TGridCombo* combo = grid->EditPart().GetComboEditor();
+  TGridCombo* combo = grid->GetComboEditor();
   ASSERT_TRUE(grid->EditPart().NonTextEditing());
   ASSERT_EQ(grid->EditPart().EditControl(), combo);
   combo->SetText("typed");
@@ -440,7 +440,7 @@ TEST_F(RaisingHandlersTest, AValidationThatRaisesOnTabLeavesTheTextEditorToCance
 TEST_F(RaisingHandlersTest, AScrollWhoseHandlerRaisesClosesAnOpenEditorControl) {
   TVxStringGrid* grid = MakeGrid(5, 40);
   OpenComboEditor(grid);
-  TGridCombo* combo = grid->EditPart().GetComboEditor();
+  TGridCombo* combo = grid->GetComboEditor();
   ASSERT_TRUE(grid->EditPart().NonTextEditing());
   grid->OnTopLeftChanged = [](fw::TObject*) { throw fw::Exception("top-left handler"); };
   reported.clear();
@@ -467,7 +467,7 @@ TEST_F(RaisingHandlersTest, AColumnShownAgainOverARaisingWriteBackIsShown) {
   grid->MoveToCell(1, 1);
   Key(grid, VK_F2);
   ASSERT_TRUE(grid->EditPart().NonTextEditing());
-  grid->EditPart().GetComboEditor()->SetText("typed");
+  grid->GetComboEditor()->SetText("typed");
   EXPECT_THROW(grid->UnHideColumn(2), fw::Exception);
   EXPECT_FALSE(grid->IsHiddenColumn(2));
   EXPECT_EQ(grid->ColCount(), 5);

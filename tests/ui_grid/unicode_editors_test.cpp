@@ -68,10 +68,10 @@ struct UniEditor {
   fw::TWinControl* (*control)(TVxStringGrid*);
 };
 const UniEditor kUniEditors[] = {
-    {edUniEdit, [](TVxStringGrid* g) -> fw::TWinControl* { return g->EditPart().GetUniEditEditor(); }},
-    {edUniMemo, [](TVxStringGrid* g) -> fw::TWinControl* { return g->EditPart().GetUniMemoEditor(); }},
-    {edUniEditBtn, [](TVxStringGrid* g) -> fw::TWinControl* { return g->EditPart().GetUniEditBtnEditor(); }},
-    {edUniComboEdit, [](TVxStringGrid* g) -> fw::TWinControl* { return g->EditPart().GetUniComboEditor(); }},
+    {edUniEdit, [](TVxStringGrid* g) -> fw::TWinControl* { return g->GetUniEditEditor(); }},
+    {edUniMemo, [](TVxStringGrid* g) -> fw::TWinControl* { return g->GetUniMemoEditor(); }},
+    {edUniEditBtn, [](TVxStringGrid* g) -> fw::TWinControl* { return g->GetUniEditBtnEditor(); }},
+    {edUniComboEdit, [](TVxStringGrid* g) -> fw::TWinControl* { return g->GetUniComboEditor(); }},
 };
 
 TEST_F(UnicodeEditorsTest, EachEditorWritesItsWideValueBack) {
@@ -132,7 +132,7 @@ TEST_F(UnicodeEditorsTest, EditKeysRejectTabEscapeAndTheMemoKeepsEnter) {
 
   // A refused value: the editor shows the cell's stored text again and stays open.
   EditAt(edUniEdit, 1, 1);
-  TGridUniEdit* edit = grid_->EditPart().GetUniEditEditor();
+  TGridUniEdit* edit = grid_->GetUniEditEditor();
   edit->SetText(kHebrew);
   accept = false;
   SendMessageW(edit->Handle(), WM_KEYDOWN, VK_RETURN, 0);
@@ -157,7 +157,7 @@ TEST_F(UnicodeEditorsTest, EditKeysRejectTabEscapeAndTheMemoKeepsEnter) {
   // Enter stays in the memo (it does not leave the cell); a typed Tab is dropped; its lines go back whole.
   grid_->SetCellWideText(3, 2, kCyrillic);
   EditAt(edUniMemo, 3, 2);
-  TGridUniMemo* memo = grid_->EditPart().GetUniMemoEditor();
+  TGridUniMemo* memo = grid_->GetUniMemoEditor();
   EXPECT_NE(GetWindowLongPtrW(memo->Handle(), GWL_STYLE) & ES_WANTRETURN, 0);
   SendMessageW(memo->Handle(), EM_SETSEL, 2, 2);
   SendMessageW(memo->Handle(), WM_KEYDOWN, VK_RETURN, 0);
@@ -172,7 +172,7 @@ TEST_F(UnicodeEditorsTest, EditKeysRejectTabEscapeAndTheMemoKeepsEnter) {
 }
 
 TEST_F(UnicodeEditorsTest, TheComboStepsByWheelCompletesFromItsItemsAndFitsItsList) {
-  TGridUniCombo* combo = grid_->EditPart().GetUniComboEditor();
+  TGridUniCombo* combo = grid_->GetUniComboEditor();
   combo->Items()->Add(L"Apple");
   combo->Items()->Add(L"Apricot");
   combo->Items()->Add(L"\x0416-long item of the list that is wider than the cell");
@@ -275,7 +275,7 @@ TEST_F(UnicodeEditorsTest, TheEditWithButtonsButtonAsksOnWideEllipsClick) {
     s = L"\u4e2d\u6587";
   };
   EditAt(edUniEditBtn, 2, 2);
-  TGridUniEditBtn* editor = grid_->EditPart().GetUniEditBtnEditor();
+  TGridUniEditBtn* editor = grid_->GetUniEditBtnEditor();
   TAsgEditButton* part = editor->ButtonPart();
   const LPARAM at = MAKELPARAM(part->Width() / 2, part->Height() / 2);
   SendMessageW(part->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);

@@ -28,8 +28,8 @@ class UnitEditorTypingTest : public ShownCellEditorTest {
     fw::FormatSettings.DecimalSeparator = '.';
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
     grid_->SetColWidths(1, 160);  // room for the text beside the unit and the button
-    grid_->EditPart().GetUnitEditBtnEditor()->Units()->Add("kg");
-    grid_->EditPart().GetUnitEditBtnEditor()->Units()->Add("g");
+    grid_->GetUnitEditBtnEditor()->Units()->Add("kg");
+    grid_->GetUnitEditBtnEditor()->Units()->Add("g");
   }
 
   void TearDown() override {
@@ -117,7 +117,7 @@ TEST_F(UnitEditorTypingTest, TheTypedValueReachesTheCellWholeHoweverTheEditorIsL
             Press(VK_END);
           }
           Type(".8");
-          TGridUnitEditBtn* editor = grid_->EditPart().GetUnitEditBtnEditor();
+          TGridUnitEditBtn* editor = grid_->GetUnitEditBtnEditor();
           EXPECT_EQ(editor->Text(), "7.8");
           switch (leave.leave) {
             case Leave::Enter: Press(VK_RETURN); break;
@@ -177,7 +177,7 @@ TEST_F(UnitEditorTypingTest, AValueWiderThanTheEditorsRoomReachesTheCellWhole) {
             Type(way.in == In::FirstTypedChar ? "1" : "");
             ASSERT_TRUE(grid_->Editing());
             Type(way.in == In::FirstTypedChar ? "234567" : "1234567");
-            EXPECT_EQ(grid_->EditPart().GetUnitEditBtnEditor()->Text(), "1234567");
+            EXPECT_EQ(grid_->GetUnitEditBtnEditor()->Text(), "1234567");
             Press(leave);
             EXPECT_EQ(grid_->Cells(1, 2), unit.stored);
             grid_->HideCellEditor();
@@ -210,12 +210,12 @@ TEST_F(UnitEditorTypingTest, ABurstOfKeysThatOpensTheEditorKeepsEveryCharacterOn
     }
     ASSERT_EQ(SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)), keys.size());
     const ULONGLONG deadline = GetTickCount64() + 5000;
-    while (grid_->EditPart().GetUnitEditBtnEditor()->Text().size() < 2 && GetTickCount64() < deadline) {
+    while (grid_->GetUnitEditBtnEditor()->Text().size() < 2 && GetTickCount64() < deadline) {
       Settle();
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
     Settle();
-    EXPECT_EQ(grid_->EditPart().GetUnitEditBtnEditor()->Text(), "78");
+    EXPECT_EQ(grid_->GetUnitEditBtnEditor()->Text(), "78");
     Press(VK_RETURN);
     EXPECT_EQ(grid_->Cells(1, 2), "78kg");
   }

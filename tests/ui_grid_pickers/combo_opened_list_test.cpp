@@ -33,8 +33,8 @@ class ComboOpenedListTest : public PickerEditorTest {
   void SetUp() override {
     PickerEditorTest::SetUp();
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
-    for (const char* item : {"Apple", "Banana"}) grid_->EditPart().GetComboEditor()->Items()->Add(item);
-    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->EditPart().GetUniComboEditor()->Items()->Add(item);
+    for (const char* item : {"Apple", "Banana"}) grid_->GetComboEditor()->Items()->Add(item);
+    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->GetUniComboEditor()->Items()->Add(item);
     grid_->OnCellValidate = [this](fw::TObject*, int, int, std::string&, bool&) { ++validations_; };
     grid_->OnCellValidateWide = [this](fw::TObject*, int, int, std::wstring&, bool&) { ++validations_; };
     grid_->OnCellsChanged = [this](fw::TObject*, const fw::TRect&) { ++changes_; };

@@ -78,7 +78,7 @@ class EditorKeysTest : public CellEditorTest {
     CellEditorTest::SetUp();
     Form()->Show();
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
-    for (const char* item : {"one", "two", "three"}) grid_->EditPart().GetComboEditor()->Items()->Add(item);
+    for (const char* item : {"one", "two", "three"}) grid_->GetComboEditor()->Items()->Add(item);
     grid_->OnCanAddRow = [this](fw::TObject*, bool& canAdd) {
       ++addAsked_;
       canAdd = allowAdd_;

@@ -15,6 +15,7 @@
 
 #include "framework/controls/edit.h"
 #include "framework/streams/memory_stream.h"
+#include "tests/support/picture_file.h"
 #include "tests/ui_grid/edit_control_link.h"
 #include "tests/ui_grid/editor_kind_families.h"
 #include "tests/ui_grid_pickers/picker_list_items.h"
@@ -178,8 +179,8 @@ class EditorKindWalkTest : public PickerEditorTest {
     UseImages();
     FillPickerLists(grid_);
     grid_->ValidChars = "abc";
-    for (const char* item : {"Apple", "Banana"}) grid_->EditPart().GetComboEditor()->Items()->Add(item);
-    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->EditPart().GetUniComboEditor()->Items()->Add(item);
+    for (const char* item : {"Apple", "Banana"}) grid_->GetComboEditor()->Items()->Add(item);
+    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->GetUniComboEditor()->Items()->Add(item);
     auto* edit = Make<fw::TEdit>(fw::TRect{0, 0, 50, 20});
     edit->Hide();
     grid_->SetEditLink(fw::Create<EditControlLink>(Form(), edit));
@@ -500,6 +501,33 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
         }
       }
     }
+  }
+}
+
+// Every kind's editor opened by F2 is laid over its cell: the window with the focus is a child of the grid, or
+// inside one, that covers the cell's middle. Its picture, editor-open-<stored name>, is written for a person to
+// look at (a new kind's among them).
+TEST_F(EditorKindWalkTest, EveryKindsEditorOpensOverItsCell) {
+  for (TEditorType kind : EveryEditorKind()) {
+    if (FamilyOf(kind) == KindFamily::NoEditor) continue;
+    const std::string name = EditorKind(kind).storedName;
+    SCOPED_TRACE(name);
+    kind_ = kind;
+    Prepare(WalkOf(kind), WalkEarlier::Plain);
+    ASSERT_TRUE(WayIn('2', ""));
+    HWND shown = GetFocus();
+    while (shown != nullptr && GetParent(shown) != grid_->Handle()) shown = GetParent(shown);
+    ASSERT_NE(shown, nullptr) << "the focus is in no window of the grid";
+    const fw::TRect cell = grid_->CellRect(kEditCol, kEditRow);
+    POINT middle{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
+    ClientToScreen(grid_->Handle(), &middle);
+    RECT over{};
+    GetWindowRect(shown, &over);
+    EXPECT_TRUE(IsWindowVisible(shown));
+    EXPECT_TRUE(PtInRect(&over, middle)) << "the editor lies away from its cell";
+    EXPECT_FALSE(testsupport::SavePicture(Form()->Handle(), L"editor-open-" + std::wstring(name.begin(), name.end()))
+                     .empty());
+    grid_->HideCellEditor();
   }
 }
 

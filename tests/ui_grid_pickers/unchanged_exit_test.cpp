@@ -98,11 +98,11 @@ class UnchangedExitTest : public PickerEditorTest {
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
     UseImages();
     FillPickerLists(grid_);
-    for (const char* item : {"Apple", "Banana"}) grid_->EditPart().GetComboEditor()->Items()->Add(item);
+    for (const char* item : {"Apple", "Banana"}) grid_->GetComboEditor()->Items()->Add(item);
     auto* edit = Make<fw::TEdit>(fw::TRect{0, 0, 50, 20});
     edit->Hide();
     grid_->SetEditLink(fw::Create<EditControlLink>(Form(), edit));
-    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->EditPart().GetUniComboEditor()->Items()->Add(item);
+    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->GetUniComboEditor()->Items()->Add(item);
   }
 
   void Type(char c) {

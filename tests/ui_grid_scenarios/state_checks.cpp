@@ -19,7 +19,7 @@ bool Shown(fw::TWinControl* control) {
 std::string EditingAnswerProblem(TVxStringGrid& grid) {
   const bool textEditor = Shown(grid.GetInplaceEditor());
   const bool editControl = Shown(grid.EditPart().EditControl());
-  const bool checkBox = Shown(grid.EditPart().GetCheckBoxEditor());
+  const bool checkBox = Shown(grid.GetCheckBoxEditor());
   const bool shown = textEditor || editControl || checkBox;
   // An editor whose cell is out of view is hidden until the cell comes back.
   const fw::TRect cell = grid.CellRect(grid.Col(), grid.Row());

@@ -180,6 +180,9 @@ class TVxImagePickerDropDown;
 // Date and time cell editors
 class TGridDatePicker;
 class TGridDateTimePicker;
+// The door the kinds' editors have to the edit cycle (the editors' controls are declared by their events' headers
+// or above)
+class TEditorHost;
 
 // Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
 using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
@@ -209,8 +212,10 @@ using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol,
 // The protected part is a derived grid's: the framework's hooks it overrides, Painter() and Input(), and the
 // parts' hooks, what the painter, the input handling, the edit cycle and the exchange ask of the grid (they are
 // friends). A program that names a hook does not compile; tests reach the hooks as a derived grid does. The cell
-// editors are no friends: they and tests reach the edit cycle through EditPart(), whose header only the grid's
-// editing and input files and the drop-down editors above the grid include.
+// editors are no friends: the kinds' editors and their controls reach the edit cycle through its editor host
+// (edit/editor_host.h); the grid's own editing, painting and input files and tests through EditPart(), whose
+// header a kind does not include. A program configures an editor's control through the getters under "Cell
+// editors".
 class TVxStringGrid : public TBaseGrid,
                       public IGridSettingsOwner,
                       public IControlStyle,
@@ -1276,9 +1281,8 @@ class TVxStringGrid : public TBaseGrid,
   virtual std::string EllipsClick(const std::string& S);
   // The cell's text (merge-aware) as rich text into the rich edit.
   void CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit);
-  // The edit part (edit/grid_editing.h), the cell editors' one door to the edit cycle (the value checks, the key
-  // and change relays, leaving by Tab); only the editing files, the input handling and the drop-down editors
-  // above the grid include its header.
+  // The edit part (edit/grid_editing.h): the edit cycle, which the grid's editing, painting and input files ask;
+  // the kinds' editors and their controls ask its editor host (edit/editor_host.h) instead.
   TGridEditing& EditPart() const { return *edit_; }
   // Editing state, read by the editors and the input handling (the edit part's, edit/edit_state.cpp).
   bool Editing() const;
@@ -1440,6 +1444,18 @@ class TVxStringGrid : public TBaseGrid,
   // LookupCaseSensitive, LookupHistory and ExcelStyleDecimalSeparator are the text editor's settings)
   int MaxComboLength = 0;
   TGridSpin* GetSpinEditor();
+  // The check-box editor and the combo, made with the grid (the combo not while designing); the
+  // edit-with-button, unit, push-button and Unicode editors, made on first use and joining the grid's window
+  // when first asked for (the Unicode ones need the Unicode window module started then), null while designing.
+  TGridCheckBox* GetCheckBoxEditor();
+  TGridCombo* GetComboEditor();
+  TGridEditBtn* GetEditBtnEditor();
+  TGridUnitEditBtn* GetUnitEditBtnEditor();
+  TGridButton* GetButtonEditor();
+  TGridUniEdit* GetUniEditEditor();
+  TGridUniMemo* GetUniMemoEditor();
+  TGridUniEditBtn* GetUniEditBtnEditor();
+  TGridUniCombo* GetUniComboEditor();
   TComboChangeEvent OnComboChange;
   TComboObjectChangeEvent OnComboObjectChange;
   TSpinClickEvent OnSpinClick;
@@ -1676,6 +1692,8 @@ class TVxStringGrid : public TBaseGrid,
   // edit is forgotten when rows come or go (a real row read before may name another row now).
   void DropClosedEditValidation();
   void ForgetValueBeforeEditRow();
+  // The edit part as its kinds see it, for the getters of their controls, defined in the kinds' files.
+  TEditorHost& EditorHost() const;
   // A row count of work rows past the data rows, which keeps the data row count.
   void SetWorkRowCount(int count);
   // A real column's width; a hidden column's is the one it had when it was hidden.

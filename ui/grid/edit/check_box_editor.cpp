@@ -1,15 +1,17 @@
+// The check-box editor: its press, Space and the keys that end its edit, which it hands to the grid's editor
+// host.
 #include "ui/grid/edit/check_box_editor.h"
 
 #include <windows.h>
 
 #include "framework/controls/messages.h"
-#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/editor_host.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
 
 TGridCheckBox::TGridCheckBox(fw::TComponent* AOwner)
-    : fw::TCheckBox(AOwner), grid_(dynamic_cast<TVxStringGrid*>(AOwner)) {}
+    : fw::TCheckBox(AOwner), host_(EditorHostOf(AOwner)) {}
 
 void TGridCheckBox::RebuildWindow() { RecreateWnd(); }
 
@@ -23,7 +25,7 @@ void TGridCheckBox::Dispatch(fw::TMessage& Message) {
   if (Message.Msg == fw::CN_COMMAND && HIWORD(Message.WParam) == BN_CLICKED) return;
   fw::TCheckBox::Dispatch(Message);
   // Enter and the arrows end the edit here; the form would take them as its own dialog keys.
-  if (grid_ != nullptr && Message.Msg == fw::CM_WANTSPECIALKEY) {
+  if (host_ != nullptr && Message.Msg == fw::CM_WANTSPECIALKEY) {
     switch (Message.WParam) {
       case VK_RETURN: case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
         Message.Result = 1;
@@ -44,21 +46,19 @@ void TGridCheckBox::KeyDown(WORD& Key, fw::TShiftState Shift) {
       fw::TCheckBox::KeyDown(Key, Shift);
       return;
   }
-  if (grid_ == nullptr) return;
+  if (host_ == nullptr) return;
   const WORD key = Key;
   Key = 0;
-  grid_->HideCellEditor();
-  if (grid_->CanFocus()) grid_->SetFocus();
-  if (key == VK_RETURN) grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
+  host_->Leave(key == VK_RETURN ? TEditorExit::Advance : TEditorExit::Stay);
   if (key == VK_UP || key == VK_DOWN) {
     WORD moved = key;
-    grid_->EditPart().GridKeyDown(moved, Shift);
+    host_->GridKeyDown(moved, Shift);
   }
 }
 
 void TGridCheckBox::DoExit() {
   // A write-back under way is hiding this editor already.
-  if (grid_ != nullptr && !grid_->EditPart().WritingBack()) grid_->HideCellEditor();
+  if (host_ != nullptr && !host_->WritingBack()) host_->Grid().HideCellEditor();
   fw::TCheckBox::DoExit();
 }
 

@@ -1,4 +1,4 @@
-// TGridCheckBox: the editor of edCheckBox cells, made by the grid's constructor (owned by the grid, a
+// TGridCheckBox: the editor of edCheckBox cells, made with the grid by its kind (owned by the grid, a
 // child of it, hidden and disabled between edits). It shows the cell's text as its caption and starts
 // unchecked; a press of the left button or Space toggles it (each toggle reported through the grid's
 // CheckBoxClick). Enter, Page Up, Page Down, End and the arrow keys end the edit: the grid hides it and
@@ -10,13 +10,13 @@
 
 namespace ui {
 
+class TEditorHost;
 class TVxStringGrid;
 
 class TGridCheckBox : public fw::TCheckBox {
  public:
   // AOwner: the grid.
   explicit TGridCheckBox(fw::TComponent* AOwner);
-  TVxStringGrid* Grid() const { return grid_; }
   // Makes the window again (before every show).
   void RebuildWindow();
   void WndProc(fw::TMessage& Message) override;
@@ -29,7 +29,8 @@ class TGridCheckBox : public fw::TCheckBox {
  private:
   void ToggleChecked() { SetChecked(!Checked()); }
 
-  TVxStringGrid* grid_;
+  // The grid's editor host; null for an owner that is no grid.
+  TEditorHost* host_;
 };
 
 }  // namespace ui

@@ -114,7 +114,7 @@ void TGridEditing::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
   q.Navigation()->SetAlwaysEdit(false);
   if (q.CanFocus()) q.SetFocus();
   if (tabs) LeaveEditorByTab(Shift.Contains(fw::ssShift));
-  if (Key == VK_RETURN) q.AdvanceEdit(q.Col(), q.Row(), false, true, true, false, true);
+  if (Key == VK_RETURN) AdvanceAsEnter();
 }
 
 std::string TVxStringGrid::GetEditText(int ACol, int ARow) {

@@ -10,6 +10,7 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
   edit_->ShowControlEditor(cellText, controlType, row, realCol, rect, value, controlId);
 }
 bool TVxStringGrid::SelectCell(int ACol, int ARow) { return edit_->SelectCell(ACol, ARow); }
+TEditorHost& TVxStringGrid::EditorHost() const { return *edit_; }
 bool TVxStringGrid::ValidateCell(const std::string& Value) { return edit_->ValidateCell(Value); }
 bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) { return edit_->ValidateWideCell(Value); }
 void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) { edit_->SaveEditOriginal(ACol, ARow); }

@@ -61,13 +61,11 @@ bool TGridEditing::ControlEditing() const { return controlEditing_; }
 
 const std::string& TGridEditing::ValidatedValue() const { return validatedValue_; }
 
-void TGridEditing::MarkEditorShown() { editing_ = true; }
 
 bool TGridEditing::WritingBack() const { return storingEditorValue_; }
 
 bool TGridEditing::EditingWasOn() const { return editingWasOn_; }
 
-fw::TDateTime TGridEditing::DateTimeBeforeEdit() const { return dateTimeBeforeEdit_; }
 
 void TGridEditing::CancelEditorValue() { editorValueCancelled_ = true; }
 

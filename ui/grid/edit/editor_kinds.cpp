@@ -7,9 +7,8 @@
 
 namespace ui {
 
-// The kinds' editors, each made by its file in kinds/. No control of its own: the text kinds (the grid's text
-// editor serves them) and the kinds that show nothing.
-TKindMaker MakeNoControlKind;
+// The kinds' editors, each made by its file in kinds/ (MakeNoControlKind, for the kinds with no control of
+// their own, is declared with TKindEditors, which gives it to a kind no row describes).
 TKindMaker MakeCheckBoxKind;
 TKindMaker MakeEditLinkKind;
 TKindMaker MakeComboEditKind;

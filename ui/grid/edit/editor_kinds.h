@@ -23,7 +23,7 @@
 
 namespace ui {
 
-class TGridEditing;
+class TEditorHost;
 class TKindEditor;
 
 // The characters a kind takes, as it is typed or pasted into its edit.
@@ -52,7 +52,7 @@ struct TEditorPlace {
 };
 
 // A kind's editor for one grid, made through its row.
-using TKindMaker = std::unique_ptr<TKindEditor>(TGridEditing& edit);
+using TKindMaker = std::unique_ptr<TKindEditor>(TEditorHost& host);
 
 struct TEditorKindRow {
   TEditorType kind;

@@ -1,19 +1,10 @@
 // The grid's style number and style colours reaching the kinds' editors made so far (the drop-down kinds say
-// which follow a new style number), and the relays of the drop-down editors' header and footer buttons.
-#include "ui/foundation/fire_event.h"
+// which follow a new style number), and the face colours.
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
-
-void TGridEditing::DropDownHeaderButtonClick(int ButtonIndex) {
-  FireEvent(Completed(), q.OnDropDownHeaderButtonClick, &q, q.GetRealCol(), q.Row(), ButtonIndex);
-}
-
-void TGridEditing::DropDownFooterButtonClick(int ButtonIndex) {
-  FireEvent(Completed(), q.OnDropDownFooterButtonClick, &q, q.GetRealCol(), q.Row(), ButtonIndex);
-}
 
 // The kinds say which editors take a new style number here; the others (the track-bar and the grid drop-down)
 // take it when they are made and each time they are shown.

@@ -1,6 +1,6 @@
 #include "ui/grid/edit/grid_button.h"
 
-#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/editor_host.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -38,13 +38,13 @@ void TGridButton::KeyDown(WORD& Key, fw::TShiftState Shift) {
   const WORD key = Key;
   if (arrow) {
     if (grid->HandleAllocated()) SendMessageA(grid->Handle(), WM_KEYDOWN, key, 0);
-    grid->EditPart().CloseButtonEditor();
+    EditorHostOf(*grid).CloseButtonEditor(this);
     if (grid->HandleAllocated()) SendMessageA(grid->Handle(), WM_KEYUP, key, 0);
   } else {
     // The value before the edit goes back while the edit is still open: closing the button moves the
     // focus to the grid, which takes the cell's text of then as its new value before editing.
     grid->RestoreEditOriginal();
-    grid->EditPart().CloseButtonEditor();
+    EditorHostOf(*grid).CloseButtonEditor(this);
     if (grid->HandleAllocated()) SendMessageA(grid->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
   }
   Key = 0;

@@ -6,7 +6,7 @@
 #include "framework/rtl/ansicase.h"
 #include "framework/services/cursorpos.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/editor_host.h"
 #include "ui/grid/edit/switch_held_off.h"
 #include "ui/grid/string_grid.h"
 
@@ -26,6 +26,7 @@ bool IsHandledKey(WORD key, bool dropped) {
 
 TGridCombo::TGridCombo(fw::TComponent* AOwner) : TAsgComboBox(AOwner) {
   grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
+  host_ = EditorHostOf(AOwner);
   SetButtonWidth(16);
 }
 
@@ -93,8 +94,8 @@ void TGridCombo::DoLookup() {
 bool TGridCombo::WriteAndValidate(bool selectAllOnRefusal) {
   // An unchanged value leaves the cell's own text (a list combo cannot show a text none of its items), and
   // that text is validated.
-  const bool changed = grid_->EditPart().EditorValueChanged();
-  if (!grid_->EditPart().TakeEditorValue(Text())) {
+  const bool changed = host_->ValueChanged();
+  if (!host_->TakeEditorValue(Text())) {
     std::string value;
     grid_->GetCurrentCellRaw(value);
     SetText(value);
@@ -129,7 +130,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
       const SwitchHeldOff<TNavigation> held(grid_->Navigation(), &TNavigation::AlwaysEdit, &TNavigation::SetAlwaysEdit);
       if (grid_->CanFocus()) grid_->SetFocus();
     }
-    grid_->EditPart().GridKeyDown(Key, Shift);
+    host_->GridKeyDown(Key, Shift);
     return;
   }
   const bool dropped = Style() == fw::csDropDownList || DroppedDown();
@@ -139,14 +140,13 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   if (Key == VK_ESCAPE) {
     // A cancelled edit writes nothing back, also where the list cannot show the cell's text.
-    grid_->EditPart().CancelEditorValue();
+    host_->CancelEditorValue();
     std::string stored;
     grid_->GetCurrentCellRaw(stored);
     SetText(stored);
     const int index = Items()->IndexOf(stored);
     if (index >= 0) SetItemIndex(index);
-    grid_->HideCellEditor();
-    if (grid_->CanFocus()) grid_->SetFocus();
+    host_->Leave(TEditorExit::Stay);
     Key = 0;
     return;
   }
@@ -157,14 +157,14 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
       return;
     }
   }
-  if (Key == VK_TAB && grid_->EditPart().EditorWantsTab()) {
+  if (Key == VK_TAB && host_->EditorWantsTab()) {
     if (!WriteAndValidate(false)) {
       Key = 0;
       return;
     }
     // With goTabs the grid moves on and the key is done; without, a Tab is posted to the grid.
     const bool tabs = grid_->Options().Contains(fw::goTabs);
-    grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     if (tabs) {
       Key = 0;
       return;
@@ -179,7 +179,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     if (Key == VK_LEFT || Key == VK_RIGHT) {
       // The grid clears the key it moved by; this key is still the combo's to consume below.
       WORD moved = Key;
-      grid_->EditPart().GridKeyDown(moved, Shift);
+      host_->GridKeyDown(moved, Shift);
     }
     if (Key == VK_PRIOR || Key == VK_NEXT || (Key >= VK_LEFT && Key <= VK_DOWN)) {
       Key = 0;
@@ -189,7 +189,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     TAsgComboBox::KeyDown(Key, Shift);
     return;
   }
-  grid_->EditPart().HandleEditorKey(Key, Shift);
+  host_->HandleEditorKey(Key, Shift);
   // The grid's advance may have opened the new cell's editor already: a second opening would lay the text
   // editor over it.
   TNavigation* navigation = grid_->Navigation();
@@ -216,7 +216,7 @@ void TGridCombo::KeyUp(WORD& Key, fw::TShiftState Shift) {
 
 void TGridCombo::Change() {
   TAsgComboBox::Change();
-  if (grid_ != nullptr) grid_->EditPart().ReportEditorChange(Text());
+  if (grid_ != nullptr) host_->ReportEditorChange(Text());
 }
 
 void TGridCombo::WheelStep(fw::TMessage& Message) {
@@ -230,7 +230,7 @@ void TGridCombo::WheelStep(fw::TMessage& Message) {
   if (grid_ == nullptr) return;
   const int selected = ItemIndex();
   const std::string text = selected >= 0 && selected < Items()->Count() ? Items()->Strings(selected) : std::string();
-  grid_->EditPart().ReportEditorChange(text);
+  host_->ReportEditorChange(text);
   FireComboChange(selected, text);
 }
 
@@ -246,7 +246,7 @@ void TGridCombo::DoEnter() {
 }
 
 void TGridCombo::PlaceCaretAtClick() {
-  if (!grid_->EditPart().CaretPositionRequest() || EditHandle() == nullptr) return;
+  if (!host_->CaretPositionRequest() || EditHandle() == nullptr) return;
   POINT mouse = fw::CursorPos();
   ::ScreenToClient(Handle(), &mouse);
   if (mouse.x < 0 || mouse.x > Width() || mouse.y < 0 || mouse.y > Height()) return;
@@ -256,7 +256,7 @@ void TGridCombo::PlaceCaretAtClick() {
   if (hit == -1) return;
   const int at = LOWORD(hit);
   SendMessageA(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(at, at));
-  grid_->EditPart().SetCaretPositionRequest(false);
+  host_->SetCaretPositionRequest(false);
 }
 
 void TGridCombo::DoExit() {
@@ -285,7 +285,7 @@ void TGridCombo::Dispatch(fw::TMessage& Message) {
     TAsgComboBox::Dispatch(Message);
     const WORD key = static_cast<WORD>(Message.WParam);
     if (key == VK_RETURN || key == VK_ESCAPE ||
-        (key == VK_TAB && grid_ != nullptr && grid_->EditPart().EditorWantsTab())) {
+        (key == VK_TAB && grid_ != nullptr && host_->EditorWantsTab())) {
       Message.Result = 1;
     }
     return;

@@ -11,6 +11,7 @@
 
 namespace ui {
 
+class TEditorHost;
 class TVxStringGrid;
 
 class TGridCombo : public TAsgComboBox {
@@ -48,6 +49,8 @@ class TGridCombo : public TAsgComboBox {
   bool WriteAndValidate(bool selectAllOnRefusal);
 
   TVxStringGrid* grid_ = nullptr;
+  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+  TEditorHost* host_ = nullptr;
   bool lookupEnabled_ = true;
   TComboListOpening<std::string> listOpening_;
 };

@@ -7,7 +7,7 @@
 #include "framework/rtl/textutils.h"
 #include "framework/rtl/clock.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/editor_host.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
 
@@ -22,7 +22,7 @@ bool IsEndingKey(WORD key) {
 // The keys a date editor takes before the form could: Enter and Escape, and Tab while the grid wants it.
 bool DateEditorWantsKey(TVxStringGrid* grid, WORD key) {
   return grid != nullptr &&
-         (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && grid->EditPart().EditorWantsTab()));
+         (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && EditorHostOf(*grid).EditorWantsTab()));
 }
 
 // Puts the long time format back when the scope ends, however it ends.
@@ -74,6 +74,7 @@ std::string ReadUnderLongTimeFormat(const std::string& Format, const std::functi
 
 TGridDatePicker::TGridDatePicker(fw::TComponent* AOwner) : TAsgDateTimePicker(AOwner) {
   grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
+  host_ = EditorHostOf(AOwner);
 }
 
 void TGridDatePicker::CreateWnd() {
@@ -112,14 +113,14 @@ bool TGridDatePicker::WriteAndValidate() {
   // An unchanged value leaves the cell's own text as it is, and that text is validated.
   const std::string value = ValueText();
   std::string text;
-  if (grid_->EditPart().EditorValueChanged(value)) {
+  if (host_->EditorValueChanged(value)) {
     text = value;
     grid_->SetCurrentCell(text);
   } else {
     grid_->GetCurrentCellRaw(text);
   }
   if (!grid_->ValidateCell(text)) {
-    TakeText(grid_->EditPart().ValidatedValue());
+    TakeText(host_->ValidatedValue());
     Repaint();
     return false;
   }
@@ -135,7 +136,7 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_ESCAPE) {
-    grid_->EditPart().CancelEditorValue();
+    host_->CancelEditorValue();
     std::string text;
     grid_->GetCurrentCellRaw(text);
     if (!TakeText(text)) SetDateTime(fw::Now());
@@ -144,20 +145,18 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     Key = 0;
     return;
   }
-  if (Key == VK_TAB && grid_->EditPart().EditorWantsTab()) {
-    if (WriteAndValidate()) grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
+  if (Key == VK_TAB && host_->EditorWantsTab()) {
+    if (WriteAndValidate()) host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     Key = 0;
     return;
   }
   if (Key == VK_RETURN && grid_->Navigation()->AdvanceOnEnter()) {
-    grid_->HideCellEditor();
-    if (grid_->CanFocus()) grid_->SetFocus();
-    grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
+    host_->Leave(TEditorExit::Advance);
     Key = 0;
     return;
   }
   if (!DroppedDown()) {
-    grid_->EditPart().HandleEditorKey(Key, Shift);
+    host_->HandleEditorKey(Key, Shift);
     Key = 0;
   }
 }
@@ -220,6 +219,7 @@ void TGridDatePicker::Dispatch(fw::TMessage& Message) {
 
 TGridDateTimePicker::TGridDateTimePicker(fw::TComponent* AOwner) : TVxDateTimePicker(AOwner) {
   grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
+  host_ = EditorHostOf(AOwner);
 }
 
 void TGridDateTimePicker::FollowProgramFormats() {
@@ -261,26 +261,20 @@ void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
   switch (Key) {
     case VK_ESCAPE:
       // The edit is cancelled: the value before editing comes back and the cell keeps its text.
-      grid_->EditPart().CancelEditorValue();
-      SetDateTime(grid_->EditPart().DateTimeBeforeEdit());
-      grid_->HideCellEditor();
-      if (grid_->CanFocus()) grid_->SetFocus();
+      host_->CancelEditorValue();
+      SetDateTime(openingValue_);
+      host_->Leave(TEditorExit::Stay);
       Key = 0;
       return;
     case VK_RETURN:
-      grid_->HideCellEditor();
-      if (grid_->CanFocus()) grid_->SetFocus();
-      if (grid_->Navigation()->AdvanceOnEnter()) {
-        grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
-      }
+      host_->Leave(grid_->Navigation()->AdvanceOnEnter() ? TEditorExit::Advance : TEditorExit::Stay);
       Key = 0;
       return;
     case VK_TAB:
-      if (!grid_->EditPart().EditorWantsTab()) break;
+      if (!host_->EditorWantsTab()) break;
       // The write-back has stored the date and the time; the control's own text shows only the date, so
       // it is not written over them.
-      grid_->HideCellEditor();
-      if (grid_->CanFocus()) grid_->SetFocus();
+      host_->Leave(TEditorExit::Stay);
       grid_->TabAdvance(Shift.Contains(fw::ssShift));
       Key = 0;
       return;

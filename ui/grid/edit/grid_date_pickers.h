@@ -18,6 +18,7 @@
 
 namespace ui {
 
+class TEditorHost;
 class TVxStringGrid;
 
 // The fields of a picker's value that a typed digit can change.
@@ -84,6 +85,8 @@ class TGridDatePicker : public TAsgDateTimePicker {
   void DrawWindowFrame();
 
   TVxStringGrid* grid_ = nullptr;
+  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+  TEditorHost* host_ = nullptr;
   TPickerFields saved_;
 };
 
@@ -96,6 +99,8 @@ class TGridDateTimePicker : public TVxDateTimePicker {
   std::string ValueText();
   // Enter and Escape are the editor's, and Tab while the grid wants it: the form would move the focus.
   void Dispatch(fw::TMessage& Message) override;
+  // The value it opened with, which Escape puts back.
+  void KeepOpeningValue(fw::TDateTime value) { openingValue_ = value; }
 
  protected:
   void CreateWnd() override;
@@ -108,6 +113,9 @@ class TGridDateTimePicker : public TVxDateTimePicker {
   void FollowProgramFormats();
 
   TVxStringGrid* grid_ = nullptr;
+  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+  TEditorHost* host_ = nullptr;
+  fw::TDateTime openingValue_ = 0;
 };
 
 }  // namespace ui

@@ -10,7 +10,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/editor_chars.h"
 #include "ui/grid/edit/editor_kinds.h"
-#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/editor_host.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -79,7 +79,8 @@ bool IsEditButtonNavigationKey(WORD key) {
 
 }  // namespace
 
-TGridEditBtn::TGridEditBtn(TVxStringGrid* AOwner) : TAsgEditBtn(AOwner), grid_(AOwner) {
+TGridEditBtn::TGridEditBtn(TVxStringGrid* AOwner)
+    : TAsgEditBtn(AOwner), grid_(AOwner), host_(EditorHostOf(AOwner)) {
   OnClickBtn = [this](fw::TObject* Sender) { EllipsButtonClick(Sender); };
 }
 
@@ -88,8 +89,7 @@ void TGridEditBtn::EllipsButtonClick(fw::TObject*) {
   SelectAll();
   Repaint();
   if (StopEditAfterClick) {
-    grid_->HideCellEditor();
-    if (grid_->CanFocus()) grid_->SetFocus();
+    host_->Leave(TEditorExit::Stay);
   }
 }
 
@@ -97,7 +97,7 @@ void TGridEditBtn::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_CHAR) {
     const char key = static_cast<char>(Message.WParam);
     if (key == kEnter || key == kTab) return;
-    if (!AcceptEditButtonChar(this, grid_->EditPart().CurrentEditor(), key)) return;
+    if (!AcceptEditButtonChar(this, host_->CurrentEditor(), key)) return;
   }
   TAsgEditBtn::WndProc(Message);
 }
@@ -116,9 +116,9 @@ void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
 
   if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
     // An unchanged value leaves the cell's own text, which is validated, and stays as the editor shows it.
-    const bool changed = grid_->EditPart().EditorValueChanged();
-    const bool valid = grid_->EditPart().TakeEditorValue(Text());
-    if (changed || !valid) SetText(grid_->EditPart().ValidatedValue());
+    const bool changed = host_->ValueChanged();
+    const bool valid = host_->TakeEditorValue(Text());
+    if (changed || !valid) SetText(host_->ValidatedValue());
     if (!valid) {
       SelectAll();
       Repaint();
@@ -127,29 +127,27 @@ void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     }
   }
   if (Key == VK_RETURN && grid_->Navigation()->AdvanceOnEnter()) {
-    grid_->HideCellEditor();
-    if (grid_->CanFocus()) grid_->SetFocus();
     Key = 0;
-    grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
+    host_->Leave(TEditorExit::Advance);
     return;
   }
-  if (Key == VK_TAB && grid_->EditPart().EditorWantsTab()) {
-    const bool valid = grid_->EditPart().TakeEditorValue(Text());
+  if (Key == VK_TAB && host_->EditorWantsTab()) {
+    const bool valid = host_->TakeEditorValue(Text());
     if (!valid) {
-      SetText(grid_->EditPart().ValidatedValue());
+      SetText(host_->ValidatedValue());
       SetSelStart(static_cast<int>(Text().size()));
       Repaint();
       Key = 0;
       return;
     }
-    grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     return;
   }
   if (Key == VK_ESCAPE) {
-    grid_->EditPart().CancelEditorValue();
-    SetText(grid_->EditPart().ValueBeforeEdit());
+    host_->CancelEditorValue();
+    SetText(host_->ValueBeforeEdit());
   }
-  grid_->EditPart().HandleEditorKey(Key, Shift);
+  host_->HandleEditorKey(Key, Shift);
 }
 
 bool TGridEditBtn::CursorWalk(WORD Key) {
@@ -244,7 +242,7 @@ void TGridEditBtn::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
     case fw::CM_WANTSPECIALKEY:
       if (Message.WParam == VK_RETURN || Message.WParam == VK_ESCAPE ||
-          (Message.WParam == VK_TAB && grid_->EditPart().EditorWantsTab())) {
+          (Message.WParam == VK_TAB && host_->EditorWantsTab())) {
         Message.Result = 1;
         return;
       }
@@ -265,7 +263,7 @@ void TGridEditBtn::DblClick() {
 
 void TGridEditBtn::Change() {
   TAsgEditBtn::Change();
-  grid_->EditPart().ReportEditorChange(Text());
+  host_->ReportEditorChange(Text());
 }
 
 void TGridEditBtn::DoExit() {
@@ -273,7 +271,8 @@ void TGridEditBtn::DoExit() {
   TAsgEditBtn::DoExit();
 }
 
-TGridUnitEditBtn::TGridUnitEditBtn(TVxStringGrid* AOwner) : TAsgUnitEditBtn(AOwner), grid_(AOwner) {
+TGridUnitEditBtn::TGridUnitEditBtn(TVxStringGrid* AOwner)
+    : TAsgUnitEditBtn(AOwner), grid_(AOwner), host_(EditorHostOf(AOwner)) {
   OnClickBtn = [this](fw::TObject* Sender) { EllipsButtonClick(Sender); };
 }
 
@@ -287,7 +286,7 @@ void TGridUnitEditBtn::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_CHAR) {
     const char key = static_cast<char>(Message.WParam);
     if (key == kEnter) return;
-    if (!AcceptEditButtonChar(this, grid_->EditPart().CurrentEditor(), key)) return;
+    if (!AcceptEditButtonChar(this, host_->CurrentEditor(), key)) return;
   }
   TAsgUnitEditBtn::WndProc(Message);
 }
@@ -298,9 +297,9 @@ void TGridUnitEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
-    const bool changed = grid_->EditPart().EditorValueChanged();
+    const bool changed = host_->ValueChanged();
     std::string current;
-    const bool valid = grid_->EditPart().TakeEditorValue(GetTextWithUnit());
+    const bool valid = host_->TakeEditorValue(GetTextWithUnit());
     grid_->GetCurrentCellRaw(current);
     if (!valid) {
       SetText(current);
@@ -309,24 +308,22 @@ void TGridUnitEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     if (changed) SetTextWithUnit(current);
   }
   if (Key == VK_RETURN && grid_->Navigation()->AdvanceOnEnter()) {
-    grid_->HideCellEditor();
-    if (grid_->CanFocus()) grid_->SetFocus();
     Key = 0;
-    grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
+    host_->Leave(TEditorExit::Advance);
     return;
   }
   if (Key == VK_TAB && grid_->Options().Contains(fw::goTabs)) {
-    grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     return;
   }
   if (Key == VK_ESCAPE) {
-    grid_->EditPart().CancelEditorValue();
+    host_->CancelEditorValue();
     SetUnitID("");
     std::string current;
     grid_->GetCurrentCellRaw(current);
     SetText(current);
   }
-  grid_->EditPart().HandleEditorKey(Key, Shift);
+  host_->HandleEditorKey(Key, Shift);
 }
 
 void TGridUnitEditBtn::Dispatch(fw::TMessage& Message) {

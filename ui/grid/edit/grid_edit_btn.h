@@ -9,6 +9,7 @@
 
 namespace ui {
 
+class TEditorHost;
 class TVxStringGrid;
 
 class TGridEditBtn : public TAsgEditBtn {
@@ -38,6 +39,8 @@ class TGridEditBtn : public TAsgEditBtn {
   void Paste();
 
   TVxStringGrid* grid_;
+  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+  TEditorHost* host_ = nullptr;
   bool lookupEnabled_ = true;
   int selStartAtKeyDown_ = 0;
 };
@@ -56,6 +59,8 @@ class TGridUnitEditBtn : public TAsgUnitEditBtn {
 
  private:
   TVxStringGrid* grid_;
+  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+  TEditorHost* host_ = nullptr;
 };
 
 }  // namespace ui

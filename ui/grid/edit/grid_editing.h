@@ -4,9 +4,11 @@
 // kind's steps. The grid makes it first in its constructor and frees it last; it reaches the grid back
 // through the grid's own members (virtual ones dispatch to a derived grid). Its state is private: the grid's
 // editing members (the cycle, the grid's getters of the edit state) forward to the part's members of the
-// same names, and every other concern asks through the operations below. Only the grid's editing files, the
-// input handling, the grid's construction and the drop-down editors above the grid (ui/grid_pickers/editors/)
-// include this header. GUI thread only.
+// same names, and every other concern asks through the operations below. It is the grid's editor host
+// (editor_host.h): the kinds' editors and their controls hold that, never this part. Only the files of its own
+// folder, the painting and input files that read the edit under way, the grid's construction and tests include
+// this header; a kind's file (edit/kinds/) and the libraries above the grid do not (test include_rules).
+// GUI thread only.
 #pragma once
 
 #include <windows.h>
@@ -20,16 +22,15 @@
 #include "framework/controls/messages.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/geometry.h"
-#include "framework/rtl/datetime.h"
 #include "ui/foundation/control_style.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/editor_type.h"
+#include "ui/grid/edit/editor_host.h"
 #include "ui/grid/edit/editor_kinds.h"
 #include "ui/foundation/flag_scope.h"
 
 namespace fw {
 class TInplaceEdit;
-class TRichEdit;
 class TWinControl;
 }  // namespace fw
 
@@ -41,40 +42,87 @@ class TControlCombo;
 class TGridTransEdit;
 class TGridTransCombo;
 class TKindEditors;
-class TVxRichEdit;
 class TVxInplaceEdit;
-class TGridCheckBox;
-class TGridCombo;
-class TGridEditBtn;
-class TGridUnitEditBtn;
-class TGridButton;
-class TGridUniEdit;
-class TGridUniMemo;
-class TGridUniEditBtn;
-class TGridUniCombo;
 
-class TGridEditing {
+class TGridEditing final : public TEditorHost {
  public:
+  // defined in: kind_host.cpp
   explicit TGridEditing(TVxStringGrid& grid);
   ~TGridEditing();
   TGridEditing(const TGridEditing&) = delete;
   TGridEditing& operator=(const TGridEditing&) = delete;
 
-  // ---- What the cell editors and the other concerns ask of the edit cycle ----------------------------
-  // The editor is being filled with the cell's text (its change is no edit of the user's); the mark held
-  // while it is, and its end once the editor shows.
-  bool LoadingEditor() const { return loadingEditor_; }
-  [[nodiscard]] FlagScope EditorLoadRun() { return FlagScope(loadingEditor_); }
-  [[nodiscard]] FlagScope EditorLoadRunIf(bool quiet) { return FlagScope(loadingEditor_, loadingEditor_ || quiet); }
-  void EndEditorLoad() { loadingEditor_ = false; }
-  // A validation runs (the editor's own end waits for it).
-  [[nodiscard]] FlagScope ValidationRun() { return FlagScope(validating_); }
-  // The Tab walk asked the changing events of its move itself: the selection does not ask them again.
-  [[nodiscard]] FlagScope ChangingAskedRun() { return FlagScope(changingAsked_); }
+  // ---- The editor host: what the kinds' editors and their controls ask (editor_host.h says what each is) ----
+  // defined in: kind_host.cpp cell_validation.cpp edit_cycle.cpp edit_state.cpp editor_show.cpp
+  // defined in: editor_tab_leave.cpp editor_value.cpp
+  TVxStringGrid& Grid() const override { return q; }
+  TKindEditors& Kinds() override { return *kinds_; }
+  std::string CellEditText(TDisplCol col, TDisplRow row) override;
+  int EditLimit() override;
+  void AskEditorProp(TRealCol col, TDisplRow row) override;
+  char TypedChar() const override { return typedChar_; }
+  int TakeSpinPress() override;
+  void MarkEditing(bool on) override { editing_ = on; }
+  void EditWith(fw::TWinControl* control) override { editControl_ = control; }
+  // Its edit is not cancelled.
+  void EditorValueOpened(const std::string& ValueText) override;
+  bool Editing() const override;
+  // An editor control writes back only a value the user changed, so that a cell whose text the editor
+  // cannot show as it is (a word in a number editor, HTML, a text none of a list's items) keeps it when the
+  // edit is left unchanged: EditorValueChanged(ValueText) compares the editor's value as the cell would take
+  // it with the one it opened with, EditorValueChanged() (and ValueChanged()) the value the open editor of the
+  // current kind holds now. Escape cancels the edit (CancelEditorValue): nothing is written back.
+  bool ValueChanged() override;
+  bool EditorValueChanged();
+  bool EditorValueChanged(const std::string& ValueText) const override;
+  // Writes a wide text where an editor of (real col, row) shows it, the merged area's base cell. A text the cell
+  // holds already stays as it is held: writing it again would turn a plain cell into an encoded one.
+  void StoreWideTextAtBase(int col, int row, const std::wstring& value) override;
+  // A changed value goes into the current cell first and is checked; an unchanged one leaves the cell's own
+  // text, which is checked.
+  bool TakeEditorValue(const std::string& Value) override;
+  void CancelEditorValue() override;
+  void Leave(TEditorExit next) override;
+  // With goTabs the editor hides, the grid takes the focus and tabs on (backwards with Shift); without goTabs a
+  // Tab key-down is posted to the grid.
+  void LeaveEditorByTab(bool backward) override;
+  void HandleEditorKey(WORD Key, fw::TShiftState Shift) override;
+  // OnEditChange with the edited cell (real column) and the text.
+  void ReportEditorChange(const std::string& text) override;
+  bool EditorWantsTab() const override;
+  // The grid's lost focus is answered as handled meanwhile.
+  bool WritingBack() const override;
+  const std::string& ValidatedValue() const override;
+  const std::string& ValueBeforeEdit() const override;
+  TEditorType CurrentEditor() const override;
+  void GridKeyDown(WORD& key, fw::TShiftState shift) override;
+  void DropPendingValidation() override;
+  void MarkDonePending() override { donePending_ = true; }
+  void AskEditorKindAgain(int realCol, int row) override;
+  void CloseButtonEditor(fw::TWinControl* button) override;
+  bool CaretPositionRequest() const override { return caretPositionRequest_; }
+  void SetCaretPositionRequest(bool on) override { caretPositionRequest_ = on; }
+
+  // ---- The kinds' editors and the editor shown ----------------------------------------------------------
+  // defined in: kind_host.cpp edit_state.cpp editor_look.cpp editor_show.cpp editor_styles.cpp editor_value.cpp
+  // defined in: vx_inplace_edit.cpp
+  // The kinds' editors, one object per kind (ui/grid/edit/kinds/), made with the grid.
+  void MakeKindEditors();
+  // Lays the control of the current editor kind over the cell (display column), fills and focuses it.
+  void ShowCellEditor(TDisplCol col, TDisplRow row);
   // The current kind's editor shows and the grid taking the focus back ends its edit.
   bool EndsOnGridFocus();
-  // The focus coming back is to be ignored (the editor's own end gives it back).
-  bool IgnoringEnter() const { return ignoreEnter_; }
+  // The value the open editor of the current kind holds, as its write-back would store it (its kind says how);
+  // empty for the date and time editors, which compare their own value text.
+  std::string EditorValueText();
+  // The painter's colour and font of a shown cell, left in the canvas's brush and font; the colour.
+  fw::TColor ResolveEditorLook(TDisplCol col, TDisplRow row);
+  // The grid's text editor (nullptr before it was first shown); the MaxEditLength setting it takes as its
+  // limit; its row selection as its keys move it (the shown row's flag).
+  TVxInplaceEdit* TextEditor() const;
+  int MaxEditLength() const { return maxEditLength_; }
+  void SetMaxEditLength(int value) { maxEditLength_ = value; }
+  void SelectShownRow(TDisplRow row, bool on);
   // The control of the shown editor kind whose change the grid stores at once, with its text: the text
   // editor given (its edited text: the cell's raw text while the editor shows what it was filled with; not
   // while a refused edit's editor is being refilled), the spin or the edit-button editor; null for the other
@@ -92,13 +140,38 @@ class TGridEditing {
     spinUpPressed_ = false;
     spinDownPressed_ = false;
   }
-  // A press starts from no validated value.
-  void ForgetValidatedValue() { validatedValue_.clear(); }
   // The combo's list closed by a pick: the combo-list editor is the one shown, so hiding it writes back.
   void MarkComboListShown() {
     currentEditor_ = edComboList;
     editing_ = true;
   }
+  // The edit link's control, hooked for the keys that end the edit while it shows, given back.
+  void UnhookEditLinkControl(fw::TWinControl* control);
+  // A date picker's change notification, told as OnDateTimeChange (the date-and-time editor tells its own).
+  void NotifyDateTimeChange(const NMHDR* header);
+  // The grid's style number reaching the kinds' editors made so far; the face colours the looks set: a
+  // face-colour record given to the drop-down editors made so far, and its button colours to the edit-button,
+  // combo, spin and date editors.
+  void ApplyDropDownEditorStyle(int Style);
+  void ApplyDropDownEditorColors(const TControlFaceColors& colors);
+  void ApplyEditorFaceColors(const TControlFaceColors& colors);
+
+  // ---- The cycle's marks, the advance and the typed lookup -----------------------------------------------
+  // defined in: edit_cycle.cpp edit_state.cpp grid_advance_edit.cpp
+  // The editor is being filled with the cell's text (its change is no edit of the user's); the mark held
+  // while it is, and its end once the editor shows.
+  bool LoadingEditor() const { return loadingEditor_; }
+  [[nodiscard]] FlagScope EditorLoadRun() { return FlagScope(loadingEditor_); }
+  [[nodiscard]] FlagScope EditorLoadRunIf(bool quiet) { return FlagScope(loadingEditor_, loadingEditor_ || quiet); }
+  void EndEditorLoad() { loadingEditor_ = false; }
+  // A validation runs (the editor's own end waits for it).
+  [[nodiscard]] FlagScope ValidationRun() { return FlagScope(validating_); }
+  // The Tab walk asked the changing events of its move itself: the selection does not ask them again.
+  [[nodiscard]] FlagScope ChangingAskedRun() { return FlagScope(changingAsked_); }
+  // The focus coming back is to be ignored (the editor's own end gives it back).
+  bool IgnoringEnter() const { return ignoreEnter_; }
+  // A press starts from no validated value.
+  void ForgetValidatedValue() { validatedValue_.clear(); }
   // The value from before an edit stays with the row it was read from when rows move (Escape puts it back
   // there only).
   void FollowMovedRow(TDisplRow from, TDisplRow to);
@@ -118,20 +191,34 @@ class TGridEditing {
   const std::string& TypeLookup(char typed, bool incremental);
   void ForgetLookupText() { lookupText_.clear(); }
   void AgeLookupText(int expiryTicks);
-  // The kinds' editors, one object per kind (ui/grid/edit/kinds/), made with the grid; the key a kind's
-  // control hands to the grid goes to its kind.
-  void MakeKindEditors();
-  TKindEditors& Kinds() { return *kinds_; }
-  void KindKey(TEditorType kind, WORD key);
-  // Lays the control of the current editor kind over the cell (display column), fills and focuses it.
-  void ShowCellEditor(TDisplCol col, TDisplRow row);
-  // The value an editor opened with (its text as the write-back stores it); its edit is not cancelled.
-  void EditorValueOpened(const std::string& ValueText);
-  // The value the open editor of the current kind holds, as its write-back would store it (its kind says how);
-  // empty for the date and time editors, which compare their own value text.
-  std::string EditorValueText();
-  // The painter's colour and font of a shown cell, left in the canvas's brush and font; the colour.
-  fw::TColor ResolveEditorLook(TDisplCol col, TDisplRow row);
+  // With Navigation.AlwaysEdit the focus coming to the grid opens the editor; true when it did.
+  bool OpenEditorOnFocus(HWND previousFocus);
+  // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
+  void PostEditDone(int realCol, int ARow);
+  // The next Invalidate of the grid repaints nothing (switching goEditing, whose cells the move that follows
+  // repaints itself); the grid's Invalidate takes the request.
+  void SkipNextInvalidate() { skipNextInvalidate_ = true; }
+  bool TakeSkipNextInvalidate() { return std::exchange(skipNextInvalidate_, false); }
+  // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS; the grid's focus handling takes
+  // the request, which never outlives that message.
+  void IgnoreNextSetFocus() { ignoreSetFocus_ = true; }
+  bool TakeIgnoreSetFocus() { return std::exchange(ignoreSetFocus_, false); }
+  // The text editor's access to the grid: its key press and cell selection (virtual: a derived grid's own
+  // runs), and the marks of the edit cycle it ends when the focus leaves it or Enter adds a line.
+  void GridKeyPress(char& key);
+  bool GridSelectCell(TDisplCol col, TDisplRow row);
+  void ForgetTypedChar();
+  void EndEditorShown();
+  // What the grid's own editing members ask of the state: the cell the edit belongs to, the Tab walk's
+  // changing events asked, the editor's active mark ended by a click, and an Enter ignored while an editor's
+  // key replays.
+  TDisplCell EditedCell() const { return editCell_; }
+  bool ChangingAsked() const { return changingAsked_; }
+  void EndEditorActive() { editorActive_ = false; }
+  [[nodiscard]] FlagScope IgnoreEnterRun() { return FlagScope(ignoreEnter_); }
+
+  // ---- Validation and the texts an edit is measured against ----------------------------------------------
+  // defined in: cell_validation.cpp
   // The texts an edit is measured against: the cell's texts when the edit opened (what Escape puts back and
   // what a new value is checked against) and the value before it with its cell. A refused value must not
   // become one of them.
@@ -144,6 +231,8 @@ class TGridEditing {
   };
   TEditOriginals EditOriginals() const;
   void RestoreEditOriginals(const TEditOriginals& kept);
+  bool ValidateCell(const std::string& Value);
+  bool ValidateWideCell(const std::wstring& Value);
   // Reopens the editor on the edit cell with the value after a refused edit.
   void ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue, bool wide);
   // Puts the handler's correction of a refused value into the reopened text editor (into the cell when none
@@ -152,158 +241,27 @@ class TGridEditing {
   void ShowInvalidEntryBalloon();
   // The rows' modified mark after a changed value.
   void MarkEditRowModified(TDisplRow row);
-  // With Navigation.AlwaysEdit the focus coming to the grid opens the editor; true when it did.
-  bool OpenEditorOnFocus(HWND previousFocus);
-
-  // ---- What a kind's editor does to the edit under way -------------------------------------------------
-  TVxStringGrid& Grid() const { return q; }
-  // The text the grid gives an editor of the shown cell (the program's OnGetEditText may change it).
-  std::string CellEditText(TDisplCol col, TDisplRow row);
-  // The grid's limit of an edit's length, and the MaxEditLength setting the text editor takes as its limit.
-  int EditLimit();
-  int MaxEditLength() const { return maxEditLength_; }
-  void SetMaxEditLength(int value) { maxEditLength_ = value; }
-  // The user changed the open editor's value (neither left as it opened nor cancelled).
-  bool ValueChanged();
-  // The program's editor properties asked for the cell; a unit editor's unit changed.
-  void AskEditorProp(TRealCol col, TDisplRow row);
-  void UnitChanged(fw::TObject* sender, const std::string& unit);
-  // The edit is under way from the kind's show to its store; the control that edits it.
-  void MarkEditing(bool on) { editing_ = on; }
-  void EditWith(fw::TWinControl* control) { editControl_ = control; }
-  // The edit's "done" is owed when it ends.
-  void MarkDonePending() { donePending_ = true; }
-  // The character typed on the cell that opened the editor (0: none), which the kind's control takes.
-  char TypedChar() const { return typedChar_; }
-  // The always-shown spin button's press the spin takes as its first step, taken once: +1 up, -1 down, 0 none.
-  int TakeSpinPress();
-  // The date-and-time editor's value as it opened.
-  void NoteDateTimeBeforeEdit(fw::TDateTime value) { dateTimeBeforeEdit_ = value; }
-  // With the drop-down buttons always shown the program is asked the cell's kind again as its edit ends.
-  void AskEditorKindAgain(int realCol, int row);
-  // The edit link's control: hooked for the keys that end the edit while it shows, and given back.
-  void UnhookEditLinkControl(fw::TWinControl* control);
-  // The push button's editor closed without a write-back; the grid takes the focus.
-  void CloseButtonEditor();
-  // The Unicode edit-with-button's ellipsis; a date picker's change notification, told as OnDateTimeChange (the
-  // date-and-time editor tells its own).
-  void WideEllipsClick(fw::TObject* Sender);
-  void NotifyDateTimeChange(const NMHDR* header);
-  // The rich-text editor asks for a size as its text grows (the hidden renderer as it measures).
-  void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
-
-  // ---- The kinds' controls ----------------------------------------------------------------------------
-  // The text editor (nullptr before it was first shown), the check-box editor and the combo made with the
-  // grid; the edit-with-button, unit, push-button and Unicode editors join the grid's window when first asked
-  // for (the Unicode ones need the Unicode window module started then), null while designing.
-  TVxInplaceEdit* TextEditor() const;
-  TGridCheckBox* GetCheckBoxEditor();
-  TGridCombo* GetComboEditor();
-  TGridEditBtn* GetEditBtnEditor();
-  TGridUnitEditBtn* GetUnitEditBtnEditor();
-  TGridButton* GetButtonEditor();
-  TGridUniEdit* GetUniEditEditor();
-  TGridUniMemo* GetUniMemoEditor();
-  TGridUniEditBtn* GetUniEditBtnEditor();
-  TGridUniCombo* GetUniComboEditor();
-
-  // ---- What the cell editors tell the grid -------------------------------------------------------------
-  // The user changed the open editor's text: OnEditChange with the edited cell (real column) and the text.
-  // Nothing while an editor is being filled with its cell: opening an editor is no change of the user's.
-  void ReportEditorChange(const std::string& text);
-  // The text editor and the editors that validate on Tab keep the Tab key.
-  bool EditorWantsTab() const;
-  // A rich edit's content as a cell's text.
-  std::string RichToCellText(fw::TRichEdit* RichEdit) const;
-  // A navigation key left a cell editor.
-  void HandleEditorKey(WORD Key, fw::TShiftState Shift);
-  // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
-  void PostEditDone(int realCol, int ARow);
-  // The next Invalidate of the grid repaints nothing (switching goEditing, whose cells the move that follows
-  // repaints itself); the grid's Invalidate takes the request.
-  void SkipNextInvalidate() { skipNextInvalidate_ = true; }
-  bool TakeSkipNextInvalidate() { return std::exchange(skipNextInvalidate_, false); }
-  // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS; the grid's focus handling takes
-  // the request, which never outlives that message.
-  void IgnoreNextSetFocus() { ignoreSetFocus_ = true; }
-  bool TakeIgnoreSetFocus() { return std::exchange(ignoreSetFocus_, false); }
-  // An editor control writes back only a value the user changed, so that a cell whose text the editor
-  // cannot show as it is (a word in a number editor, HTML, a text none of a list's items) keeps it when the
-  // edit is left unchanged: EditorValueChanged(ValueText) compares the editor's value as the cell would take
-  // it with the one it opened with, EditorValueChanged() the value the open editor of the current kind holds
-  // now. Escape cancels the edit (CancelEditorValue): nothing is written back.
-  bool EditorValueChanged();
-  // A value an editor takes into its cell by a key that leaves the cell (Enter, Tab, an arrow), checked:
-  // a changed value goes into the current cell first and is checked; an unchanged one leaves the cell's own
-  // text, which is checked. False when the check refused it.
-  bool TakeEditorValue(const std::string& Value);
-  // The cell whose HTML control is edited; also a pressed HTML button's cell.
-  TRealCell ControlCell() const { return controlCell_; }
-  void SetControlCell(TRealCell cell) { controlCell_ = cell; }
-  // The click that starts an edit asks the editor taking the focus to put the caret under the mouse; the
-  // editor clears the request.
-  bool CaretPositionRequest() const { return caretPositionRequest_; }
-  void SetCaretPositionRequest(bool on) { caretPositionRequest_ = on; }
-  // The wide text last left in a Unicode editor.
-  void KeepWideEditText(const std::wstring& text) { wideEditText_ = text; }
-  // The date editors' events, relayed for the current cell; the picker's month calendar is styled and sized
-  // to its minimum before OnDatePickerDropDown.
-  void DateTimePickerChange(fw::TDateTime value);
-  void DatePickerChange(fw::TDateTime value, bool editsTime);
-  void DatePickerCloseUp();
-  void DatePickerDropDown(HWND picker, bool showToday, bool showTodayCircle, bool weekNumbers);
-  // The text editor's row selection as its keys move it (the shown row's flag).
-  void SelectShownRow(TDisplRow row, bool on);
-
-  // The editors' access to the grid: its key handling and cell selection (virtual: a derived grid's own
-  // runs), and the marks of the edit cycle the text editor ends when the focus leaves it or Enter adds a line.
-  void GridKeyDown(WORD& key, fw::TShiftState shift);
-  void GridKeyPress(char& key);
-  bool GridSelectCell(TDisplCol col, TDisplRow row);
-  void ForgetTypedChar();
-  void DropPendingValidation();
-  void EndEditorShown();
-
-  // What the grid's own editing members ask of the state: the cell the edit belongs to, the Tab walk's
-  // changing events asked, the editor's active mark ended by a click, and an Enter ignored while an editor's
-  // key replays.
-  TDisplCell EditedCell() const { return editCell_; }
-  bool ChangingAsked() const { return changingAsked_; }
-  void EndEditorActive() { editorActive_ = false; }
-  [[nodiscard]] FlagScope IgnoreEnterRun() { return FlagScope(ignoreEnter_); }
 
   // ---- The grid's editing members (the grid's members of the same names forward here) and the edit state ---
+  // defined in: cell_selection.cpp edit_cycle.cpp edit_state.cpp editor_show.cpp editor_write_back.cpp
   // The edit cycle's state as the grid's getters give it; the other concerns read an editor other than the text
   // editor open, the control that edits and the value before the edit here.
-  bool Editing() const;
   bool ValidatePending() const;
   // An edit of the current cell still waits for its check (a refused value goes on being edited): the texts
   // from before it stay what Escape puts back and what the next value is checked against.
   bool CurrentCellEditPending() const;
   bool NonTextEditing() const;
-  TEditorType CurrentEditor() const;
   fw::TWinControl* EditControl() const;
-  const std::string& ValueBeforeEdit() const;
   fw::TPoint EditCell() const;
-  const std::string& ValidatedValue() const;
-  // The write-back is running (the grid's lost focus is answered as handled meanwhile).
-  bool WritingBack() const;
   bool EditingWasOn() const;
-  fw::TDateTime DateTimeBeforeEdit() const;
-  bool EditorValueChanged(const std::string& ValueText) const;
-  const std::string& ControlID() const;
-  const std::string& ControlType() const;
-  bool ControlEditing() const;
   // What the other concerns change in it, through the grid's private steps.
-  void MarkEditorShown();
-  void CancelEditorValue();
   void DropClosedEditValidation();
   void ForgetValueBeforeEditRow();
   // An edit control being freed is forgotten; the value Escape goes back to is kept over an editor shown again.
   void ForgetEditControl(const fw::TComponent* component);
   void KeepValueBeforeEdit(const std::string& value);
   // The cycle: the framework's editor protocol, the cell selection's editing decision, the value an edit
-  // starts from and goes back to, the editor shown and hidden, validation and the write-back.
+  // starts from and goes back to, the editor shown and hidden, and the write-back.
   bool CanEditShow();
   bool SelectCell(int ACol, int ARow);
   // goEditing switched for a cell that may become current; returns the cell's text as read afterwards.
@@ -312,32 +270,23 @@ class TGridEditing {
   void RestoreEditOriginal();
   void ShowCellEdit();
   void HideCellEditor();
-  bool ValidateCell(const std::string& Value);
-  bool ValidateWideCell(const std::wstring& Value);
-  // Writes a wide text where an editor of (real col, row) shows it, the merged area's base cell. A text the cell
-  // holds already stays as it is held: writing it again would turn a plain cell into an encoded one.
-  void StoreWideTextAtBase(int col, int row, const std::wstring& value);
   // The shown editor's value into the cell (display column), by kind.
   void StoreCellEditorValue(int ACol, int ARow);
-  // The editors of HTML cell controls and of fixed cells, made with the grid, and the looks and styles the
-  // kinds' editors take.
+
+  // ---- The editors of HTML cell controls and of fixed cells ---------------------------------------------
+  // defined in: cell_control_edit.cpp cell_control_editors.cpp edit_state.cpp
+  // Made with the grid; the HTML control being edited (its id, type and whether it is) and its cell, also a
+  // pressed HTML button's.
   TControlEdit* ControlEdit() const;
   TControlCombo* ControlCombo() const;
   TGridTransEdit* TransEdit() const;
   TGridTransCombo* TransCombo() const;
   void MakeCellControlEditors();
-  void ApplyDropDownEditorStyle(int Style);
-  // The face colours the looks set: a face-colour record given to the drop-down editors made so far, and its
-  // button colours to the edit-button, combo, spin and date editors.
-  void ApplyDropDownEditorColors(const TControlFaceColors& colors);
-  void ApplyEditorFaceColors(const TControlFaceColors& colors);
-  // A drop-down editor's header or footer button: OnDropDownHeaderButtonClick / OnDropDownFooterButtonClick with
-  // the current column and row.
-  void DropDownHeaderButtonClick(int ButtonIndex);
-  void DropDownFooterButtonClick(int ButtonIndex);
-  // An editor left by an accepted Tab: with goTabs it hides, the grid takes the focus and tabs on
-  // (backwards with Shift); without goTabs a Tab key-down is posted to the grid.
-  void LeaveEditorByTab(bool backward);
+  const std::string& ControlID() const;
+  const std::string& ControlType() const;
+  bool ControlEditing() const;
+  TRealCell ControlCell() const { return controlCell_; }
+  void SetControlCell(TRealCell cell) { controlCell_ = cell; }
   // A cell control's editor shown and left.
   void ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
                          const fw::TRect& rect, const std::string& value, const std::string& controlId);
@@ -345,6 +294,8 @@ class TGridEditing {
   void ControlEditExit(fw::TObject* Sender);
 
  private:
+  // ---- The cell selection's steps, Enter's advance and the state --------------------------------------------
+  // defined in: cell_selection.cpp kind_host.cpp
   TVxStringGrid& q;
 
   // The cell selection's steps: goEditing switched without repainting the whole grid; the footers keeping the
@@ -352,6 +303,8 @@ class TGridEditing {
   // cell that passed the refusals (newText: the text for the value before the edit); the repaints and notices
   // after the decision.
   void SwitchEditing(bool on);
+  // Enter's advance from the current cell, its next editor opened.
+  void AdvanceAsEnter();
   bool KeepRowAboveFooters(TDisplCol col, TDisplRow row);
   bool DecideMove(TDisplCol col, TDisplRow row, std::string& newText);
   void AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow, const fw::TGridRect& oldSelection,
@@ -387,9 +340,7 @@ class TGridEditing {
   // A refusal put the handler's correction into the cell under an editor control (one that stays open, or one
   // opened again on it): a cancel puts the cell's text from before the edit back.
   bool correctionInCell_ = false;
-  // The date-time editor's opening value, and an editor's value text as it opened and whether its edit was
-  // cancelled.
-  fw::TDateTime dateTimeBeforeEdit_ = 0;
+  // An editor's value text as it opened.
   std::string editorValueAtShow_;
   // Escape cancelled the open edit: what the editor shows from then on is the cell's own value put back.
   bool editorValueCancelled_ = false;
@@ -428,7 +379,6 @@ class TGridEditing {
   bool caretPositionRequest_ = false;
   bool ignoreSetFocus_ = false;
   bool skipNextInvalidate_ = false;
-  std::wstring wideEditText_;
   // The kinds' editors.
   std::unique_ptr<TKindEditors> kinds_;
   int maxEditLength_ = 0;

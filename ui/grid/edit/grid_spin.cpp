@@ -2,13 +2,14 @@
 
 #include "framework/controls/messages.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/editor_host.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
 
 TGridSpin::TGridSpin(fw::TComponent* AOwner) : TAsgSpinEdit(AOwner) {
   grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
+  host_ = EditorHostOf(AOwner);
   MaxValue = 100;
   MinValue = 0;
   Increment = 1;
@@ -48,7 +49,7 @@ void TGridSpin::DownClick(fw::TObject* Sender) {
 bool TGridSpin::WriteAndValidate() {
   // An unchanged value leaves the cell's own text as it is, and that text is validated.
   std::string text = Text();
-  const bool changed = grid_->EditPart().EditorValueChanged(text);
+  const bool changed = host_->EditorValueChanged(text);
   if (changed) {
     grid_->SetCurrentCell(text);
   } else {
@@ -82,11 +83,11 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   switch (Key) {
     case VK_ESCAPE:
-      grid_->EditPart().CancelEditorValue();
-      SetText(grid_->EditPart().ValueBeforeEdit());
+      host_->CancelEditorValue();
+      SetText(host_->ValueBeforeEdit());
       if (SpinType() == sptNormal) SetValue(Value());
       if (SpinType() == sptFloat) SetFloatValue(FloatValue());
-      grid_->EditPart().HandleEditorKey(Key, Shift);
+      host_->HandleEditorKey(Key, Shift);
       Key = 0;
       return;
     case VK_TAB:
@@ -96,13 +97,11 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
         return;
       }
       if (Key == VK_TAB && grid_->Options().Contains(fw::goTabs)) {
-        grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
+        host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
       } else if (Key == VK_RETURN && grid_->Navigation()->AdvanceOnEnter()) {
-        grid_->HideCellEditor();
-        if (grid_->CanFocus()) grid_->SetFocus();
-        grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
+        host_->Leave(TEditorExit::Advance);
       } else {
-        grid_->EditPart().HandleEditorKey(Key, Shift);
+        host_->HandleEditorKey(Key, Shift);
       }
       Key = 0;
       return;
@@ -123,7 +122,7 @@ void TGridSpin::KeyPress(char& Key) {
 
 void TGridSpin::Change() {
   TAsgSpinEdit::Change();
-  if (grid_ != nullptr) grid_->EditPart().ReportEditorChange(Text());
+  if (grid_ != nullptr) host_->ReportEditorChange(Text());
 }
 
 void TGridSpin::DoExit() {

@@ -8,6 +8,7 @@
 
 namespace ui {
 
+class TEditorHost;
 class TVxStringGrid;
 
 class TGridSpin : public TAsgSpinEdit {
@@ -37,6 +38,8 @@ class TGridSpin : public TAsgSpinEdit {
   bool WriteAndValidate();
 
   TVxStringGrid* grid_ = nullptr;
+  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+  TEditorHost* host_ = nullptr;
 };
 
 }  // namespace ui

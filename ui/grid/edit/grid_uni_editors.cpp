@@ -8,7 +8,7 @@
 #include "ui/dropdown/unicode/wide_text.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/editor_chars.h"
-#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/editor_host.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -51,11 +51,10 @@ static void AfterUniEditMessage(Edit* edit, TVxStringGrid* grid, fw::TMessage& M
 // goes on in it, with the text the refusal gave it.
 static bool ReopenedOnExit(fw::TWinControl* edit) { return edit->Visible(); }
 
-// The exit of a wide editor: the text kept for the selection rules, written back, a blank left behind (none in
-// an editor the refusal of its value opened again).
+// The exit of a wide editor: its text written back, a blank left behind (none in an editor the refusal of its
+// value opened again).
 template <class Edit>
 static void ExitUniEdit(Edit* edit, TVxStringGrid* grid) {
-  grid->EditPart().KeepWideEditText(edit->Text());
   grid->HideCellEditor();
   if (!ReopenedOnExit(edit)) edit->SetText(L" ");
 }
@@ -73,7 +72,7 @@ static void ShowCellTextAgain(Edit* edit, TVxStringGrid* grid) {
 // False when the check refused it: the editor shows the cell's text again.
 template <class Edit>
 static bool TakeWideValue(Edit* edit, TVxStringGrid* grid, bool writeFirst) {
-  const bool changed = grid->EditPart().EditorValueChanged();
+  const bool changed = EditorHostOf(*grid).ValueChanged();
   const std::wstring text = changed ? edit->Text() : CurrentWideText(grid);
   if (writeFirst && changed) grid->SetCellWideText(grid->GetRealCol(), grid->Row(), text);
   if (!grid->ValidateWideCell(text)) {
@@ -90,21 +89,22 @@ static bool UniEditKeyDown(Edit* edit, TVxStringGrid* grid, WORD& Key, fw::TShif
   if (Key != VK_TAB && Key != VK_RETURN && Key != VK_ESCAPE && Key != VK_UP && Key != VK_DOWN) return false;
   if (Key != VK_ESCAPE && !TakeWideValue(edit, grid, writeFirst)) return true;
   if (Key == VK_TAB && grid->Options().Contains(fw::goTabs)) {
-    grid->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    EditorHostOf(*grid).LeaveEditorByTab(Shift.Contains(fw::ssShift));
     return true;
   }
   if (Key == VK_ESCAPE) {
     // A cancelled edit writes nothing back.
-    grid->EditPart().CancelEditorValue();
+    EditorHostOf(*grid).CancelEditorValue();
     edit->SetText(CurrentWideText(grid));
   }
-  grid->EditPart().HandleEditorKey(Key, Shift);
+  EditorHostOf(*grid).HandleEditorKey(Key, Shift);
   return true;
 }
 
 };
 
-TGridUniEdit::TGridUniEdit(TVxStringGrid* AOwner) : TAsgUniEdit(AOwner), grid_(AOwner) {}
+TGridUniEdit::TGridUniEdit(TVxStringGrid* AOwner)
+    : TAsgUniEdit(AOwner), grid_(AOwner), host_(EditorHostOf(AOwner)) {}
 
 void TGridUniEdit::Dispatch(fw::TMessage& Message) {
   if (TUniEditorSteps::DropsChar(Message, true)) return;
@@ -126,7 +126,8 @@ void TGridUniEdit::KeyPress(char& Key) {
   TAsgUniEdit::KeyPress(Key);
 }
 
-TGridUniMemo::TGridUniMemo(TVxStringGrid* AOwner) : TAsgUniMemo(AOwner), grid_(AOwner) {
+TGridUniMemo::TGridUniMemo(TVxStringGrid* AOwner)
+    : TAsgUniMemo(AOwner), grid_(AOwner), host_(EditorHostOf(AOwner)) {
   SetWantReturns(true);
 }
 
@@ -154,19 +155,20 @@ void TGridUniMemo::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_TAB) {
     if (!TUniEditorSteps::TakeWideValue(this, grid_, true)) return;
     if (grid_->Options().Contains(fw::goTabs)) {
-      grid_->EditPart().MarkEditorShown();  // so that hiding the editor writes the memo back
-      grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
+      host_->MarkEditing(true);  // so that hiding the editor writes the memo back
+      host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
       return;
     }
   }
   if (Key == VK_ESCAPE) {
-    grid_->EditPart().CancelEditorValue();
+    host_->CancelEditorValue();
     SetText(TUniEditorSteps::CurrentWideText(grid_));
   }
-  grid_->EditPart().HandleEditorKey(Key, Shift);
+  host_->HandleEditorKey(Key, Shift);
 }
 
-TGridUniEditBtn::TGridUniEditBtn(TVxStringGrid* AOwner) : TAsgUniEditBtn(AOwner), grid_(AOwner) {}
+TGridUniEditBtn::TGridUniEditBtn(TVxStringGrid* AOwner)
+    : TAsgUniEditBtn(AOwner), grid_(AOwner), host_(EditorHostOf(AOwner)) {}
 
 void TGridUniEditBtn::Dispatch(fw::TMessage& Message) {
   if (TUniEditorSteps::DropsChar(Message, true)) return;
@@ -188,7 +190,8 @@ void TGridUniEditBtn::KeyPress(char& Key) {
   TAsgUniEditBtn::KeyPress(Key);
 }
 
-TGridUniCombo::TGridUniCombo(TVxStringGrid* AOwner) : TASGUniComboBox(AOwner), grid_(AOwner) {
+TGridUniCombo::TGridUniCombo(TVxStringGrid* AOwner)
+    : TASGUniComboBox(AOwner), grid_(AOwner), host_(EditorHostOf(AOwner)) {
   SetButtonWidth(16);
 }
 
@@ -218,7 +221,7 @@ void TGridUniCombo::WndProc(fw::TMessage& Message) {
   }
   const int now = ItemIndex();
   const std::string text = now >= 0 ? NarrowText(Items()->Strings(now)) : std::string();
-  grid_->EditPart().ReportEditorChange(text);
+  host_->ReportEditorChange(text);
   FireComboChange(grid_, now);
   Message.Result = 0;
 }
@@ -252,7 +255,6 @@ void TGridUniCombo::DoExit() {
   listOpening_.KeepOpeningText(this);
   const std::wstring text = Text();
   if (grid_->LookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
-  grid_->EditPart().KeepWideEditText(text);
   grid_->HideCellEditor();
   if (Style() == fw::csDropDown && !TUniEditorSteps::ReopenedOnExit(this)) SetText(L" ");
   TASGUniComboBox::DoExit();
@@ -282,7 +284,7 @@ void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_ESCAPE) {
     // A cancelled edit writes nothing back. Clearing the selection empties the edit part: the cell's text
     // goes in after it.
-    grid_->EditPart().CancelEditorValue();
+    host_->CancelEditorValue();
     SetItemIndex(-1);
     SetText(TUniEditorSteps::CurrentWideText(grid_));
   }
@@ -296,12 +298,12 @@ void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   if (Key == VK_TAB && tabs) {
     // Tab leaves as from every other editor: the grid's advance, which wraps rows both ways.
-    grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     Key = 0;
     return;
   }
   const WORD key = Key;
-  grid_->EditPart().HandleEditorKey(key, Shift);
+  host_->HandleEditorKey(key, Shift);
   if (key != VK_TAB && key != VK_RETURN && key != VK_UP && key != VK_DOWN) Key = 0;
 }
 

@@ -14,6 +14,7 @@
 
 namespace ui {
 
+class TEditorHost;
 class TVxStringGrid;
 
 class TGridUniEdit : public TAsgUniEdit {
@@ -30,6 +31,8 @@ class TGridUniEdit : public TAsgUniEdit {
 
  private:
   TVxStringGrid* grid_;
+  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+  TEditorHost* host_ = nullptr;
 };
 
 class TGridUniMemo : public TAsgUniMemo {
@@ -46,6 +49,8 @@ class TGridUniMemo : public TAsgUniMemo {
 
  private:
   TVxStringGrid* grid_;
+  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+  TEditorHost* host_ = nullptr;
 };
 
 class TGridUniEditBtn : public TAsgUniEditBtn {
@@ -61,6 +66,8 @@ class TGridUniEditBtn : public TAsgUniEditBtn {
 
  private:
   TVxStringGrid* grid_;
+  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+  TEditorHost* host_ = nullptr;
 };
 
 class TGridUniCombo : public TASGUniComboBox {
@@ -86,6 +93,8 @@ class TGridUniCombo : public TASGUniComboBox {
  private:
   void FireComboChange(fw::TObject* Sender, int index);
   TVxStringGrid* grid_;
+  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+  TEditorHost* host_ = nullptr;
   bool autoCompleteArmed_ = true;
   TComboListOpening<std::wstring> listOpening_;
 };

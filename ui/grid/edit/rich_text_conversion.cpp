@@ -2,7 +2,6 @@
 // edit's content saved back as the text a cell keeps.
 #include "framework/controls/rich_edit.h"
 #include "framework/streams/memory_stream.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/string_grid.h"
 
@@ -21,8 +20,7 @@ void TVxStringGrid::CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit) {
   RichEdit->Lines()->LoadFromStream(&stream);
 }
 
-std::string TGridEditing::RichToCellText(fw::TRichEdit* RichEdit) const {
-  if (RichEdit == nullptr || q.ComponentState().Contains(fw::csDestroying)) return std::string();
+std::string RichTextOf(fw::TRichEdit* RichEdit) {
   fw::TMemoryStream stream;
   RichEdit->Lines()->SaveToStream(&stream);
   if (stream.Size() == 0) return std::string();

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "framework/controls/create_params.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -18,21 +17,19 @@ void TVxRichEdit::CreateParams(fw::TCreateParams& Params) {
 }
 
 void TVxRichEdit::RequestSize(const fw::TRect& Rect) {
-  if (grid_ != nullptr && !ComponentState().Contains(fw::csDesigning)) {
-    grid_->EditPart().HandleRichResizeRequest(this, Rect);
-  }
+  if (grid_ != nullptr && SizeRequestRelay && !ComponentState().Contains(fw::csDesigning)) SizeRequestRelay(this, Rect);
   fw::TRichEdit::RequestSize(Rect);
 }
 
 void TVxRichEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
   const WORD key = Key;
-  if (grid_ != nullptr && key == VK_ESCAPE && Visible()) {
+  if (grid_ != nullptr && GridKeyRelay && key == VK_ESCAPE && Visible()) {
     Key = 0;
-    grid_->EditPart().KindKey(edRichEdit, key);
+    GridKeyRelay(key);
     return;
   }
   fw::TRichEdit::KeyDown(Key, Shift);
-  if (grid_ != nullptr && (key == VK_UP || key == VK_DOWN)) grid_->EditPart().KindKey(edRichEdit, key);
+  if (grid_ != nullptr && GridKeyRelay && (key == VK_UP || key == VK_DOWN)) GridKeyRelay(key);
 }
 
 }  // namespace ui

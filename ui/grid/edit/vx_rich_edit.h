@@ -3,6 +3,9 @@
 // grid locks the editor's resize requests while it loads a cell into it.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "framework/controls/rich_edit.h"
 
 namespace ui {
@@ -25,6 +28,10 @@ class TVxRichEdit : public fw::TRichEdit {
   // Set before the window is made: the window is transparent (the hidden renderer's).
   bool TransparentWindow = false;
   TVxStringGrid* Grid() const { return grid_; }
+  // Set by the grid's rich-text kind that made it: the size its content asks for (the editor's row grows, the
+  // renderer keeps it), and a key it hands to the grid while it edits (Escape while shown, Up and Down).
+  std::function<void(TVxRichEdit* Sender, const fw::TRect& Requested)> SizeRequestRelay;
+  std::function<void(WORD Key)> GridKeyRelay;
 
  protected:
   void CreateParams(fw::TCreateParams& Params) override;
@@ -35,5 +42,9 @@ class TVxRichEdit : public fw::TRichEdit {
   TVxStringGrid* grid_ = nullptr;
   bool locked_ = false;
 };
+
+// A rich edit's content as the text a cell keeps: its rich text (empty for no content), the inverse of the
+// grid's CellToRich.
+std::string RichTextOf(fw::TRichEdit* RichEdit);
 
 }  // namespace ui

@@ -45,7 +45,7 @@ void TGridInput::ComboNotification(const fw::TMessage& Message) {
   const WORD code = HIWORD(Message.WParam);
   if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_DROPDOWN && code != CBN_CLOSEUP) return;
   const HWND from = reinterpret_cast<HWND>(Message.LParam);
-  TGridCombo* combo = q.EditPart().GetComboEditor();
+  TGridCombo* combo = q.GetComboEditor();
   const fw::TGridCoord cell{q.GetRealCol(), q.Row()};
 
   if (IsFrom(combo, from)) {

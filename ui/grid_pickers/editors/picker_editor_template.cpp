@@ -14,7 +14,7 @@
 #include "ui/dropdown/watch/time_picker_dropdown.h"
 #include "ui/dropdown/simple/trackbar_dropdown.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/editor_host.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -29,7 +29,7 @@ constexpr char kEscapeKey = 27;
 
 template <class TBase>
 TGridPickerEditor<TBase>::TGridPickerEditor(fw::TComponent* AOwner)
-    : TBase(AOwner), grid_(dynamic_cast<TVxStringGrid*>(AOwner)) {}
+    : TBase(AOwner), grid_(dynamic_cast<TVxStringGrid*>(AOwner)), host_(EditorHostOf(AOwner)) {}
 
 template <class TBase>
 void TGridPickerEditor<TBase>::AfterConstruction() {
@@ -78,7 +78,7 @@ void TGridPickerEditor<TBase>::Dispatch(fw::TMessage& Message) {
       const auto key = static_cast<WORD>(Message.WParam);
       TBase::Dispatch(Message);
       if (grid_ == nullptr) return;
-      if (key == VK_TAB && grid_->EditPart().EditorWantsTab()) Message.Result = 1;
+      if (key == VK_TAB && host_->EditorWantsTab()) Message.Result = 1;
       if ((key == VK_RETURN || key == VK_ESCAPE) && WantsEnterAndEscape()) Message.Result = 1;
       return;
     }
@@ -105,8 +105,8 @@ void TGridPickerEditor<TBase>::Dispatch(fw::TMessage& Message) {
 
 template <class TBase>
 void TGridPickerEditor<TBase>::PlaceCaretAtMouse() {
-  if (!grid_->EditPart().CaretPositionRequest() || !this->HandleAllocated()) return;
-  grid_->EditPart().SetCaretPositionRequest(false);
+  if (!host_->CaretPositionRequest() || !this->HandleAllocated()) return;
+  host_->SetCaretPositionRequest(false);
   POINT mouse = fw::CursorPos();
   ::ScreenToClient(this->Handle(), &mouse);
   RECT client{};
@@ -120,7 +120,7 @@ template <class TBase>
 void TGridPickerEditor<TBase>::Change() {
   TBase::Change();
   if (grid_ == nullptr || !made_) return;
-  this->RunChangeHandler([this] { grid_->EditPart().ReportEditorChange(this->Text()); });
+  this->RunChangeHandler([this] { host_->ReportEditorChange(this->Text()); });
 }
 
 template <class TBase>
@@ -154,8 +154,8 @@ void TGridPickerEditor<TBase>::KeyPress(char& Key) {
 
 template <class TBase>
 bool TGridPickerEditor<TBase>::TakeAndValidate(bool SelectRefused) {
-  if (grid_->EditPart().TakeEditorValue(this->Text())) return true;
-  this->SetTextDirect(grid_->EditPart().ValidatedValue());
+  if (host_->TakeEditorValue(this->Text())) return true;
+  this->SetTextDirect(host_->ValidatedValue());
   if (SelectRefused) {
     this->SelectAll();
   } else {
@@ -174,18 +174,17 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   if (Key == VK_ESCAPE) {
     // A cancelled edit writes nothing back: the cell keeps what it held, whatever the editor shows.
-    grid_->EditPart().CancelEditorValue();
+    host_->CancelEditorValue();
     std::string original;
     grid_->GetCurrentCellRaw(original);
     RestoreCellText(original);
-    grid_->HideCellEditor();
-    if (grid_->CanFocus()) grid_->SetFocus();
+    host_->Leave(TEditorExit::Stay);
     return;
   }
-  const bool tab = Key == VK_TAB && grid_->EditPart().EditorWantsTab();
+  const bool tab = Key == VK_TAB && host_->EditorWantsTab();
   if (ValidatesOn(Key) || tab) FinishEntry();
   if (ValidatesOn(Key)) {
-    const bool changed = grid_->EditPart().EditorValueChanged();
+    const bool changed = host_->ValueChanged();
     if (!TakeAndValidate(true)) {
       Key = 0;
       return;
@@ -204,7 +203,7 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
     }
     // With goTabs the grid moves on and the key is done; without, a Tab is posted to the grid.
     const bool tabs = grid_->Options().Contains(fw::goTabs);
-    grid_->EditPart().LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     if (tabs) {
       Key = 0;
       return;
@@ -217,7 +216,7 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
     TBase::KeyDown(Key, Shift);
     return;
   }
-  grid_->EditPart().HandleEditorKey(Key, Shift);
+  host_->HandleEditorKey(Key, Shift);
   // The grid's advance may have opened the new cell's editor already: a second opening would lay the text
   // editor over it.
   TNavigation* navigation = grid_->Navigation();

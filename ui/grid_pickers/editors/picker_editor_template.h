@@ -36,6 +36,7 @@
 
 namespace ui {
 
+class TEditorHost;
 class TVxStringGrid;
 template <class TBase>
 class TGridPickerEditor : public TBase {
@@ -82,6 +83,8 @@ class TGridPickerEditor : public TBase {
   bool FocusGoesToPopup() const;
 
   TVxStringGrid* grid_;
+  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+  TEditorHost* host_ = nullptr;
   bool made_ = false;
   // While the editor loses the focus: the window that takes it.
   HWND focusTarget_ = nullptr;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ui/dropdown/calculator/calculator_dropdown.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
 #include "ui/grid/string_grid.h"
 
@@ -13,7 +12,7 @@ namespace {
 
 class TCalculatorKind : public TDropDownKind {
  public:
-  explicit TCalculatorKind(TGridEditing& edit) : TDropDownKind(edit, TDropDownEditorKind::Calculator, true) {}
+  explicit TCalculatorKind(TEditorHost& host) : TDropDownKind(host, TDropDownEditorKind::Calculator, true) {}
 
  protected:
   void Made(TVxCustomDropDown* editor) override { editor->SetEditorEnabled(true); }
@@ -25,11 +24,11 @@ class TCalculatorKind : public TDropDownKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeCalculatorKind(TGridEditing& edit) { return MakeKindEditor<TCalculatorKind>(edit); }
+std::unique_ptr<TKindEditor> MakeCalculatorKind(TEditorHost& host) { return MakeKindEditor<TCalculatorKind>(host); }
 
 TVxCalculatorDropdown* TVxStringGrid::GetCalculatorDropDownEditor() {
   return static_cast<TVxCalculatorDropdown*>(
-      static_cast<TDropDownKind&>(edit_->Kinds().Of(edCalculatorDropDown)).Editor());
+      static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edCalculatorDropDown)).Editor());
 }
 
 }  // namespace ui

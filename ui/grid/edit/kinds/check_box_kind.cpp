@@ -5,7 +5,6 @@
 
 #include "ui/grid/edit/cell_editor_make.h"
 #include "ui/grid/edit/check_box_editor.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/string_grid.h"
 
@@ -29,7 +28,7 @@ class TCheckBoxKind : public TKindEditor {
 
   void Show(const TEditorPlace& place) override {
     const fw::TRect& cell = place.cell;
-    Edit().MarkEditing(true);
+    Host().MarkEditing(true);
     TGridCheckBox* editor = checkBox_;
     editor->RebuildWindow();
     editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
@@ -47,7 +46,7 @@ class TCheckBoxKind : public TKindEditor {
   void Store(TRealCol, TDisplRow) override {
     checkBox_->SetEnabled(false);
     checkBox_->SetVisible(false);
-    Edit().MarkEditing(false);
+    Host().MarkEditing(false);
   }
 
  private:
@@ -56,10 +55,10 @@ class TCheckBoxKind : public TKindEditor {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeCheckBoxKind(TGridEditing& edit) { return MakeKindEditor<TCheckBoxKind>(edit); }
+std::unique_ptr<TKindEditor> MakeCheckBoxKind(TEditorHost& host) { return MakeKindEditor<TCheckBoxKind>(host); }
 
-TGridCheckBox* TGridEditing::GetCheckBoxEditor() {
-  return static_cast<TCheckBoxKind&>(Kinds().Of(edCheckBox)).Control();
+TGridCheckBox* TVxStringGrid::GetCheckBoxEditor() {
+  return static_cast<TCheckBoxKind&>(EditorHost().Kinds().Of(edCheckBox)).Control();
 }
 
 }  // namespace ui

@@ -7,7 +7,6 @@
 #include "framework/rtl/intconv.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
 #include "ui/grid/string_grid.h"
 
@@ -17,7 +16,7 @@ namespace {
 
 class TColorPickerKind : public TDropDownKind {
  public:
-  explicit TColorPickerKind(TGridEditing& edit) : TDropDownKind(edit, TDropDownEditorKind::Color, true) {}
+  explicit TColorPickerKind(TEditorHost& host) : TDropDownKind(host, TDropDownEditorKind::Color, true) {}
 
  protected:
   void Made(TVxCustomDropDown* editor) override {
@@ -61,11 +60,11 @@ class TColorPickerKind : public TDropDownKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeColorPickerKind(TGridEditing& edit) { return MakeKindEditor<TColorPickerKind>(edit); }
+std::unique_ptr<TKindEditor> MakeColorPickerKind(TEditorHost& host) { return MakeKindEditor<TColorPickerKind>(host); }
 
 TVxColorPickerDropDown* TVxStringGrid::GetColorDropDownEditor() {
   return static_cast<TVxColorPickerDropDown*>(
-      static_cast<TDropDownKind&>(edit_->Kinds().Of(edColorPickerDropDown)).Editor());
+      static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edColorPickerDropDown)).Editor());
 }
 
 }  // namespace ui

@@ -7,11 +7,11 @@ namespace {
 
 class TComboEditKind : public TComboKind {
  public:
-  explicit TComboEditKind(TGridEditing& edit) : TComboKind(edit, false) {}
+  explicit TComboEditKind(TEditorHost& host) : TComboKind(host, false) {}
 };
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeComboEditKind(TGridEditing& edit) { return MakeKindEditor<TComboEditKind>(edit); }
+std::unique_ptr<TKindEditor> MakeComboEditKind(TEditorHost& host) { return MakeKindEditor<TComboEditKind>(host); }
 
 }  // namespace ui

@@ -9,7 +9,6 @@
 #include "ui/grid/edit/cell_editor_make.h"
 #include "ui/grid/edit/combo_editor_look.h"
 #include "ui/grid/edit/grid_combo.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/string_grid.h"
 
@@ -23,11 +22,11 @@ struct TComboShared : TKindShared {
 
 }  // namespace
 
-TGridCombo* TComboKind::ComboOf(TGridEditing& edit) { return edit.Kinds().SharedOf<TComboShared>().combo; }
+TGridCombo* TComboKind::ComboOf(TEditorHost& host) { return host.Kinds().SharedOf<TComboShared>().combo; }
 
 void TComboKind::Make() {
   TVxStringGrid& q = Grid();
-  TGridCombo*& combo = Edit().Kinds().SharedOf<TComboShared>().combo;
+  TGridCombo*& combo = Host().Kinds().SharedOf<TComboShared>().combo;
   if (combo != nullptr || q.ComponentState().Contains(fw::csDesigning)) return;
   combo = MakeCellEditor<TGridCombo>(&q);
   combo->IsWinXP = q.PlatformFlags().WinXP;
@@ -36,14 +35,14 @@ void TComboKind::Make() {
 }
 
 void TComboKind::Show(const TEditorPlace& place) {
-  TGridCombo* combo = ComboOf(Edit());
+  TGridCombo* combo = ComboOf(Host());
   if (combo == nullptr) return;
   TVxStringGrid& q = Grid();
   const bool list = list_;
   const fw::TRect& cell = place.cell;
   const int width = cell.Right - cell.Left - 1;
   const int height = cell.Bottom - cell.Top - 1;
-  Edit().MarkEditing(true);
+  Host().MarkEditing(true);
   // A program's handler that raises while the editor is set up (its properties, the change notices of the
   // item or text put into it) leaves no edit without an editor: the editor opens, then the first exception
   // passes on.
@@ -86,7 +85,7 @@ void TComboKind::Show(const TEditorPlace& place) {
     SendMessageA(combo->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(combo->DropWidth()), 0);
   }
   if (combo->CanFocus()) combo->SetFocus();
-  const char typed = Edit().TypedChar();
+  const char typed = Host().TypedChar();
   if (typed != 0 && combo->HandleAllocated()) {
     PostMessageA(combo->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
   }
@@ -98,32 +97,32 @@ void TComboKind::Show(const TEditorPlace& place) {
   if (forced && combo->Items()->Count() > 0) {
     held.Run([combo] { combo->FireComboChange(0, combo->Items()->Strings(0)); });
   }
-  Edit().EditWith(combo);
+  Host().EditWith(combo);
   held.PassOn();
 }
 
 void TComboKind::Store(TRealCol col, TDisplRow row) {
-  TGridCombo* combo = ComboOf(Edit());
-  if (combo == nullptr || !Edit().Editing()) return;
-  Edit().MarkEditing(false);
-  if (Edit().ValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), combo->Text());
+  TGridCombo* combo = ComboOf(Host());
+  if (combo == nullptr || !Host().Editing()) return;
+  Host().MarkEditing(false);
+  if (Host().ValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), combo->Text());
   combo->SetVisible(false);
   combo->SetEnabled(false);
 }
 
 std::string TComboKind::Value() {
-  TGridCombo* combo = ComboOf(Edit());
+  TGridCombo* combo = ComboOf(Host());
   return combo != nullptr ? combo->Text() : std::string();
 }
 
 void TComboKind::TakeFaceColors(const TControlFaceColors& colors) {
-  TGridCombo* combo = ComboOf(Edit());
+  TGridCombo* combo = ComboOf(Host());
   if (combo == nullptr) return;
   TakeFaceButtonColors(*combo, colors);
   combo->SetBorderColor(Grid().Color());
   combo->SetFlat(true);
 }
 
-TGridCombo* TGridEditing::GetComboEditor() { return TComboKind::ComboOf(*this); }
+TGridCombo* TVxStringGrid::GetComboEditor() { return TComboKind::ComboOf(EditorHost()); }
 
 }  // namespace ui

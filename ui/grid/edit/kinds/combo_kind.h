@@ -12,9 +12,9 @@ class TGridCombo;
 
 class TComboKind : public TKindEditor {
  public:
-  TComboKind(TGridEditing& edit, bool list) : TKindEditor(edit), list_(list) {}
+  TComboKind(TEditorHost& host, bool list) : TKindEditor(host), list_(list) {}
   // The grid's combo editor; null while designing.
-  static TGridCombo* ComboOf(TGridEditing& edit);
+  static TGridCombo* ComboOf(TEditorHost& host);
 
   void Make() override;
   void Show(const TEditorPlace& place) override;

@@ -7,11 +7,11 @@ namespace {
 
 class TComboListKind : public TComboKind {
  public:
-  explicit TComboListKind(TGridEditing& edit) : TComboKind(edit, true) {}
+  explicit TComboListKind(TEditorHost& host) : TComboKind(host, true) {}
 };
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeComboListKind(TGridEditing& edit) { return MakeKindEditor<TComboListKind>(edit); }
+std::unique_ptr<TKindEditor> MakeComboListKind(TEditorHost& host) { return MakeKindEditor<TComboListKind>(host); }
 
 }  // namespace ui

@@ -14,6 +14,6 @@ class TDateEditKind : public TDatePickerKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeDateEditKind(TGridEditing& edit) { return MakeKindEditor<TDateEditKind>(edit); }
+std::unique_ptr<TKindEditor> MakeDateEditKind(TEditorHost& host) { return MakeKindEditor<TDateEditKind>(host); }
 
 }  // namespace ui

@@ -12,7 +12,7 @@
 #include "ui/foundation/held_exception.h"
 #include "ui/grid/edit/cell_editor_make.h"
 #include "ui/grid/edit/grid_date_pickers.h"
-#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/kinds/date_relays.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/string_grid.h"
 
@@ -26,19 +26,19 @@ struct TDatePickerShared : TKindShared {
 
 }  // namespace
 
-TGridDatePicker* TDatePickerKind::PickerOf(TGridEditing& edit) {
-  TGridDatePicker*& picker = edit.Kinds().SharedOf<TDatePickerShared>().picker;
+TGridDatePicker* TDatePickerKind::PickerOf(TEditorHost& host) {
+  TGridDatePicker*& picker = host.Kinds().SharedOf<TDatePickerShared>().picker;
   if (picker == nullptr) {
-    TVxStringGrid* q = &edit.Grid();
-    TGridEditing* relay = &edit;
+    TVxStringGrid* q = &host.Grid();
+    TEditorHost* relay = &host;
     TGridDatePicker* made = MakeCellEditor<TGridDatePicker>(q);
     made->SetParent(q);
-    made->OnCloseUp = [relay](fw::TObject*) { relay->DatePickerCloseUp(); };
+    made->OnCloseUp = [relay](fw::TObject*) { RelayDatePickerCloseUp(*relay); };
     made->OnDropDown = [relay, made](fw::TObject*) {
-      relay->DatePickerDropDown(made->Handle(), made->ShowToday, made->ShowTodayCircle, made->Weeknumbers);
+      RelayDatePickerDropDown(*relay, made->Handle(), made->ShowToday, made->ShowTodayCircle, made->Weeknumbers);
     };
     made->OnChange = [relay, made](fw::TObject*) {
-      relay->DatePickerChange(made->DateTime(), made->Kind() == fw::dtkTime);
+      RelayDatePickerChange(*relay, made->DateTime(), made->Kind() == fw::dtkTime);
     };
     picker = made;
   }
@@ -68,8 +68,8 @@ void TDatePickerKind::ShowPicker(const TEditorPlace& place, TPickerFace face) {
   const std::string text = EditText(place);
   TEditLink* link = q.EditLink();
   THeldException held;
-  TGridDatePicker* picker = PickerOf(Edit());
-  Edit().MarkEditing(true);
+  TGridDatePicker* picker = PickerOf(Host());
+  Host().MarkEditing(true);
   picker->SetParent(&q);
   picker->RebuildWindow();
   if (face == TPickerFace::Time) {
@@ -92,7 +92,7 @@ void TDatePickerKind::ShowPicker(const TEditorPlace& place, TPickerFace face) {
     held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
     picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
   }
-  held.Run([&] { Edit().EditorValueOpened(picker->ValueText()); });
+  held.Run([&] { Host().EditorValueOpened(picker->ValueText()); });
   BringCellEditorForward(picker, place.color);
   // The keys start on the first field, whatever the system's control does as it takes the focus.
   picker->SelectFirstField();
@@ -100,21 +100,21 @@ void TDatePickerKind::ShowPicker(const TEditorPlace& place, TPickerFace face) {
     if (q.MouseActions()->DirectDateDrop() && picker->HandleAllocated()) {
       SendMessageA(picker->Handle(), WM_KEYDOWN, VK_F4, 0);
     }
-    const char typed = Edit().TypedChar();
+    const char typed = Host().TypedChar();
     if (typed != 0 && picker->HandleAllocated()) {
       PostMessageA(picker->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
     }
   }
-  Edit().EditWith(picker);
+  Host().EditWith(picker);
   held.PassOn();
 }
 
 void TDatePickerKind::StorePicker(TRealCol col, TDisplRow row, bool hideCalendar) {
-  TGridDatePicker* picker = Edit().Kinds().SharedOf<TDatePickerShared>().picker;
+  TGridDatePicker* picker = Host().Kinds().SharedOf<TDatePickerShared>().picker;
   if (!ComCtrlOK() || picker == nullptr) return;
   const std::string text = picker->ValueText();
-  if (Edit().EditorValueChanged(text)) Grid().SetEditTextDispl(col.Index(), row.Index(), text);
-  Edit().MarkEditing(false);
+  if (Host().EditorValueChanged(text)) Grid().SetEditTextDispl(col.Index(), row.Index(), text);
+  Host().MarkEditing(false);
   picker->SetEnabled(false);
   picker->SetVisible(false);
   if (!hideCalendar) return;
@@ -122,17 +122,17 @@ void TDatePickerKind::StorePicker(TRealCol col, TDisplRow row, bool hideCalendar
 }
 
 std::string TDatePickerKind::Value() {
-  TGridDatePicker* picker = Edit().Kinds().SharedOf<TDatePickerShared>().picker;
+  TGridDatePicker* picker = Host().Kinds().SharedOf<TDatePickerShared>().picker;
   return picker != nullptr ? picker->ValueText() : std::string();
 }
 
 void TDatePickerKind::TakeFaceColors(const TControlFaceColors& colors) {
-  TGridDatePicker* picker = PickerOf(Edit());
+  TGridDatePicker* picker = PickerOf(Host());
   TakeFaceButtonColors(*picker, colors);
   picker->SetBorderColor(colors.NormalFill);
   picker->SetMetroLook(true);
 }
 
-TGridDatePicker* TVxStringGrid::GetDatePickerEditor() { return TDatePickerKind::PickerOf(*edit_); }
+TGridDatePicker* TVxStringGrid::GetDatePickerEditor() { return TDatePickerKind::PickerOf(EditorHost()); }
 
 }  // namespace ui

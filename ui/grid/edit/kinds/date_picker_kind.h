@@ -17,7 +17,7 @@ class TDatePickerKind : public TKindEditor {
  public:
   using TKindEditor::TKindEditor;
   // The grid's date picker, made on first use.
-  static TGridDatePicker* PickerOf(TGridEditing& edit);
+  static TGridDatePicker* PickerOf(TEditorHost& host);
 
   std::string Value() override;
   bool NotesOwnOpeningValue() const override { return true; }

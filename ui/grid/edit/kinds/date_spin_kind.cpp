@@ -27,6 +27,6 @@ class TDateSpinKind : public TSpinKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeDateSpinKind(TGridEditing& edit) { return MakeKindEditor<TDateSpinKind>(edit); }
+std::unique_ptr<TKindEditor> MakeDateSpinKind(TEditorHost& host) { return MakeKindEditor<TDateSpinKind>(host); }
 
 }  // namespace ui

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ui/dropdown/items/detail_dropdown.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
 #include "ui/grid/string_grid.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 class TDetailKind : public TDropDownKind {
  public:
-  explicit TDetailKind(TGridEditing& edit) : TDropDownKind(edit, TDropDownEditorKind::DetailPicker, true) {}
+  explicit TDetailKind(TEditorHost& host) : TDropDownKind(host, TDropDownEditorKind::DetailPicker, true) {}
 
  protected:
   void Fill(TVxCustomDropDown* editor, TDisplCol, const std::string& text) override {
@@ -30,10 +29,10 @@ class TDetailKind : public TDropDownKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeDetailKind(TGridEditing& edit) { return MakeKindEditor<TDetailKind>(edit); }
+std::unique_ptr<TKindEditor> MakeDetailKind(TEditorHost& host) { return MakeKindEditor<TDetailKind>(host); }
 
 TVxDetailDropDown* TVxStringGrid::GetDetailPickerDropDownEditor() {
-  return static_cast<TVxDetailDropDown*>(static_cast<TDropDownKind&>(edit_->Kinds().Of(edDetailDropDown)).Editor());
+  return static_cast<TVxDetailDropDown*>(static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edDetailDropDown)).Editor());
 }
 
 }  // namespace ui

@@ -8,8 +8,8 @@
 #include <windows.h>
 
 #include "ui/dropdown/base/dropdown_edit.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/held_exception.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -37,13 +37,19 @@ void TDropDownKind::Show(const TEditorPlace& place) {
   if (editor == nullptr) return;
   TVxStringGrid& q = Grid();
   const fw::TRect& cell = place.cell;
-  Edit().MarkEditing(true);
+  Host().MarkEditing(true);
   editor->SetDropDownFooter(q.ControlLook()->DropDownFooter());
   editor->SetDropDownHeader(q.ControlLook()->DropDownHeader());
   editor->ApplyStyle(q.CurrentStyle());
-  TGridEditing* edit = &Edit();
-  editor->OnDropDownHeaderButtonClick = [edit](fw::TObject*, int Index) { edit->DropDownHeaderButtonClick(Index); };
-  editor->OnDropDownFooterButtonClick = [edit](fw::TObject*, int Index) { edit->DropDownFooterButtonClick(Index); };
+  // Its header and footer buttons: OnDropDownHeaderButtonClick / OnDropDownFooterButtonClick with the current
+  // cell.
+  TVxStringGrid* grid = &q;
+  editor->OnDropDownHeaderButtonClick = [grid](fw::TObject*, int Index) {
+    FireEvent(Completed(), grid->OnDropDownHeaderButtonClick, grid, grid->GetRealCol(), grid->Row(), Index);
+  };
+  editor->OnDropDownFooterButtonClick = [grid](fw::TObject*, int Index) {
+    FireEvent(Completed(), grid->OnDropDownFooterButtonClick, grid, grid->GetRealCol(), grid->Row(), Index);
+  };
 
   BeforeProps(editor, place.color);
   // A program's handler that raises while the editor is set up (its properties, the change notice of the
@@ -65,23 +71,23 @@ void TDropDownKind::Show(const TEditorPlace& place) {
   editor->SetVisible(true);
   if (editor->CanFocus()) editor->SetFocus();
   Shown(editor);
-  const char typed = Edit().TypedChar();
+  const char typed = Host().TypedChar();
   if (typed != 0 && editor->HandleAllocated()) {
     PostMessageA(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
   }
   if (q.MouseActions()->DirectComboDrop()) editor->DropDown();
-  Edit().EditWith(editor);
+  Host().EditWith(editor);
   held.PassOn();
 }
 
 void TDropDownKind::Store(TRealCol col, TDisplRow row) {
   TVxCustomDropDown* editor = editor_;
-  if (editor == nullptr || !Edit().Editing()) return;
+  if (editor == nullptr || !Host().Editing()) return;
   FinishEntry(editor);
-  Edit().MarkEditing(false);
+  Host().MarkEditing(false);
   // An edit left unchanged, or cancelled, leaves the cell as it was: the editor may show its text
   // otherwise (a number formatted, HTML stripped, a line end added, a colour or image no entry names).
-  if (Edit().ValueChanged()) StoreValue(editor, col, row);
+  if (Host().ValueChanged()) StoreValue(editor, col, row);
   editor->SetVisible(false);
   editor->SetEnabled(false);
   // Its pop-up goes with it: left open, it would keep the focus and hand its value, on the next navigation

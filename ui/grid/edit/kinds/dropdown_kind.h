@@ -18,8 +18,8 @@ class TDropDownKind : public TKindEditor {
  public:
   // followsGridStyle: takes the grid's style number when the grid's style changes; else only as it is made
   // and shown.
-  TDropDownKind(TGridEditing& edit, TDropDownEditorKind creator, bool followsGridStyle)
-      : TKindEditor(edit), creator_(creator), followsGridStyle_(followsGridStyle) {}
+  TDropDownKind(TEditorHost& host, TDropDownEditorKind creator, bool followsGridStyle)
+      : TKindEditor(host), creator_(creator), followsGridStyle_(followsGridStyle) {}
   // The editor, made by its creator if it is not yet; null without a creator.
   TVxCustomDropDown* Editor();
   TVxCustomDropDown* MadeEditor() const { return editor_; }

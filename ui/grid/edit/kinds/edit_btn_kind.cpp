@@ -6,7 +6,6 @@
 #include "ui/controls/edit_button.h"
 #include "ui/foundation/held_exception.h"
 #include "ui/grid/edit/grid_edit_btn.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/string_grid.h"
@@ -22,11 +21,11 @@ struct TEditBtnShared : TKindShared {
 class TEditBtnKind : public TKindEditor {
  public:
   using TKindEditor::TKindEditor;
-  static TGridEditBtn*& EditorOf(TGridEditing& edit) { return edit.Kinds().SharedOf<TEditBtnShared>().editor; }
+  static TGridEditBtn*& EditorOf(TEditorHost& host) { return host.Kinds().SharedOf<TEditBtnShared>().editor; }
 
   void Make() override {
     TVxStringGrid& q = Grid();
-    TGridEditBtn*& editor = EditorOf(Edit());
+    TGridEditBtn*& editor = EditorOf(Host());
     if (editor != nullptr || q.ComponentState().Contains(fw::csDesigning)) return;
     editor = MakeCellEditor<TGridEditBtn>(&q);
     editor->SetButtonCaption("...");
@@ -35,40 +34,40 @@ class TEditBtnKind : public TKindEditor {
   }
 
   void Show(const TEditorPlace& place) override {
-    if (EditorOf(Edit()) == nullptr) return;
+    if (EditorOf(Host()) == nullptr) return;
     const fw::TRect& cell = place.cell;
-    TGridEditBtn* editor = Edit().GetEditBtnEditor();
-    Edit().MarkEditing(true);
+    TGridEditBtn* editor = AdoptedByGrid(&Grid(), EditorOf(Host()));
+    Host().MarkEditing(true);
     // A change notice of the cell's text that raises leaves the editor open: its exception passes on after.
     THeldException held;
     editor->RecreateWnd();
     editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, editor->Height());
     held.Run([&] { editor->SetText(EditText(place)); });
     editor->SetMaxLength(EditLimit());
-    ShowAtCellHeight(editor, place, Edit().TypedChar());
-    Edit().EditWith(editor);
+    ShowAtCellHeight(editor, place, Host().TypedChar());
+    Host().EditWith(editor);
     held.PassOn();
   }
 
   // An edit left unchanged, or cancelled, writes nothing back.
   void Store(TRealCol col, TDisplRow row) override {
-    if (!Edit().Editing()) return;
-    const bool changed = Edit().ValueChanged();
-    Edit().MarkEditing(false);
-    TGridEditBtn* editor = EditorOf(Edit());
+    if (!Host().Editing()) return;
+    const bool changed = Host().ValueChanged();
+    Host().MarkEditing(false);
+    TGridEditBtn* editor = EditorOf(Host());
     if (changed) Grid().SetEditTextDispl(col.Index(), row.Index(), editor->Text());
     RetireCellEditor(editor);
   }
 
   std::string Value() override {
-    TGridEditBtn* editor = EditorOf(Edit());
+    TGridEditBtn* editor = EditorOf(Host());
     return editor != nullptr ? editor->Text() : std::string();
   }
 
-  fw::TWinControl* StoredAsTyped() const override { return EditorOf(Edit()); }
+  fw::TWinControl* StoredAsTyped() const override { return EditorOf(Host()); }
 
   void TakeFaceColors(const TControlFaceColors& colors) override {
-    TGridEditBtn* editor = EditorOf(Edit());
+    TGridEditBtn* editor = EditorOf(Host());
     if (editor == nullptr || editor->ButtonPart() == nullptr) return;
     TakeFaceButtonColors(*editor->ButtonPart(), colors);
   }
@@ -76,8 +75,8 @@ class TEditBtnKind : public TKindEditor {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeEditBtnKind(TGridEditing& edit) { return MakeKindEditor<TEditBtnKind>(edit); }
+std::unique_ptr<TKindEditor> MakeEditBtnKind(TEditorHost& host) { return MakeKindEditor<TEditBtnKind>(host); }
 
-TGridEditBtn* TGridEditing::GetEditBtnEditor() { return AdoptedByGrid(&q, TEditBtnKind::EditorOf(*this)); }
+TGridEditBtn* TVxStringGrid::GetEditBtnEditor() { return AdoptedByGrid(this, TEditBtnKind::EditorOf(EditorHost())); }
 
 }  // namespace ui

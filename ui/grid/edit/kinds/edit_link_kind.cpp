@@ -12,7 +12,6 @@
 #include "framework/rtl/object.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/edit_link.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/string_grid.h"
 
@@ -32,7 +31,7 @@ class TEditLinkKind : public TKindEditor {
     if (link == nullptr) return;
     const fw::TRect& cell = place.cell;
     const std::string text = EditText(place);
-    Edit().MarkEditing(true);
+    Host().MarkEditing(true);
     link->Grid = &q;
     link->EditCol = q.RealToDisplCol(q.BaseCellOf(q.GetRealCol(), q.Row()).X);
     link->EditRow = q.Row();
@@ -64,16 +63,16 @@ class TEditLinkKind : public TKindEditor {
     link->SetVisible(true);
     link->SetCellProps(place.color, q.Canvas()->Font());
     link->SetProperties();
-    Edit().AskEditorProp(q.CurrentRealCol(), TDisplRow{q.Row()});
+    Host().AskEditorProp(q.CurrentRealCol(), TDisplRow{q.Row()});
     link->SetEditorValue(text);
     link->SetFocus(true);
-    Edit().MarkDonePending();
+    Host().MarkDonePending();
     fw::TWinControl* control = link->GetEditControl();
-    const char typed = Edit().TypedChar();
+    const char typed = Host().TypedChar();
     if (control != nullptr && typed != 0 && control->HandleAllocated()) {
       PostMessageA(control->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
     }
-    Edit().EditWith(control);
+    Host().EditWith(control);
     if (control != nullptr) control->FreeNotification(&q);
     if (!popup && control != nullptr && !link->WndProcHooked) Hook(control);
   }
@@ -83,14 +82,14 @@ class TEditLinkKind : public TKindEditor {
     const int realCol = col.Index();
     const int ARow = row.Index();
     // Read before the kind may be asked again: an unchanged or cancelled value is not written back.
-    const bool changed = Edit().ValueChanged();
-    if (q.ControlLook()->DropDownAlwaysVisible()) Edit().AskEditorKindAgain(realCol, ARow);
+    const bool changed = Host().ValueChanged();
+    if (q.ControlLook()->DropDownAlwaysVisible()) Host().AskEditorKindAgain(realCol, ARow);
     if (TEditLink* link = q.EditLink()) {
       if (changed) q.SetEditTextDispl(realCol, ARow, link->GetEditorValue());
       if (link->EditStyle != esPopup) link->SetVisible(false);
       link->RestoreEditControl();
     }
-    Edit().MarkEditing(false);
+    Host().MarkEditing(false);
   }
 
   std::string Value() override {
@@ -99,7 +98,7 @@ class TEditLinkKind : public TKindEditor {
 
   // An empty procedure is the control's own: it is given back as well, or the next edit's hook would find this
   // one in its place and call itself.
-  void Unhook(fw::TWinControl* control) {
+  void GiveBack(fw::TWinControl* control) override {
     control->SetWindowProc(std::move(windowProc_));
     windowProc_ = nullptr;
   }
@@ -130,14 +129,6 @@ class TEditLinkKind : public TKindEditor {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeEditLinkKind(TGridEditing& edit) { return MakeKindEditor<TEditLinkKind>(edit); }
-
-void TGridEditing::UnhookEditLinkControl(fw::TWinControl* control) {
-  static_cast<TEditLinkKind&>(Kinds().Of(edCustom)).Unhook(control);
-}
-
-void TGridEditing::AskEditorKindAgain(int realCol, int row) {
-  if (q.OnGetEditorType) FireEvent(Completed(), q.OnGetEditorType, &q, realCol, row, currentEditor_);
-}
+std::unique_ptr<TKindEditor> MakeEditLinkKind(TEditorHost& host) { return MakeKindEditor<TEditLinkKind>(host); }
 
 }  // namespace ui

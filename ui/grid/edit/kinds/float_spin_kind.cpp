@@ -27,6 +27,6 @@ class TFloatSpinKind : public TSpinKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeFloatSpinKind(TGridEditing& edit) { return MakeKindEditor<TFloatSpinKind>(edit); }
+std::unique_ptr<TKindEditor> MakeFloatSpinKind(TEditorHost& host) { return MakeKindEditor<TFloatSpinKind>(host); }
 
 }  // namespace ui

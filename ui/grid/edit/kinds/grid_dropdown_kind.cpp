@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ui/dropdown/lists/multi_column_dropdown.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
 #include "ui/grid/string_grid.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 class TGridDropDownKind : public TDropDownKind {
  public:
-  explicit TGridDropDownKind(TGridEditing& edit) : TDropDownKind(edit, TDropDownEditorKind::Grid, true) {}
+  explicit TGridDropDownKind(TEditorHost& host) : TDropDownKind(host, TDropDownEditorKind::Grid, true) {}
 
  protected:
   void BeforeProps(TVxCustomDropDown* editor, fw::TColor color) override {
@@ -35,11 +34,11 @@ class TGridDropDownKind : public TDropDownKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeGridDropDownKind(TGridEditing& edit) { return MakeKindEditor<TGridDropDownKind>(edit); }
+std::unique_ptr<TKindEditor> MakeGridDropDownKind(TEditorHost& host) { return MakeKindEditor<TGridDropDownKind>(host); }
 
 TVxMultiColumnDropDown* TVxStringGrid::GetGridDropDownEditor() {
   return static_cast<TVxMultiColumnDropDown*>(
-      static_cast<TDropDownKind&>(edit_->Kinds().Of(edGridDropDown)).Editor());
+      static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edGridDropDown)).Editor());
 }
 
 }  // namespace ui

@@ -8,7 +8,6 @@
 #include "framework/rtl/textutils.h"
 #include "ui/dropdown/items/image_picker_dropdown.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
 #include "ui/grid/string_grid.h"
 
@@ -26,7 +25,7 @@ int DataImageIndexOfText(const std::string& text) {
 
 class TImagePickerKind : public TDropDownKind {
  public:
-  explicit TImagePickerKind(TGridEditing& edit) : TDropDownKind(edit, TDropDownEditorKind::Image, true) {}
+  explicit TImagePickerKind(TEditorHost& host) : TDropDownKind(host, TDropDownEditorKind::Image, true) {}
 
  protected:
   void Made(TVxCustomDropDown* editor) override {
@@ -75,11 +74,11 @@ class TImagePickerKind : public TDropDownKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeImagePickerKind(TGridEditing& edit) { return MakeKindEditor<TImagePickerKind>(edit); }
+std::unique_ptr<TKindEditor> MakeImagePickerKind(TEditorHost& host) { return MakeKindEditor<TImagePickerKind>(host); }
 
 TVxImagePickerDropDown* TVxStringGrid::GetImageDropDownEditor() {
   return static_cast<TVxImagePickerDropDown*>(
-      static_cast<TDropDownKind&>(edit_->Kinds().Of(edImagePickerDropDown)).Editor());
+      static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edImagePickerDropDown)).Editor());
 }
 
 }  // namespace ui

@@ -24,6 +24,6 @@ class TIntSpinKind : public TSpinKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeIntSpinKind(TGridEditing& edit) { return MakeKindEditor<TIntSpinKind>(edit); }
+std::unique_ptr<TKindEditor> MakeIntSpinKind(TEditorHost& host) { return MakeKindEditor<TIntSpinKind>(host); }
 
 }  // namespace ui

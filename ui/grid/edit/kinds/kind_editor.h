@@ -1,8 +1,9 @@
 // TKindEditor: the editor of one editor kind in one grid, an object of its own made through the kind's row
 // (editor_kinds.cpp names its maker). It owns its control, or shares its family's (the spin kinds share one
 // spin), and takes the kind's steps: made with the grid, laid over the cell, filled and focused, its value
-// read as the write-back would store it, written back when the edit ends, and the keys its control hands to
-// the grid. The edit cycle asks the current kind's object; nothing outside the kind's file knows its steps.
+// read as the write-back would store it, and written back when the edit ends. It holds the grid's editor host
+// (editor_host.h), its one door to the edit cycle. The edit cycle asks the current kind's object; nothing
+// outside the kind's file knows its steps.
 //
 // TKindEditors: a grid's kind editors, one per kind, made when the grid is made, and the controls that the
 // kinds of one family share, each made once for the grid.
@@ -20,6 +21,7 @@
 #include "ui/foundation/control_style.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/editor_type.h"
+#include "ui/grid/edit/editor_host.h"
 #include "ui/grid/edit/editor_kinds.h"
 
 namespace fw {
@@ -28,12 +30,11 @@ class TWinControl;
 
 namespace ui {
 
-class TGridEditing;
 class TVxStringGrid;
 
 class TKindEditor {
  public:
-  explicit TKindEditor(TGridEditing& edit) : edit_(edit) {}
+  explicit TKindEditor(TEditorHost& host) : host_(host) {}
   TKindEditor(const TKindEditor&) = delete;
   TKindEditor& operator=(const TKindEditor&) = delete;
   virtual ~TKindEditor() = default;
@@ -54,8 +55,10 @@ class TKindEditor {
   // The control whose text the grid stores into the cell as it changes (an edit left unchanged or cancelled
   // puts the cell's own text back when it ends); null: the value is stored when the edit ends.
   virtual fw::TWinControl* StoredAsTyped() const { return nullptr; }
-  // A key its control hands to the grid while it edits.
-  virtual void TakeKey(WORD) {}
+  // Its control once made (null before): the date-and-time editor's, whose change notices the grid tells apart.
+  virtual fw::TWinControl* MadeControl() const { return nullptr; }
+  // A control the kind took over while it edits (the edit link's, hooked) given back.
+  virtual void GiveBack(fw::TWinControl*) {}
   // The grid taking the focus back ends the edit (the control shows and has given the focus away).
   virtual bool EndsOnGridFocus() const { return false; }
   // The grid's style number changed: the kinds whose control follows it take it.
@@ -66,14 +69,14 @@ class TKindEditor {
   virtual void TakeStyleColors(const TControlFaceColors&) {}
 
  protected:
-  TGridEditing& Edit() const { return edit_; }
-  TVxStringGrid& Grid() const;
+  TEditorHost& Host() const { return host_; }
+  TVxStringGrid& Grid() const { return host_.Grid(); }
   // The text the grid gives the editor of the shown cell, and the grid's limit of an edit's length.
   std::string EditText(const TEditorPlace& place) const;
   int EditLimit() const;
 
  private:
-  TGridEditing& edit_;
+  TEditorHost& host_;
 };
 
 // What the kinds of one family share in a grid (their control), made once on the family's first ask.
@@ -82,14 +85,18 @@ class TKindShared {
   virtual ~TKindShared() = default;
 };
 
+// The editor of the kinds with no control of their own: the text kinds (the grid's text editor serves them),
+// the kinds that show nothing, and a value outside the list.
+TKindMaker MakeNoControlKind;
+
 template <class Kind>
-std::unique_ptr<TKindEditor> MakeKindEditor(TGridEditing& edit) {
-  return std::make_unique<Kind>(edit);
+std::unique_ptr<TKindEditor> MakeKindEditor(TEditorHost& host) {
+  return std::make_unique<Kind>(host);
 }
 
 class TKindEditors {
  public:
-  explicit TKindEditors(TGridEditing& edit);
+  explicit TKindEditors(TEditorHost& host);
   // The kind's editor; a kind no row describes has one that edits nothing.
   TKindEditor& Of(TEditorType kind);
   // Every kind's editor in turn, in the kinds' order.

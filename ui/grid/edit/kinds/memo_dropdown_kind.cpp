@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ui/dropdown/simple/memo_dropdown.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
 #include "ui/grid/string_grid.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 class TMemoDropDownKind : public TDropDownKind {
  public:
-  explicit TMemoDropDownKind(TGridEditing& edit) : TDropDownKind(edit, TDropDownEditorKind::Memo, true) {}
+  explicit TMemoDropDownKind(TEditorHost& host) : TDropDownKind(host, TDropDownEditorKind::Memo, true) {}
 
  protected:
   void Fill(TVxCustomDropDown* editor, TDisplCol, const std::string& text) override {
@@ -36,12 +35,12 @@ class TMemoDropDownKind : public TDropDownKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeMemoDropDownKind(TGridEditing& edit) {
-  return MakeKindEditor<TMemoDropDownKind>(edit);
+std::unique_ptr<TKindEditor> MakeMemoDropDownKind(TEditorHost& host) {
+  return MakeKindEditor<TMemoDropDownKind>(host);
 }
 
 TVxMemoDropDown* TVxStringGrid::GetMemoDropDownEditor() {
-  return static_cast<TVxMemoDropDown*>(static_cast<TDropDownKind&>(edit_->Kinds().Of(edMemoDropDown)).Editor());
+  return static_cast<TVxMemoDropDown*>(static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edMemoDropDown)).Editor());
 }
 
 }  // namespace ui

@@ -15,6 +15,6 @@ class TNoControlKind : public TKindEditor {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeNoControlKind(TGridEditing& edit) { return MakeKindEditor<TNoControlKind>(edit); }
+std::unique_ptr<TKindEditor> MakeNoControlKind(TEditorHost& host) { return MakeKindEditor<TNoControlKind>(host); }
 
 }  // namespace ui

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "ui/grid/edit/grid_button.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/string_grid.h"
@@ -25,42 +24,36 @@ class TPushButtonKind : public TKindEditor {
   void Show(const TEditorPlace& place) override {
     if (button_ == nullptr) return;
     const fw::TRect& cell = place.cell;
-    TGridButton* editor = Edit().GetButtonEditor();
-    Edit().MarkEditing(true);
+    TGridButton* editor = AdoptedByGrid(&Grid(), button_);
+    Host().MarkEditing(true);
     editor->RebuildWindow();
     editor->SetBounds(cell.Left - 1, cell.Top - 1, cell.Right - cell.Left + 1, cell.Bottom - cell.Top + 1);
     editor->SetCaption(EditText(place));
     editor->SetVisible(true);
     editor->SetEnabled(true);
     if (editor->CanFocus()) editor->SetFocus();
-    Edit().EditWith(editor);
+    Host().EditWith(editor);
   }
 
   void Store(TRealCol, TDisplRow) override {
     RetireCellEditor(button_);
-    Edit().MarkEditing(false);
+    Host().MarkEditing(false);
   }
 
  private:
   TGridButton* button_ = nullptr;
 };
 
-TPushButtonKind& PushButtonKindOf(TGridEditing& edit) {
-  return static_cast<TPushButtonKind&>(edit.Kinds().Of(edButton));
+TPushButtonKind& PushButtonKindOf(TEditorHost& host) {
+  return static_cast<TPushButtonKind&>(host.Kinds().Of(edButton));
 }
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakePushButtonKind(TGridEditing& edit) { return MakeKindEditor<TPushButtonKind>(edit); }
+std::unique_ptr<TKindEditor> MakePushButtonKind(TEditorHost& host) { return MakeKindEditor<TPushButtonKind>(host); }
 
-TGridButton* TGridEditing::GetButtonEditor() { return AdoptedByGrid(&q, PushButtonKindOf(*this).Button()); }
-
-void TGridEditing::CloseButtonEditor() {
-  RetireCellEditor(PushButtonKindOf(*this).Button());
-  editing_ = false;
-  nonTextEditing_ = false;
-  donePending_ = false;
-  if (q.CanFocus()) q.SetFocus();
+TGridButton* TVxStringGrid::GetButtonEditor() {
+  return AdoptedByGrid(this, PushButtonKindOf(EditorHost()).Button());
 }
 
 }  // namespace ui

@@ -7,7 +7,6 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/cell_editor_make.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/settings/navigation.h"
@@ -28,6 +27,10 @@ class TRichEditKind : public TKindEditor {
       editor_ = MakeCellEditor<TVxRichEdit>(&q);
       editor_->SetParent(&q);
       editor_->OnSelectionChange = [this](fw::TObject*) { Grid().RichEditSelectionChanged(); };
+      editor_->SizeRequestRelay = [this](TVxRichEdit* sender, const fw::TRect& requested) {
+        Resize(sender, requested);
+      };
+      editor_->GridKeyRelay = [this](WORD key) { TakeKey(key); };
     }
     return editor_;
   }
@@ -39,6 +42,9 @@ class TRichEditKind : public TKindEditor {
       renderer_->SetBorderStyle(fw::bsNone);
       renderer_->SetBounds(0, 0, 0, 0);
       renderer_->SetParent(&Grid());
+      renderer_->SizeRequestRelay = [this](TVxRichEdit* sender, const fw::TRect& requested) {
+        Resize(sender, requested);
+      };
     }
     return renderer_;
   }
@@ -47,7 +53,7 @@ class TRichEditKind : public TKindEditor {
     TVxStringGrid& q = Grid();
     const fw::TRect& cell = place.cell;
     TVxRichEdit* editor = Editor();
-    Edit().MarkEditing(true);
+    Host().MarkEditing(true);
     editor->RebuildWindow();
     editor->SetParent(&q);
     editor->SetBorderStyle(fw::bsNone);
@@ -67,7 +73,7 @@ class TRichEditKind : public TKindEditor {
       editor->SetColor(place.color);
       if (editor->CanFocus()) editor->SetFocus();
       // The character that opened the editor goes into it, over the cell's text as in the text editor.
-      const char typed = Edit().TypedChar();
+      const char typed = Host().TypedChar();
       if (typed != 0 && editor->HandleAllocated()) {
         editor->SelectAll();
         PostMessageA(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
@@ -77,35 +83,35 @@ class TRichEditKind : public TKindEditor {
       throw;
     }
     editor->UnlockResize();
-    Edit().EditWith(editor);
+    Host().EditWith(editor);
   }
 
   void Store(TRealCol col, TDisplRow row) override {
     if (editor_ == nullptr) return;
     // Left unchanged, a plain cell stays plain: the editor's rich text is written only when it was changed.
-    if (Edit().ValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), Edit().RichToCellText(editor_));
+    if (Host().ValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), CellTextOf(editor_));
     editor_->SetEnabled(false);
     editor_->SetVisible(false);
-    Edit().MarkEditing(false);
+    Host().MarkEditing(false);
   }
 
-  std::string Value() override { return editor_ != nullptr ? Edit().RichToCellText(editor_) : std::string(); }
+  std::string Value() override { return editor_ != nullptr ? CellTextOf(editor_) : std::string(); }
 
   bool EndsOnGridFocus() const override { return editor_ != nullptr && editor_->Visible(); }
 
   // Escape cancels: nothing is written back, the cell keeps what it held. Without word wrap the grid takes
   // the focus and the key.
-  void TakeKey(WORD key) override {
+  void TakeKey(WORD key) {
     TVxStringGrid& q = Grid();
     if (key == VK_ESCAPE) {
-      Edit().CancelEditorValue();
-      Edit().HandleEditorKey(VK_ESCAPE, fw::TShiftState{});
+      Host().CancelEditorValue();
+      Host().HandleEditorKey(VK_ESCAPE, fw::TShiftState{});
       return;
     }
     if (q.WordWrap() || q.Multilinecells) return;
     if (q.CanFocus()) q.SetFocus();
     WORD passed = key;
-    Edit().GridKeyDown(passed, fw::TShiftState{});
+    Host().GridKeyDown(passed, fw::TShiftState{});
   }
 
   // The row grows with the editor's text while the user types; the renderer keeps the size it asks for.
@@ -128,22 +134,23 @@ class TRichEditKind : public TKindEditor {
   }
 
  private:
+  // The editor's content as the text a cell keeps; nothing while the grid is being freed.
+  std::string CellTextOf(fw::TRichEdit* editor) const {
+    return Grid().ComponentState().Contains(fw::csDestroying) ? std::string() : RichTextOf(editor);
+  }
+
   TVxRichEdit* editor_ = nullptr;
   TVxRichEdit* renderer_ = nullptr;
 };
 
-TRichEditKind& RichKindOf(TGridEditing& edit) { return static_cast<TRichEditKind&>(edit.Kinds().Of(edRichEdit)); }
+TRichEditKind& RichKindOf(TEditorHost& host) { return static_cast<TRichEditKind&>(host.Kinds().Of(edRichEdit)); }
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeRichEditKind(TGridEditing& edit) { return MakeKindEditor<TRichEditKind>(edit); }
+std::unique_ptr<TKindEditor> MakeRichEditKind(TEditorHost& host) { return MakeKindEditor<TRichEditKind>(host); }
 
-TVxRichEdit* TVxStringGrid::GetRichEditEditor() { return RichKindOf(*edit_).Editor(); }
+TVxRichEdit* TVxStringGrid::GetRichEditEditor() { return RichKindOf(EditorHost()).Editor(); }
 
-TVxRichEdit* TVxStringGrid::GetRichRenderer() { return RichKindOf(*edit_).Renderer(); }
-
-void TGridEditing::HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested) {
-  RichKindOf(*this).Resize(sender, requested);
-}
+TVxRichEdit* TVxStringGrid::GetRichRenderer() { return RichKindOf(EditorHost()).Renderer(); }
 
 }  // namespace ui

@@ -9,7 +9,6 @@
 #include "ui/controls/spin_buttons.h"
 #include "ui/foundation/held_exception.h"
 #include "ui/grid/edit/cell_editor_make.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/string_grid.h"
@@ -24,10 +23,10 @@ struct TSpinShared : TKindShared {
 
 }  // namespace
 
-TGridSpin* TSpinKind::SpinOf(TGridEditing& edit) {
-  TGridSpin*& spin = edit.Kinds().SharedOf<TSpinShared>().spin;
+TGridSpin* TSpinKind::SpinOf(TEditorHost& host) {
+  TGridSpin*& spin = host.Kinds().SharedOf<TSpinShared>().spin;
   if (spin == nullptr) {
-    TVxStringGrid& q = edit.Grid();
+    TVxStringGrid& q = host.Grid();
     spin = MakeCellEditor<TGridSpin>(&q);
     spin->SetBorderStyle(fw::bsNone);
     spin->SetIsWinXP(q.PlatformFlags().WinXP);
@@ -39,8 +38,8 @@ TGridSpin* TSpinKind::SpinOf(TGridEditing& edit) {
 void TSpinKind::Show(const TEditorPlace& place) {
   TVxStringGrid& q = Grid();
   const fw::TRect& cell = place.cell;
-  TGridSpin* spin = SpinOf(Edit());
-  Edit().MarkEditing(true);
+  TGridSpin* spin = SpinOf(Host());
+  Host().MarkEditing(true);
   spin->RebuildWindow();
   spin->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
   spin->SetVisible(true);
@@ -53,31 +52,31 @@ void TSpinKind::Show(const TEditorPlace& place) {
   held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
   const std::string text = EditText(place);
   held.Run([&] { Fill(*spin, text); });
-  held.Run([&] { Edit().EditorValueOpened(spin->Text()); });
+  held.Run([&] { Host().EditorValueOpened(spin->Text()); });
   if (spin->CanFocus()) spin->SetFocus();
-  const char typed = Edit().TypedChar();
+  const char typed = Host().TypedChar();
   if (typed != 0 && spin->HandleAllocated()) {
     PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
   }
   // A press on a half of an always-shown spin button opens the editor one step up or down, once: an editor
   // the same press opens again starts from the value the first one wrote back.
-  const int press = Edit().TakeSpinPress();
+  const int press = Host().TakeSpinPress();
   if (press > 0) {
     spin->IncrementValue(false);
   } else if (press < 0) {
     spin->DecrementValue(false);
   }
-  Edit().EditWith(spin);
+  Host().EditWith(spin);
   held.PassOn();
 }
 
 void TSpinKind::Store(TRealCol col, TDisplRow row) {
   TVxStringGrid& q = Grid();
   const int realCol = col.Index();
-  Edit().MarkEditing(false);
-  TGridSpin* spin = SpinOf(Edit());
+  Host().MarkEditing(false);
+  TGridSpin* spin = SpinOf(Host());
   // The value as the spin read it from the cell, or a cancelled edit, leaves the cell's own text.
-  if (!Edit().EditorValueChanged(spin->Text())) {
+  if (!Host().EditorValueChanged(spin->Text())) {
   } else if (spin->AllowEmptyValue && fw::Trim(spin->Text()).empty()) {
     q.SetCellEx(realCol, row.Index(), "");
   } else {
@@ -88,17 +87,17 @@ void TSpinKind::Store(TRealCol col, TDisplRow row) {
 }
 
 std::string TSpinKind::Value() {
-  TGridSpin* spin = Edit().Kinds().SharedOf<TSpinShared>().spin;
+  TGridSpin* spin = Host().Kinds().SharedOf<TSpinShared>().spin;
   return spin != nullptr ? spin->Text() : std::string();
 }
 
-fw::TWinControl* TSpinKind::StoredAsTyped() const { return Edit().Kinds().SharedOf<TSpinShared>().spin; }
+fw::TWinControl* TSpinKind::StoredAsTyped() const { return Host().Kinds().SharedOf<TSpinShared>().spin; }
 
 void TSpinKind::TakeFaceColors(const TControlFaceColors& colors) {
-  TGridSpin* spin = SpinOf(Edit());
+  TGridSpin* spin = SpinOf(Host());
   if (TAsgSpinButton* button = spin->Button()) TakeFaceButtonColors(*button, colors);
 }
 
-TGridSpin* TVxStringGrid::GetSpinEditor() { return TSpinKind::SpinOf(*edit_); }
+TGridSpin* TVxStringGrid::GetSpinEditor() { return TSpinKind::SpinOf(EditorHost()); }
 
 }  // namespace ui

@@ -14,7 +14,7 @@ class TSpinKind : public TKindEditor {
  public:
   using TKindEditor::TKindEditor;
   // The grid's spin editor, made on first use.
-  static TGridSpin* SpinOf(TGridEditing& edit);
+  static TGridSpin* SpinOf(TEditorHost& host);
 
   void Show(const TEditorPlace& place) override;
   void Store(TRealCol col, TDisplRow row) override;

@@ -14,6 +14,6 @@ class TTimeEditKind : public TDatePickerKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeTimeEditKind(TGridEditing& edit) { return MakeKindEditor<TTimeEditKind>(edit); }
+std::unique_ptr<TKindEditor> MakeTimeEditKind(TEditorHost& host) { return MakeKindEditor<TTimeEditKind>(host); }
 
 }  // namespace ui

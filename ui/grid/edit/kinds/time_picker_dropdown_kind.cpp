@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ui/dropdown/watch/time_picker_dropdown.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
 #include "ui/grid/string_grid.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 class TTimePickerDropDownKind : public TDropDownKind {
  public:
-  explicit TTimePickerDropDownKind(TGridEditing& edit) : TDropDownKind(edit, TDropDownEditorKind::Timepicker, true) {}
+  explicit TTimePickerDropDownKind(TEditorHost& host) : TDropDownKind(host, TDropDownEditorKind::Timepicker, true) {}
 
  protected:
   void Fill(TVxCustomDropDown* editor, TDisplCol, const std::string& text) override {
@@ -39,13 +38,13 @@ class TTimePickerDropDownKind : public TDropDownKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeTimePickerDropDownKind(TGridEditing& edit) {
-  return MakeKindEditor<TTimePickerDropDownKind>(edit);
+std::unique_ptr<TKindEditor> MakeTimePickerDropDownKind(TEditorHost& host) {
+  return MakeKindEditor<TTimePickerDropDownKind>(host);
 }
 
 TVxTimePickerDropDown* TVxStringGrid::GetTimepickerDropDownEditor() {
   return static_cast<TVxTimePickerDropDown*>(
-      static_cast<TDropDownKind&>(edit_->Kinds().Of(edTimePickerDropDown)).Editor());
+      static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edTimePickerDropDown)).Editor());
 }
 
 }  // namespace ui

@@ -22,6 +22,6 @@ class TTimeSpinKind : public TSpinKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeTimeSpinKind(TGridEditing& edit) { return MakeKindEditor<TTimeSpinKind>(edit); }
+std::unique_ptr<TKindEditor> MakeTimeSpinKind(TEditorHost& host) { return MakeKindEditor<TTimeSpinKind>(host); }
 
 }  // namespace ui

@@ -7,7 +7,6 @@
 #include "framework/rtl/intconv.h"
 #include "framework/rtl/textutils.h"
 #include "ui/dropdown/simple/trackbar_dropdown.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
 #include "ui/grid/string_grid.h"
 
@@ -17,7 +16,7 @@ namespace {
 
 class TTrackbarKind : public TDropDownKind {
  public:
-  explicit TTrackbarKind(TGridEditing& edit) : TDropDownKind(edit, TDropDownEditorKind::Trackbar, false) {}
+  explicit TTrackbarKind(TEditorHost& host) : TDropDownKind(host, TDropDownEditorKind::Trackbar, false) {}
 
  protected:
   void Made(TVxCustomDropDown* editor) override { editor->SetEditorEnabled(true); }
@@ -31,10 +30,10 @@ class TTrackbarKind : public TDropDownKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeTrackbarKind(TGridEditing& edit) { return MakeKindEditor<TTrackbarKind>(edit); }
+std::unique_ptr<TKindEditor> MakeTrackbarKind(TEditorHost& host) { return MakeKindEditor<TTrackbarKind>(host); }
 
 TVxTrackBarDropDown* TVxStringGrid::GetTrackbarDropDownEditor() {
-  return static_cast<TVxTrackBarDropDown*>(static_cast<TDropDownKind&>(edit_->Kinds().Of(edTrackbarDropDown)).Editor());
+  return static_cast<TVxTrackBarDropDown*>(static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edTrackbarDropDown)).Editor());
 }
 
 }  // namespace ui

@@ -7,11 +7,11 @@ namespace {
 
 class TUniComboEditKind : public TUniComboKind {
  public:
-  explicit TUniComboEditKind(TGridEditing& edit) : TUniComboKind(edit, false) {}
+  explicit TUniComboEditKind(TEditorHost& host) : TUniComboKind(host, false) {}
 };
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeUniComboEditKind(TGridEditing& edit) { return MakeKindEditor<TUniComboEditKind>(edit); }
+std::unique_ptr<TKindEditor> MakeUniComboEditKind(TEditorHost& host) { return MakeKindEditor<TUniComboEditKind>(host); }
 
 }  // namespace ui

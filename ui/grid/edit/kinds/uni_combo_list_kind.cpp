@@ -7,11 +7,11 @@ namespace {
 
 class TUniComboListKind : public TUniComboKind {
  public:
-  explicit TUniComboListKind(TGridEditing& edit) : TUniComboKind(edit, true) {}
+  explicit TUniComboListKind(TEditorHost& host) : TUniComboKind(host, true) {}
 };
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeUniComboListKind(TGridEditing& edit) { return MakeKindEditor<TUniComboListKind>(edit); }
+std::unique_ptr<TKindEditor> MakeUniComboListKind(TEditorHost& host) { return MakeKindEditor<TUniComboListKind>(host); }
 
 }  // namespace ui

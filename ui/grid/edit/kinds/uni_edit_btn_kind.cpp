@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/edit/kinds/uni_kind.h"
@@ -25,13 +24,13 @@ class TUniEditBtnKind : public TUniKind {
     editor_->SetBorderStyle(fw::bsNone);
     editor_->SetIsWinXP(q.PlatformFlags().WinXP);
     editor_->SetButtonCaption("...");
-    editor_->OnClickBtn = [this](fw::TObject* Sender) { Edit().WideEllipsClick(Sender); };
+    editor_->OnClickBtn = [this](fw::TObject*) { AskWideEllipsis(); };
   }
   void Show(const TEditorPlace& place) override {
     if (editor_ == nullptr) return;
     const fw::TRect& cell = place.cell;
-    ShowUniTextEditor(Edit().GetUniEditBtnEditor(), place, fw::TRect{cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1},
-                      false);
+    ShowUniTextEditor(AdoptedByGrid(&Grid(), editor_), place,
+                      fw::TRect{cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1}, false);
   }
   void Store(TRealCol col, TDisplRow row) override {
     StoreWideValue(col, row, editor_->Text());
@@ -40,25 +39,26 @@ class TUniEditBtnKind : public TUniKind {
   std::string Value() override { return EncodedText(editor_); }
 
  private:
+  // The button: OnWideEllipsClick for the current cell, which may change the text.
+  void AskWideEllipsis() {
+    TVxStringGrid& q = Grid();
+    const std::wstring before = editor_->Text();
+    std::wstring value = before;
+    FireEvent(Completed(), q.OnWideEllipsClick, &q, q.GetRealCol(), q.Row(), value);
+    if (value != before) editor_->SetText(value);
+  }
+
   TGridUniEditBtn* editor_ = nullptr;
 };
 
-TGridUniEditBtn* UniEditBtnOf(TGridEditing& edit) {
-  return static_cast<TUniEditBtnKind&>(edit.Kinds().Of(edUniEditBtn)).Control();
+TGridUniEditBtn* UniEditBtnOf(TEditorHost& host) {
+  return static_cast<TUniEditBtnKind&>(host.Kinds().Of(edUniEditBtn)).Control();
 }
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeUniEditBtnKind(TGridEditing& edit) { return MakeKindEditor<TUniEditBtnKind>(edit); }
+std::unique_ptr<TKindEditor> MakeUniEditBtnKind(TEditorHost& host) { return MakeKindEditor<TUniEditBtnKind>(host); }
 
-TGridUniEditBtn* TGridEditing::GetUniEditBtnEditor() { return AdoptedByGrid(&q, UniEditBtnOf(*this)); }
-
-void TGridEditing::WideEllipsClick(fw::TObject*) {
-  TGridUniEditBtn* editor = UniEditBtnOf(*this);
-  const std::wstring before = editor->Text();
-  std::wstring value = before;
-  FireEvent(Completed(), q.OnWideEllipsClick, &q, q.GetRealCol(), q.Row(), value);
-  if (value != before) editor->SetText(value);
-}
+TGridUniEditBtn* TVxStringGrid::GetUniEditBtnEditor() { return AdoptedByGrid(this, UniEditBtnOf(EditorHost())); }
 
 }  // namespace ui

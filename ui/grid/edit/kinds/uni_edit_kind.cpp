@@ -21,7 +21,8 @@ class TUniEditKind : public TUniKind {
     editor_->SetBorderStyle(fw::bsNone);
   }
   void Show(const TEditorPlace& place) override {
-    if (editor_ != nullptr) ShowUniTextEditor(Edit().GetUniEditEditor(), place, InsideCellMargins(place.cell), false);
+    if (editor_ == nullptr) return;
+    ShowUniTextEditor(AdoptedByGrid(&Grid(), editor_), place, InsideCellMargins(place.cell), false);
   }
   void Store(TRealCol col, TDisplRow row) override {
     StoreWideValue(col, row, editor_->Text());
@@ -35,10 +36,10 @@ class TUniEditKind : public TUniKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeUniEditKind(TGridEditing& edit) { return MakeKindEditor<TUniEditKind>(edit); }
+std::unique_ptr<TKindEditor> MakeUniEditKind(TEditorHost& host) { return MakeKindEditor<TUniEditKind>(host); }
 
-TGridUniEdit* TGridEditing::GetUniEditEditor() {
-  return AdoptedByGrid(&q, static_cast<TUniEditKind&>(Kinds().Of(edUniEdit)).Control());
+TGridUniEdit* TVxStringGrid::GetUniEditEditor() {
+  return AdoptedByGrid(this, static_cast<TUniEditKind&>(EditorHost().Kinds().Of(edUniEdit)).Control());
 }
 
 }  // namespace ui

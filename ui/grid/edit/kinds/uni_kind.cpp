@@ -11,7 +11,6 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/combo_editor_look.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/string_grid.h"
@@ -36,7 +35,7 @@ std::wstring TUniKind::EditedWideText(TDisplCol cellCol, TDisplRow cellRow) {
 
 void TUniKind::ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& place, const fw::TRect& bounds,
                                  bool selectAll) {
-  Edit().MarkEditing(true);
+  Host().MarkEditing(true);
   editor->RecreateWnd();
   editor->SetBounds(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
   editor->SetVisible(true);
@@ -46,8 +45,8 @@ void TUniKind::ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& pla
   editor->SetText(EditedWideText(place.col, place.row));
   if (editor->CanFocus()) editor->SetFocus();
   if (selectAll && !editor->Text().empty()) editor->SelectAll();
-  PostTypedCharTo(editor, Edit().TypedChar());
-  Edit().EditWith(editor);
+  PostTypedCharTo(editor, Host().TypedChar());
+  Host().EditWith(editor);
 }
 
 fw::TRect TUniKind::InsideCellMargins(const fw::TRect& cell) const {
@@ -60,16 +59,16 @@ void TUniKind::StoreWideValue(TRealCol storeCol, TDisplRow storeRow, const std::
   TVxStringGrid& q = Grid();
   const int ACol = storeCol.Index();
   const int ARow = storeRow.Index();
-  const bool changed = Edit().ValueChanged();
-  Edit().MarkEditing(false);
+  const bool changed = Host().ValueChanged();
+  Host().MarkEditing(false);
   if (!changed) {
     // The cell holds what it held when the editor opened: nothing is left to check. A check kept pending would
     // compare a later edit of this cell with the text from before whatever rewrote it meanwhile (a load).
-    Edit().DropPendingValidation();
+    Host().DropPendingValidation();
     return;
   }
   FireEvent(Completed(), q.OnSetEditWideText, &q, ACol, ARow, value);
-  Edit().StoreWideTextAtBase(ACol, ARow, value);
+  Host().StoreWideTextAtBase(ACol, ARow, value);
   q.InvalidateCellArea(q.DisplOf(TRealCol{ACol}).Index(), ARow);
 }
 
@@ -80,11 +79,11 @@ std::string TUniKind::EncodedText(TCustomUNIEdit* editor) {
   return encoded;
 }
 
-TGridUniCombo*& TUniComboKind::ComboOf(TGridEditing& edit) { return edit.Kinds().SharedOf<TUniComboShared>().combo; }
+TGridUniCombo*& TUniComboKind::ComboOf(TEditorHost& host) { return host.Kinds().SharedOf<TUniComboShared>().combo; }
 
 void TUniComboKind::Make() {
   TVxStringGrid& q = Grid();
-  TGridUniCombo*& combo = ComboOf(Edit());
+  TGridUniCombo*& combo = ComboOf(Host());
   if (combo != nullptr || q.ComponentState().Contains(fw::csDesigning)) return;
   combo = MakeCellEditor<TGridUniCombo>(&q);
   combo->SetIsWinXP(q.PlatformFlags().WinXP);
@@ -92,11 +91,11 @@ void TUniComboKind::Make() {
 
 void TUniComboKind::Show(const TEditorPlace& place) {
   TVxStringGrid& q = Grid();
-  if (ComboOf(Edit()) == nullptr) return;
+  if (ComboOf(Host()) == nullptr) return;
   const bool list = list_;
   const fw::TRect& cell = place.cell;
-  TGridUniCombo* editor = Edit().GetUniComboEditor();
-  Edit().MarkEditing(true);
+  TGridUniCombo* editor = AdoptedByGrid(&Grid(), ComboOf(Host()));
+  Host().MarkEditing(true);
   struct Item {
     std::wstring text;
     fw::TObject* object;
@@ -124,28 +123,28 @@ void TUniComboKind::Show(const TEditorPlace& place) {
   editor->SetEtched(FlatComboLook(q.Look()));
   if (q.Navigation()->AutoComboDropSize()) editor->FitDropDownWidth();
   if (editor->CanFocus()) editor->SetFocus();
-  PostTypedCharTo(editor, Edit().TypedChar());
+  PostTypedCharTo(editor, Host().TypedChar());
   if (q.MouseActions()->DirectComboDrop() || q.ControlLook()->DropDownAlwaysVisible()) editor->SetDroppedDown(true);
   if (editor->DropWidth() > 0 && editor->HandleAllocated()) {
     SendMessageW(editor->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(editor->DropWidth()), 0);
   }
-  Edit().EditWith(editor);
+  Host().EditWith(editor);
 }
 
 void TUniComboKind::Store(TRealCol col, TDisplRow row) {
-  TGridUniCombo* combo = ComboOf(Edit());
+  TGridUniCombo* combo = ComboOf(Host());
   StoreWideValue(col, row, combo->Text());
   RetireCellEditor(combo);
 }
 
 std::string TUniComboKind::Value() {
-  TGridUniCombo* combo = ComboOf(Edit());
+  TGridUniCombo* combo = ComboOf(Host());
   if (combo == nullptr) return {};
   std::string encoded;
   EncodeUnicodeText(combo->Text(), encoded);
   return encoded;
 }
 
-TGridUniCombo* TGridEditing::GetUniComboEditor() { return AdoptedByGrid(&q, TUniComboKind::ComboOf(*this)); }
+TGridUniCombo* TVxStringGrid::GetUniComboEditor() { return AdoptedByGrid(this, TUniComboKind::ComboOf(EditorHost())); }
 
 }  // namespace ui

@@ -31,9 +31,9 @@ class TUniKind : public TKindEditor {
 
 class TUniComboKind : public TUniKind {
  public:
-  TUniComboKind(TGridEditing& edit, bool list) : TUniKind(edit), list_(list) {}
+  TUniComboKind(TEditorHost& host, bool list) : TUniKind(host), list_(list) {}
   // The grid's Unicode combo; null while designing.
-  static TGridUniCombo*& ComboOf(TGridEditing& edit);
+  static TGridUniCombo*& ComboOf(TEditorHost& host);
 
   void Make() override;
   void Show(const TEditorPlace& place) override;

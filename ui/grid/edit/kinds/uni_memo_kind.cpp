@@ -22,7 +22,7 @@ class TUniMemoKind : public TUniKind {
     memo_->SetBorderStyle(fw::bsNone);
   }
   void Show(const TEditorPlace& place) override {
-    if (memo_ != nullptr) ShowUniTextEditor(Edit().GetUniMemoEditor(), place, InsideCellMargins(place.cell), true);
+    if (memo_ != nullptr) ShowUniTextEditor(AdoptedByGrid(&Grid(), memo_), place, InsideCellMargins(place.cell), true);
   }
   void Store(TRealCol col, TDisplRow row) override {
     StoreWideValue(col, row, memo_->Text());
@@ -36,10 +36,10 @@ class TUniMemoKind : public TUniKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeUniMemoKind(TGridEditing& edit) { return MakeKindEditor<TUniMemoKind>(edit); }
+std::unique_ptr<TKindEditor> MakeUniMemoKind(TEditorHost& host) { return MakeKindEditor<TUniMemoKind>(host); }
 
-TGridUniMemo* TGridEditing::GetUniMemoEditor() {
-  return AdoptedByGrid(&q, static_cast<TUniMemoKind&>(Kinds().Of(edUniMemo)).Control());
+TGridUniMemo* TVxStringGrid::GetUniMemoEditor() {
+  return AdoptedByGrid(this, static_cast<TUniMemoKind&>(EditorHost().Kinds().Of(edUniMemo)).Control());
 }
 
 }  // namespace ui

@@ -3,10 +3,10 @@
 // A value that ends in none of the units stays whole; its text with the unit is written back when changed.
 #include <memory>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/held_exception.h"
 #include "ui/controls/unit_edit_with_button.h"
 #include "ui/grid/edit/grid_edit_btn.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/string_grid.h"
@@ -22,28 +22,30 @@ struct TUnitEditBtnShared : TKindShared {
 class TUnitEditBtnKind : public TKindEditor {
  public:
   using TKindEditor::TKindEditor;
-  static TGridUnitEditBtn*& EditorOf(TGridEditing& edit) {
-    return edit.Kinds().SharedOf<TUnitEditBtnShared>().editor;
+  static TGridUnitEditBtn*& EditorOf(TEditorHost& host) {
+    return host.Kinds().SharedOf<TUnitEditBtnShared>().editor;
   }
 
   void Make() override {
     TVxStringGrid& q = Grid();
-    TGridUnitEditBtn*& editor = EditorOf(Edit());
+    TGridUnitEditBtn*& editor = EditorOf(Host());
     if (editor != nullptr || q.ComponentState().Contains(fw::csDesigning)) return;
     editor = MakeCellEditor<TGridUnitEditBtn>(&q);
     editor->SetButtonCaption("...");
     editor->SetBorderStyle(fw::bsNone);
-    editor->OnUnitChanged = [this](fw::TObject* Sender, const std::string& NewUnit) {
-      Edit().UnitChanged(Sender, NewUnit);
+    // The unit's change, told as OnUnitChanged for the current cell.
+    editor->OnUnitChanged = [this](fw::TObject*, const std::string& unit) {
+      TVxStringGrid& grid = Grid();
+      FireEvent(Completed(), grid.OnUnitChanged, &grid, grid.GetRealCol(), grid.Row(), unit);
     };
   }
 
   void Show(const TEditorPlace& place) override {
     TVxStringGrid& q = Grid();
-    if (EditorOf(Edit()) == nullptr) return;
+    if (EditorOf(Host()) == nullptr) return;
     const fw::TRect& cell = place.cell;
-    TGridUnitEditBtn* editor = Edit().GetUnitEditBtnEditor();
-    Edit().MarkEditing(true);
+    TGridUnitEditBtn* editor = AdoptedByGrid(&Grid(), EditorOf(Host()));
+    Host().MarkEditing(true);
     // As for the edit with a button: the editor opens whatever a change notice or set-up handler raises.
     THeldException held;
     editor->RecreateWnd();
@@ -56,33 +58,33 @@ class TUnitEditBtnKind : public TKindEditor {
       editor->SetText(text);
       editor->SetTextWithUnit(text);
     });
-    held.Run([&] { Edit().AskEditorProp(q.RealOf(place.col), place.row); });
-    ShowAtCellHeight(editor, place, Edit().TypedChar());
-    Edit().EditWith(editor);
+    held.Run([&] { Host().AskEditorProp(q.RealOf(place.col), place.row); });
+    ShowAtCellHeight(editor, place, Host().TypedChar());
+    Host().EditWith(editor);
     held.PassOn();
   }
 
   void Store(TRealCol col, TDisplRow row) override {
-    TGridUnitEditBtn* editor = EditorOf(Edit());
-    if (Edit().ValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), editor->GetTextWithUnit());
+    TGridUnitEditBtn* editor = EditorOf(Host());
+    if (Host().ValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), editor->GetTextWithUnit());
     RetireCellEditor(editor);
-    Edit().MarkEditing(false);
+    Host().MarkEditing(false);
   }
 
   std::string Value() override {
-    TGridUnitEditBtn* editor = EditorOf(Edit());
+    TGridUnitEditBtn* editor = EditorOf(Host());
     return editor != nullptr ? editor->GetTextWithUnit() : std::string();
   }
 };
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeUnitEditBtnKind(TGridEditing& edit) {
-  return MakeKindEditor<TUnitEditBtnKind>(edit);
+std::unique_ptr<TKindEditor> MakeUnitEditBtnKind(TEditorHost& host) {
+  return MakeKindEditor<TUnitEditBtnKind>(host);
 }
 
-TGridUnitEditBtn* TGridEditing::GetUnitEditBtnEditor() {
-  return AdoptedByGrid(&q, TUnitEditBtnKind::EditorOf(*this));
+TGridUnitEditBtn* TVxStringGrid::GetUnitEditBtnEditor() {
+  return AdoptedByGrid(this, TUnitEditBtnKind::EditorOf(EditorHost()));
 }
 
 }  // namespace ui

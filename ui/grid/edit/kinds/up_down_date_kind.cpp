@@ -14,6 +14,6 @@ class TUpDownDateKind : public TDatePickerKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeUpDownDateKind(TGridEditing& edit) { return MakeKindEditor<TUpDownDateKind>(edit); }
+std::unique_ptr<TKindEditor> MakeUpDownDateKind(TEditorHost& host) { return MakeKindEditor<TUpDownDateKind>(host); }
 
 }  // namespace ui

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "ui/dropdown/base/dropdown_edit.h"
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
 #include "ui/grid/string_grid.h"
 
@@ -15,7 +14,7 @@ namespace {
 
 class TVxGridDropDownKind : public TDropDownKind {
  public:
-  explicit TVxGridDropDownKind(TGridEditing& edit) : TDropDownKind(edit, TDropDownEditorKind::VxGrid, false) {}
+  explicit TVxGridDropDownKind(TEditorHost& host) : TDropDownKind(host, TDropDownEditorKind::VxGrid, false) {}
 
  protected:
   void BeforeProps(TVxCustomDropDown* editor, fw::TColor color) override {
@@ -33,12 +32,12 @@ class TVxGridDropDownKind : public TDropDownKind {
 
 }  // namespace
 
-std::unique_ptr<TKindEditor> MakeVxGridDropDownKind(TGridEditing& edit) {
-  return MakeKindEditor<TVxGridDropDownKind>(edit);
+std::unique_ptr<TKindEditor> MakeVxGridDropDownKind(TEditorHost& host) {
+  return MakeKindEditor<TVxGridDropDownKind>(host);
 }
 
 TVxCustomDropDown* TVxStringGrid::GetVxGridDropDownEditor() {
-  return static_cast<TDropDownKind&>(edit_->Kinds().Of(edVxGridDropDown)).Editor();
+  return static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edVxGridDropDown)).Editor();
 }
 
 }  // namespace ui

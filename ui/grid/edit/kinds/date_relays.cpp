@@ -1,10 +1,12 @@
 // The date editors' events, relayed for the current cell: a change of the date-and-time editor, a change of
 // the date picker (told as an edit change), and the picker's calendar closing and dropping down.
+#include "ui/grid/edit/kinds/date_relays.h"
+
 #include <windows.h>
 
 #include "framework/rtl/datetime.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/editor_host.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/string_grid.h"
 
@@ -21,20 +23,24 @@ constexpr LONG_PTR kMcsNoToday = 0x10;
 
 }  // namespace
 
-void TGridEditing::DateTimePickerChange(fw::TDateTime value) {
+void RelayDateTimeChange(TEditorHost& host, fw::TDateTime value) {
+  TVxStringGrid& q = host.Grid();
   FireEvent(Completed(), q.OnDateTimeChange, &q, q.GetRealCol(), q.Row(), value);
 }
 
-void TGridEditing::DatePickerChange(fw::TDateTime value, bool editsTime) {
-  ReportEditorChange(editsTime ? fw::TimeToStr(value) : fw::DateToStr(value));
+void RelayDatePickerChange(TEditorHost& host, fw::TDateTime value, bool editsTime) {
+  host.ReportEditorChange(editsTime ? fw::TimeToStr(value) : fw::DateToStr(value));
 }
 
-void TGridEditing::DatePickerCloseUp() {
+void RelayDatePickerCloseUp(TEditorHost& host) {
+  TVxStringGrid& q = host.Grid();
   FireEvent(Completed(), q.OnDatePickerCloseUp, &q, q.Row(), q.GetRealCol());
   if (q.MouseActions()->DirectDateClose()) q.HideCellEditor();
 }
 
-void TGridEditing::DatePickerDropDown(HWND picker, bool showToday, bool showTodayCircle, bool weekNumbers) {
+void RelayDatePickerDropDown(TEditorHost& host, HWND picker, bool showToday, bool showTodayCircle,
+                             bool weekNumbers) {
+  TVxStringGrid& q = host.Grid();
   const auto calendar = reinterpret_cast<HWND>(::SendMessageA(picker, kDtmGetMonthCal, 0, 0));
   if (calendar != nullptr) {
     LONG_PTR style = ::GetWindowLongPtrA(calendar, GWL_STYLE);

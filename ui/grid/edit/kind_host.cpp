@@ -1,0 +1,87 @@
+// The edit part as its kinds' host: made with its kinds' editors, the opening steps they ask, leaving an editor
+// with where the grid goes next, and the few steps that reach one kind's editor from outside it (the edit link's
+// control given back, the date-and-time editor's own change notices told apart).
+#include <commctrl.h>
+
+#include "framework/rtl/datetime.h"
+#include "ui/foundation/fire_event.h"
+#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/kinds/kind_control_steps.h"
+#include "ui/grid/edit/kinds/kind_editor.h"
+#include "ui/grid/model/grid_model.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+TEditorHost* EditorHostOf(fw::TComponent* owner) {
+  auto* grid = dynamic_cast<TVxStringGrid*>(owner);
+  return grid != nullptr ? &grid->EditPart() : nullptr;
+}
+
+TEditorHost& EditorHostOf(TVxStringGrid& grid) { return grid.EditPart(); }
+
+TGridEditing::TGridEditing(TVxStringGrid& grid) : q(grid), kinds_(std::make_unique<TKindEditors>(*this)) {}
+
+TGridEditing::~TGridEditing() = default;
+
+// The kinds whose control comes with the grid make it now.
+void TGridEditing::MakeKindEditors() {
+  kinds_->ForEach([](TKindEditor& kind) { kind.Make(); });
+}
+
+bool TGridEditing::EndsOnGridFocus() { return kinds_->Of(currentEditor_).EndsOnGridFocus(); }
+
+std::string TGridEditing::CellEditText(TDisplCol col, TDisplRow row) { return q.GetEditText(col.Index(), row.Index()); }
+
+int TGridEditing::EditLimit() { return q.GetEditLimit(); }
+
+bool TGridEditing::ValueChanged() { return EditorValueChanged(); }
+
+int TGridEditing::TakeSpinPress() {
+  const int press = spinUpPressed_ ? 1 : spinDownPressed_ ? -1 : 0;
+  spinUpPressed_ = false;
+  spinDownPressed_ = false;
+  return press;
+}
+
+void TGridEditing::SelectShownRow(TDisplRow row, bool on) { q.Model().SetShownRowSelect(row, on); }
+
+void TGridEditing::Leave(TEditorExit next) {
+  q.HideCellEditor();
+  if (q.CanFocus()) q.SetFocus();
+  if (next == TEditorExit::Advance) AdvanceAsEnter();
+}
+
+// Enter's advance from the current cell: on along the advance order, the next editable cell's editor opened.
+void TGridEditing::AdvanceAsEnter() { q.AdvanceEdit(q.Col(), q.Row(), false, true, true, false, true); }
+
+void TGridEditing::CloseButtonEditor(fw::TWinControl* button) {
+  RetireCellEditor(button);
+  editing_ = false;
+  nonTextEditing_ = false;
+  donePending_ = false;
+  if (q.CanFocus()) q.SetFocus();
+}
+
+void TGridEditing::UnhookEditLinkControl(fw::TWinControl* control) { kinds_->Of(edCustom).GiveBack(control); }
+
+void TGridEditing::AskEditorKindAgain(int realCol, int row) {
+  if (q.OnGetEditorType) FireEvent(Completed(), q.OnGetEditorType, &q, realCol, row, currentEditor_);
+}
+
+void TGridEditing::NotifyDateTimeChange(const NMHDR* header) {
+  // The date-and-time editor reports its own changes (date and time together) through its relay.
+  fw::TWinControl* own = kinds_->Of(edDateTimeEdit).MadeControl();
+  const bool fromDateTimeEditor = own != nullptr && own->HandleAllocated() && header->hwndFrom == own->Handle();
+  if (q.OnDateTimeChange && !fromDateTimeEditor) {
+    const SYSTEMTIME& time = reinterpret_cast<const NMDATETIMECHANGE*>(header)->st;
+    fw::TDateTime value = 0;
+    if (time.wYear != 0 && time.wMonth != 0 && time.wDay != 0) {
+      value = fw::EncodeDate(time.wYear, time.wMonth, time.wDay) +
+              fw::EncodeTime(time.wHour, time.wMinute, time.wSecond, time.wMilliseconds);
+    }
+    FireEvent(Completed(), q.OnDateTimeChange, &q, q.GetRealCol(), q.Row(), value);
+  }
+}
+
+}  // namespace ui
