@@ -247,7 +247,7 @@ TEST_F(UnicodeEditorsTest, TheCombosCompletionFoldsTheCaseOfEveryScript) {
       {L"\x0436\x0443", false, L"\x0436\x0443\x043A", 0},   // the second letter continues it
   };
   ShowGrid();
-  TGridUniCombo* combo = grid_->EditPart().GetUniComboEditor();
+  TGridUniCombo* combo = grid_->GetUniComboEditor();
   for (const wchar_t* item : {L"\x0416\x0443\x043A", L"\x03A9mega", L"\x00C4pfel", L"Apple"}) combo->Items()->Add(item);
   grid_->Lookup = true;
   for (const Case& c : cases) {
