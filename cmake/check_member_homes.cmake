@@ -1,23 +1,26 @@
-# Keeps a class's header a true index of where its members are defined (run by the test command as the test
-# member_homes; cmake -DROOT=<checkout> -DHEADER=ui/grid/string_grid.h -DCLASS=TVxStringGrid
-# [-DSOURCES=*.cpp] -P cmake/check_member_homes.cmake).
+# Keeps a class's header a true index of where its members are defined (run by the test command as the tests
+# member_homes*; cmake -DROOT=<checkout> -DHEADER=ui/grid/string_grid.h -DCLASS=TVxStringGrid
+# [-DFOLDER=ui/grid] [-DSOURCES=*.cpp] -P cmake/check_member_homes.cmake).
 #
 # The header groups the class's members under "// ---- <heading> ----" lines, and each heading is followed by
-# "// defined in: <file> <file> ..." lines naming the files that define its members (paths from the header's
-# folder; * stands for any characters within a file or folder name). Every definition of a member
-# (CLASS::<name>( at the start of a line of a source under the header's folder) must be in a file that a heading
-# of that member names, and every name a "defined in" line gives must hold a definition of a member under its
-# heading. A member is listed under the heading whose class-level declaration names it; a name declared under
+# "// defined in: <file> <file> ..." lines naming the files that define its members (paths from FOLDER, the
+# header's folder unless given; * stands for any characters within a file or folder name). Every definition of a
+# member (CLASS::<name>( at the start of a line of a source under FOLDER) must be in a file that a heading of that
+# member names, and every name a "defined in" line gives must hold a definition of a member under its heading. A member is listed under the heading whose class-level declaration names it; a name declared under
 # two headings may be defined in the files of either.
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT OR NOT HEADER OR NOT CLASS)
-  message(FATAL_ERROR "usage: cmake -DROOT=<checkout> -DHEADER=<header> -DCLASS=<class> [-DSOURCES=<glob>] -P "
-                      "check_member_homes.cmake")
+  message(FATAL_ERROR "usage: cmake -DROOT=<checkout> -DHEADER=<header> -DCLASS=<class> [-DFOLDER=<folder>] "
+                      "[-DSOURCES=<glob>] -P check_member_homes.cmake")
 endif()
 if(NOT SOURCES)
   set(SOURCES "*.cpp")
 endif()
-get_filename_component(folder ${HEADER} DIRECTORY)
+if(FOLDER)
+  set(folder ${FOLDER})
+else()
+  get_filename_component(folder ${HEADER} DIRECTORY)
+endif()
 
 # The header's lines, with the characters a CMake list does not carry (";", "[", "]") set aside.
 file(READ ${ROOT}/${HEADER} text)
@@ -76,7 +79,7 @@ if(NOT in_class)
   message(FATAL_ERROR "${HEADER} declares no class ${CLASS}")
 endif()
 
-# A "defined in" name as a pattern over a source's path from the header's folder.
+# A "defined in" name as a pattern over a source's path from the folder searched.
 function(home_regex home out)
   string(REGEX REPLACE "([.+?^$()])" "\\\\\\1" pattern "${home}")
   string(REPLACE "*" "[^/]*" pattern "${pattern}")

@@ -1,13 +1,20 @@
 # Keeps the walks of a map true (run by the test command as the test walks;
 # cmake -DROOT=<checkout> [-DDOC=docs/ARCHITECTURE.md] -P cmake/check_walks.cmake): every function a walk's step
-# names is found in the file the step names for it, and every file it names exists.
+# names is defined in the file the step names for it, and every file it names exists.
 #
 # The walks are the section of DOC whose heading ends in "walks", down to the next "## " heading. A step is a
 # numbered item or a paragraph, with its indented continuation lines. A step's files are the ones it names in
 # backticks (a path with a folder, or a bare file name in the folder of the last path named; "same file" is the
-# last one) and the last file named before it in the same walk; each name in backticks must stand in one of them.
-# A name is A::B or B; names in capitals (window messages, macros) and code that is not a name are not looked
-# up. A name stands in a file when each of its parts does, as a whole word outside a // comment.
+# last one; a made-up source of the test cases ends in .in) and the last file named before it in the same walk;
+# each name in backticks must be defined in one of them. A name is A::B or B; names in capitals (window messages,
+# macros) and code that is not a name are not looked up. A file defines B when, outside // comments, it holds
+# - a function's definition head: B's parameter list followed by a body (or a constructor's initializers) before
+#   any ";", its name qualified by a class (X::B at a line's start, after a return type) or standing after a return
+#   type (a free function, or a member defined in its class's body); a call, whatever its form, is no definition;
+# - a class, struct or enum B (not a declaration ahead), an alias "using B =", a macro, or a variable, field or
+#   event B declared with its type ("Type B;", "Type B = ...;", "Type B{...};"; not after return, else, case...).
+# A file defines A::B when it holds A::B's definition head, or B's definition with A a namespace the file opens or
+# a class it defines (a member defined in its class's body), or when A is an enum it defines with B among its values.
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT (the checkout) must be set")
@@ -25,18 +32,98 @@ set(checked_steps 0)
 # The last file named, in this step or an earlier one of the same walk.
 set(last_path "")
 
-# Whether NAME (A::B or B) stands in the text of the file at PATH (relative to ROOT); sets OUT to TRUE or FALSE.
+# The words a statement starts with, which make no declaration of the name after them.
+set(walk_statement_words return else case delete throw new goto do co_return co_yield sizeof typedef friend)
+# The source's semicolons stand as this character while it is searched, so that a pattern can exclude them and a
+# match never splits into list items.
+string(ASCII 1 walk_sc)
+
+# Whether any of HEADS (matches that start with a newline, the indent and the first word) starts with a word that
+# may begin a declaration; sets OUT to TRUE or FALSE.
+function(walk_any_declaration heads out)
+  set(found FALSE)
+  foreach(head IN LISTS heads)
+    if(head MATCHES "^\n[ \t]*([A-Za-z_][A-Za-z0-9_]*)")
+      if(NOT CMAKE_MATCH_1 IN_LIST walk_statement_words)
+        set(found TRUE)
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# The matches in TEXT of HEAD (a pattern that starts with a newline and ends with a function's name) followed by a
+# parameter list and a body, with no ";" between; sets OUT to the list of them.
+function(walk_definition_heads text head out)
+  string(REGEX MATCHALL "${head}[ \t]*\\([^${walk_sc}{}]*{" heads "${text}")
+  set(${out} "${heads}" PARENT_SCOPE)
+endfunction()
+
+# Whether the file at PATH (relative to ROOT) defines NAME (A::B or B); sets OUT to TRUE or FALSE.
 function(walk_name_found name path out)
   file(READ ${ROOT}/${path} text)
   string(REGEX REPLACE "//[^\n]*" "" text "${text}")
-  set(text " ${text} ")
+  string(REPLACE ";" "${walk_sc}" text "\n${text}")
   string(REGEX MATCHALL "[^:]+" parts "${name}")
-  set(found TRUE)
-  foreach(part IN LISTS parts)
-    if(NOT text MATCHES "[^A-Za-z0-9_]${part}[^A-Za-z0-9_]")
-      set(found FALSE)
+  list(POP_BACK parts last)
+  set(scope "")
+  if(parts)
+    list(POP_BACK parts scope)
+  endif()
+  # What may stand before a name in a declaration: a return type or a field's type, with no statement's marks.
+  set(type "[A-Za-z_][^\n${walk_sc}{}=()]*[ \t*&]")
+  # A field's type may hold parentheses and run over lines.
+  set(field_type "[A-Za-z_][^${walk_sc}{}=]*[ \t\n*&]")
+  # A class, struct or enum defined (not declared ahead).
+  set(defined_type "(class|struct|union|enum)[ \t]+([A-Za-z_]+[ \t]+)?")
+  set(type_end "[ \t\n]*(final[ \t\n]*)?[:{]")
+  # The unqualified forms count for A::B when A is a namespace the file opens or a class it defines.
+  set(qualifier "[A-Za-z_][A-Za-z0-9_]*")
+  set(unqualified TRUE)
+  if(NOT scope STREQUAL "")
+    set(qualifier "${scope}")
+    set(unqualified FALSE)
+    if(text MATCHES "\nnamespace[ \t]+([A-Za-z0-9_]+::)*${scope}[ \t\n]*{" OR
+       text MATCHES "${defined_type}${scope}${type_end}")
+      set(unqualified TRUE)
     endif()
-  endforeach()
+  endif()
+  set(found FALSE)
+  # An enumerator B of an enum A the file defines.
+  set(enum_body "enum[ \t]+(class[ \t]+|struct[ \t]+)?${scope}[^{${walk_sc}]*{([^}]*)}")
+  if(NOT scope STREQUAL "" AND text MATCHES "${enum_body}")
+    if(CMAKE_MATCH_2 MATCHES "(^|[{,\n])[ \t]*${last}[ \t]*([,=}\n]|$)")
+      set(found TRUE)
+    endif()
+  endif()
+  # X::B( ... { at a line's start, after a return type or none (a constructor).
+  walk_definition_heads("${text}" "\n([^ \t\n#/}][^\n${walk_sc}{}=()]*[ \t*&])?${qualifier}::~?${last}" heads)
+  if(heads)
+    set(found TRUE)
+  endif()
+  if(NOT found AND unqualified)
+    # A free function, or a member in its class's body, after its return type.
+    walk_definition_heads("${text}" "\n[ \t]*${type}~?${last}" heads)
+    walk_any_declaration("${heads}" found)
+    # A constructor or destructor in its class's body.
+    if(NOT found AND text MATCHES "${defined_type}${last}${type_end}")
+      walk_definition_heads("${text}" "\n[ \t]+(explicit[ \t]+)?~?${last}" heads)
+      if(heads)
+        set(found TRUE)
+      endif()
+    endif()
+  endif()
+  if(NOT found AND unqualified)
+    # A type, an alias, a macro; a variable, field or event declared with its type.
+    if(text MATCHES "${defined_type}${last}${type_end}" OR text MATCHES "using[ \t]+${last}[ \t]*=" OR
+       text MATCHES "#[ \t]*define[ \t]+${last}[^A-Za-z0-9_]")
+      set(found TRUE)
+    else()
+      string(REGEX MATCHALL "\n[ \t]*${field_type}${last}[ \t]*(=[^\n${walk_sc}]*|{[^}\n]*})?${walk_sc}" heads
+             "${text}")
+      walk_any_declaration("${heads}" found)
+    endif()
+  endif()
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
@@ -57,7 +144,7 @@ function(walk_check_step step)
       if(last_path STREQUAL "")
         list(APPEND failures "\"same file\" with no file named before it: ${step}")
       endif()
-    elseif(span MATCHES "^[A-Za-z0-9_./-]+\\.(cpp|h|rc|cmake|txt|md)$")
+    elseif(span MATCHES "^[A-Za-z0-9_./-]+\\.(cpp|h|rc|cmake|txt|md)(\\.in)?$")
       if(span MATCHES "/")
         set(path "${span}")
       elseif(NOT last_path STREQUAL "")

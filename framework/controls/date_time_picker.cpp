@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/rtl/arith.h"
 
 namespace fw {
@@ -39,10 +40,17 @@ bool PickerFocusSelectsNoField() {
   return wine;
 }
 
-// The digits that fill each field of the control's format letters, in the fields' order: 0 for a field that
-// takes no digits (a day's or a month's name, AM or PM, the era).
-std::vector<std::size_t> PickerFieldWidthsOf(const std::string& format) {
-  std::vector<std::size_t> widths;
+// A field of the control's format letters: the digits that fill it (0 for a field that takes no digits: a day's
+// or a month's name, AM or PM, the era), and the first digits no second one can follow, which fill it alone (a
+// day of 4 to 9, a month of 2 to 9; none past '9').
+struct PickerField {
+  std::size_t width = 0;
+  char fillsAlone = ':';
+};
+
+// The fields of the format, in their order.
+std::vector<PickerField> PickerFieldsOf(const std::string& format) {
+  std::vector<PickerField> fields;
   std::size_t i = 0;
   while (i < format.size()) {
     const char letter = format[i];
@@ -63,19 +71,19 @@ std::vector<std::size_t> PickerFieldWidthsOf(const std::string& format) {
     while (i + run < format.size() && format[i + run] == letter) ++run;
     i += run;
     switch (letter) {
-      case 'd':
-      case 'M': widths.push_back(run <= 2 ? 2 : 0); break;
-      case 'y': widths.push_back(run <= 2 ? 2 : 4); break;
+      case 'd': fields.push_back(run <= 2 ? PickerField{2, '4'} : PickerField{}); break;
+      case 'M': fields.push_back(run <= 2 ? PickerField{2, '2'} : PickerField{}); break;
+      case 'y': fields.push_back(PickerField{run <= 2 ? 2u : 4u}); break;
       case 'H':
       case 'h':
       case 'm':
-      case 's': widths.push_back(2); break;
+      case 's': fields.push_back(PickerField{2}); break;
       case 't':
-      case 'g': widths.push_back(0); break;
+      case 'g': fields.push_back(PickerField{}); break;
       default: break;  // a separator
     }
   }
-  return widths;
+  return fields;
 }
 
 }  // namespace
@@ -157,12 +165,13 @@ void TDateTimePicker::SelectFirstField() {
 }
 
 TDateTimePicker::TTypedField TDateTimePicker::TypedField() const {
-  const std::vector<std::size_t> widths = PickerFieldWidthsOf(ShownFormat());
-  if (keyField_ < 0 || static_cast<std::size_t>(keyField_) >= widths.size()) return TTypedField::Unknown;
-  const std::size_t width = widths[static_cast<std::size_t>(keyField_)];
-  if (width == 0) return TTypedField::Unknown;
-  if (fieldDigits_.size() < width) return TTypedField::Open;
-  return static_cast<std::size_t>(keyField_) + 1 == widths.size() ? TTypedField::LastFilled : TTypedField::Filled;
+  const std::vector<PickerField> fields = PickerFieldsOf(ShownFormat());
+  if (keyField_ < 0 || static_cast<std::size_t>(keyField_) >= fields.size()) return TTypedField::Unknown;
+  const PickerField& field = fields[static_cast<std::size_t>(keyField_)];
+  if (field.width == 0) return TTypedField::Unknown;
+  const bool filledAlone = fieldDigits_.size() == 1 && fieldDigits_[0] >= field.fillsAlone;
+  if (fieldDigits_.size() < field.width && !filledAlone) return TTypedField::Open;
+  return static_cast<std::size_t>(keyField_) + 1 == fields.size() ? TTypedField::LastFilled : TTypedField::Filled;
 }
 
 // The native control keeps no record of its field that a program can read: the keys that reach it tell it.
@@ -183,15 +192,22 @@ void TDateTimePicker::FollowKeyField(const TMessage& Message) {
       if (digitKey || key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) return;
       fieldDigits_.clear();
       if (key == VK_UP || key == VK_DOWN) return;
-      const int to = keyField_ + (key == VK_RIGHT ? 1 : -1);
+      // Wine's control, focused with no field selected, selects its first with Right.
+      const int from = keyField_ == kNoFieldYet && key == VK_RIGHT ? -1 : keyField_;
+      const int to = from + (key == VK_RIGHT ? 1 : -1);
       const bool step = key == VK_RIGHT || key == VK_LEFT;
-      keyField_ = step && keyField_ >= 0 && to >= 0 &&
-                          static_cast<std::size_t>(to) < PickerFieldWidthsOf(ShownFormat()).size()
+      keyField_ = step && (from >= 0 || keyField_ == kNoFieldYet) && to >= 0 &&
+                          static_cast<std::size_t>(to) < PickerFieldsOf(ShownFormat()).size()
                       ? to
                       : -1;
       return;
     }
     case WM_SETFOCUS:
+      // Taken from the keyboard or the program (a press selects the field under the mouse, which no message
+      // tells): Wine's control has no field selected yet, Windows' one the program cannot read.
+      keyField_ = PickerFocusSelectsNoField() && !mousePressing_ ? kNoFieldYet : -1;
+      fieldDigits_.clear();
+      return;
     case WM_KILLFOCUS:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -323,6 +339,10 @@ void TDateTimePicker::Dispatch(TMessage& Message) {
   if (Message.Msg == WM_CHAR) typedEntry_ = true;
   if (Message.Msg == WM_KILLFOCUS) typedEntry_ = false;
   FollowKeyField(Message);
+  const bool press = Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK ||
+                     Message.Msg == WM_RBUTTONDOWN || Message.Msg == WM_MBUTTONDOWN;
+  const bool pressing = std::exchange(mousePressing_, mousePressing_ || press);
+  const PairedScope pressed([this, pressing] { mousePressing_ = pressing; });
   TWinControl::Dispatch(Message);
 }
 

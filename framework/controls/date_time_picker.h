@@ -60,10 +60,11 @@ class TDateTimePicker : public TWinControl {
   // Up, Down and digits would change nothing. The keys then stand in a field the control knows (below).
   void SelectFirstField();
   // Whether the digits typed into the field the keys stand in fill it (two digits, four in a year of three or
-  // more letters). Unknown unless the keys stand in a field the control knows: the first one from
-  // SelectFirstField, one on with each Right and back with each Left (not past either end); a mouse press, the
-  // focus coming or going, another key that moves or types, a format of the system's (empty ShownFormat) or a
-  // field that takes no digits leave it unknown. Up and Down start the field's digits over, and so does a digit
+  // more letters; one that no second digit can follow, as a day of 4 to 9 or a month of 2 to 9, alone). Unknown unless the keys stand in a field the control knows: the first one from
+  // SelectFirstField or from the first Right after Wine's control took the focus from the keyboard or the
+  // program, one on with each Right and back with each Left (not past either end); a mouse press, the focus
+  // going, another key that moves or types, a format of the system's (empty ShownFormat) or a field that takes
+  // no digits leave it unknown. Up and Down start the field's digits over, and so does a digit
   // after the field was filled.
   enum class TTypedField { Unknown, Open, Filled, LastFilled };
   TTypedField TypedField() const;
@@ -105,8 +106,11 @@ class TDateTimePicker : public TWinControl {
   bool checked_ = true;
   bool parseInput_ = false;
   bool typedEntry_ = false;  // characters reached the window since the focus last left it
-  // The field the keys stand in (-1: unknown), and the digits typed into it since the keys came to it.
+  // The field the keys stand in (-1: unknown; kNoFieldYet: none, the focus taken by Wine's control), and the
+  // digits typed into it since the keys came to it.
+  static constexpr int kNoFieldYet = -2;
   int keyField_ = -1;
+  bool mousePressing_ = false;  // a mouse button's press is being handled (the focus it gives is the mouse's)
   std::string fieldDigits_;
 };
 

@@ -61,6 +61,8 @@ void TApplication::SetShowHint(bool value) {
 
 void TApplication::CancelHint() { hints_->CancelHint(); }
 
+void TApplication::CancelHintWithin(TWinControl* Container) { hints_->CancelHintWithin(Container); }
+
 THintWindow* TApplication::HintWindow() { return hints_->HintWindow(); }
 
 void TApplication::Run() {

@@ -53,6 +53,8 @@ class TApplication : public TComponent {
   TColor HintColor() const { return hintColor_; }
   void SetHintColor(TColor value) { hintColor_ = value; }
   void CancelHint();
+  // The hint of a control inside Container (or of Container) goes, shown or due.
+  void CancelHintWithin(TWinControl* Container);
   THintWindow* HintWindow();
   bool ShowMainForm() const { return showMainForm_; }
   void SetShowMainForm(bool value) { showMainForm_ = value; }

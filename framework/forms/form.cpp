@@ -495,6 +495,16 @@ void TCustomForm::Dispatch(TMessage& Message) {
       return;
     }
     case WM_SIZE: HandleSize(Message); return;
+    case WM_WINDOWPOSCHANGED: {
+      TWinControl::Dispatch(Message);
+      // A form going out of sight (hidden, closed, minimised) takes the hint of its controls with it: the hint
+      // window is a window of its own and would stand over where the form was until its pause ended.
+      const auto* place = reinterpret_cast<const WINDOWPOS*>(Message.LParam);
+      const bool hidden = place != nullptr && (place->flags & SWP_HIDEWINDOW) != 0;
+      const bool minimised = HandleAllocated() && IsIconic(Handle());
+      if (Application != nullptr && (hidden || minimised)) Application->CancelHintWithin(this);
+      return;
+    }
     case WM_DISPLAYCHANGE:
       SetScreenBitsPerPixel(static_cast<int>(Message.WParam));
       TWinControl::Dispatch(Message);

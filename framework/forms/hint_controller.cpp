@@ -136,6 +136,10 @@ void THintController::CancelHint() {
   SetControl(nullptr);
 }
 
+void THintController::CancelHintWithin(TWinControl* Container) {
+  if (control_ != nullptr && Container != nullptr && Container->ContainsControl(control_)) CancelHint();
+}
+
 void THintController::SetControl(TControl* control) {
   if (control_ == control) return;
   if (control_ != nullptr) control_->RemoveFreeNotification(this);

@@ -22,6 +22,9 @@ class THintController : public TComponent {
   // Every message the application's loop takes, before it is dispatched.
   void Observe(const MSG& msg);
   void CancelHint();
+  // Cancels the hint (shown or due) of a control inside Container, or of Container itself: a window going
+  // out of sight takes its controls' hints with it.
+  void CancelHintWithin(TWinControl* Container);
   // The window of the hint showing or last shown (made of the default class when none was).
   THintWindow* HintWindow();
   // The control under the mouse whose hint is due or showing.

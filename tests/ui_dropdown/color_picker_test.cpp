@@ -228,6 +228,59 @@ TEST_F(ColorPickerTest, TypeAheadAndCancelRestores) {
   EXPECT_EQ(picker->SelectedColor(), before);
 }
 
+// A colour picker the user only opens and leaves, or only leaves, tells no selection and keeps its colour: in
+// every style, whether the program set the style before the colour or after it, and every way of leaving but
+// Enter (which tells the colour it confirms).
+TEST_F(ColorPickerTest, OpenedAndLeftWithoutAChoiceItTellsNothing) {
+  const struct {
+    TColorSelectionStyle style;
+    const char* name;
+  } styles[] = {{csList, "list"}, {csDiscrete, "discrete"}, {csColorCube, "cube"}, {csSpectrum, "spectrum"}};
+  // A colour of the discrete palette, and (for the list) one of the basic colours' items.
+  const fw::TColor colours[] = {0x4D50C0, 0x0000FF};
+  // Esc pressed on the focus, in the open pop-up.
+  std::vector<testing::LeaveWay> ways{{testing::LeaveBy::ClosedEscape, "Esc in the open pop-up", true}};
+  for (const testing::LeaveWay& way : testing::kLeaveWays) {
+    if (way.by != testing::LeaveBy::Enter && way.by != testing::LeaveBy::ClosedEnter) ways.push_back(way);
+  }
+  Form()->Show();
+  OtherControl();
+  for (const auto& style : styles) {
+    for (const fw::TColor colour : colours) {
+      if (colour != colours[0] && style.style != csList) continue;
+      for (const bool styleFirst : {true, false}) {
+        for (const testing::LeaveWay& way : ways) {
+          SCOPED_TRACE(::testing::Message() << style.name << (styleFirst ? ", the style set first, " : ", the colour set first, ")
+                                            << std::hex << colour << ", " << way.name);
+          auto* picker = MakeColorPicker();
+          picker->AddBasicColors();
+          if (styleFirst) picker->SetColorSelectionStyle(style.style);
+          picker->SetSelectedColor(colour);
+          if (!styleFirst) picker->SetColorSelectionStyle(style.style);
+          const int item = picker->ItemIndex();
+          selects = 0;
+          int changes = 0;
+          picker->OnChange = [&changes](fw::TObject*) { ++changes; };
+          SetForegroundWindow(Form()->Handle());
+          ASSERT_TRUE(Focus(picker));
+          if (way.opens) {
+            PressOnFocus(picker, VK_F4);
+            ASSERT_TRUE(picker->DroppedDown());
+          }
+          Leave(way, picker);
+          EXPECT_FALSE(picker->DroppedDown());
+          EXPECT_EQ(selects, 0);
+          EXPECT_EQ(changes, 0);
+          EXPECT_EQ(picker->SelectedColor(), colour);
+          EXPECT_EQ(picker->ItemIndex(), item);
+          picker->Free();
+          ProcessMessages();
+        }
+      }
+    }
+  }
+}
+
 TEST_F(ColorPickerTest, SizeGripOnlyInTheListStyle) {
   auto* picker = MakeColorPicker();
   picker->DropDownFooter()->SetVisible(true);

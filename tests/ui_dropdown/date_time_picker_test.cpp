@@ -7,11 +7,13 @@
 #include <commctrl.h>
 
 #include <cmath>
+#include <string>
 
 #include "framework/controls/edit.h"
 #include "framework/controls/panel.h"
 #include "framework/rtl/datetime.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/support/real_keyboard.h"
 #include "ui/dropdown/date/date_auto_tab.h"
 #include "ui/dropdown/date/date_time_picker_module.h"
 #include "ui/dropdown/date/vx_date_time_picker.h"
@@ -166,6 +168,51 @@ TEST_F(DateTimePickerTest, ChangedLastDateFieldMovesTheFocusIntoTheCompanion) {
   picker->SetDate(EncodeDate(2027, 3, 11));
   EXPECT_TRUE(WaitForFocus(picker->Companion()->Handle()));
   EXPECT_EQ(rights, 1);
+}
+
+// Digits typed from the keyboard into a picker on a form, from its first field on: each field moves on once its
+// digits fill it, and a first digit that no second one can follow (a day of 4 to 9, a month of 2 to 9) fills it
+// alone, also with the value it held; a day's 3 and a month's 1 wait for their second digit. The last date field
+// hands on to the time.
+TEST_F(DateTimePickerTest, TypedDigitsMoveOnOnceTheyFillTheirField) {
+  struct Case {
+    const char* format;
+    fw::TDateTime start;
+    const char* typed;
+    fw::TDateTime typedDate;
+  } cases[] = {
+      {"dd/MM/yyyy", EncodeDate(2024, 3, 14), "5052025", EncodeDate(2025, 5, 5)},
+      {"dd/MM/yyyy", EncodeDate(2024, 3, 14), "1572025", EncodeDate(2025, 7, 15)},
+      {"dd/MM/yyyy", EncodeDate(2024, 3, 5), "5032025", EncodeDate(2025, 3, 5)},
+      {"dd/MM/yyyy", EncodeDate(2024, 3, 14), "30112025", EncodeDate(2025, 11, 30)},
+      {"MM/dd/yyyy", EncodeDate(2024, 3, 14), "9302025", EncodeDate(2025, 9, 30)},
+      {"yyyy/MM/dd", EncodeDate(2024, 3, 14), "202574", EncodeDate(2025, 7, 4)},
+  };
+  trelvik::testing::RealKeyboard keys(App());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + " " + c.typed);
+    auto* picker = Make<TVxDateTimePicker>(fw::TRect(10, 10, 230, 33));
+    auto* other = Make<fw::TEdit>(fw::TRect(10, 60, 120, 81));
+    picker->SetFormat(c.format);
+    picker->SetTimeFormat("HH:mm");
+    picker->SetAutoTab(true);
+    picker->SetDateTime(c.start + EncodeTime(8, 30, 0, 0));
+    Form()->Show();
+    SetForegroundWindow(Form()->Handle());
+    picker->SetFocus();
+    ASSERT_TRUE(WaitForFocus(picker->Handle()));
+    // The focus left no field selected: Right selects the first.
+    keys.Press(VK_RIGHT);
+    keys.Type(c.typed);
+    keys.Settle();
+    EXPECT_EQ(GetFocus(), picker->Companion()->Handle()) << "the last date field hands on to the time";
+    other->SetFocus();
+    keys.Settle();
+    EXPECT_NEAR(picker->DateTime(), c.typedDate + EncodeTime(8, 30, 0, 0), kTol);
+    picker->Free();
+    other->Free();
+    ProcessMessages();
+  }
 }
 
 TEST_F(DateTimePickerTest, WithoutCompanionTheLastDateFieldDoesNothing) {

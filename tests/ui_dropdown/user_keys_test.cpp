@@ -1,7 +1,8 @@
 // What the user's keys mean is what the control holds, with the keys given as a keyboard gives them (the
 // system's input queue, the focused window, the key state the system keeps): text typed into a detail
 // drop-down lands whole after any earlier use of its list; Esc gives the time picker back the time it opened
-// with after the keys stepped its watch; a calculator opened and closed unchanged tells no change.
+// with after the keys stepped its watch, and a key pressed while its hands sweep acts on the time they sweep to;
+// a calculator opened and closed unchanged tells no change.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -204,6 +205,43 @@ TEST_F(UserKeysTest, TheTimePickerKeepsTheTimeTheKeysAskedForAndEscapeGivesBackT
     stepThen(VK_RETURN);
     EXPECT_EQ(testing::Hms(picker->Time()), c.step.asked);
     EXPECT_EQ(picker->Text(), c.step.asked);
+    picker->Free();
+  }
+}
+
+// Two keys pressed at once in the open pop-up of an animated watch: the second acts on the time the first asked
+// for, whatever the hands still sweep through, and no tick of the first sweep undoes it (End then Left at 10:20
+// is 09:59, not 09:00).
+TEST_F(UserKeysTest, AKeyPressedWhileTheHandsSweepActsOnTheTimeTheyAreSweepingTo) {
+  struct Case {
+    const char* start;
+    std::vector<WORD> keys;
+    const char* asked;
+  };
+  const Case cases[] = {
+      {"10:20", {VK_END, VK_LEFT}, "09:59:00"},   {"10:20", {VK_END, VK_RIGHT}, "10:01:00"},
+      {"10:40", {VK_END, VK_LEFT}, "10:59:00"},   {"10:20", {VK_PRIOR, VK_LEFT}, "11:19:00"},
+      {"10:20", {VK_END, VK_PRIOR}, "11:00:00"},  {"10:20", {VK_PRIOR, VK_END}, "11:00:00"},
+      {"10:20", {VK_NEXT, VK_NEXT, VK_LEFT}, "08:19:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " to " + c.asked);
+    auto* picker = MakeDropDown<TVxTimePickerDropDown>();
+    picker->SetAnimation(true);
+    int hour = 0;
+    int minute = 0;
+    ASSERT_EQ(std::sscanf(c.start, "%d:%d", &hour, &minute), 2);
+    picker->SetTime(fw::EncodeTime(static_cast<std::uint16_t>(hour), static_cast<std::uint16_t>(minute), 0, 0));
+    FocusOn(picker);
+    keys().Press(VK_DOWN, kAltHeld);
+    ASSERT_TRUE(picker->DroppedDown());
+    keys().Burst(c.keys);
+    keys().Pause(150);
+    EXPECT_EQ(testing::Hms(picker->Watch()->Time()), c.asked);
+    keys().Press(VK_RETURN);
+    keys().Pause(50);
+    EXPECT_FALSE(picker->DroppedDown());
+    EXPECT_EQ(testing::Hms(picker->Time()), c.asked);
     picker->Free();
   }
 }

@@ -272,22 +272,36 @@ TEST_F(CellStreamTest, AWholeGridBlockResizesTheTargetAndAMalformedOneLeavesItAl
   EXPECT_EQ(target_->RowHeights(1), 33);
   EXPECT_EQ(target_->Cells(2, 1), "last");
 
-  // A header whose width list is one short.
-  auto* header = fw::Create<TGridPropIO>(nullptr);
-  header->ColCount = 3;
-  header->RowCount = 1;
-  header->ColWidths = "10,20";
-  header->RowHeights = "30";
-  header->FullGrid = true;
-  fw::TMemoryStream bad;
-  fw::TWriter(&bad).WriteComponent(header);
-  header->Free();
-  bad.SetPosition(0);
-  EXPECT_THROW(target_->LoadCellsFromBinStream(fw::TPoint{0, 0}, &bad), fw::EReadError);
-  EXPECT_EQ(target_->ColCount(), 3);
-  EXPECT_EQ(target_->RowCount(), 2);
-  EXPECT_EQ(target_->Cells(2, 1), "last");
-  EXPECT_EQ(target_->ColWidths(2), 77);
+  // A header whose width list is one short; widths and heights no grid gives (below -1, which would hide the
+  // column or row, or past what a drag of a border gives, which would stretch it).
+  const struct {
+    const char* name;
+    const char* widths;
+    const char* heights;
+  } damaged[] = {{"a width list one short", "10,20", "30"},
+                 {"a width below -1", "10,-99,20", "30"},
+                 {"a width past a drag's", "10,32768,20", "30"},
+                 {"a height below -1", "10,20,30", "-99"},
+                 {"a height past a drag's", "10,20,30", "40000"}};
+  for (const auto& c : damaged) {
+    SCOPED_TRACE(c.name);
+    auto* header = fw::Create<TGridPropIO>(nullptr);
+    header->ColCount = 3;
+    header->RowCount = 1;
+    header->ColWidths = c.widths;
+    header->RowHeights = c.heights;
+    header->FullGrid = true;
+    fw::TMemoryStream bad;
+    fw::TWriter(&bad).WriteComponent(header);
+    header->Free();
+    bad.SetPosition(0);
+    EXPECT_THROW(target_->LoadCellsFromBinStream(fw::TPoint{0, 0}, &bad), fw::EReadError);
+    EXPECT_EQ(target_->ColCount(), 3);
+    EXPECT_EQ(target_->RowCount(), 2);
+    EXPECT_EQ(target_->Cells(2, 1), "last");
+    EXPECT_EQ(target_->ColWidths(2), 77);
+    EXPECT_EQ(target_->RowHeights(1), 33);
+  }
 }
 
 // Without SaveFixedCells the whole grid is its normal cells: read anywhere, they replace the reading grid's

@@ -440,6 +440,60 @@ TEST_F(ClipboardTest, CellsWithTabsLineBreaksAndQuotesCrossToAnotherGridWhole) {
   EXPECT_EQ(other->Cells(2, 4), "");
 }
 
+// A grouped grid that shows each group's count after its header: Ctrl+C of cells over the headers and Ctrl+V
+// into another grid carry each header's value, never the count the grid shows after it (a grid that shows the
+// count again would show it twice); with merged headers too, whose every cell carries the header's value.
+TEST_F(ClipboardTest, ACellBlockCarriesAGroupHeadersValueNotItsCount) {
+  const struct {
+    const char* name;
+    bool mergeHeader;
+    const char* countFormat;
+  } cases[] = {{"the plain count", false, ""}, {"a count format", false, " [%d]"}, {"merged headers", true, ""}};
+  Form()->Show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* grouped = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
+    grouped->SetColCount(4);
+    grouped->SetRowCount(4);
+    const char* rows[3][3] = {{"x", "B", "1"}, {"y", "A", "2"}, {"z", "B", "3"}};
+    for (int r = 0; r < 3; ++r) {
+      for (int col = 1; col <= 3; ++col) grouped->SetCells(col, r + 1, rows[r][col - 1]);
+    }
+    grouped->Grouping()->ShowGroupCount = true;
+    grouped->Grouping()->MergeHeader = c.mergeHeader;
+    grouped->Grouping()->GroupCountFormat = c.countFormat;
+    grouped->Group(2);  // rows A (1), y, B (2), x, z; the names and then the values beside the nodes' column
+    ASSERT_EQ(grouped->Cells(1, 3), std::string("B") + (*c.countFormat != 0 ? " [2]" : " (2)"));
+    grouped->Navigation()->SetAllowClipboardShortCuts(true);
+    grouped->Navigation()->SetAllowFmtClipboard(true);
+    grouped->SetFocus();
+    grouped->SetSelection(fw::TGridRect{1, 1, grouped->ColCount() - 1, 5});
+    PressOnFocused(App(), 'C', false, true);
+
+    auto* other = Make<TVxStringGrid>(fw::TRect{0, 200, 300, 300});
+    other->SetColCount(4);
+    other->SetRowCount(8);
+    other->SetOptions(other->Options() + fw::TGridOptions{fw::goEditing});
+    other->Navigation()->SetAllowClipboardShortCuts(true);
+    other->Navigation()->SetAllowFmtClipboard(true);
+    other->SetFocus();
+    other->SetSelection(fw::TGridRect{1, 1, 1, 1});
+    PressOnFocused(App(), 'V', false, true);
+    // A merged header's every cell carries the header's value; a header's other cells are empty otherwise.
+    const std::string besideHeader = c.mergeHeader ? "A" : "";
+    const std::vector<Texts> expected = {{"A", besideHeader}, {"y", "2"}, {"B", c.mergeHeader ? "B" : ""},
+                                         {"x", "1"}, {"z", "3"}};
+    for (int row = 1; row <= 5; ++row) {
+      EXPECT_EQ((Texts{other->GetCellEx(1, row), other->GetCellEx(2, row)}), expected[static_cast<std::size_t>(row - 1)])
+          << "row " << row;
+    }
+    // The grouped grid still shows the count.
+    EXPECT_EQ(grouped->Cells(1, 1), std::string("A") + (*c.countFormat != 0 ? " [1]" : " (1)"));
+    grouped->Free();
+    other->Free();
+  }
+}
+
 TEST_F(ClipboardTest, ColumnGrowthAtTheLastColumn) {
   for (const bool grow : {true, false}) {
     SCOPED_TRACE(grow);

@@ -162,7 +162,7 @@ TEST_P(DateEditorFieldKeysTest, RightMovesToTheSecondFieldThatUpThenSteps) {
 // Digits land from the first field on, each way the editor opens: the digit that opens a date editor is its first,
 // and those after it go to the fields they move on to (a time editor is opened with F2 or a double click: the
 // character that opens it is not its own). A field moves on once its digits fill it, also when they give the
-// value it held (a month typed as the month it was).
+// value it held (a month typed as the month it was), and once a first digit no second one can follow fills it.
 TEST_F(DateEditorKeyboardTest, DigitsLandFromTheFirstFieldOn) {
   enum class WayIn { Typed, F2, DoubleClick };
   struct Case {
@@ -189,6 +189,14 @@ TEST_F(DateEditorKeyboardTest, DigitsLandFromTheFirstFieldOn) {
       {edTimeEdit, WayIn::F2, "10:30:00", "1045", "10:45:00"},
       {edTimeEdit, WayIn::DoubleClick, "10:30:00", "1030", "10:30:00"},
       {edTimeEdit, WayIn::DoubleClick, "10:30:00", "103015", "10:30:15"},
+      // A first digit that no second can follow (a day of 4 to 9, a month of 2 to 9) fills its field alone; a
+      // day's 3 and a month's 1 wait for their second digit.
+      {edDateEdit, WayIn::Typed, "14/03/2024", "5052025", "05/05/2025"},
+      {edDateEditUpDown, WayIn::F2, "14/03/2024", "1552025", "15/05/2025"},
+      {edDateEdit, WayIn::DoubleClick, "14/03/2024", "9122025", "09/12/2025"},
+      {edDateTimeEdit, WayIn::F2, "14/03/2024 10:30", "772025", "07/07/2025 10:30"},
+      {edDateTimeEdit, WayIn::DoubleClick, "14/03/2024 10:30", "30112025", "30/11/2025 10:30"},
+      {edDateEditUpDown, WayIn::Typed, "05/03/2024", "5032025", "05/03/2025"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.kind << " way in " << static_cast<int>(c.in) << " " << c.typed);

@@ -189,7 +189,7 @@ TEST_F(DateEditorTest, DigitsMoveToTheNextFieldUnlessTheLastOneChanged) {
   // The digit goes in, then the value changes as the native control changes it.
   const Case cases[] = {
       {'1', EncodeDate(2026, 12, 15), 1},  // the day: on to the month
-      {'4', EncodeDate(2026, 12, 15), 0},  // unchanged
+      {'1', EncodeDate(2026, 12, 15), 0},  // unchanged: the month waits for its second digit
       {'7', EncodeDate(2027, 12, 15), 0},  // the year, the last field
       {'a', EncodeDate(2027, 3, 15), 0},   // not a digit
   };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/edit.h"
 #include "framework/controls/inplace_edit.h"
 #include "framework/controls/rich_edit.h"
@@ -19,6 +20,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/edit_control_link.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
+#include "ui/dropdown/unicode/wide_window_trap.h"
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/edit/check_box_editor.h"
 #include "ui/grid/edit/edit_link.h"
@@ -318,7 +320,14 @@ TEST_F(ValidationTest, AWideEditMarksTheRowOnlyWithShowModified) {
   EXPECT_EQ(undo_->Items()->Count(), 0);  // wide edits are not recorded
 
   grid_->ShowModified()->SetEnabled(true);
+  // No 8-bit code page holds the cell's text: it opens in the Unicode editor, whose windows need their module.
+  const bool startedHere = WideWindowTrapAtom() == 0;
+  if (startedHere) StartWideWindowModule();
+  const fw::PairedScope stopModule([startedHere] {
+    if (startedHere) StopWideWindowModule();
+  });
   EditAt(2, 3);
+  EXPECT_EQ(grid_->EditPart().CurrentEditor(), edUniEdit);
   EXPECT_FALSE(grid_->ValidateWideCell(L"bad"));
   EXPECT_TRUE(grid_->GetRowModified(3));
   EXPECT_EQ(grid_->GetCellWideText(2, 3), L"\x0416wide");

@@ -77,8 +77,8 @@ TEST_F(FindTest, EveryFlagNarrowsOrOrdersTheSearch) {
       {"two double quotes find an empty cell", none, "\"\"", 0, {1, 3}},
   };
   auto* grid = MakeFindGrid(*this);
-  HookGrid::ModelOf(*grid).PresetSearchColumn = 2;
-  HookGrid::ModelOf(*grid).PresetSearchRow = 3;
+  HookGrid::ModelOf(*grid).SetPresetSearchColumn(2);
+  HookGrid::ModelOf(*grid).SetPresetSearchRow(3);
   grid->SetSelection(fw::TGridRect{2, 3, 3, 4});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

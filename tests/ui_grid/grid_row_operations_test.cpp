@@ -327,12 +327,13 @@ TEST_F(RowOpsTest, ClearRectFreesOrDetachesAndOnlyAWholeGridClearResetsTheProper
   grid->ReplaceCellProperties(1, 1, held);
   grid->ReplaceCellProperties(2, 2, new CountedProps(grid, 2, 2, &destroyed));
 
-  grid->Model().KeepCellObjects = true;
-  grid->ClearRect(1, 1, 1, 1);
-  EXPECT_EQ(destroyed, 0);
-  EXPECT_FALSE(grid->HasCellProperties(1, 1));
-  EXPECT_EQ(grid->GetRawCellText(1, 1), "");
-  grid->Model().KeepCellObjects = false;
+  {
+    const FlagScope keep = grid->Model().KeepCellObjectsWhileClearing();
+    grid->ClearRect(1, 1, 1, 1);
+    EXPECT_EQ(destroyed, 0);
+    EXPECT_FALSE(grid->HasCellProperties(1, 1));
+    EXPECT_EQ(grid->GetRawCellText(1, 1), "");
+  }
   held->Free();  // the caller that kept it frees it
   EXPECT_EQ(destroyed, 1);
 

@@ -128,7 +128,12 @@ TEST_F(GridTextStreamTest, ADamagedStreamRaisesBeforeTheGridChanges) {
                {"a negative size", "-3,2\r\n0,0,first\r\n", false},
                {"a cell outside the size", "2,2\r\n0,0,first\r\n5,1,far\r\n", false},
                {"a negative cell offset", "2,2\r\n0,0,first\r\n-1,1,y\r\n", false},
-               {"a width past a window's", "2,2\r\ncw 1,99999999\r\n0,0,first\r\n", false}};
+               {"a width past a window's", "2,2\r\ncw 1,99999999\r\n0,0,first\r\n", false},
+               {"a width past what a drag gives", "2,2\r\ncw 1,32768\r\n0,0,first\r\n", false},
+               // Below zero only -1 is written (a column the program hid by its width): any other would hide
+               // the column for good.
+               {"a width below zero", "2,2\r\ncw 1,-99\r\n0,0,first\r\n", false},
+               {"a width of -2", "2,2\r\ncw 1,-2\r\n0,0,first\r\n", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fw::TMemoryStream stream;

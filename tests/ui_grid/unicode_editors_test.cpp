@@ -8,6 +8,7 @@
 
 #include "framework/graphics/canvas.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
+#include "ui/dropdown/unicode/wide_text.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
@@ -15,7 +16,43 @@
 namespace ui::testing {
 namespace {
 
-using UnicodeEditorsTest = CellEditorTest;
+class UnicodeEditorsTest : public CellEditorTest {
+ protected:
+  void ShowGrid() {
+    Form()->Show();
+    SetForegroundWindow(Form()->Handle());
+    ProcessMessages();
+  }
+  // Whether the focus came to the window or a child of it (within five seconds).
+  bool WaitForFocusWithin(HWND window) {
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    while (GetFocus() != window && !IsChild(window, GetFocus())) {
+      if (GetTickCount64() >= deadline) return false;
+      ProcessMessages();
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+  }
+  // Each character pressed and let go as a Unicode key, as an input method or a keyboard of its script sends it
+  // to the focused window; returns once the queue has been read and what it posted handled.
+  void TypeUnicode(const std::wstring& text) {
+    for (const wchar_t c : text) {
+      INPUT keys[2] = {};
+      keys[0].type = INPUT_KEYBOARD;
+      keys[0].ki.wScan = static_cast<WORD>(c);
+      keys[0].ki.dwFlags = KEYEVENTF_UNICODE;
+      keys[1] = keys[0];
+      keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+      ASSERT_EQ(SendInput(2, keys, sizeof(INPUT)), 2u);
+      const ULONGLONG deadline = GetTickCount64() + 3000;
+      do {
+        ProcessMessages();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+      } while (HIWORD(GetQueueStatus(QS_ALLINPUT)) != 0 && GetTickCount64() < deadline);
+      ProcessMessages();
+    }
+  }
+};
 
 constexpr wchar_t kCyrillic[] = L"\x0416\x0436";
 constexpr wchar_t kHebrew[] = L"\x05D0\x05D1\x05D2";
@@ -188,6 +225,43 @@ TEST_F(UnicodeEditorsTest, TheComboStepsByWheelCompletesFromItsItemsAndFitsItsLi
   SendMessageW(combo->Handle(), WM_KEYUP, VK_BACK, 0);
   EXPECT_EQ(combo->Text(), L"ap");
   grid_->HideCellEditor();
+}
+
+// The combo's completion folds case as the system folds each letter, whatever its script: a small letter typed
+// from the keyboard (as a Unicode key, through the system's input queue) completes the item its capital starts,
+// and keeps the typed letter; with the look-up case-sensitive it completes only the letter's own case.
+TEST_F(UnicodeEditorsTest, TheCombosCompletionFoldsTheCaseOfEveryScript) {
+  struct Case {
+    const wchar_t* typed;
+    bool caseSensitive;
+    const wchar_t* completed;
+    int index;
+  };
+  const Case cases[] = {
+      {L"\x0436", false, L"\x0436\x0443\x043A", 0},          // "ж" completes "Жук"
+      {L"\x03C9", false, L"\x03C9mega", 1},                   // "ω" completes "Ωmega"
+      {L"\x00E4", false, L"\x00E4pfel", 2},                   // "ä" completes "Äpfel", not "Apple"
+      {L"a", false, L"apple", 3},
+      {L"\x0416", false, L"\x0416\x0443\x043A", 0},          // its own case
+      {L"\x0436", true, L"\x0436", -1},                      // case-sensitive: no small "ж" item
+      {L"\x0436\x0443", false, L"\x0436\x0443\x043A", 0},   // the second letter continues it
+  };
+  ShowGrid();
+  TGridUniCombo* combo = grid_->GetUniComboEditor();
+  for (const wchar_t* item : {L"\x0416\x0443\x043A", L"\x03A9mega", L"\x00C4pfel", L"Apple"}) combo->Items()->Add(item);
+  grid_->Lookup = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(NarrowText(c.typed) + (c.caseSensitive ? " (case-sensitive)" : ""));
+    grid_->LookupCaseSensitive = c.caseSensitive;
+    grid_->SetCellWideText(1, 1, L"");
+    EditAt(edUniComboEdit, 1, 1);
+    ASSERT_TRUE(combo->Visible());
+    ASSERT_TRUE(WaitForFocusWithin(combo->Handle()));
+    TypeUnicode(c.typed);
+    EXPECT_EQ(combo->Text(), c.completed);
+    EXPECT_EQ(combo->ItemIndex(), c.index);
+    grid_->HideCellEditor();
+  }
 }
 
 TEST_F(UnicodeEditorsTest, TheEditWithButtonsButtonAsksOnWideEllipsClick) {

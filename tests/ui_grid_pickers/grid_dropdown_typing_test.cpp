@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/real_keyboard.h"
 #include "tests/ui_grid_pickers/grid_dropdown_support.h"
 
 namespace ui::testing {
@@ -51,8 +52,9 @@ TEST_F(GridDropDownTest, NarrowingLeavesTheRowsContainingTheEntryUntilItIsEmptyO
   EXPECT_EQ(list->SelStart(), 1);
   Type(edit, "r");
   EXPECT_EQ(Column0(grid), (Strings{"Cherry"}));
-  // Emptying the entry brings every row back.
-  Type(edit, "\b\b");
+  // Emptying the entry brings every row back: the first Backspace takes the proposal back, the next two the
+  // entry's letters.
+  for (int i = 0; i < 3; ++i) Stroke(edit, VK_BACK, '\b');
   EXPECT_EQ(list->LookupEntry(), "");
   EXPECT_EQ(Column0(grid), (Strings{"Cherry", "Apple", "Banana", "Date"}));
 
@@ -202,6 +204,55 @@ TEST_F(GridDropDownTest, BackspaceInTheOpenListTakesTheFoundRestAwayAndThenEmpti
     EXPECT_EQ(Column0(grid), (Strings{"Cherry", "Apple", "Banana", "Date"}));
     EXPECT_TRUE(list->DroppedDown());
     list->Free();
+  }
+}
+
+// Backspace typed from the keyboard into the edit right after a narrowing proposed its first remaining row takes
+// the proposal (the selected rest) back and nothing more: the text keeps what stands before the caret, and the
+// entry and the rows it leaves stay; the next Backspace then widens the narrowing. With items and with the
+// program's rows.
+TEST_F(GridDropDownTest, BackspaceInTheEditTakesANarrowingsProposalBackAndNothingMore) {
+  struct Case {
+    const char* typed;
+    const char* proposed;
+    const char* left;    // the text after the first Backspace
+    Strings rows;        // the rows the entry leaves
+    const char* second;  // the text after the second Backspace
+    Strings widened;
+  };
+  const Strings all{"Cherry", "Apple", "Banana", "Date"};
+  const Case cases[] = {
+      {"e", "Cherry", "C", {"Cherry", "Apple", "Date"}, "", all},
+      {"er", "Cherry", "Ch", {"Cherry"}, "e", {"Cherry", "Apple", "Date"}},
+      {"an", "Banana", "Ba", {"Banana"}, "a", {"Apple", "Banana", "Date"}},
+  };
+  trelvik::testing::RealKeyboard keys(App());
+  for (const bool items : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(items ? "items, " : "the program's rows, ") + c.typed);
+      auto* list = items ? MakeList() : MakeProgramList();
+      list->SetLookupMethod(lmNarrowDown);
+      TVxColGrid* grid = list->GetGrid();
+      if (items) {
+        // Opened once, so that the list holds the items' rows.
+        ASSERT_TRUE(OpenList(list));
+        list->CloseUp(true);
+      }
+      SetForegroundWindow(Form()->Handle());
+      ASSERT_TRUE(Focus(list));
+      keys.Type(c.typed);
+      ASSERT_EQ(list->Text(), c.proposed);
+      ASSERT_EQ(list->SelLength(), static_cast<int>(std::string(c.proposed).size() - std::string(c.typed).size()));
+      keys.Press(VK_BACK);
+      EXPECT_EQ(list->Text(), c.left);
+      EXPECT_EQ(list->LookupEntry(), c.typed);
+      EXPECT_EQ(Column0(grid), c.rows);
+      keys.Press(VK_BACK);
+      EXPECT_EQ(list->Text(), c.second);
+      EXPECT_EQ(Column0(grid), c.widened);
+      list->Free();
+      ProcessMessages();
+    }
   }
 }
 

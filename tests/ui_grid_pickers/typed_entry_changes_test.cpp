@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/classes/paired_scope.h"
+#include "tests/support/real_keyboard.h"
 #include "tests/ui_grid_pickers/typed_list_kinds.h"
 
 namespace ui::testing {
@@ -161,6 +163,52 @@ TEST_F(TypedEntryChangesTest, EnterOnTheChosenEntrysOwnTextReportsNothing) {
     EXPECT_EQ(list.Held(), (Value{"Apple", 1}));
     EXPECT_EQ(changes, 0);
     list.Control->OnChange = nullptr;
+  }
+}
+
+// The value's own text typed from the keyboard over the whole text (selected by End and Shift+Home) ends where it
+// started and reports nothing, however the control completes or narrows the characters on the way, nor does the
+// control's leaving then (Enter, Tab, a click on another control); another entry's text typed the same way
+// reports the change.
+TEST_F(TypedEntryChangesTest, TheValuesTextTypedOverItselfReportsNothing) {
+  const TypedKind kinds[] = {TypedKind::MultiColumn, TypedKind::Detail, TypedKind::GridItems, TypedKind::GridRows,
+                             TypedKind::GridNarrowing};
+  trelvik::testing::RealKeyboard keys(App());
+  for (const TypedKind kind : kinds) {
+    for (const char* typed : {"Banana", "Ban", "Cherry"}) {
+      SCOPED_TRACE(std::string(TypedKindName(kind)) + ", \"" + typed + "\" typed over Banana");
+      const TypedList list = MakeTyped(kind);
+      const fw::PairedScope freed([&list] { list.Control->Free(); });
+      SetForegroundWindow(Form()->Handle());
+      ASSERT_TRUE(Focus(list.Control));
+      for (int i = 0; i < 3; ++i) keys.Press(VK_DOWN);
+      ASSERT_EQ(list.Held(), (Value{"Banana", 2}));
+      std::vector<Value> told;
+      list.Control->OnChange = [&told, &list](fw::TObject*) { told.push_back(list.Held()); };
+      keys.Press(VK_END);
+      keys.Press(VK_HOME, trelvik::testing::kShiftHeld);
+      keys.Type(typed);
+      keys.Settle();
+      if (std::string(typed) == "Cherry") {
+        EXPECT_EQ(list.Control->Text(), "Cherry");
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back(), list.Held());
+      } else {
+        EXPECT_EQ(list.Held(), (Value{"Banana", 2}));
+        EXPECT_TRUE(told.empty()) << told.size() << " changes told, the first " << told.front();
+        // Nor does the control's leaving, each way.
+        for (const CommitWay& way : {kCommitWays[0], kCommitWays[2], kCommitWays[3]}) {
+          SCOPED_TRACE(way.name);
+          if (GetFocus() != list.Control->Handle()) {
+            ASSERT_TRUE(Focus(list.Control));
+          }
+          Do(way, list);
+          EXPECT_EQ(list.Held(), (Value{"Banana", 2}));
+          EXPECT_TRUE(told.empty()) << told.size() << " changes told";
+        }
+      }
+      list.Control->OnChange = nullptr;
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "framework/forms/form.h"
 #include "framework/graphics/image_list.h"
 #include "framework/rtl/exceptions.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_text_routines.h"
 
 namespace ui {
@@ -435,7 +436,7 @@ void TColumnComboBox::Lookup(char Character) {
   lookup_ = lookupIncr_ ? lookup_ + Character : std::string(1, Character);
   const int current = GetItemIndex();
   const auto fire = [&] {
-    if (OnChange) OnChange(this);
+    FireEvent(Completed(), OnChange, this);
   };
   if (lookupIncr_ && current >= 0) {
     const std::string wanted = UpperLocale(lookup_);
@@ -501,7 +502,7 @@ void TColumnComboBox::GiveBackOpenedRow() {
   rememberedSelection_ = openedRow_;
   SetItemIndex(openedRow_);
   Click();
-  if (OnChange) OnChange(this);
+  FireEvent(Completed(), OnChange, this);
   Invalidate();
 }
 
@@ -520,9 +521,9 @@ void TColumnComboBox::Dispatch(fw::TMessage& Message) {
           ownDropDown_ = false;
           rememberedSelection_ = GetItemIndex();
           Click();
-          if (OnChange) OnChange(this);
+          FireEvent(Completed(), OnChange, this);
           Invalidate();
-          if (OnSelect) OnSelect(this);
+          FireEvent(Completed(), OnSelect, this);
         }
         Message.Result = 0;
         return;
@@ -533,7 +534,7 @@ void TColumnComboBox::Dispatch(fw::TMessage& Message) {
       }
       if (code == CBN_CLOSEUP && std::exchange(escapeInOpenList_, false)) GiveBackOpenedRow();
       if (code == CBN_DROPDOWN && EditHeight() != 16) {
-        if (OnDropDown) OnDropDown(this);
+        FireEvent(Completed(), OnDropDown, this);
         MoveWindow(Handle(), Left(), Top(), Width(), EditHeight() + dropHeight_, TRUE);
         rememberedSelection_ = GetItemIndex();
         ownDropDown_ = true;

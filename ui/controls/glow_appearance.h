@@ -6,6 +6,7 @@
 #include "framework/classes/events.h"
 #include "framework/classes/persistent.h"
 #include "framework/graphics/colors.h"
+#include "ui/foundation/fire_event.h"
 
 namespace ui {
 
@@ -136,7 +137,7 @@ class TGlowButtonAppearance : public fw::TPersistent {
   void Set(T& field, T value) {
     if (field == value) return;
     field = value;
-    if (OnChange) OnChange(this);
+    FireEvent(Completed(), OnChange, this);
   }
 
   fw::TColor borderColor_ = 0xC0C0C0;

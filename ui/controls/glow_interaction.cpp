@@ -12,6 +12,7 @@
 #include "framework/messaging/timer.h"
 #include "ui/controls/custom_glow_button.h"
 #include "ui/controls/glow_face.h"
+#include "ui/foundation/fire_event.h"
 
 namespace ui {
 
@@ -65,7 +66,7 @@ void TVxCustomGlowButton::FadeTimerTick() {
 // ---- pointer ----
 
 void TVxCustomGlowButton::MouseEntered() {
-  if (OnMouseEnter) OnMouseEnter(this);
+  FireEvent(Completed(), OnMouseEnter, this);
   if (mouseInside_) return;
   hotColors_ = true;
   if (pressedOutside_) pressedGlow_ = true;
@@ -80,7 +81,7 @@ void TVxCustomGlowButton::MouseEntered() {
 }
 
 void TVxCustomGlowButton::MouseLeft() {
-  if (OnMouseLeave) OnMouseLeave(this);
+  FireEvent(Completed(), OnMouseLeave, this);
   if (!mouseInside_) return;
   mouseInside_ = false;
   mouseInControl_ = false;
@@ -110,7 +111,7 @@ fw::TPoint TVxCustomGlowButton::DropDownPoint() {
 
 void TVxCustomGlowButton::PressOpensMenu() {
   mouseInControl_ = false;
-  if (OnDropDown) OnDropDown(this);
+  FireEvent(Completed(), OnDropDown, this);
   if (dropDownMenu_ == nullptr) return;
   dropDownMenu_->SetPopupComponent(this);
   pressedGlow_ = !dropDownSplit_;
@@ -300,7 +301,7 @@ void TVxCustomGlowButton::KeyPress(char& Key) {
   if (auto* form = dynamic_cast<fw::TCustomForm*>(fw::GetTopParent(this)); form != nullptr) {
     form->SetModalResult(modalResult_);
   }
-  if (OnClick) OnClick(this);
+  FireEvent(Completed(), OnClick, this);
 }
 
 bool TVxCustomGlowButton::DialogKey(fw::TMessage& Message) {
@@ -350,7 +351,7 @@ void TVxCustomGlowButton::DoDropDown() {
   if (dropDownMenu_ != nullptr) {
     dropDownMenu_->SetPopupComponent(this);
     buttonState_ = gbsPressed;
-    if (OnDropDown) OnDropDown(this);
+    FireEvent(Completed(), OnDropDown, this);
     Invalidate();
     const fw::TPoint at = DropDownPoint();
     try {

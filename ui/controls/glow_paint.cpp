@@ -8,6 +8,7 @@
 #include "ui/controls/custom_glow_button.h"
 #include "ui/controls/glow_face.h"
 #include "ui/controls/transparent_painting.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/foundation/style_detection.h"
 
@@ -156,7 +157,7 @@ void TVxCustomGlowButton::Paint() {
   DrawAfter();
   if (OnDrawButton) {
     const TGlowButtonState drawState = buttonState_ == gbsPressed ? 2 : mouseInside_ ? 1 : 0;
-    OnDrawButton(this, canvas, face.R, drawState);
+    FireEvent(Completed(), OnDrawButton, this, canvas, face.R, drawState);
   }
 
   if (Parent() != nullptr && rounded_ &&

@@ -1,5 +1,6 @@
 #include "ui/controls/menu_button_appearance.h"
 
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/style_detection.h"
 
 namespace ui {
@@ -39,7 +40,7 @@ void TButtonAppearance::SetUseSystemFont(bool Value) {
 }
 
 void TButtonAppearance::Changed() {
-  if (OnChange) OnChange(this);
+  FireEvent(Completed(), OnChange, this);
 }
 
 }  // namespace ui

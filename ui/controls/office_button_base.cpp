@@ -9,6 +9,7 @@
 #include "ui/controls/html_text_office.h"
 #include "ui/controls/transparent_painting.h"
 #include "ui/foundation/banded_gradient.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_picture.h"
 #include "ui/foundation/style_detection.h"
 #include "ui/foundation/theme_library.h"
@@ -249,8 +250,8 @@ bool TVxOfficeButtonBase::ClickAnchor(int X, int Y) {
   if (anchor.empty()) return false;
   if (anchor.find("://") != std::string::npos || anchor.find("mailto:") != std::string::npos) {
     fw::ShellOpen(nullptr, anchor);
-  } else if (OnAnchorClick) {
-    OnAnchorClick(this, anchor);
+  } else {
+    FireEvent(Completed(), OnAnchorClick, this, anchor);
   }
   return true;
 }
@@ -266,11 +267,11 @@ void TVxOfficeButtonBase::MouseMove(fw::TShiftState Shift, int X, int Y) {
       if (Cursor() == fw::crDefault || anchor != currentAnchor_) {
         currentAnchor_ = anchor;
         SetCursor(fw::crHandPoint);
-        if (OnAnchorEnter) OnAnchorEnter(this, anchor);
+        FireEvent(Completed(), OnAnchorEnter, this, anchor);
       }
     } else if (Cursor() == fw::crHandPoint) {
       SetCursor(savedCursor_);
-      if (OnAnchorExit) OnAnchorExit(this, std::string());
+      FireEvent(Completed(), OnAnchorExit, this, std::string());
     }
   }
   fw::TCustomControl::MouseMove(Shift, X, Y);

@@ -4,6 +4,7 @@
 #include "framework/controls/accelerators.h"
 #include "framework/controls/messages.h"
 #include "ui/foundation/banded_gradient.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/style_detection.h"
 #include "ui/foundation/html_engine.h"
 
@@ -29,7 +30,7 @@ void TCustomVxOfficeCheckBox::SetChecked(bool value) {
   if (value == (state_ == fw::cbChecked)) return;
   state_ = value ? fw::cbChecked : fw::cbUnchecked;
   Invalidate();
-  if (OnClick && !toggling_) OnClick(this);
+  if (!toggling_) FireEvent(Completed(), OnClick, this);
 }
 
 void TCustomVxOfficeCheckBox::Toggle() {
@@ -126,7 +127,7 @@ void TCustomVxOfficeCheckBox::DoExit() {
 void TCustomVxOfficeCheckBox::Dispatch(fw::TMessage& Message) {
   if (Message.Msg == fw::CM_DIALOGCHAR && fw::IsAccel(Message.WParam, Caption()) && CanFocus()) {
     Toggle();
-    if (OnClick) OnClick(this);
+    FireEvent(Completed(), OnClick, this);
     if (TabStop()) SetFocus();
     Message.Result = 1;
     return;

@@ -3,6 +3,7 @@
 #include "framework/controls/accelerators.h"
 #include "framework/controls/messages.h"
 #include "ui/foundation/banded_gradient.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/style_detection.h"
 #include "ui/controls/html_text_office.h"
 
@@ -29,7 +30,7 @@ void TCustomVxOfficeRadioButton::SetChecked(bool value) {
 }
 
 void TCustomVxOfficeRadioButton::DoClick() {
-  if (OnClick && !ComponentState().Contains(fw::csLoading)) OnClick(this);
+  if (!ComponentState().Contains(fw::csLoading)) FireEvent(Completed(), OnClick, this);
 }
 
 void TCustomVxOfficeRadioButton::Paint() {

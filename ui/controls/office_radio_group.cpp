@@ -6,6 +6,7 @@
 #include "framework/forms/application.h"
 #include "framework/graphics/gdi_handles.h"
 #include "framework/messaging/exception_boundary.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_picture.h"
 
 namespace ui {
@@ -46,7 +47,7 @@ void TVxGroupButton::Dispatch(fw::TMessage& Message) {
 
 void TVxGroupButton::MouseMove(fw::TShiftState Shift, int X, int Y) {
   TVxOfficeRadioButton::MouseMove(Shift, X, Y);
-  if (group_->OnMouseMove) group_->OnMouseMove(group_, Shift, X + Left(), Y + Top());
+  FireEvent(Completed(), group_->OnMouseMove, group_, Shift, X + Left(), Y + Top());
 }
 
 void TVxGroupButton::KeyDown(WORD& Key, fw::TShiftState Shift) {
@@ -237,7 +238,7 @@ void TCustomVxOfficeRadioGroup::ArrangeButtons() {
       button->SetDisabledFontColor(disabledFontColor_);
       button->SetThemed(themed_);
       bool enabled = Enabled();
-      if (OnIsEnabled) OnIsEnabled(this, i, enabled);
+      FireEvent(StateBefore(), OnIsEnabled, this, i, enabled);
       button->SetEnabled(enabled);
       int left = (i / perColumn) * buttonWidth + 8;
       if (button->UseRightToLeftReading()) left = ClientWidth() - left - buttonWidth;

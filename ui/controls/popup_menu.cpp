@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/forms/screen.h"
+#include "ui/foundation/fire_event.h"
 
 namespace ui {
 
@@ -37,7 +38,7 @@ void TVxPopupMenu::Popup(int X, int Y) {
   }
   X = std::min(X, desktop - 1);
   TStyledMenu<fw::TPopupMenu>::Popup(X, Y);
-  if (OnClose) OnClose(this);
+  FireEvent(Completed(), OnClose, this);
 }
 
 }  // namespace ui

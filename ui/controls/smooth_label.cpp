@@ -2,6 +2,7 @@
 
 #include "framework/graphics/canvas.h"
 #include "ui/controls/caption_brush.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/gdip_fill.h"
 #include "ui/foundation/gdip_graphics.h"
 #include "ui/foundation/gdip_objects.h"
@@ -28,7 +29,7 @@ TVxSmoothLabelCaption::TVxSmoothLabelCaption() : picture_(std::make_unique<TVxGD
 TVxSmoothLabelCaption::~TVxSmoothLabelCaption() = default;
 
 void TVxSmoothLabelCaption::Changed() {
-  if (OnChange) OnChange(this);
+  FireEvent(Completed(), OnChange, this);
 }
 
 void TVxSmoothLabelCaption::SetPicture(TVxGDIPPicture* value) {
@@ -72,7 +73,7 @@ TVxSmoothLabel::~TVxSmoothLabel() = default;
 
 void TVxSmoothLabel::Changed() {
   Invalidate();
-  if (OnChange) OnChange(this);
+  FireEvent(Completed(), OnChange, this);
 }
 
 void TVxSmoothLabel::SetFill(TGDIPFill* value) {

@@ -11,6 +11,7 @@
 #include "ui/controls/caption_brush.h"
 #include "ui/controls/html_text_gdip.h"
 #include "ui/controls/transparent_painting.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/fixed_stream_adapter.h"
 #include "ui/foundation/gdip_brushes.h"
 #include "ui/foundation/gdip_fill.h"
@@ -48,7 +49,7 @@ TVxSmoothPanelCaption::~TVxSmoothPanelCaption() = default;
 void TVxSmoothPanelCaption::SetPicture(TVxGDIPPicture* value) { picture_->Assign(value); }
 
 void TVxSmoothPanelCaption::Changed() {
-  if (OnChange) OnChange(this);
+  FireEvent(Completed(), OnChange, this);
 }
 
 void TVxSmoothPanelCaption::Assign(fw::TPersistent* Source) {
@@ -192,7 +193,7 @@ void TVxSmoothPanel::Paint() {
     surface.SetSmoothingMode(SmoothingModeAntiAlias);
     surface.DrawImage(cache_.get(), 0, 0);
   }
-  if (OnDraw) OnDraw(this, Canvas(), ClientRect());
+  FireEvent(Completed(), OnDraw, this, Canvas(), ClientRect());
 }
 
 void TVxSmoothPanel::DrawFace(TGPGraphics* Graphics) {
@@ -373,7 +374,7 @@ void TVxSmoothPanel::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, i
   fw::TCustomControl::MouseDown(Button, Shift, X, Y);
   if (!overLink_) return;
   const std::string anchor = GetAnchorAt(X, Y);
-  if (!anchor.empty() && OnAnchorClick) OnAnchorClick(this, anchor);
+  if (!anchor.empty()) FireEvent(Completed(), OnAnchorClick, this, anchor);
 }
 
 void TVxSmoothPanel::Resize() {
@@ -415,15 +416,15 @@ void TVxSmoothPanel::Dispatch(fw::TMessage& Message) {
     }
     case WM_EXITSIZEMOVE:
       fw::TCustomControl::Dispatch(Message);
-      if (OnEndMoveSize) OnEndMoveSize(this);
+      FireEvent(Completed(), OnEndMoveSize, this);
       return;
     case fw::CM_MOUSEENTER:
       fw::TCustomControl::Dispatch(Message);
-      if (OnMouseEnter) OnMouseEnter(this);
+      FireEvent(Completed(), OnMouseEnter, this);
       return;
     case fw::CM_MOUSELEAVE:
       fw::TCustomControl::Dispatch(Message);
-      if (OnMouseLeave) OnMouseLeave(this);
+      FireEvent(Completed(), OnMouseLeave, this);
       return;
     default:
       break;

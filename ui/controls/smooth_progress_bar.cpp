@@ -5,6 +5,7 @@
 
 #include "framework/messaging/timer.h"
 #include "ui/controls/transparent_painting.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/gdip_brushes.h"
 #include "ui/foundation/gdip_fill.h"
 #include "ui/foundation/gdip_graphics.h"
@@ -36,7 +37,7 @@ TVxSmoothProgressBar::TVxSmoothProgressBar(fw::TComponent* AOwner)
   marqueeTimer_->OnTimer = [this](fw::TObject*) { MarqueeTick(); };
   appearance_->OnChange = [this](fw::TObject*) { Invalidate(); };
   appearance_->OnDrawValue = [this](fw::TObject* Sender, const std::string& Format, std::string& Text) {
-    if (OnDrawValue) OnDrawValue(Sender, Format, Text);
+    FireEvent(Completed(), OnDrawValue, Sender, Format, Text);
   };
   SetBounds(Left(), Top(), 150, 17);
 }
@@ -66,7 +67,7 @@ void TVxSmoothProgressBar::Assign(fw::TPersistent* Source) {
 }
 
 void TVxSmoothProgressBar::ReportPosition() {
-  if (OnPositionChanged) OnPositionChanged(this, position_);
+  FireEvent(Completed(), OnPositionChanged, this, position_);
 }
 
 void TVxSmoothProgressBar::SetPosition(double value) {

@@ -1,5 +1,6 @@
 #include "ui/controls/smooth_tab_appearance.h"
 
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/gdip_button.h"
 #include "ui/foundation/gdip_status.h"
 #include "ui/foundation/vx_gdip_picture.h"
@@ -65,7 +66,7 @@ TVxSmoothTabAppearance::TVxSmoothTabAppearance()
 TVxSmoothTabAppearance::~TVxSmoothTabAppearance() = default;
 
 void TVxSmoothTabAppearance::Changed() {
-  if (OnChange) OnChange(this);
+  FireEvent(Completed(), OnChange, this);
 }
 
 void TVxSmoothTabAppearance::SetPicture(TVxGDIPPicture* value) {

@@ -10,6 +10,7 @@
 #include "framework/classes/events.h"
 #include "framework/classes/persistent.h"
 #include "framework/graphics/colors.h"
+#include "ui/foundation/fire_event.h"
 
 namespace ui {
 
@@ -48,7 +49,7 @@ class TVxSmoothTabSettings : public fw::TPersistent {
   void Update(T& field, const T& value) {
     if (field == value) return;
     field = value;
-    if (OnChange) OnChange(this);
+    FireEvent(Completed(), OnChange, this);
   }
 
   int leftMargin_ = 4;

@@ -5,6 +5,7 @@
 #include "framework/rtl/exceptions.h"
 #include "ui/controls/smooth_tab_pager.h"
 #include "ui/controls/transparent_painting.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/gdip_button.h"
 #include "ui/foundation/gdip_fill.h"
 #include "ui/foundation/gdip_graphics.h"
@@ -154,7 +155,7 @@ void TVxSmoothTabPage::Dispatch(fw::TMessage& Message) {
       break;
     case fw::CM_VISIBLECHANGED:
       fw::TCustomControl::Dispatch(Message);
-      if (Visible() && OnShow) OnShow(this);
+      if (Visible()) FireEvent(Completed(), OnShow, this);
       return;
     default:
       break;

@@ -8,6 +8,7 @@
 #include "framework/graphics/gdi_handles.h"
 #include "framework/rtl/exceptions.h"
 #include "ui/controls/transparent_painting.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/gdip_button.h"
 #include "ui/foundation/gdip_fill.h"
 #include "ui/foundation/gdip_graphics.h"
@@ -93,18 +94,18 @@ void TVxSmoothTabPager::SelectPage(int index) {
 void TVxSmoothTabPager::ChangeActivePage(int index) {
   if (!InList(index) || index == activeIndex_) return;
   bool allow = true;
-  if (OnChanging && ready_ && !Destroying()) OnChanging(this, activeIndex_, index, allow);
+  if (ready_ && !Destroying()) FireEvent(StateBefore(), OnChanging, this, activeIndex_, index, allow);
   if (!allow || !InList(index)) return;
   if (InList(activeIndex_)) {
     TVxSmoothTabPage* old = Page(activeIndex_);
     old->SetVisible(false);
-    if (old->OnHide) old->OnHide(old);
+    FireEvent(Completed(), old->OnHide, old);
   }
   activeIndex_ = index;
   TVxSmoothTabPage* shown = Page(index);
   shown->SetVisible(true);
   shown->BringToFront();
-  if (OnChange && !Destroying() && !Loading()) OnChange(this);
+  if (!Destroying() && !Loading()) FireEvent(Completed(), OnChange, this);
 }
 
 int TVxSmoothTabPager::NextSelectable(int from, bool forward) const {
@@ -167,7 +168,7 @@ void TVxSmoothTabPager::MoveTab(int from, int to) {
   if (active != nullptr) activeIndex_ = IndexOfPage(active);
   SetActivePage(active);
   InvalidateTab(-1);
-  if (OnTabMoved) OnTabMoved(this, from, to);
+  FireEvent(Completed(), OnTabMoved, this, from, to);
 }
 
 // ---- geometry ----

@@ -3,6 +3,7 @@
 #include "framework/controls/messages.h"
 #include "framework/forms/screen.h"
 #include "framework/graphics/gdi_handles.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/style_detection.h"
 #include "ui/foundation/theme_library.h"
 
@@ -217,7 +218,7 @@ void TVxCustomCombo::Dispatch(fw::TMessage& Message) {
         strip.left = strip.right - buttonWidth_;
         InvalidateRect(Handle(), &strip, FALSE);
       }
-      if (code == CBN_CLOSEUP && OnDropUp) OnDropUp(this);
+      if (code == CBN_CLOSEUP) FireEvent(Completed(), OnDropUp, this);
       return;
     }
     default:

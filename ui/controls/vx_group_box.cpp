@@ -9,6 +9,7 @@
 #include "framework/graphics/image_list.h"
 #include "framework/rtl/ansicase.h"
 #include "ui/controls/transparent_painting.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_markup.h"
 #include "ui/foundation/style_detection.h"
 #include "ui/foundation/theme_library.h"
@@ -18,7 +19,7 @@ namespace ui {
 // ---- caption check box ----
 
 void TGroupBoxCheck::Changed() {
-  if (OnChange) OnChange(this);
+  FireEvent(Completed(), OnChange, this);
 }
 
 void TGroupBoxCheck::Assign(fw::TPersistent* Source) {
@@ -380,7 +381,7 @@ void TVxCustomGroupBox::ApplyCheckAction() {
 }
 
 void TVxCustomGroupBox::DoCheckBoxClick() {
-  if (OnCheckBoxClick) OnCheckBoxClick(this);
+  FireEvent(Completed(), OnCheckBoxClick, this);
 }
 
 void TVxCustomGroupBox::ToggleCheck() {

@@ -7,6 +7,7 @@
 #include "framework/controls/messages.h"
 #include "framework/controls/win_control.h"
 #include "framework/graphics/canvas.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/style_detection.h"
 
 namespace ui {
@@ -30,11 +31,11 @@ void TW7GraphicControl::Dispatch(fw::TMessage& Message) {
     case fw::CM_TEXTCHANGED: Invalidate(); break;
     case fw::CM_MOUSEENTER:
       MouseEnter();
-      if (OnMouseEnter) OnMouseEnter(this);
+      FireEvent(Completed(), OnMouseEnter, this);
       break;
     case fw::CM_MOUSELEAVE:
       MouseLeave();
-      if (OnMouseLeave) OnMouseLeave(this);
+      FireEvent(Completed(), OnMouseLeave, this);
       break;
     default: break;
   }

@@ -1,6 +1,6 @@
-// FireEvent: the one way the grid and the drop-down controls call a handler of the program (an On... event),
-// so that every call site says what the control's state is when that handler raises, and a scope guard keeps it
-// so.
+// FireEvent: the one way the grid, the drop-down controls and the styled controls call a handler of the program
+// (an On... event), so that every call site says what the control's state is when that handler raises, and a
+// scope guard keeps it so.
 //
 //   FireEvent(Completed(), OnDropUp, this, Cancel);
 //   FireEvent(StateBefore(), OnCanSort, this, col, doSort);

@@ -216,12 +216,15 @@ void THTMLEngine::TextRun(TPass& pass, TFlow& flow, std::string& Markup, std::st
     width = RunWidth(run, line_.box);
     pass.x += width;
     pass.draw.Left += width;
+    // The text is hit where it is drawn: a build may draw it a little right of its place (InkLead).
     const int testX = p_.HitX - line_.box.Left;
-    if (flow.insideLink && testX >= before && testX <= pass.x) {
+    if (flow.insideLink && testX >= before && testX <= pass.x + surface_.InkLead()) {
       pass.linkTextHit = true;
-      const bool onLine = rules_.hitWithinTextHeight
-                              ? p_.HitY > line_.box.Top && p_.HitY < line_.box.Top + line_.ghHeight
-                              : line_.box.Top < p_.HitY;
+      // Within the text's height: where the run is drawn, on the line's text bottom (a line that a larger
+      // font or a picture made taller has its text at its foot, not at its top).
+      const int textBottom = TextBottom() - line_.textOffset;
+      const bool onLine = rules_.hitWithinTextHeight ? p_.HitY > textBottom - height && p_.HitY < textBottom
+                                                     : line_.box.Top < p_.HitY;
       if (onLine) {
         p_.HitLink = flow.linkRef;
         pass.hitRecorded = true;
@@ -509,10 +512,12 @@ void THTMLEngine::CloseLink(TPass& pass, TFlow& flow) {
 }
 
 // The hit link's rectangle and number, from where it starts on this line to the drawing position: at its
-// closing tag, or at the end of the line when it goes on past it (wrapped, or cut by the ellipsis).
+// closing tag, or at the end of the line when it goes on past it (wrapped, or cut by the ellipsis); as far as
+// its text is drawn (InkLead).
 void THTMLEngine::RecordLinkHit(TPass& pass, const TFlow& flow) {
   if (!pass.linkHit) return;
-  p_.HitLinkRect = fw::Rect(pass.anchorStart.X, pass.anchorStart.Y, line_.box.Left + pass.x, LineTextBottom(pass));
+  p_.HitLinkRect = fw::Rect(pass.anchorStart.X, pass.anchorStart.Y, line_.box.Left + pass.x + surface_.InkLead(),
+                            LineTextBottom(pass));
   p_.HitLinkIndex = flow.linkCounter;
   pass.linkHit = false;
 }

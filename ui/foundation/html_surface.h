@@ -34,7 +34,7 @@ struct THTMLRules {
   bool pictureWrap = false;  // IMG WRAP keeps the line at the text's height
   bool focusFrames = true;  // the focus link is framed (on every line it covers)
   bool halfScriptExtents = false;  // sub- and superscript take half the run's height once it exceeds a quarter
-  bool hitWithinTextHeight = false;  // link text is hit only within the line's text height
+  bool hitWithinTextHeight = false;  // link text is hit only within its own height, up from the line's text bottom
   int lineSpacing = 0;  // added to each line's height
   bool spacingAfterLastLine = false;  // the last line gets the spacing too
   int sizePadding = 0;  // added to TextWidth and TextHeight
@@ -90,6 +90,10 @@ class THTMLSurface {
   virtual int TextHeight(const std::string& Text) = 0;
   virtual int TextWidth(const std::string& Text, fw::TRect Area, UINT Flags) = 0;
   virtual int BlankWidth(const fw::TRect& LineBox, UINT Flags) = 0;
+  // How far right of its place a run's text may be drawn in the current font: a margin the build's text drawing
+  // keeps before the text (0: none), by which its ink may reach past the end of its place. A link's text is hit
+  // as far as it is drawn.
+  virtual int InkLead() { return 0; }
   // Draws a run (with its shadow and error marking) and gives its width; placed is false for a run that
   // takes no place at all (the drawing position and the focus link are then left as they are).
   struct TPainted {

@@ -207,8 +207,8 @@ using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol,
 // Where a member is defined: each heading's "defined in" lines name the files (paths from this folder, * for any
 // characters) that define the members under it, the test member_homes holds them true. A member that one part
 // answers is a line in its concern's forwarders file (edit/edit_forwarders.cpp, input/input_forwarders.cpp,
-// io/io_forwarders.cpp, model/model_forwarders.cpp), and the operation itself is the part's member of the same
-// name, in a file of the part's folder.
+// io/io_forwarders.cpp, model/model_forwarders.cpp, view/view_forwarders.cpp), and the state or operation it
+// hands the call to is the part's own member, defined in a file of the part's folder.
 // The protected part is a derived grid's: the framework's hooks it overrides, Painter() and Input(), and the
 // parts' hooks, what the painter, the input handling, the edit cycle and the exchange ask of the grid (they are
 // friends). A program that names a hook does not compile; tests reach the hooks as a derived grid does. The cell
@@ -243,6 +243,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Cells, the row count and the fixed rows -------------------------------------------------------
   // defined in: model/grid_dimensions.cpp
+  // Cells and SetCells: the names the system gives GetCellEx and SetCellEx (a merged area's cell is its base's).
   std::string Cells(int col, int row) { return GetCellEx(col, row); }
   void SetCells(int col, int row, const std::string& text) { SetCellEx(col, row, text); }
   // The framework's count; rows at or beyond the last count written are scratch rows. With FixedRowAlways
@@ -308,7 +309,7 @@ class TVxStringGrid : public TBaseGrid,
   bool EnhRowColMove = true;
 
   // ---- Read-only settings: cell margin, password character, style ------------------------------------
-  // defined in: model/grid_dimensions.cpp view/look_presets.cpp
+  // defined in: model/grid_dimensions.cpp view/view_forwarders.cpp
   // Text inset of a cell.
   fw::TPoint CellMargin() const { return cellMargin_; }
   char PasswordChar() const { return passwordChar_; }
@@ -338,6 +339,7 @@ class TVxStringGrid : public TBaseGrid,
   int DisplToRealCol(int displCol) const;
   int DisplayColumnOf(int realCol) override { return RealToDisplCol(realCol); }
   TRealCol RealColumnOf(TDisplCol col) override { return RealOf(col); }
+  // The name the system gives DisplToRealCol.
   int RealColIndex(int displCol) const { return DisplToRealCol(displCol); }
   // The typed forms of the two maps (column_index.h): the only conversions between the two kinds.
   TRealCol RealOf(TDisplCol col) const { return TRealCol{DisplToRealCol(col.Index())}; }
@@ -365,9 +367,11 @@ class TVxStringGrid : public TBaseGrid,
   // Real rows count the rows kept in the hidden-row store.
   int DisplToRealRow(int row) const;
   int RealToDisplRow(int row) const;
+  // The name the system gives DisplToRealRow.
   int RealRowIndex(int row) const { return DisplToRealRow(row); }
   TRealRow RealOf(TDisplRow row) const { return TRealRow{DisplToRealRow(row.Index())}; }
   TDisplRow DisplOf(TRealRow row) const { return TDisplRow{RealToDisplRow(row.Index())}; }
+  // The name the system gives RealToDisplRow.
   int DisplRowIndex(int row) const { return RealToDisplRow(row); }
   bool IsHiddenRow(int row) const;
   // The same test through a list of the hidden rows' indices, made on the first call (when list is
@@ -416,6 +420,7 @@ class TVxStringGrid : public TBaseGrid,
   void RepaintRect(const fw::TRect& cells);
   void RepaintActiveCellHeaders(int col1, int row1, int col2, int row2);
   // Current cell and scrolling.
+  // GetRow and GetTopRow: the names the system gives the framework's Row and TopRow.
   int GetRow() const { return Row(); }
   int GetTopRow() const { return TopRow(); }
   // Rows outside FixedRows .. RowCount - 1 are ignored.
@@ -428,6 +433,7 @@ class TVxStringGrid : public TBaseGrid,
   // The selection moves just outside the grid until RestoreSelection.
   void HideSelection();
   void RestoreSelection();
+  // The name the system gives the framework's InplaceEditor: the text editor the grid made, if any.
   fw::TInplaceEdit* GetInplaceEditor() const { return InplaceEditor(); }
   void CreateMetroScrollControls();
   TRowDisjunctSelectEvent OnRowDisjunctSelect;
@@ -472,10 +478,11 @@ class TVxStringGrid : public TBaseGrid,
   // The editor of one control of the cell (row, realCol) over the control's rectangle.
   void ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
                          const fw::TRect& rect, const std::string& value, const std::string& controlId);
+  // The name the system gives the framework's Selection.
   fw::TGridRect GetSelection() const { return Selection(); }
   // ---- Construction, window, loading, copying and geometry -------------------------------------------
   // defined in: input/grid_update_lock.cpp input/grid_window.cpp io/grid_assign.cpp model/grid_column_order.cpp
-  // defined in: model/grid_headers.cpp windows/grid_scroll_type.cpp input/input_forwarders.cpp view/look_presets.cpp
+  // defined in: model/grid_headers.cpp windows/grid_scroll_type.cpp input/input_forwarders.cpp view/view_forwarders.cpp
   // Copies another string grid's settings, sizes and cells in a fixed order; any other source changes
   // nothing.
   void Assign(fw::TPersistent* Source) override;
@@ -592,7 +599,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void UpdateFooterRow(int col);
 
   // ---- Style interfaces ------------------------------------------------------------------------------
-  // defined in: view/look_presets.cpp
+  // defined in: view/look_presets.cpp view/view_forwarders.cpp
   void SetComponentStyle(int Style) override { ApplyStyle(Style); }
   void SetColors(const TControlFaceColors& Colors) override { ApplyStyleColors(Colors); }
   void ApplyStyle(int Style);
@@ -734,10 +741,14 @@ class TVxStringGrid : public TBaseGrid,
   virtual void F2KeyHook();
   virtual void SelectionRectHook(const fw::TRect& rect);
   virtual void ReportEditProgress(const std::string& text, fw::TPoint caret, int selectionPos);
+  // Told when the mouse-action settings change (MouseActions' change notice); nothing by default. The name is
+  // the system's.
   virtual void EditorHook1();
   virtual bool InDesignMode(bool& designing);
   virtual void RepaintHook();
   virtual void HideEditorOption();
+  // Told when the navigation settings change (Navigation's change notice); nothing by default. The name is the
+  // system's.
   virtual void EditorHook2();
   virtual void FindNotify(int stage, int index);
   virtual void PasteNotify(int stage, fw::TGridCoord cell);
@@ -810,7 +821,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Looks, styles, text measuring and the property writers ----------------------------------------
   // defined in: edit/edit_forwarders.cpp string_grid_properties.cpp view/cell_text_layout.cpp view/look_presets.cpp
-  // defined in: windows/grid_flat_scroll_bars.cpp
+  // defined in: view/view_forwarders.cpp windows/grid_flat_scroll_bars.cpp
   // Looks, style numbers, face colours and the system scheme; cell text formatting and measuring
   // Nothing happens when the look is the current one.
   void SetLook(TGridLook Value);
@@ -960,7 +971,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Cell graphics, check boxes, radio groups and cell objects -------------------------------------
   // defined in: model/cell_buttons.cpp model/cell_check_boxes.cpp model/cell_object_kinds.cpp view/cell_graphics.cpp
-  // defined in: view/cell_renderer_settings.cpp
+  // defined in: view/cell_renderer_settings.cpp view/view_forwarders.cpp
   // Cell graphics, check boxes, radio groups and cell objects
   virtual TCellType GetCellType(int col, int row);
   virtual TCellGraphic* GetCellGraphic(int col, int row);
@@ -1046,7 +1057,7 @@ class TVxStringGrid : public TBaseGrid,
   // ---- Auto-sizing and the cell renderers ------------------------------------------------------------
   // defined in: edit/kinds/rich_edit_kind.cpp view/auto_sizing.cpp view/background_drawing.cpp
   // defined in: view/cell_renderer_settings.cpp view/check_radio_glyphs.cpp view/column_sizing.cpp
-  // defined in: view/rich_text_cell.cpp
+  // defined in: view/rich_text_cell.cpp view/view_forwarders.cpp
   // Auto-sizing: columns and rows sized to their content within the size limits. The lower limits become
   // 10 and DefaultRowHeight once the grid is loaded; an upper limit of 0 means none.
   int ColWidthLowerLimit = 0;
@@ -1105,7 +1116,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Floating footer, column calculations, scrolling and sizing ------------------------------------
   // defined in: model/column_calculations.cpp view/column_sizing.cpp
-  // defined in: view/drag_scroll.cpp view/floating_footer.cpp view/scroll_messages.cpp view/size_lines.cpp
+  // defined in: view/drag_scroll.cpp view/scroll_messages.cpp view/size_lines.cpp view/view_forwarders.cpp
   // Floating footer, column calculations, scrolling and sizing, the scroll hint window
   TFloatingFooter* FloatingFooter();
   void SetFloatingFooter(TFloatingFooter* value) { FloatingFooter()->Assign(value); }
@@ -1130,6 +1141,8 @@ class TVxStringGrid : public TBaseGrid,
   fw::TScrollBar* CellScrollBar() const;
   // Fills the client width with the column (-1 the last); raises for a column at or beyond ColCount.
   void StretchColumn(int Col);
+  // A second entry with UpdateColumnSize's body (offers the width to OnUpdateColumnSize), under the name the
+  // system gives it.
   virtual void UpdateColumnSize2(int ACol, int& AWidth);
   // XOR lines: a second draw at one position erases the first.
   void DrawColSizeLine(int X);
@@ -1405,7 +1418,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Hints, balloon tooltips, the focus window and the grid's notifications ------------------------
   // defined in: input/grid_balloon.cpp view/grid_focus_window_placement.cpp
-  // defined in: view/grid_notify.cpp
+  // defined in: view/grid_notify.cpp view/view_forwarders.cpp
   // A hint shows a normal cell's text (HintShowCells) or a text that does not fit its cell
   // (HintShowLargeText); with HTMLHint an HTML cell's hint keeps its tags.
   bool HintShowCells = false;
@@ -1621,12 +1634,9 @@ class TVxStringGrid : public TBaseGrid,
   // Typed values and display text: the column-headers hook
   virtual void ColumnHeadersChanged();
 
-  // ---- Cell drawing ----------------------------------------------------------------------------------
-  // defined in: edit/cell_selection.cpp edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/grid_key_press.cpp
-  // defined in: edit/vx_inplace_edit.cpp input/grid_col_row_moves.cpp input/grid_key_hooks.cpp input/grid_mouse_*.cpp
-  // defined in: input/grid_scroll_follow_up.cpp input/grid_window_proc.cpp input/input_forwarders.cpp
-  // defined in: model/cell_object_kinds.cpp string_grid_properties.cpp view/cell_visuals.cpp view/column_sizing.cpp
-  // defined in: input/grid_user_sizing.cpp view/drag_scroll.cpp view/grid_notification.cpp view/grid_paint.cpp
+  // ---- Painting: the paint pass, the cell visuals, a cell's images, the fixed drop-down, the floating footer ---
+  // defined in: edit/cell_selection.cpp model/cell_object_kinds.cpp string_grid_properties.cpp view/cell_visuals.cpp
+  // defined in: view/grid_paint.cpp
   void Paint() override;
   void ResolveCellVisuals(const TCellVisualsQuery& query) override;
   // Told at the end of every paint; nothing by default.
@@ -1635,52 +1645,54 @@ class TVxStringGrid : public TBaseGrid,
   virtual fw::TCustomImageList* GetCellImageList(int col, int row);
   // Whether a fixed column's header offers a drop-down button.
   bool CanShowFixedDropDown(TRealCol col);
-  // Property writers and flat scroll bars: the floating footer's repaint
+  // The floating footer's repaint.
   void UpdateFloatingFooter() override;
 
-  // Scrolling and sizing: the framework's hooks and the grid's messages
+  // ---- Sizes, drags and component notices: the framework's hooks ------------------------------------------
+  // defined in: input/grid_user_sizing.cpp view/column_sizing.cpp view/drag_scroll.cpp view/grid_notification.cpp
   void SizeChanged(int OldColCount, int OldRowCount) override;
   void ColWidthsChanged() override;
   void RowHeightsChanged() override;
   void DragOver(fw::TObject* Source, int X, int Y, fw::TDragState State, bool& Accept) override;
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
 
-  // Window messages, painting, timers, Tab advance and the wheel: the framework's hooks and the handlers
+  // ---- The window: its messages, the focus, the wheel, scrolling and held repaints ------------------------
+  // defined in: input/grid_mouse_wheel.cpp input/grid_scroll_follow_up.cpp input/grid_window_proc.cpp
+  // defined in: input/input_forwarders.cpp
   void WndProc(fw::TMessage& Message) override;
   void DoEnter() override;
   void DoExit() override;
-  // Tab advance, the wheel, the cursor zones and the drag image window: hooks
   // After the wheel moved the selection by rowsMoved rows; nothing by default.
   virtual void AfterKeyNavigate(int rowsMoved, bool& handled);
   bool DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) override;
   bool DoMouseWheelUp(fw::TShiftState Shift, fw::TPoint MousePos) override;
+  void TopLeftChanged() override;
+  // While the update lock holds the window's drawing, cell repaints are left to its end.
+  bool RepaintsHeld() const override;
 
-  // Editor kinds, editor set-up, the in-place edit cycle and validation: the framework's editor protocol
+  // ---- Mouse: the framework's press, move and release hooks, and row moves --------------------------------
+  // defined in: input/grid_col_row_moves.cpp input/grid_mouse_down.cpp input/grid_mouse_up.cpp
+  // defined in: input/input_forwarders.cpp
+  // Runs inside the framework's handling of every press.
+  void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
+  void MouseMove(fw::TShiftState Shift, int X, int Y) override;
+  void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
+  void RowMoved(int FromIndex, int ToIndex) override;
+
+  // ---- Keys: the framework's key hooks --------------------------------------------------------------------
+  // defined in: edit/grid_key_press.cpp input/grid_key_hooks.cpp
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyUp(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPress(char& Key) override;
+
+  // ---- The cell editor: the framework's editor protocol and cell selection --------------------------------
+  // defined in: edit/edit_cycle.cpp edit/edit_forwarders.cpp edit/vx_inplace_edit.cpp
   bool CanEditShow() override;
   // The framework's editor text of a shown cell (display column), read and written at its real one.
   std::string GetEditText(int displCol, int ARow) override;
   void SetEditText(int displCol, int ARow, const std::string& Value) override;
   int GetEditLimit() override;
   void Click() override;
-
-  // Mouse move, hover, release, header-click sorting and the filter lists: the handlers
-  void MouseMove(fw::TShiftState Shift, int X, int Y) override;
-  void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
-
-  // Hints and the scroll follow-up: the framework's hooks
-  void TopLeftChanged() override;
-  // While the update lock holds the window's drawing, cell repaints are left to its end.
-  bool RepaintsHeld() const override;
-
-  // Mouse buttons and column and row moves: the framework's hooks
-  // Runs inside the framework's handling of every press.
-  void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
-  void RowMoved(int FromIndex, int ToIndex) override;
-  // Keyboard and key press: the framework's key hooks
-  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
-  void KeyUp(WORD& Key, fw::TShiftState Shift) override;
-  void KeyPress(char& Key) override;
-  // Cell selection rules and the text editor: the framework's hooks
   bool SelectCell(int ACol, int ARow) override;
   fw::TInplaceEdit* CreateEditor() override;
 

@@ -36,8 +36,6 @@ void TVxStringGrid::SetScrollBarAlways(TScrollBarAlways value) {
   UpdateScrollBarsAlways(false);
 }
 
-fw::TBitmap* TVxStringGrid::RowIndicator() { return painter_->RowIndicatorSlot().get(); }
-
 void TVxStringGrid::SetRowIndicator(fw::TBitmap* value) {
   painter_->RowIndicatorSlot()->Assign(value);
   RepaintCell(0, Row());

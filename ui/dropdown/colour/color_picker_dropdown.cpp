@@ -230,6 +230,8 @@ void TVxColorPickerDropDown::PrepareStyle() {
         }
         break;
       case csDiscrete:
+        // The box of the value the pop-up opens with is no choice of the user's: the panel takes it untold.
+        discrete_->OnSelect = nullptr;
         discrete_->SetSelectedColor(selectedColor_);
         discrete_->ArrangeColorBoxes();
         discrete_->OnSelect = [this](fw::TObject*) { PanelChosen(discrete_->SelectedColor(), !internalCall_); };

@@ -53,6 +53,12 @@ void TVxDetailDropDown::SelectPreviousItem() {
 // ---- keys in the list ----
 
 void TVxDetailDropDown::WndProc(fw::TMessage& Message) {
+  if (Message.Msg == WM_CHAR) {
+    // A typed character and the completion it brings are one change: told once, when the text the user sees at
+    // the end differs from the text before the key.
+    AsOneChange([&] { TVxCustomDropDown::WndProc(Message); });
+    return;
+  }
   if (Message.Msg == WM_KEYDOWN && !ComponentState().Contains(fw::csDesigning) && Enabled() &&
       !fw::IsKeyDown(VK_MENU)) {
     if (ListKey(static_cast<WORD>(Message.WParam))) {

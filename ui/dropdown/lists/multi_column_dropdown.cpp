@@ -145,6 +145,12 @@ void TVxMultiColumnDropDown::KeyUp(WORD& Key, fw::TShiftState Shift) {
 
 void TVxMultiColumnDropDown::WndProc(fw::TMessage& Message) {
   const FlagScope editing(userEditing_, userEditing_ || IsUserEditMessage(Message.Msg));
+  if (Message.Msg == WM_CHAR) {
+    // A typed character and the completion it brings are one change: told once, when the text the user sees at
+    // the end differs from the text before the key.
+    AsOneChange([&] { TVxCustomDropDown::WndProc(Message); });
+    return;
+  }
   TVxCustomDropDown::WndProc(Message);
   if (Message.Msg != WM_KEYDOWN || !Enabled() || fw::IsKeyDown(VK_MENU)) return;
   switch (static_cast<WORD>(Message.WParam)) {

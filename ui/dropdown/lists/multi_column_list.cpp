@@ -163,7 +163,17 @@ void TVxMultiColumnDropDown::HideDropDown(bool Cancel) {
 // ---- the row moves of the edit's keys and the wheel ----
 
 void TVxMultiColumnDropDown::Step(TListStep Direction) {
-  if (const auto target = ListStepTarget(Direction, itemIndex_, items_->Count())) SetItemIndex(*target);
+  const auto target = ListStepTarget(Direction, itemIndex_, items_->Count());
+  if (!target) return;
+  // In the open list the step moves the list's row, which the value follows: the highlight shows the value.
+  if (grid_ != nullptr && DropDownForm() != nullptr && DropDownForm()->Visible()) {
+    const int row = grid_->FixedRows() + *target;
+    if (row < grid_->RowCount()) {
+      rowMoved_ = true;
+      grid_->SetRow(row);
+    }
+  }
+  if (itemIndex_ != *target) SetItemIndex(*target);
 }
 
 void TVxMultiColumnDropDown::SelectNextItem() {

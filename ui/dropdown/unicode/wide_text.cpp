@@ -17,4 +17,9 @@ std::string NarrowText(std::wstring_view Text) {
   return narrow;
 }
 
+std::wstring UpperWideText(std::wstring Text) {
+  if (!Text.empty()) CharUpperBuffW(Text.data(), static_cast<DWORD>(Text.size()));
+  return Text;
+}
+
 }  // namespace ui

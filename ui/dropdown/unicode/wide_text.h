@@ -8,5 +8,7 @@ namespace ui {
 
 std::wstring WidenText(std::string_view Text);
 std::string NarrowText(std::wstring_view Text);
+// The text in capitals as the system folds each letter (every script it knows, not ASCII alone).
+std::wstring UpperWideText(std::wstring Text);
 
 }  // namespace ui

@@ -322,6 +322,16 @@ void TVxWatch::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, in
 
 void TVxWatch::HandleKey(std::uint8_t Key) {
   if (settings_->Auto()) return;
+  // A key that moves the hands acts on the time they are sweeping to: the sweep under way ends there first, so
+  // that no tick left of it undoes the key.
+  switch (Key) {
+    case 0x41: case 0x61: case 0x50: case 0x70:
+    case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END: case VK_LEFT: case VK_RIGHT:
+      FinishSweep();
+      break;
+    default:
+      break;
+  }
   const TimeParts t = Split(GetDisplayTime());
   const int h = t.h;
   const int m = t.m;

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/control_canvas.h"
 #include "framework/graphics/gdi_handles.h"
 #include "framework/rtl/clock.h"
@@ -65,13 +66,10 @@ void TVxWatch::DrawOnWindow(Draw&& draw) {
   }
   if (!HandleAllocated()) return;
   // The window's DC is given back afterwards unless someone else was already drawing on the canvas.
-  struct Release {
-    fw::TCanvas* canvas;
-    bool keep;
-    ~Release() {
-      if (!keep) static_cast<fw::TControlCanvas*>(canvas)->FreeHandle();
-    }
-  } release{canvas, canvas->HandleAllocated()};
+  fw::PairedScope release;
+  if (!canvas->HandleAllocated()) {
+    release = fw::PairedScope([canvas] { static_cast<fw::TControlCanvas*>(canvas)->FreeHandle(); });
+  }
   draw(canvas->Handle());
 }
 

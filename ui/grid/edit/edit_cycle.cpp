@@ -3,10 +3,14 @@
 // leave an editor, and the texts handed to and taken from the text editor.
 #include <windows.h>
 
+#include <optional>
+#include <string>
+
 #include "framework/controls/inplace_edit.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/foundation/html_text_routines.h"
+#include "ui/grid/edit/eight_bit_cell_text.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/model/shown_cells.h"
@@ -129,6 +133,9 @@ std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
   }
   // The framework's string grid reads its store, which keeps the cells by real column.
   std::string text = TBaseGrid::GetEditText(base.Col.Index(), base.Row.Index());
+  // A 16-bit text goes to an 8-bit editor as the characters the cell shows, never in its stored form (one the
+  // code page cannot hold never reaches the text editor: CanEditShow); it holds no tags.
+  if (std::optional<std::string> characters = EightBitFormOfWideText(text)) return *characters;
   if (!EditWithTags) text = StripHTML(text);
   return text;
 }

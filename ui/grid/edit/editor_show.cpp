@@ -4,7 +4,10 @@
 
 #include "framework/classes/paired_scope.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/dropdown/unicode/wide_window_trap.h"
 #include "ui/grid/edit/edit_link.h"
+#include "ui/grid/edit/eight_bit_cell_text.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/model/shown_cells.h"
@@ -48,6 +51,13 @@ bool TGridEditing::CanEditShow() {
     // A raising handler stops the opening: the editor's text changes are no longer held back.
     FireEvent(StateBefore([this] { loadingEditor_ = false; }), q.OnGetEditorType, &q, baseCol, baseRowIndex,
               currentEditor_);
+    // The text editor holds 8-bit text: a cell whose 16-bit text it cannot hold unchanged is edited by the
+    // Unicode editor instead, which shows and keeps what the cell shows. A kind of the text editor with rules of
+    // its own (digits, case, a password's mask) does not open on it, since the Unicode editor keeps none of
+    // them; nor does any where the program never started the Unicode windows, which that editor needs.
+    if (IsTextEditorKind(CurrentEditor()) && IsWideTextBeyondEightBits(valueBeforeEdit_)) {
+      currentEditor_ = CurrentEditor() == edNormal && WideWindowTrapAtom() != 0 ? edUniEdit : edNone;
+    }
     if (CurrentEditor() == edNone) {
       loadingEditor_ = false;
       return false;

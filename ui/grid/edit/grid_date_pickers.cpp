@@ -1,5 +1,6 @@
 #include "ui/grid/edit/grid_date_pickers.h"
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/messages.h"
 #include "framework/controls/picker_format_letters.h"
 #include "framework/graphics/gdi_handles.h"
@@ -24,20 +25,6 @@ bool DateEditorWantsKey(TVxStringGrid* grid, WORD key) {
   return grid != nullptr &&
          (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && EditorHostOf(*grid).EditorWantsTab()));
 }
-
-// Puts the long time format back when the scope ends, however it ends.
-class LongTimeFormatScope {
- public:
-  explicit LongTimeFormatScope(const std::string& format) : saved_(fw::FormatSettings.LongTimeFormat) {
-    if (!format.empty()) fw::FormatSettings.LongTimeFormat = format;
-  }
-  LongTimeFormatScope(const LongTimeFormatScope&) = delete;
-  LongTimeFormatScope& operator=(const LongTimeFormatScope&) = delete;
-  ~LongTimeFormatScope() { fw::FormatSettings.LongTimeFormat = saved_; }
-
- private:
-  std::string saved_;
-};
 
 }  // namespace
 
@@ -66,7 +53,10 @@ bool PickerFieldAdvances(bool TimeKind, const std::string& Format, const TPicker
 }
 
 std::string ReadUnderLongTimeFormat(const std::string& Format, const std::function<std::string()>& read) {
-  const LongTimeFormatScope scope(Format);
+  // The long time format goes back when the read ends, however it ends.
+  const fw::PairedScope restore(
+      [saved = fw::FormatSettings.LongTimeFormat] { fw::FormatSettings.LongTimeFormat = saved; });
+  if (!Format.empty()) fw::FormatSettings.LongTimeFormat = Format;
   return read();
 }
 

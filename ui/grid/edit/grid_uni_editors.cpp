@@ -1,7 +1,7 @@
 #include "ui/grid/edit/grid_uni_editors.h"
 
 #include <algorithm>
-#include <cwctype>
+#include <utility>
 
 #include "framework/controls/messages.h"
 #include "framework/graphics/canvas.h"
@@ -342,10 +342,7 @@ void TGridUniCombo::AutoComplete() {
   const std::wstring text = Text();
   const std::wstring typed = text.substr(0, std::min<size_t>(start, text.size()));
   if (typed.empty()) return;
-  const auto fold = [this](std::wstring s) {
-    if (!grid_->LookupCaseSensitive) std::transform(s.begin(), s.end(), s.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
-    return s;
-  };
+  const auto fold = [this](std::wstring s) { return grid_->LookupCaseSensitive ? s : UpperWideText(std::move(s)); };
   const std::wstring prefix = fold(typed);
   for (int i = 0; i < Items()->Count(); ++i) {
     const std::wstring item = Items()->Strings(i);

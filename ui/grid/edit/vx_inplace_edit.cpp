@@ -12,6 +12,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/eight_bit_cell_text.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/shown_cells.h"
 #include "ui/grid/string_grid.h"
@@ -203,7 +204,7 @@ bool TVxInplaceEdit::ValidateText() {
 void TVxInplaceEdit::TakeValidatedText() {
   // The grid's own write of the value it accepted: no change of the user's.
   const FlagScope quiet = grid_->EditPart().EditorLoadRun();
-  const std::string& value = grid_->EditPart().ValidatedValue();
+  const std::string value = EightBitEditorText(grid_->EditPart().ValidatedValue());
   if (value != Text()) SetText(value);
 }
 
@@ -223,9 +224,11 @@ void TVxInplaceEdit::StoreTextIntoCell() {
 
 void TVxInplaceEdit::TakeCellRawText() {
   const FlagScope quiet = grid_->EditPart().EditorLoadRun();
-  // The cell's own text: a merged area's is its base cell's, which the editor edits.
+  // The cell's own text: a merged area's is its base cell's, which the editor edits (a 16-bit text as its
+  // characters: its stored form would be cut at its first zero byte and written back so).
   std::string raw;
   grid_->GetCurrentCellRaw(raw);
+  raw = EightBitEditorText(raw);
   if (raw != Text()) SetText(raw);
 }
 
@@ -399,7 +402,8 @@ bool TVxInplaceEdit::WMKeyDown(fw::TMessage& Message, bool& verticalMove) {
   const bool multiLineGrid = grid_->WordWrap() || grid_->Multilinecells;
 
   if (key == VK_ESCAPE) {
-    SetText(grid_->EditPart().ValueBeforeEdit());
+    // As the editor showed it when it opened: a 16-bit text as its characters, never its stored form.
+    SetText(EightBitEditorText(grid_->EditPart().ValueBeforeEdit()));
     if (grid_->EditPart().NonTextEditing()) grid_->HideCellEditor();
     return false;
   }

@@ -5,6 +5,8 @@
 // grid makes it first in its constructor and frees it last; it reaches the grid back through the grid's own
 // members (virtual ones dispatch to a derived grid). Only the grid's input files include this header. GUI
 // thread only.
+// Its members stand under "----" headings whose "defined in" lines name the files that define them (paths
+// from ui/grid/, as string_grid.h gives them); the test member_homes_input holds them true.
 #pragma once
 
 #include <windows.h>
@@ -39,18 +41,21 @@ class TGridInput {
   TGridInput(const TGridInput&) = delete;
   TGridInput& operator=(const TGridInput&) = delete;
 
-  // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process.
+  // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process. Public and
+  // process-wide on purpose: a program may choose another cursor, which every grid shows until the next grid is
+  // made.
   static fw::TCursor AnchorCursor;
   // The grid's own edit-mask text, the start of GetEditMask.
   const std::string& EditMask() const { return editMask_; }
   void SetEditMask(const std::string& mask) { editMask_ = mask; }
 
+  // ---- A press: the framework's press, the press steps and the links --------------------------------------
+  // defined in: input/grid_input.cpp input/grid_mouse_cell_kinds.cpp input/grid_mouse_links.cpp
+  // defined in: input/grid_mouse_press.cpp input/grid_mouse_zones.cpp
   // The framework's own press, double click and right press, with the message as it stands.
   void FrameworkPress(fw::TMessage& Message);
   // A sizing the framework's press started: the cell whose border it took becomes the sized cell.
   void TakeFrameworkSizing();
-
-  // Press steps.
   // The selection-resize handle under the point (client coordinates).
   bool InSelectionResizeHandle(int X, int Y);
   // Grabs the selection-resize handle; frameworkPress runs the framework's press in between.
@@ -75,8 +80,8 @@ class TGridInput {
                               const fw::TGridRect& sel);
   void DirectEditPressed(TDisplCol c, TDisplRow r, TDisplCol origCol, TDisplRow origRow);
   // A press on a cell as the routing found it: the merged area's shown base cell (and its real column) and the
-  // cell pressed, the point, the cell's rectangle, whether it is fixed (OtherFixed: by the fixed query alone, outside the fixed
-  // rows and columns) and whether it may be edited.
+  // cell pressed, the point, the cell's rectangle, whether it is fixed (OtherFixed: by the fixed query alone,
+  // outside the fixed rows and columns) and whether it may be edited.
   struct TCellPress {
     TDisplCol Col;
     TRealCol RealCol;
@@ -94,6 +99,16 @@ class TGridInput {
   // Follows a link: a URL through the shell, "CELL://RxCy" to that cell.
   void FollowAnchor(const std::string& anchor);
 
+  // ---- A move and a release: the hover, drags, sizing, hints of a move, and the release steps -------------
+  // defined in: input/grid_enhanced_move.cpp input/grid_header_sort.cpp input/grid_link_hover.cpp
+  // defined in: input/grid_mouse_move.cpp input/grid_mouse_release.cpp input/grid_mouse_up.cpp
+  // defined in: input/grid_ole_drag_start.cpp input/grid_user_sizing.cpp
+  // The grid's mouse move (its override runs it): hover, drags, sizing, the cursor and the framework's move.
+  void MouseMove(fw::TShiftState Shift, int X, int Y);
+  // A column or row sized by the mouse, as the size change sees it: the border the press found becomes the
+  // sizing that the change finishes.
+  void NoteUserColumnSizing();
+  void NoteUserRowSizing();
   // Move steps over the shown cell under the mouse (-1 outside the cells); each returns whether it chose the
   // cursor.
   void HoverRowAndScrollBar(TDisplCol c, TDisplRow r);
@@ -125,6 +140,8 @@ class TGridInput {
   bool OpenFilterList(TDisplCol c, TDisplRow r, int X, int Y);
   void HideDragVisuals();
 
+  // ---- Keys: the key-down steps ---------------------------------------------------------------------------
+  // defined in: input/grid_key_commands.cpp input/grid_key_down.cpp input/grid_key_hooks.cpp
   // Parts of the key-down handling; true when the message ends there.
   bool KeyDownScrollOnly(fw::TMessage& Message, WORD key);
   bool KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TShiftState shift);
@@ -143,7 +160,8 @@ class TGridInput {
   void WrapCursor(WORD key);
   void SkipDisabledRow(WORD key);
 
-  // The Tab walk, over shown cells.
+  // ---- The Tab walk, over shown cells ---------------------------------------------------------------------
+  // defined in: input/grid_tab_advance.cpp input/grid_window_proc.cpp
   // A tab stop: editable with goEditing, else not fixed.
   bool IsTabStop(TDisplCol col, TDisplRow row);
   // The row's first (last) tab stop; -1 for none.
@@ -157,9 +175,11 @@ class TGridInput {
   void PostTabToParent();
   void CancelMoveMode();
 
-  // Runs the base grid's one-row wheel step for the wheel hooks.
-  bool BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint MousePos);
-
+  // ---- The grid's window messages -------------------------------------------------------------------------
+  // defined in: input/grid_cell_hints.cpp input/grid_change_notifications.cpp input/grid_char.cpp
+  // defined in: input/grid_cursor_zones.cpp input/grid_key_down.cpp input/grid_mouse_double_right.cpp
+  // defined in: input/grid_mouse_leave.cpp input/grid_mouse_press.cpp input/grid_mouse_release.cpp
+  // defined in: input/grid_mouse_wheel.cpp input/grid_window_proc.cpp
   // The grid's window messages: the window procedure hands each here first; false for a message it leaves
   // to the framework.
   bool DispatchGridMessage(fw::TMessage& Message);
@@ -194,6 +214,11 @@ class TGridInput {
   void WMKeyUp(fw::TMessage& Message);
   // Repaints the merged area of the current cell (nothing for a cell outside one).
   void RepaintCurrentArea();
+  // Runs the base grid's one-row wheel step for the wheel hooks.
+  bool BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint MousePos);
+
+  // ---- Hints and the balloon ------------------------------------------------------------------------------
+  // defined in: input/grid_balloon.cpp input/grid_cell_hints.cpp
   // What the hint over the cell under HintInfo's cursor shows, and where.
   void BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInfo& HintInfo);
   // The balloon window: made and destroyed as Balloon.Enable switches, and its tool over the grid.
@@ -205,6 +230,9 @@ class TGridInput {
   // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT) while Balloon.Enable is on: the cell under
   // the mouse becomes the balloon's cell. False for any other notification, which the painting part answers.
   bool FillBalloonText(const fw::TMessage& Message);
+
+  // ---- User sizing, the pan and the fixed-cell editors ----------------------------------------------------
+  // defined in: input/grid_mouse_down.cpp input/grid_user_sizing.cpp input/grid_window_proc.cpp
   // A user sizing of one column (row) scales the other non-fixed ones by its new size over its old one.
   void ScaleOtherColWidths(TDisplCol sized, int oldSize);
   void ScaleOtherRowHeights(TDisplRow sized, int oldSize);
@@ -212,14 +240,31 @@ class TGridInput {
   void PanTick();
   void StartPan(fw::TMessage& Message);
   void EndPan();
+  // A user sizing as the size change finishes it: the column or row sized (-1 for none), its size before, and
+  // whether the change finishes a column's or a row's sizing; tests start from one.
+  struct TUserSizing {
+    int Col = -1;
+    int Row = -1;
+    int OldSize = 0;
+    bool FinishingCol = false;
+    bool FinishingRow = false;
+  };
+  const TUserSizing& UserSizing() const { return userSizing_; }
+  void SetUserSizing(const TUserSizing& sizing) { userSizing_ = sizing; }
+  // After the size change: the other sizes scaled, the end-of-sizing event, the column-size query.
+  void FinishUserColumnSizing();
+  void FinishUserRowSizing();
+  // The fixed cell the fixed-cell edit or combo box edits (its real column), set when one shows.
+  TRealCell FixedEditCell() const { return fixedEditCell_; }
+  void SetFixedEditCell(TRealCell cell) { fixedEditCell_ = cell; }
+  // The transparent fixed-cell editors: an open one commits first (false: its value was refused and it
+  // stays open), then the editor of the kind is laid over the rectangle with the cell's text.
+  bool CommitFixedCellEditor();
+  void ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text, TRealCol realCol,
+                           TDisplRow row);
 
-  // The grid's mouse move (its override runs it): hover, drags, sizing, the cursor and the framework's move.
-  void MouseMove(fw::TShiftState Shift, int X, int Y);
-  // A column or row sized by the mouse, as the size change sees it: the border the press found becomes the
-  // sizing that the change finishes.
-  void NoteUserColumnSizing();
-  void NoteUserRowSizing();
-
+  // ---- The mouse and key state other steps of the grid ask for or set -------------------------------------
+  // defined in: input/grid_mouse_move.cpp
   // The mouse and key state other steps of the grid ask for or set (what the painters show of the mouse is the
   // painting part's, view/painted_mouse_state.h, which these steps write).
   // The zone a press would act on (0 none, 1 a column header that selects its column, 2 a fixed-column cell
@@ -251,18 +296,6 @@ class TGridInput {
   // BeginUpdate turned the window's drawing off; the EndUpdate that ends the lock repaints everything.
   void HoldRedraw(bool held) { redrawHeld_ = held; }
   bool RedrawHeld() const { return redrawHeld_; }
-  // The column widths and the grid's width a synchronised width change starts from: the grid's as they stand,
-  // kept by real column (a hidden one's the width it shows with again).
-  void RememberSynchWidths();
-  // The remembered widths follow a column move (real places, once the hidden-column tables have moved) as the
-  // widths do: with the column, or staying at the shown places; a hidden column's always with it.
-  void FollowColumnMoveOfSynchWidths(TRealCol from, TRealCol to, bool withTheColumns);
-  // The owner form's size SizeWithForm keeps the grid's distances to.
-  fw::TPoint FormSize() const { return fw::TPoint{formWidth_, formHeight_}; }
-  void KeepFormSize(fw::TPoint size) {
-    formWidth_ = size.X;
-    formHeight_ = size.Y;
-  }
   // The grid's own MoveColumn or MoveRow runs (the framework has not moved the sizes); a move this grid
   // forwards to its synchronised one runs there (which does not forward it back); the release notes that an
   // enhanced move was made.
@@ -298,28 +331,9 @@ class TGridInput {
   bool Panning() const { return panning_; }
   int SynchWidth() const { return synchWidth_; }
 
-  // A user sizing as the size change finishes it: the column or row sized (-1 for none), its size before, and
-  // whether the change finishes a column's or a row's sizing; tests start from one.
-  struct TUserSizing {
-    int Col = -1;
-    int Row = -1;
-    int OldSize = 0;
-    bool FinishingCol = false;
-    bool FinishingRow = false;
-  };
-  const TUserSizing& UserSizing() const { return userSizing_; }
-  void SetUserSizing(const TUserSizing& sizing) { userSizing_ = sizing; }
-  // After the size change: the other sizes scaled, the end-of-sizing event, the column-size query.
-  void FinishUserColumnSizing();
-  void FinishUserRowSizing();
-  // The fixed cell the fixed-cell edit or combo box edits (its real column), set when one shows.
-  TRealCell FixedEditCell() const { return fixedEditCell_; }
-  void SetFixedEditCell(TRealCell cell) { fixedEditCell_ = cell; }
-  // The transparent fixed-cell editors: an open one commits first (false: its value was refused and it
-  // stays open), then the editor of the kind is laid over the rectangle with the cell's text.
-  bool CommitFixedCellEditor();
-  void ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text, TRealCol realCol,
-                           TDisplRow row);
+  // ---- Scrolling, painting, the wheel and loading ---------------------------------------------------------
+  // defined in: input/grid_mouse_relays.cpp input/grid_scroll_follow_up.cpp input/grid_update_lock.cpp
+  // defined in: input/grid_window.cpp
   // What follows every scroll, also when the program's scroll handler raised (fixedBackground: the fixed
   // background's cells before the scroll, shifted by it, are to be repainted).
   void FollowScroll(bool fixedBackground, const fw::TGridRect& shiftedBackground);
@@ -340,23 +354,41 @@ class TGridInput {
   // Loaded has run at least once.
   bool LoadedOnce() const { return loadedOnce_; }
   void NoteLoaded() { loadedOnce_ = true; }
+
+  // ---- The owner form, synchronised grids, the editor's and the combos' notifications ---------------------
+  // defined in: input/grid_col_row_moves.cpp input/grid_combo_notifications.cpp input/grid_size_with_form.cpp
+  // defined in: input/grid_update_lock.cpp input/grid_window.cpp input/grid_window_proc.cpp
+  // The column widths and the grid's width a synchronised width change starts from: the grid's as they stand,
+  // kept by real column (a hidden one's the width it shows with again).
+  void RememberSynchWidths();
+  // The remembered widths follow a column move (real places, once the hidden-column tables have moved) as the
+  // widths do: with the column, or staying at the shown places; a hidden column's always with it.
+  void FollowColumnMoveOfSynchWidths(TRealCol from, TRealCol to, bool withTheColumns);
+  // The owner form's size SizeWithForm keeps the grid's distances to.
+  fw::TPoint FormSize() const { return fw::TPoint{formWidth_, formHeight_}; }
+  void KeepFormSize(fw::TPoint size) {
+    formWidth_ = size.X;
+    formHeight_ = size.Y;
+  }
   // SizeWithForm: the owner form's resize is followed from the grid's construction to its destruction; the
   // form's size is kept when the grid is made and after each resize it follows.
   void WatchOwnerForm(fw::TCustomForm* form);
   void StopWatchingOwnerForm();
   void FollowOwnerFormSize();
   void RememberFormSize();
+  // This grid's part of a synchronised grid's column move (real and shown places of the other grid).
+  void FollowColumnMove(TRealCol from, TRealCol to, TDisplCol displFrom, TDisplCol displTo);
   // EN_CHANGE of the text editor: its text stored as the edited cell's; true when the message was the editor's.
   bool StoreEditorChange(fw::TMessage& Message);
   // The combo notifications of the combo editor, a custom edit link's combo and any other child combo.
   void ComboNotification(const fw::TMessage& Message);
-  // This grid's part of a synchronised grid's column move (real and shown places of the other grid).
-  void FollowColumnMove(TRealCol from, TRealCol to, TDisplCol displFrom, TDisplCol displTo);
   // Whether every row (column) fits the client area with the fixed ones.
   bool VisibleRowsFit();
   bool VisibleColsFit();
 
  private:
+  // ---- The part's state, and the painted mouse state it writes --------------------------------------------
+  // defined in: input/grid_mouse_move.cpp
   TVxStringGrid& q;
   // What the painters show of the mouse, held by the painting part.
   TPaintedMouseState& PaintedMouse();

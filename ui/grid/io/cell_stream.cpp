@@ -285,6 +285,8 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   TProgressReports progressReports(OnFileProgress, this);
   // Copying a cell's properties into the record's asks for repaints of that cell: one at the end instead.
   const fw::PairedScope repaints = GatherCellRepaints();
+  // A group header's cell travels as its value: the group's count it shows is the grid's, not the cell's.
+  const fw::PairedScope values = model_->GroupValuesRun();
   FindNotify(0, rect.Top);
   for (int row = rect.Top; row <= rect.Bottom; ++row) {
     FindNotify(5, row);
@@ -501,6 +503,50 @@ TCellVariant NodeRoleAt(const TVxStringGrid& grid, TRealCol col, TDisplRow row) 
   return kProgramNodeVariant;
 }
 
+// A cell's property record, at its place in the stream, into the cell (col, row) over what the cell holds: its
+// spans fitted to the grid, unless the cell brings the spans it lands on.
+void ReadCellPropertiesInto(TVxStringGrid& q, TCellStreamComponents& io, fw::TReader& reader, fw::TStream* stream,
+                            std::int64_t propsAt, int col, int row, bool spansAsTheyAre) {
+  TCellProperties* ioProps = io.props->CellProperties();
+  TCellProperties* target = q.GetCellProperties(col, row);
+  ioProps->Assign(target);
+  stream->SetPosition(propsAt);
+  ReadRecord(reader, io.props);
+  ioProps->OwnerCol = col;
+  ioProps->OwnerRow = row;
+  const TBlockSpans read{ioProps->IsBaseCell, ioProps->CellSpanX, ioProps->CellSpanY};
+  const TBlockSpans fitted =
+      spansAsTheyAre ? read : FittedSpans(read, TRealCol{col}, TDisplRow{row}, q.GetColCountEx(), q.RowCount());
+  ioProps->IsBaseCell = fitted.base;
+  ioProps->CellSpanX = fitted.x;
+  ioProps->CellSpanY = fitted.y;
+  target->Assign(ioProps);
+}
+
+// The object of a graphic that owns it, read just before, into the graphic at (col, row); a file picture that is
+// no ordinary local file is refused by name.
+void PlaceGraphicObject(TCellGraphic* graphic, TCellStreamComponents& io, int col, int row,
+                        std::vector<std::string>& refusedFiles) {
+  switch (graphic->CellType) {
+    case ctBitmap:
+    case ctBitButton: PlaceCopy<fw::TBitmap>(graphic->CellContent, io.bitmap->Bitmap()); break;
+    case ctIcon: PlaceCopy<fw::TIcon>(graphic->CellIconContent, io.icon->Icon()); break;
+    case ctRadio: PlaceCopy<fw::TStringList>(graphic->CellContent, io.strings->Strings()); break;
+    case ctImages: {
+      auto* indexes = new TIntList(col, row);
+      graphic->CellContent = indexes;
+      indexes->SetCommaText(io.strings->Strings()->CommaText());
+      break;
+    }
+    case ctPicture: PlaceCopy<fw::TPicture>(graphic->CellContent, io.picture->Picture()); break;
+    case ctFilePicture:
+      AdmitFilePicture(*io.filePicture->Picture(), refusedFiles);
+      PlaceCopy<TFilePicture>(graphic->CellContent, io.filePicture->Picture());
+      break;
+    default: break;
+  }
+}
+
 // The roles of the nodes the block's cells land on, read before a whole grid read over a grid that hides nothing
 // clears it: there the block's columns are the store's.
 std::vector<TCellVariant> NodeRolesBeforeClearing(const TVxStringGrid& grid, const TReadCellBlock& block) {
@@ -529,62 +575,10 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   std::vector<TCellVariant> nodeRolesBefore;
   THeldException clearing;
 
-  if (header.FullGrid) {
-    // The block's first cell lands at (0, 0), or, for a block of the normal cells alone, at this grid's first
-    // normal cell: the fixed cells before it keep their texts and sizes, and the counts take them in.
-    const fw::TPoint at = block.cells.empty() ? fw::TPoint{0, 0} : block.cells.front().target;
-    if (q.NumHiddenColumns() == 0 && q.NumHiddenRows() == 0) {
-      nodeRolesBefore = NodeRolesBeforeClearing(q, block);
-      if (undo != nullptr) {
-        RecordShownCellsCleared(*undo, fw::TGridRect{at.X, at.Y, q.ColCount() - 1, q.RowCount() - 1});
-      }
-      // A cells-changed handler that raises while the grid is cleared stops no reading: the block lands
-      // whole, then the exception goes on.
-      clearing.Run([&] {
-        if (at.X == 0 && at.Y == 0) {
-          q.ClearAll();
-        } else if (q.RowCount() > at.Y && q.ColCount() > at.X) {
-          q.ClearRect(at.X, at.Y, q.ColCount() - 1, q.RowCount() - 1);
-        }
-      });
-      q.SetRowCount(at.Y + header.RowCount);
-      q.SetColCount(at.X + header.ColCount);
-    } else {
-      // Clearing this grid would take away the cells of the columns and rows it hides, and shrinking it would
-      // drop rows they belong between: the block is laid over the shown cells, the grid grown to hold it.
-      q.SetRowCount(std::max(q.RowCount(), at.Y + header.RowCount));
-      q.SetColCount(std::max(q.ColCount(), at.X + header.ColCount));
-    }
-    for (int col = 0; col < header.ColCount; ++col) {
-      q.SetColWidths(at.X + col, block.widths[static_cast<std::size_t>(col)]);
-    }
-    for (int row = 0; row < header.RowCount; ++row) {
-      q.SetRowHeights(at.Y + row, block.heights[static_cast<std::size_t>(row)]);
-    }
-  }
+  if (header.FullGrid) nodeRolesBefore = MakeRoomForWholeGrid(block, undo, clearing);
 
-  // A cell that brings its properties brings its spans: an area of the grid whose cell it would give other
-  // spans is split first (its other cells keep their texts), so that the cell's text goes into the cell itself
-  // and no area is left with cells the block made its own. An area the block lays out as it is (a block read
-  // back in its place) stays, and takes the texts into its base as before; a cell that brings exactly the
-  // spans it has keeps them unfitted, as an area whose rows a filter hid reaches past the rows shown.
-  std::vector<bool> spansAsTheyAre(block.cells.size(), false);
-  for (std::size_t i = 0; i < block.cells.size(); ++i) {
-    const TReadCellBlock::TCell& cell = block.cells[i];
-    const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
-    const int row = cell.target.Y;
-    if (cell.propsAt < 0 || !q.IsMergedCell(col, row)) continue;
-    const TCellProperties* own = q.PropsAt(TRealCol{col}, TDisplRow{row});
-    const TBlockSpans mine{own->IsBaseCell, own->CellSpanX, own->CellSpanY};
-    if (cell.spans.base == mine.base && cell.spans.x == mine.x && cell.spans.y == mine.y) {
-      spansAsTheyAre[i] = true;
-      continue;
-    }
-    const TBlockSpans brought = FittedSpans(cell.spans, TRealCol{col}, TDisplRow{row}, q.GetColCountEx(), q.RowCount());
-    if (brought.base != mine.base || brought.x != mine.x || brought.y != mine.y) q.UnmergeCells(col, row);
-  }
+  const std::vector<bool> spansAsTheyAre = SplitAreasTheBlockReshapes(block);
 
-  TCellProperties* ioProps = io.props->CellProperties();
   TCellGraphic* ioGraphic = io.graphic->CellGraphic();
   int lastRow = -1;
   int lastProgress = -1;
@@ -610,19 +604,7 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     }
 
     if (cell.propsAt >= 0) {
-      TCellProperties* target = q.GetCellProperties(col, row);
-      ioProps->Assign(target);
-      stream->SetPosition(cell.propsAt);
-      ReadRecord(reader, io.props);
-      ioProps->OwnerCol = col;
-      ioProps->OwnerRow = row;
-      const TBlockSpans read{ioProps->IsBaseCell, ioProps->CellSpanX, ioProps->CellSpanY};
-      const TBlockSpans fitted =
-          spansAsTheyAre[i] ? read : FittedSpans(read, TRealCol{col}, TDisplRow{row}, q.GetColCountEx(), q.RowCount());
-      ioProps->IsBaseCell = fitted.base;
-      ioProps->CellSpanX = fitted.x;
-      ioProps->CellSpanY = fitted.y;
-      target->Assign(ioProps);
+      ReadCellPropertiesInto(q, io, reader, stream, cell.propsAt, col, row, spansAsTheyAre[i]);
 
       if (io.props->HasGraphic) {
         // Values a record leaves out are the empty ones, not those of the previous graphic.
@@ -638,28 +620,83 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
         // The object is made only for a graphic that owns it: one the record says the graphic did not make
         // would belong to nobody.
         if (graphic != nullptr && graphic->CellCreated) {
-          switch (graphic->CellType) {
-            case ctBitmap:
-            case ctBitButton: PlaceCopy<fw::TBitmap>(graphic->CellContent, io.bitmap->Bitmap()); break;
-            case ctIcon: PlaceCopy<fw::TIcon>(graphic->CellIconContent, io.icon->Icon()); break;
-            case ctRadio: PlaceCopy<fw::TStringList>(graphic->CellContent, io.strings->Strings()); break;
-            case ctImages: {
-              auto* indexes = new TIntList(col, row);
-              graphic->CellContent = indexes;
-              indexes->SetCommaText(io.strings->Strings()->CommaText());
-              break;
-            }
-            case ctPicture: PlaceCopy<fw::TPicture>(graphic->CellContent, io.picture->Picture()); break;
-            case ctFilePicture:
-              AdmitFilePicture(*io.filePicture->Picture(), refusedFiles);
-              PlaceCopy<TFilePicture>(graphic->CellContent, io.filePicture->Picture());
-              break;
-            default: break;
-          }
+          PlaceGraphicObject(graphic, io, col, row, refusedFiles);
         }
       }
     }
   }
+  UndoHalfLandedAreas(block, spansAsTheyAre);
+  stream->SetPosition(block.end);
+  q.Model().RecountNodesAfterBlock(nodesElsewhere);
+  sequence.Close();
+  clearing.PassOn();
+  if (!refusedFiles.empty()) throw EVxGridError(NotOrdinaryLocalFileMessage("Pasted pictures", refusedFiles));
+  progressReports.PassOnRaised();
+}
+
+std::vector<TCellVariant> TGridExchange::MakeRoomForWholeGrid(const TReadCellBlock& block, TVxGridUndoRedo* undo,
+                                                          THeldException& clearing) {
+  const TCellBlockHeader& header = block.header;
+  std::vector<TCellVariant> nodeRolesBefore;
+  // The block's first cell lands at (0, 0), or, for a block of the normal cells alone, at this grid's first
+  // normal cell: the fixed cells before it keep their texts and sizes, and the counts take them in.
+  const fw::TPoint at = block.cells.empty() ? fw::TPoint{0, 0} : block.cells.front().target;
+  if (q.NumHiddenColumns() == 0 && q.NumHiddenRows() == 0) {
+    nodeRolesBefore = NodeRolesBeforeClearing(q, block);
+    if (undo != nullptr) {
+      RecordShownCellsCleared(*undo, fw::TGridRect{at.X, at.Y, q.ColCount() - 1, q.RowCount() - 1});
+    }
+    // A cells-changed handler that raises while the grid is cleared stops no reading: the block lands
+    // whole, then the exception goes on.
+    clearing.Run([&] {
+      if (at.X == 0 && at.Y == 0) {
+        q.ClearAll();
+      } else if (q.RowCount() > at.Y && q.ColCount() > at.X) {
+        q.ClearRect(at.X, at.Y, q.ColCount() - 1, q.RowCount() - 1);
+      }
+    });
+    q.SetRowCount(at.Y + header.RowCount);
+    q.SetColCount(at.X + header.ColCount);
+  } else {
+    // Clearing this grid would take away the cells of the columns and rows it hides, and shrinking it would
+    // drop rows they belong between: the block is laid over the shown cells, the grid grown to hold it.
+    q.SetRowCount(std::max(q.RowCount(), at.Y + header.RowCount));
+    q.SetColCount(std::max(q.ColCount(), at.X + header.ColCount));
+  }
+  for (int col = 0; col < header.ColCount; ++col) {
+    q.SetColWidths(at.X + col, block.widths[static_cast<std::size_t>(col)]);
+  }
+  for (int row = 0; row < header.RowCount; ++row) {
+    q.SetRowHeights(at.Y + row, block.heights[static_cast<std::size_t>(row)]);
+  }
+  return nodeRolesBefore;
+}
+
+std::vector<bool> TGridExchange::SplitAreasTheBlockReshapes(const TReadCellBlock& block) {
+  // A cell that brings its properties brings its spans: an area of the grid whose cell it would give other
+  // spans is split first (its other cells keep their texts), so that the cell's text goes into the cell itself
+  // and no area is left with cells the block made its own. An area the block lays out as it is (a block read
+  // back in its place) stays, and takes the texts into its base as before; a cell that brings exactly the
+  // spans it has keeps them unfitted, as an area whose rows a filter hid reaches past the rows shown.
+  std::vector<bool> spansAsTheyAre(block.cells.size(), false);
+  for (std::size_t i = 0; i < block.cells.size(); ++i) {
+    const TReadCellBlock::TCell& cell = block.cells[i];
+    const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
+    const int row = cell.target.Y;
+    if (cell.propsAt < 0 || !q.IsMergedCell(col, row)) continue;
+    const TCellProperties* own = q.PropsAt(TRealCol{col}, TDisplRow{row});
+    const TBlockSpans mine{own->IsBaseCell, own->CellSpanX, own->CellSpanY};
+    if (cell.spans.base == mine.base && cell.spans.x == mine.x && cell.spans.y == mine.y) {
+      spansAsTheyAre[i] = true;
+      continue;
+    }
+    const TBlockSpans brought = FittedSpans(cell.spans, TRealCol{col}, TDisplRow{row}, q.GetColCountEx(), q.RowCount());
+    if (brought.base != mine.base || brought.x != mine.x || brought.y != mine.y) q.UnmergeCells(col, row);
+  }
+  return spansAsTheyAre;
+}
+
+void TGridExchange::UndoHalfLandedAreas(const TReadCellBlock& block, const std::vector<bool>& spansAsTheyAre) {
   // An area of the block that did not land whole (its cells fell on both sides of a hidden column, or the
   // block held only part of it) is undone.
   for (std::size_t i = 0; i < block.cells.size(); ++i) {
@@ -668,12 +705,6 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
       q.DropHalfArea(BlockStoreCol(TDisplCol{cell.target.X}), TDisplRow{cell.target.Y});
     }
   }
-  stream->SetPosition(block.end);
-  q.Model().RecountNodesAfterBlock(nodesElsewhere);
-  sequence.Close();
-  clearing.PassOn();
-  if (!refusedFiles.empty()) throw EVxGridError(NotOrdinaryLocalFileMessage("Pasted pictures", refusedFiles));
-  progressReports.PassOnRaised();
 }
 
 }  // namespace ui

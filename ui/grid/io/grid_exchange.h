@@ -7,6 +7,8 @@
 // column layout store. The grid makes it first in its constructor and frees it last; it reaches the grid back
 // through the grid's own members. The drag-and-drop objects reach it through TGridExchange::Of(grid). Only the
 // grid's exchange files, its construction and its input handling include this header. GUI thread only.
+// Its members stand under "----" headings whose "defined in" lines name the files that define them (paths
+// from ui/grid/, as string_grid.h gives them); the test member_homes_exchange holds them true.
 #pragma once
 
 #include <ole2.h>
@@ -35,6 +37,8 @@ class TVxStringGrid;
 class IAutomationObject;
 class TDelimitedFields;
 class TVxGridUndoRedo;
+class TCellVariant;
+class THeldException;
 class TDragDropSettings;
 class TDragScrollOptions;
 class TGridDropTarget;
@@ -51,6 +55,7 @@ enum class TBlockChanges : std::uint8_t { NotRecorded, Recorded };
 
 class TGridExchange {
  public:
+  // defined in: io/grid_drag_drop.cpp io/grid_drop_target.cpp io/io_forwarders.cpp
   explicit TGridExchange(TVxStringGrid& grid);
   ~TGridExchange();
   TGridExchange(const TGridExchange&) = delete;
@@ -61,8 +66,10 @@ class TGridExchange {
   // markers and a drag's state, and so do the input handling and tests.
   static TGridExchange& Of(TVxStringGrid& grid);
 
-  // Drag and drop: the objects. Made at the grid's construction: the settings, the drag-scroll options, the
-  // drop source, the arrow markers and the header image.
+  // ---- Drag and drop: the objects -------------------------------------------------------------------------
+  // defined in: io/grid_drag_drop.cpp
+  // Made at the grid's construction: the settings, the drag-scroll options, the drop source, the arrow markers
+  // and the header image.
   void MakeDragDropObjects();
   TDragDropSettings* DragDropSettings() const { return dragDropSettings_.get(); }
   TDragScrollOptions* DragScrollOptions() const { return dragScrollOptions_.get(); }
@@ -81,9 +88,10 @@ class TGridExchange {
   void RevokeDropTargetOfWindow();
   bool DropTargetRegistered() const { return dropTargetRegistered_; }
 
-  // Drag and drop: a drag's state. The picture of the dragged cells while a drag shows one (the drop source
-  // moves and frees it), and the cells a drag started from ((-1, -1) to (-1, -1) when none; a drop above them
-  // shifts them down).
+  // ---- Drag and drop: a drag's state ----------------------------------------------------------------------
+  // defined in: input/input_forwarders.cpp io/grid_drag_drop.cpp
+  // The picture of the dragged cells while a drag shows one (the drop source moves and frees it), and the cells a
+  // drag started from ((-1, -1) to (-1, -1) when none; a drop above them shifts them down).
   fw::TCustomForm*& DragImageWindow() { return dragImageWindow_; }
   fw::TGridRect& DragSourceRect() { return dragSourceRect_; }
   // Text dropped above the drag's source rows: the rows and their selection flags move down by count.
@@ -95,7 +103,9 @@ class TGridExchange {
   int DragScrollCounter() const;
   void StepDragScrollCounter();
 
-  // Cell blocks. CheckCellBlock reads the whole block without placing anything and raises EReadError for one
+  // ---- Cell blocks ----------------------------------------------------------------------------------------
+  // defined in: io/cell_stream.cpp io/clipboard_hooks.cpp
+  // CheckCellBlock reads the whole block without placing anything and raises EReadError for one
   // that cannot be placed whole: a record that does not read, a size that its cells or a sane limit do not bear
   // out, a cell that would land before the grid's first column or row. It puts the stream's position back and
   // returns the header. PlaceCellBlock places a checked block from the stream's position, its changes recorded
@@ -118,7 +128,8 @@ class TGridExchange {
   // The check box of a shown cell (real column, display row) set to a pasted state, without events.
   void StorePastedCheckBox(TRealCol realCol, TDisplRow row, bool state);
 
-  // Text leaving and entering the grid
+  // ---- Text leaving and entering the grid -----------------------------------------------------------------
+  // defined in: io/clipboard_paste.cpp io/grid_text_stream.cpp io/selection_text.cpp
   // What a cell's text leaves the grid as where other programs read plain text (text files, the clipboard's
   // and a drag's text): a text that is rich text as the rich edit reads it becomes the plain text the
   // renderer shows for the cell (col, row: its store address); any other text, also one that only starts
@@ -137,7 +148,8 @@ class TGridExchange {
   // leaves rich text as it is, for a copy of a grid keeps every cell's text.
   bool& SavingForCopy() { return savingForCopy_; }
 
-  // CSV import, spreadsheet import and the column layout store: helpers
+  // ---- CSV import, spreadsheet import and the column layout store: helpers --------------------------------
+  // defined in: io/column_layout_store.cpp io/csv_import.cpp io/spreadsheet_import.cpp
   // A CSV record's fields into the row, the first at field position firstField: a position counts the real
   // columns when the hidden ones are included (hiddenCount of them), else the shown ones.
   void LoadCSVFields(TDelimitedFields& fields, TDisplRow row, int firstField, int hiddenCount);
@@ -151,6 +163,21 @@ class TGridExchange {
   void ReadColumnWidths(fw::TCustomIniFile& store);
 
  private:
+  // ---- Placing a read cell block: the steps of PlaceReadCellBlock -----------------------------------------
+  // defined in: io/cell_stream.cpp
+  // A whole-grid block: the grid cleared for it (grown instead while it hides columns or rows), the clearing
+  // recorded for undo when undo is given, and the block's column widths and row heights set; a handler that
+  // raises while the grid is cleared is held in clearing. The node roles the cleared cells had, for the block's
+  // nodes to keep (none when nothing was cleared).
+  std::vector<TCellVariant> MakeRoomForWholeGrid(const TReadCellBlock& block, TVxGridUndoRedo* undo,
+                                                 THeldException& clearing);
+  // The grid's areas a cell of the block would give other spans are split; for each cell of the block, whether it
+  // brings the very spans of the area it lands on (which stays as it is).
+  std::vector<bool> SplitAreasTheBlockReshapes(const TReadCellBlock& block);
+  // The areas of the block that did not land whole are undone.
+  void UndoHalfLandedAreas(const TReadCellBlock& block, const std::vector<bool>& spansAsTheyAre);
+
+  // ---- The part's state --------------------------------------------------------------------------------------
   TVxStringGrid& q;
   std::vector<fw::TGridCellStore::TColumnText> rowTexts_;  // a CSV record's row, kept from record to record
   std::unique_ptr<TDragDropSettings> dragDropSettings_;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/controls/custom_grid.h"
+#include "framework/controls/grid_axis.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/intconv.h"
 #include "framework/streams/memory_stream.h"
@@ -66,11 +68,16 @@ void TVxStringGrid::WriteGridStream(fw::TMemoryStream* stream) {
 namespace {
 
 // Limits of what a whole-grid stream may ask of the grid: its size line's columns and rows (empty cells have
-// no lines, so only a sane limit bounds them) and column widths a window can show (below zero as well: a
-// border dragged left of its column's start leaves such a width, and the writer writes it).
+// no lines, so only a sane limit bounds them).
 constexpr int kMaxStreamRows = 1 << 22;
 constexpr int kMaxStreamColumns = 1 << 16;
-constexpr int kMaxColumnWidth = 32767;
+
+// The widths a writer gives its columns, and so all a reader takes: what a user's drag of a border can give (0
+// to the grid's largest width, as for the stored widths), or -1 for a column the program hid by its width. Any
+// other (a width below -1, which would hide the column as well, one past the largest) was never written.
+bool IsStreamWidthUsable(int width) {
+  return width == fw::TGridAxis::kHidden || (width >= 0 && width <= fw::TCustomGrid::kLargestColWidth);
+}
 
 [[noreturn]] void RefuseStream(const std::string& what) { throw fw::EReadError("Invalid grid stream: " + what); }
 
@@ -117,7 +124,7 @@ void TGridExchange::ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines
         const size_t comma = line.find(',');
         const int col = fw::StrToInt(line.substr(0, comma));
         const int width = fw::StrToInt(comma == std::string::npos ? std::string() : line.substr(comma + 1));
-        if (col < 0 || col >= kMaxStreamColumns || width < -kMaxColumnWidth || width > kMaxColumnWidth) {
+        if (col < 0 || col >= kMaxStreamColumns || !IsStreamWidthUsable(width)) {
           RefuseStream("column " + std::to_string(col) + " with width " + std::to_string(width));
         }
         widths.emplace_back(col, width);

@@ -3,6 +3,7 @@
 // text.
 #include <windows.h>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/graphics/colors.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_text_routines.h"
@@ -140,12 +141,8 @@ bool TGridModel::HoldsOnlyDefaults(TRealCol realCol, TDisplRow displRow, const T
   // The defaults of the cell as a new one: its properties leave the slot while they are worked out, so the
   // cell's resolved look does not count its own settings as defaults.
   {
-    struct SlotAside {
-      TVxStringGrid* grid;
-      int col, row;
-      fw::TObject* own;
-      ~SlotAside() { grid->SetRawCellObject(col, row, own); }
-    } aside{&q, col, row, q.GetRawCellObject(TRealCol{col}, TDisplRow{row})};
+    fw::TObject* own = q.GetRawCellObject(TRealCol{col}, TDisplRow{row});
+    const fw::PairedScope putBack([this, col, row, own] { q.SetRawCellObject(col, row, own); });
     q.SetRawCellObject(col, row, nullptr);
     q.GetCellDefaults(col, row, gradientDirection, wordWrap, vAlign, hAlign, colorMirrorTo, colorMirror, colorTo,
                     &brush, &font);

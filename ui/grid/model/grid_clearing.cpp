@@ -25,7 +25,7 @@ void TVxStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
     for (int col = col1; col <= col2; ++col) {
       const int realCol = IncludeHiddenColumns ? DisplToRealCol(col) : col;
       if (PropsAt(TRealCol{realCol}, TDisplRow{row}) != nullptr) {
-        if (model_->KeepCellObjects) {
+        if (model_->KeepsCellObjects()) {
           DetachCellObject(realCol, row);
         } else {
           RemoveCellGraphic(realCol, row);
@@ -38,7 +38,7 @@ void TVxStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
     }
   }
   if (col1 == 0 && row1 == 0 && col2 >= ColCount() - 1 && row2 >= RowCount() - 1) SetCellPropsUsed(false);
-  if (destroying || model_->SuppressCellsChanged) return;
+  if (destroying || model_->CellsChangedSuppressed()) return;
   const int first = IncludeHiddenColumns ? DisplToRealCol(col1) : col1;
   const int last = IncludeHiddenColumns ? DisplToRealCol(col2) : col2;
   CellsChanged(fw::TRect{first, row1, last, row2});

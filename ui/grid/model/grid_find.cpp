@@ -118,8 +118,8 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
   // The restrictions narrow the range to one row or column, so that a continued search leaves it at once.
   const bool currentRow = Has(flags, gfCurrentRow) || Has(flags, gfPresetRow);
   const bool currentCol = Has(flags, gfCurrentColumn) || Has(flags, gfPresetColumn);
-  if (currentRow) minRow = maxRow = Has(flags, gfCurrentRow) ? Row() : model_->PresetSearchRow;
-  if (currentCol) minCol = maxCol = Has(flags, gfCurrentColumn) ? Col() : model_->PresetSearchColumn;
+  if (currentRow) minRow = maxRow = Has(flags, gfCurrentRow) ? Row() : model_->PresetSearchRow();
+  if (currentCol) minCol = maxCol = Has(flags, gfCurrentColumn) ? Col() : model_->PresetSearchColumn();
 
   const bool backward = Has(flags, gfBackward);
   const bool rowByRow = Has(flags, gfRowByRow);

@@ -378,7 +378,11 @@ void TVxStringGrid::SubGroup(int col) {
   }
 }
 
-bool TGridModel::ShowsGroupCount() const { return q.Grouping()->ShowGroupCount; }
+bool TGridModel::ShowsGroupCount() const { return q.Grouping()->ShowGroupCount && !groupValuesRun_; }
+
+fw::PairedScope TGridModel::GroupValuesRun() {
+  return fw::PairedScope([this, previous = std::exchange(groupValuesRun_, true)] { groupValuesRun_ = previous; });
+}
 
 int TGridModel::GroupValuesColumn(int restoredCol) const {
   // The values stand in the column that held them when the grid was grouped, wherever it went since (the

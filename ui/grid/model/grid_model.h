@@ -5,6 +5,8 @@
 // The grid makes it first in its constructor and frees it last; it reaches the grid back through the grid's own
 // members (virtual ones dispatch to a derived grid). The grid's files include this header from the model's folder
 // up. GUI thread only.
+// Its members stand under "----" headings whose "defined in" lines name the files that define them (paths
+// from ui/grid/, as string_grid.h gives them); the test member_homes_model holds them true.
 #pragma once
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "framework/controls/grid_cell_store.h"
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/find_flags.h"
 #include "ui/grid/core/grid_item.h"
@@ -47,6 +50,7 @@ class TSearchPanel;
 
 class TGridModel {
  public:
+  // defined in: model/grid_model.cpp
   explicit TGridModel(TVxStringGrid& grid);
   ~TGridModel();
   TGridModel(const TGridModel&) = delete;
@@ -54,7 +58,8 @@ class TGridModel {
   // The grid's model part, for the grid's helpers that are no part of it and for tests.
   static TGridModel& Of(TVxStringGrid& grid);
 
-  // Hidden rows: the row movers
+  // ---- Hidden rows: the row movers ------------------------------------------------------------------------
+  // defined in: model/grid_hidden_rows.cpp
   // Moves a grid row's cells over all real columns (the column count raised by the hidden columns for the
   // duration) and its height into an item, or back; the row (the item) is left without them.
   void MoveRowToItem(TDisplRow row, TGridItem* item);
@@ -84,7 +89,8 @@ class TGridModel {
   // The real row a shown place stands in front of: the shown row's own, past the last shown row the one after it.
   int RealRowInFrontOf(int shown) const;
 
-  // Rows at many places in one pass (grouping's header and summary rows), each row moved once
+  // ---- Rows at many places in one pass (grouping's header and summary rows), each row moved once ----------
+  // defined in: model/grid_row_internal.cpp model/grid_row_operations.cpp
   // The row steps: an empty row before each listed row (rows of the grid as it stands, ascending; a row named
   // twice gets two, RowCount() adds rows at the end), and the listed rows taken out (ascending, each once, all
   // inside the grid), as InsertRowsInternal and RemoveRowsInternal would block by block from the top, each with
@@ -101,7 +107,9 @@ class TGridModel {
   void InsertRowsBefore(const std::vector<TDisplRow>& before);
   void RemoveRowsAt(const std::vector<TDisplRow>& gone, bool nodesMet);
 
-  // ---- Rows: hidden rows and hide levels, nodes, the footer rows, filtering and find ----------------------
+  // ---- Rows: the hidden-row store and hide levels, the header rows, rows added at the end -----------------
+  // defined in: model/grid_dimensions.cpp model/grid_filtering.cpp model/grid_hidden_rows.cpp
+  // defined in: model/grid_row_operations.cpp
   // The hidden-row store, one entry per hidden row, and the number of hide levels open.
   TGridItems& HiddenRows() { return hiddenRows_; }
   const TGridItems& HiddenRows() const { return hiddenRows_; }
@@ -145,13 +153,19 @@ class TGridModel {
   int HeaderRowsKept() const;
   // At the end of loading, the fixed rows and columns read are the ones asked for.
   void TakeLoadedFixedAreas();
-  // Set by operations that clear cells whose objects they still hold: ClearRect detaches instead of freeing.
-  bool KeepCellObjects = false;
-  // Set while clearing work rows: ClearRect reports no change.
-  bool SuppressCellsChanged = false;
+  // Held by an operation that clears cells whose objects it still holds: ClearRect detaches them instead of
+  // freeing them while the scope lasts.
+  [[nodiscard]] FlagScope KeepCellObjectsWhileClearing() { return FlagScope(keepCellObjects_); }
+  bool KeepsCellObjects() const { return keepCellObjects_; }
+  // Held while clearing rows whose change nobody is to hear of: ClearRect reports no change while the scope lasts.
+  // (The sort empties its work rows slot by slot, ClearWorkRows, which reports nothing without it.)
+  [[nodiscard]] FlagScope SuppressCellsChangedWhileClearing() { return FlagScope(suppressCellsChanged_); }
+  bool CellsChangedSuppressed() const { return suppressCellsChanged_; }
 
-  // Nodes: the settings the grid publishes (made and freed by the grid at its steps) and the count of node rows,
-  // the hidden ones too
+  // ---- Nodes ----------------------------------------------------------------------------------------------
+  // defined in: model/grid_node_rows.cpp model/grid_nodes.cpp
+  // The settings the grid publishes (made and freed by the grid at its steps) and the count of node rows, the
+  // hidden ones too.
   std::unique_ptr<TCellNode>& CellNodeSlot() { return cellNode_; }
   TCellNode* CellNode() const { return cellNode_.get(); }
   int NodeCount() const { return nodeCount_; }
@@ -196,8 +210,10 @@ class TGridModel {
   std::vector<int> OpenNodesOverFilterLevel();
   void ContractNodesAgain(const std::vector<int>& realRows);
 
-  // Filtering and find: the settings the grid publishes, the filter lists and the search bar, made by the grid at
-  // its step and the windows freed at its end
+  // ---- Filtering and find: the objects and the state of a search ------------------------------------------
+  // defined in: model/grid_filtering.cpp model/grid_find.cpp model/grid_model.cpp model/grid_typed_values.cpp
+  // The settings the grid publishes, the filter lists and the search bar, made by the grid at its step and the
+  // windows freed at its end.
   void MakeFilterAndSearchObjects();
   void FreeFilterAndSearchWindows();
   TFilter* Filter() const { return filter_.get(); }
@@ -222,9 +238,11 @@ class TGridModel {
   fw::TPoint FoundCellAs(TGridFindFlags flags) const;
   // The last search's hit as FindCell gave it, in the kinds of the last search's flags; (-1, -1) for none.
   fw::TPoint LastFoundCell() const { return FoundCellAs(findFlags_); }
-  // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
-  int PresetSearchColumn = 0;
-  int PresetSearchRow = 0;
+  // The column (row) gfPresetColumn (gfPresetRow) confines a search to: the search bar presets the column.
+  int PresetSearchColumn() const { return presetSearchColumn_; }
+  int PresetSearchRow() const { return presetSearchRow_; }
+  void SetPresetSearchColumn(int col) { presetSearchColumn_ = col; }
+  void SetPresetSearchRow(int row) { presetSearchRow_ = row; }
   // Whether a search may read the stored texts: nothing changes the texts shown, no derived grid watches
   // the cells tested, and the hidden rows are not searched.
   bool StoredTextsSearchable(TGridFindFlags flags) const;
@@ -232,14 +250,16 @@ class TGridModel {
   // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
   bool ShowsStoredTexts(TRealCol realCol) const;
 
-  // Sorting: the comparisons and the quick sorts (1: the first row comes after the second)
+  // ---- Sorting: the comparisons and the quick sorts (1: the first row comes after the second) -------------
+  // defined in: model/grid_sort_compare.cpp model/grid_sorting.cpp
   int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
   void QuickSortRows(TRealCol col, TDisplRow lo, TDisplRow hi);
   void QuickSortRowsIndexed(int depth, TDisplRow lo, TDisplRow hi);
   void QuickSortRowIndexes(TDisplRow lo, TDisplRow hi);
   void SortRangeIndexed(TDisplRow lo, TDisplRow hi);
   void SortNodeGroups(bool indexed);
-  // Sorting: the runs and the work state
+  // ---- Sorting: the runs, the work state and the rows' places before sorting ------------------------------
+  // defined in: model/grid_row_indexes.cpp model/grid_sorting.cpp
   enum class TSortKind : std::uint8_t { Plain, Indexed, NodeGroups, NodeGroupsIndexed };
   void RunSort(TSortKind kind);
   // Work rows past the data rows: the count changes, the data rows and the footer row stay as they are.
@@ -258,9 +278,10 @@ class TGridModel {
   // The row-index list in step with the rows (a list whose count was not the grid's before is left alone).
   // After rows were put in at the rows added (ascending, rows of the grid now): places held for them, filled with
   // places of their own for new rows (right after the row above each, or after every other row for rows the
-  // count added at the end) or by their hidden-row entries for rows shown again. Before the rows gone (ascending) leave: their entries go, and for rows that leave for good the
-  // places after theirs move up. After the hidden entries came back among the rows as order tells (order[row]:
-  // the grid row that comes there, -1 for an entry's).
+  // count added at the end) or by their hidden-row entries for rows shown again. Before the rows gone (ascending)
+  // leave: their entries go, and for rows that leave for good the places after theirs move up. After the hidden
+  // entries came back among the rows as order tells (order[row]: the grid row that comes there, -1 for an
+  // entry's).
   enum class TNewRowPlace : std::uint8_t { ShownAgain, AfterRowAbove, AtEnd };
   void KeepRowIndexesOfNewRows(int countBefore, const std::vector<int>& added, TNewRowPlace place);
   // Whether the row-index list is in step with the rows when it is empty (every row hidden): only when each
@@ -288,7 +309,9 @@ class TGridModel {
   std::unique_ptr<TIntList>& UnsortWorkSlot() { return unsortWork_; }
   std::unique_ptr<TIntList>& SavedColWidthsSlot() { return savedColWidths_; }
 
-  // Grouping: the group rows' looks and the grouped column's record
+  // ---- Grouping: the group rows' looks and the grouped column's record ------------------------------------
+  // defined in: model/grid_grouping.cpp model/grid_node_rows.cpp model/grid_nodes.cpp
+  // defined in: model/node_spans_over_group_rows.cpp
   bool GroupingAutoCheckGroup();
   void ApplyGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor, bool toRGB);
   // Merged from fromCol over ColCount() - fromCol columns, as the grouping's steps count them.
@@ -349,7 +372,9 @@ class TGridModel {
   void ShowHiddenGroupRows();
   void PutBackGroupTexts(TRealCol col, const std::map<int, std::string>& kept);
 
-  // Filtering, find and the search footer
+  // ---- Filtering, narrowing down and the search footer's steps --------------------------------------------
+  // defined in: model/grid_filtering.cpp model/grid_find.cpp model/grid_grouping.cpp model/grid_highlight.cpp
+  // defined in: model/search_bar_find.cpp
   // The filter's one condition for NarrowDown: the text inside the real column's cells, or anywhere in the row
   // without a column.
   void NarrowDownCondition(const std::string& text, std::optional<TRealCol> column);
@@ -382,7 +407,8 @@ class TGridModel {
   void HighlightWalk(const std::string& text, const std::string& tag, bool caseSensitive, bool highlight,
                      TRealCol col1, TDisplRow row1, TRealCol col2, TDisplRow row2);
 
-  // Footer row and column calculations
+  // ---- Footer row and column calculations -----------------------------------------------------------------
+  // defined in: model/column_calculations.cpp model/grid_dimensions.cpp
   // The footer rows move with the row count: the old last rows' cells go to the new last rows.
   void MoveFooterRows(int oldCount, int rows);
   // A calculation's rows first .. last of one kind.
@@ -410,7 +436,10 @@ class TGridModel {
   // The public bounds before their kind is known: either one -1 takes the data rows.
   void NormalizeCalcRange(int& fromRow, int& toRow);
 
-  // Selections and nodes: the selection flags, the saved selection and the row and node steps over them
+  // ---- Selections and nodes: the selection flags, the saved selection and the row and node steps over them ---
+  // defined in: model/grid_column_operations.cpp model/grid_column_order.cpp model/grid_find.cpp
+  // defined in: model/grid_hidden_columns.cpp model/grid_navigation.cpp model/grid_nodes.cpp
+  // defined in: model/grid_row_operations.cpp model/grid_selection_lists.cpp
   // The disjunct selection's flag of a row (its key: a real row with persistent row selection, else a display
   // row) and of a real column. Reading a row's flag and setting a flag grow the list to hold it; a column
   // flag past the list reads off.
@@ -464,7 +493,9 @@ class TGridModel {
   // stays hidden.
   bool ExpandNodeHolding(TRealRow realRow);
 
-  // ---- Columns: the grouped column, the selection's state, the row update and the row colours
+  // ---- Columns: the grouped column, the selection's state, the row update and the row colours -------------
+  // defined in: model/cell_check_boxes.cpp model/grid_cell_accessors.cpp model/grid_column_operations.cpp
+  // defined in: model/grid_grouping.cpp model/grid_headers.cpp model/grid_navigation.cpp
   // While grouped, the real column the grouping took its rows from (-1: not grouped), where it comes back (in
   // front of the real column at that index), and the real column whose header rows hold the groups' values (-1:
   // none): both follow every insertion, removal and move of columns, so that ungrouping finds the values and
@@ -482,8 +513,10 @@ class TGridModel {
   void FollowGroupColumnsRemoval(int col, int count, int all);
   // The real column ungrouping reads the groups' values from, once the grouped column is back at restoredCol.
   int GroupValuesColumn(int restoredCol) const;
-  // Whether the node rows of column 1 show their group's row count (Grouping's ShowGroupCount).
+  // Whether the node rows of column 1 show their group's row count (Grouping's ShowGroupCount); never while a
+  // cell block is written (GroupValuesRun): a block carries each header's value, not the count shown after it.
   bool ShowsGroupCount() const;
+  [[nodiscard]] fw::PairedScope GroupValuesRun();
   // The selection HideSelection moved just outside the cells, until RestoreSelection or a selection the user
   // chose; parked there without being remembered as hidden (nothing comes back); a hidden selection forgotten
   // (the current cell a row operation placed stands).
@@ -524,6 +557,7 @@ class TGridModel {
   int RequestedFixedCols() const { return requestedFixedCols_; }
   void RequestFixedRows(int rows) { requestedFixedRows_ = rows; }
   void RequestFixedCols(int cols) { requestedFixedCols_ = cols; }
+  // ---- The lists the grid makes and frees -----------------------------------------------------------------
   // The column-order list, the columns searching, sorting and auto-sizing skip, the columns of an indexed sort,
   // and the disjunct selection's rows and cells (listed by real column, so that a column hidden or shown before a
   // selected cell leaves that cell selected; a cell whose column is hidden is neither shown nor repainted): the
@@ -564,6 +598,8 @@ class TGridModel {
   fw::TStringList* DistinctValues() const { return distinctValues_.get(); }
 
  private:
+  // ---- The part's state, and the grouped column's follower ------------------------------------------------
+  // defined in: model/grid_column_operations.cpp
   TVxStringGrid& q;
   // The row whose content a sort follows, as it moves; it follows two swapped rows too.
   TDisplRow trackedRow_{-1};
@@ -590,6 +626,7 @@ class TGridModel {
   TRealCol groupValuesCol_{-1};
   bool selectionHidden_ = false;
   bool internalMove_ = false;
+  bool groupValuesRun_ = false;
   TDisplRow lastUpdateRow_{0};
   int largestRowCount_ = 0;
   int largestColCount_ = 0;
@@ -610,9 +647,11 @@ class TGridModel {
   std::unique_ptr<fw::TStringList> distinctValues_;
   std::unique_ptr<fw::TStringList> swapList_;
   std::unique_ptr<TIntList> rowIndexes_;
-  // ---- Rows: the hidden rows, the nodes, the filter and find state -----------------------------------------
+  // Rows: the hidden rows, the nodes, the filter and find state
   TGridItems hiddenRows_;
   int hideLevel_ = 0;
+  bool keepCellObjects_ = false;
+  bool suppressCellsChanged_ = false;
   // Set by a row operation just before it changes the row count and places every row itself.
   bool rowsPlacedByCaller_ = false;
   // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
@@ -633,6 +672,8 @@ class TGridModel {
   // hidden rows or columns searched or not) goes on from the same cell.
   TRealCol lastFoundCol_{-1};
   TRealRow lastFoundRow_{-1};
+  int presetSearchColumn_ = 0;
+  int presetSearchRow_ = 0;
   std::unique_ptr<TSearchFooter> searchFooter_;
   TSearchPanel* searchPanel_ = nullptr;
 };

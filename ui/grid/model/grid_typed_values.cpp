@@ -76,7 +76,7 @@ void TVxStringGrid::GetDisplText(int col, int row, std::string& text) {
     }
   }
   // Column 1 of a node row shows the number of its data rows.
-  if (Grouping()->ShowGroupCount && col == 1 && RowIsNode(row)) {
+  if (model_->ShowsGroupCount() && col == 1 && RowIsNode(row)) {
     const int count = NodeSpanOf(row) - (NodeSubNodeCount(row) + 1);
     std::string shown = " (" + std::to_string(count) + ")";
     if (!Grouping()->GroupCountFormat.empty()) {

@@ -82,7 +82,7 @@ void TVxStringGrid::SearchEditChange(fw::TObject*) {
   if (SearchFooter()->SearchHiddenRows()) flags |= gfHiddenRows;
   if (SearchFooter()->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
   if (const std::optional<TDisplCol> col = model_->SearchFooterColumn()) {
-    model_->PresetSearchColumn = col->Index();
+    model_->SetPresetSearchColumn(col->Index());
     flags |= gfPresetColumn;
   }
   const bool marks = highlightDown || SearchFooter()->AlwaysHighLight();
@@ -121,7 +121,7 @@ void TGridModel::SearchFooterFind(bool next) {
   if (SearchFooter()->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
   if (SearchFooter()->SearchMatchStart()) flags |= gfMatchStart;
   if (const std::optional<TDisplCol> col = SearchFooterColumn()) {
-    PresetSearchColumn = col->Index();
+    SetPresetSearchColumn(col->Index());
     flags |= gfPresetColumn;
   }
   if (next && SearchFooter()->SearchDirection() == sdLeftRight) flags |= gfRowByRow;

@@ -39,8 +39,6 @@ void TileBitmap(fw::TCanvas* canvas, fw::TBitmap* bitmap, const fw::TRect& rect,
 
 }  // namespace
 
-TBackGround* TVxStringGrid::BackGround() { return painter_->BackGroundSlot().get(); }
-
 void TVxStringGrid::PaintBackGroundOutsideCells() {
   TBackGround* back = BackGround();
   const int lastCol = ColCount() - 1;

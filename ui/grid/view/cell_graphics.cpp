@@ -117,16 +117,6 @@ bool TVxStringGrid::RemoveCellGraphicOfType(int col, int row, TCellType kind) {
   return GetCellType(col, row) == kind && RemoveCellGraphic(col, row);
 }
 
-void TVxStringGrid::GetCellGraphicSize(int col, int row, int& width, int& height) {
-  painter_->MeasureCellGraphic(TRealCol{col}, TDisplRow{row}, nullptr, width, height);
-}
-
-void TVxStringGrid::GetPrintGraphicSize(int col, int row, int targetWidth, int targetHeight, double scale, int& width,
-                                        int& height) {
-  const TGridPainter::TGraphicPaper paper{targetWidth, targetHeight, scale};
-  painter_->MeasureCellGraphic(TRealCol{col}, TDisplRow{row}, &paper, width, height);
-}
-
 void TGridPainter::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, const TGraphicPaper* paper, int& width,
                                       int& height) {
   width = 0;

@@ -43,15 +43,11 @@ void TVxStringGrid::SetURLShowInText(bool value) {
   Invalidate();
 }
 
-fw::TCustomImageList* TVxStringGrid::GridImages() const { return painter_->GridImages(); }
-
 void TVxStringGrid::SetGridImages(fw::TCustomImageList* value) {
   if (painter_->GridImages() == value) return;
   painter_->GridImagesSlot() = value;
   if (value != nullptr) value->FreeNotification(this);
 }
-
-TPictureContainer* TVxStringGrid::PictureContainer() const { return painter_->PictureContainer(); }
 
 void TVxStringGrid::SetPictureContainer(TPictureContainer* value) {
   if (painter_->PictureContainer() == value) return;

@@ -7,10 +7,6 @@
 
 namespace ui {
 
-TFloatingFooter* TVxStringGrid::FloatingFooter() { return painter_->FloatingFooter(); }
-
-TFooterPanel* TVxStringGrid::FooterPanel() const { return painter_->FooterPanel(); }
-
 void TFloatingFooter::Assign(fw::TPersistent* Source) {
   auto* source = dynamic_cast<TFloatingFooter*>(Source);
   if (source == nullptr) return;

@@ -35,8 +35,6 @@ fw::TRect FrameAround(const fw::TRect& screenCell) {
 
 }  // namespace
 
-TFocusHelper* TVxStringGrid::FocusHelper() { return painter_->FocusHelperSlot().get(); }
-
 void TVxStringGrid::ShowFocusWindow(const fw::TRect& rect) {
   TGridFocusWindow* const focusWindow = painter_->FocusWindow();
   if (focusWindow == nullptr || !HandleAllocated()) return;

@@ -8,6 +8,8 @@
 // makes it first in its constructor and frees it last; it reaches the grid back through the grid's own members
 // (virtual ones dispatch to a derived grid). Only the grid's painting and input files include this header. GUI
 // thread only.
+// Its members stand under "----" headings whose "defined in" lines name the files that define them (paths
+// from ui/grid/, as string_grid.h gives them); the test member_homes_painter holds them true.
 #pragma once
 
 #include <windows.h>
@@ -60,17 +62,21 @@ using TCellPaintProbe = void (*)(const char* What, const fw::TRect& Where, int V
 
 class TGridPainter {
  public:
+  // defined in: view/grid_painter.cpp
   explicit TGridPainter(TVxStringGrid& grid);
   ~TGridPainter();
   TGridPainter(const TGridPainter&) = delete;
   TGridPainter& operator=(const TGridPainter&) = delete;
 
   // Told of the glyphs, frames, themed parts and shapes the renderers draw (a test seam; null in the
-  // program): what was drawn, where, and a number that tells it apart (a style, state or colour).
+  // program): what was drawn, where, and a number that tells it apart (a style, state or colour). Public and
+  // process-wide as the grid's other probes are: a test sets it around the paints it watches, whichever grid
+  // paints them.
   static TCellPaintProbe CellPaintProbe;
 
-  // The cell's own border lines on the sides its border query asks for.
-  void DrawCellBorders(TRealCol realCol, TDisplRow row, const fw::TRect& rect);
+  // ---- Where a cell's content goes: the rooms of its steps, the text's place and the graphic's ------------
+  // defined in: view/cell_content.cpp view/cell_graphic_layout.cpp view/cell_text_drawing.cpp view/cell_text_place.cpp
+  // defined in: view/fixed_cell_background.cpp view/node_glyph_drawing.cpp
   // The cell's graphic as the content steps make room for it: its alignments and size, and whether the cell's
   // text is drawn beside it.
   struct TGraphicRoom {
@@ -114,6 +120,37 @@ class TGridPainter {
   // What lays an HTML cell text out besides its bounds, for the painter and the hit tests alike: the cell's
   // image list, the grid's pictures, the word wrap, the reading order and the theme's window.
   void CellHTMLLayout(TRealCol realCol, TDisplRow row, THTMLTextParams& params);
+  // The rectangle the graphic step receives from the cell's content rectangle: less a scroll-bar cell's bar,
+  // moved by the row indicator and the tree lines' indent, grown by the border step, one lower in a fixed cell.
+  fw::TRect GraphicArea(TDisplCol col, TRealCol realCol, TDisplRow row, const fw::TRect& content);
+  // Where a node row's glyph stands in the node cell's rect, by the node look: what a click on it hits too.
+  fw::TRect NodeGlyphBox(TDisplRow row, const fw::TRect& rect, bool contracted);
+  // What the hover look leaves a fixed cell under the mouse: one pixel more at the bottom, less a drop-down
+  // button the column shows at the right.
+  fw::TRect FixedCellRoom(TDisplCol col, TRealCol realCol, TDisplRow row, fw::TRect r);
+  bool FixedDropDownButtonShown(TRealCol realCol);
+  // The width of the bar a scroll-bar cell shows at its right edge; 0 for other cells.
+  int CellScrollBarWidth(TRealCol realCol, TDisplRow row);
+  // Where a scroll-bar cell's bar stands in its content rectangle, painted and live.
+  fw::TRect ScrollBarPlace(const fw::TRect& content);
+  // Whether the row indicator stands in the cell, and whether the tree lines move its left edge.
+  bool ShowsRowIndicator(TRealCol realCol, TDisplRow row);
+  bool ShowsTreeLines(TRealCol realCol, TDisplRow row);
+  // The layout as a cell is painted with it: a node row's graphic in column 0 takes its level x 12 + 4.
+  TCellGraphic* GetPaintedGraphicLayout(TRealCol realCol, TDisplRow row, TCellVAlign& vAlign, TCellHAlign& hAlign,
+                                        bool& drawText, int& height, int& width);
+  // What places the cell's graphic in cell, the rectangle the graphic step receives, with the width of the text
+  // drawn before it (+ 2, 0 for none).
+  TGraphicPlacementInput GraphicPlacementInput(TRealCol realCol, TDisplRow row, const fw::TRect& cell,
+                                               TCellVAlign vAlign, int textWidth);
+
+  // ---- The text step: the text by its kind, its colours, the selection's outline and HTML -----------------
+  // defined in: view/cell_text_drawing.cpp
+  // A cell's content starts with no text drawn and the colours the cell shows unselected, which the text step
+  // goes back to.
+  void BeginCellContent(fw::TColor unselectedBrush, fw::TColor unselectedFont);
+  // The width of the text the text step drew in the cell being painted (+ 2; 0 for none).
+  int DrawnTextWidth() const { return drawnTextWidth_; }
   // The text step of the cell content, and its steps: the selection's colours (the link colour returned), the
   // selection's outline with its resize handle, and the text by its kind on one placed text run.
   void DrawCellText(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& rect, fw::TGridDrawState state);
@@ -125,6 +162,15 @@ class TGridPainter {
   void DrawRichCellText(TCellTextRun& t);
   void DrawUnicodeCellText(TCellTextRun& t);
   void DrawPlainCellText(TCellTextRun& t);
+  // An HTML cell's text through the engine with the grid's pictures, blink phase and pressed button.
+  void DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row, THTMLTextParams& params);
+  void KeepDrawnTextWidth(int width);
+
+  // ---- Cell renderers: borders, graphics, buttons, progress bars, nodes, tree lines and background pictures ---
+  // defined in: view/background_drawing.cpp view/cell_borders.cpp view/cell_graphic_drawing.cpp
+  // defined in: view/cell_text_drawing.cpp view/node_glyph_drawing.cpp
+  // The cell's own border lines on the sides its border query asks for.
+  void DrawCellBorders(TRealCol realCol, TDisplRow row, const fw::TRect& rect);
   // Cell renderers: a cell's graphic on its placed rectangle (which it may change for the steps after it)
   // and the background picture inside a cell.
   void DrawCellGraphic(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, fw::TRect& rect, TCellGraphic* graphic,
@@ -141,6 +187,44 @@ class TGridPainter {
   void DrawNodeGlyph(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& rect,
                      const TCellGraphic* graphic, fw::TGridDrawState state);
   void DrawTreeLines(fw::TCanvas* canvas, TDisplRow row, fw::TRect& rect);
+  // The cell's number for a graphic; a text that is no number reads as 0.
+  int CellIntegerOrZero(TRealCol realCol, TDisplRow row);
+  double CellFloatOrZero(TRealCol realCol, TDisplRow row);
+  void DrawRotatedCellText(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, const fw::TRect& cell, int angle);
+  void DrawCellButton(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, const fw::TRect& cell,
+                      const fw::TRect& inner, const fw::TRect& face, TCellGraphic* graphic, bool canEdit);
+  void DrawCellProgress(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect rect, TCellGraphic* graphic);
+  void PaintCellBackGroundPicture(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row,
+                                  const fw::TRect& r, fw::TGridDrawState state, bool fixed);
+
+  // ---- Fixed cells and the steps beside the text: header looks, filter and sort buttons, the row indicator ---
+  // defined in: view/cell_content.cpp view/cell_text_drawing.cpp view/fixed_cell_background.cpp
+  // defined in: view/sort_indicator_drawing.cpp
+  // The header cell's filter button: the drop-down's glyph for the column's state, or the built-in one.
+  void DrawFilterButton(fw::TCanvas* canvas, TRealCol realCol, const fw::TRect& rect);
+  bool FixedCellHovered(TDisplCol col, TDisplRow row);
+  // The looks that paint fixed cells with gradients (and the hover look).
+  bool GradientFixedLook() const;
+  void PaintFixedCellBackground(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row, fw::TRect& r,
+                                fw::TColor colorTo, fw::TColor colorMirror, fw::TColor colorMirrorTo);
+  void PaintListViewHeader(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& r);
+  // What a fixed cell's look edges leave the steps after them.
+  fw::TRect FixedLookEdgesRoom(fw::TRect r) const;
+  void PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r);
+  bool SortHeaderCell(TDisplCol col, TRealCol realCol, TDisplRow row);
+  // The sort indicator beside a header text: whether the cell shows one, and the indicator itself around
+  // its centre (x, y).
+  bool ShowsSortIndicator(TRealCol realCol, TDisplRow row);
+  void DrawSortIndicator(fw::TCanvas* canvas, TRealCol realCol, int x, int y);
+  // The always-visible drop-down and spin buttons the cell's real column and row ask for; r loses their width.
+  void PaintAlwaysVisibleButtons(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r);
+  // A scroll-bar cell's bar, drawn at its right edge from the cell's range and position; r loses its width.
+  void PaintCellScrollBar(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r);
+  // The row indicator in column 0 of the current row; the width it moved the left edge by (0 when none).
+  int PaintRowIndicator(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r);
+
+  // ---- Cell visuals: the steps of a resolve, the fixed-cell test, the face colours and the frame ----------
+  // defined in: view/cell_text_drawing.cpp view/cell_visuals.cpp
   // The steps of the grid's cell visuals (ResolveCellVisuals) over one resolve under way: the cell's own
   // properties, the grid's, bands' and fixed areas' colours, the fixed cells' look, the colour events, and the
   // selection on one set of brush, font, state and colours (selectable: with the row, column and range
@@ -152,66 +236,14 @@ class TGridPainter {
   void ApplyColorEvents(TVisualsResolve& r);
   void ApplySelection(TVisualsResolve& r, bool selectable, fw::TBrush* brush, fw::TFont* font,
                       fw::TGridDrawState& state, TCellVisuals& colors);
-  // The style presets' colour sets (ApplyStyle), by look family.
-  void ApplyXPStyle(int style);
-  void ApplyOffice2007Style(int style);
-  void ApplyWindowsStyle(int style);
-  void ApplyOffice2010Style(int style);
-  // A cell's content starts with no text drawn and the colours the cell shows unselected, which the text step
-  // goes back to.
-  void BeginCellContent(fw::TColor unselectedBrush, fw::TColor unselectedFont);
-  // Where a node row's glyph stands in the node cell's rect, by the node look: what a click on it hits too.
-  fw::TRect NodeGlyphBox(TDisplRow row, const fw::TRect& rect, bool contracted);
-  // The rectangle the graphic step receives from the cell's content rectangle: less a scroll-bar cell's bar,
-  // moved by the row indicator and the tree lines' indent, grown by the border step, one lower in a fixed cell.
-  fw::TRect GraphicArea(TDisplCol col, TRealCol realCol, TDisplRow row, const fw::TRect& content);
-  // The width of the text the text step drew in the cell being painted (+ 2; 0 for none).
-  int DrawnTextWidth() const { return drawnTextWidth_; }
-  // An HTML cell's text through the engine with the grid's pictures, blink phase and pressed button.
-  void DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row, THTMLTextParams& params);
-  void KeepDrawnTextWidth(int width);
-  // The cell's number for a graphic; a text that is no number reads as 0.
-  int CellIntegerOrZero(TRealCol realCol, TDisplRow row);
-  double CellFloatOrZero(TRealCol realCol, TDisplRow row);
-  void DrawRotatedCellText(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, const fw::TRect& cell, int angle);
-  void DrawCellButton(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, const fw::TRect& cell,
-                      const fw::TRect& inner, const fw::TRect& face, TCellGraphic* graphic, bool canEdit);
-  void DrawCellProgress(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect rect, TCellGraphic* graphic);
-  void PaintCellBackGroundPicture(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row,
-                                  const fw::TRect& r, fw::TGridDrawState state, bool fixed);
-  // The header cell's filter button: the drop-down's glyph for the column's state, or the built-in one.
-  void DrawFilterButton(fw::TCanvas* canvas, TRealCol realCol, const fw::TRect& rect);
-  bool FixedCellHovered(TDisplCol col, TDisplRow row);
-  // What the hover look leaves a fixed cell under the mouse: one pixel more at the bottom, less a drop-down
-  // button the column shows at the right.
-  fw::TRect FixedCellRoom(TDisplCol col, TRealCol realCol, TDisplRow row, fw::TRect r);
-  bool FixedDropDownButtonShown(TRealCol realCol);
-  // The looks that paint fixed cells with gradients (and the hover look).
-  bool GradientFixedLook() const;
-  void PaintFixedCellBackground(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row, fw::TRect& r,
-                                fw::TColor colorTo, fw::TColor colorMirror, fw::TColor colorMirrorTo);
-  void PaintListViewHeader(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& r);
-  // The always-visible drop-down and spin buttons the cell's real column and row ask for; r loses their width.
-  void PaintAlwaysVisibleButtons(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r);
-  // A scroll-bar cell's bar, drawn at its right edge from the cell's range and position; r loses its width.
-  void PaintCellScrollBar(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r);
-  // The width of the bar a scroll-bar cell shows at its right edge; 0 for other cells.
-  int CellScrollBarWidth(TRealCol realCol, TDisplRow row);
-  // Where a scroll-bar cell's bar stands in its content rectangle, painted and live.
-  fw::TRect ScrollBarPlace(const fw::TRect& content);
-  // Whether the row indicator stands in the cell, and whether the tree lines move its left edge.
-  bool ShowsRowIndicator(TRealCol realCol, TDisplRow row);
-  bool ShowsTreeLines(TRealCol realCol, TDisplRow row);
-  // The row indicator in column 0 of the current row; the width it moved the left edge by (0 when none).
-  int PaintRowIndicator(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r);
-  // What a fixed cell's look edges leave the steps after them.
-  fw::TRect FixedLookEdgesRoom(fw::TRect r) const;
-  void PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r);
-  bool SortHeaderCell(TDisplCol col, TRealCol realCol, TDisplRow row);
-  // The sort indicator beside a header text: whether the cell shows one, and the indicator itself around
-  // its centre (x, y).
-  bool ShowsSortIndicator(TRealCol realCol, TDisplRow row);
-  void DrawSortIndicator(fw::TCanvas* canvas, TRealCol realCol, int x, int y);
+  // Fixed by the cell's fixed query or by lying in the fixed columns or rows.
+  bool IsFixedForDrawing(TDisplCol displayCol, TRealCol realCol, TDisplRow row);
+  bool FaceColorsSet() const;
+  // Draws the frame in BorderColor.
+  void DrawBorderFrame();
+
+  // ---- A paint pass's marks: the focus window's move, the drag scroll's directions and the column stretch ---
+  // defined in: view/column_sizing.cpp view/drag_scroll.cpp
   // Moving the focus window makes position messages of its own, which the thread hook passes back: whether
   // the grid moves it now, and the mark held while it does.
   bool MovingFocusWindow() const { return movingFocusWindow_; }
@@ -228,19 +260,8 @@ class TGridPainter {
   // that column is one the grid has (a stored column a smaller ColCount took away stretches nothing).
   void StretchStoredColumn();
 
-  // The layout as a cell is painted with it: a node row's graphic in column 0 takes its level x 12 + 4.
-  TCellGraphic* GetPaintedGraphicLayout(TRealCol realCol, TDisplRow row, TCellVAlign& vAlign, TCellHAlign& hAlign,
-                                        bool& drawText, int& height, int& width);
-  // What places the cell's graphic in cell, the rectangle the graphic step receives, with the width of the text
-  // drawn before it (+ 2, 0 for none).
-  TGraphicPlacementInput GraphicPlacementInput(TRealCol realCol, TDisplRow row, const fw::TRect& cell,
-                                               TCellVAlign vAlign, int textWidth);
-  // Fixed by the cell's fixed query or by lying in the fixed columns or rows.
-  bool IsFixedForDrawing(TDisplCol displayCol, TRealCol realCol, TDisplRow row);
-  bool FaceColorsSet() const;
-  // Draws the frame in BorderColor.
-  void DrawBorderFrame();
-
+  // ---- Measuring a cell graphic ---------------------------------------------------------------------------
+  // defined in: view/cell_graphics.cpp
   // One measure of a cell graphic for the screen and for paper. Paper's target area and scale; none: the
   // screen, where the text and full-alignment rules apply.
   struct TGraphicPaper {
@@ -255,6 +276,8 @@ class TGridPainter {
   void MeasurePrintedGraphic(const TCellGraphic& graphic, TRealCol col, TDisplRow row, bool noText,
                              const TGraphicPaper& paper, int& width, int& height);
 
+  // ---- Column sizing --------------------------------------------------------------------------------------
+  // defined in: view/auto_sizing.cpp view/grid_cell_queries.cpp
   // Column sizing: the width tables of the sizing under way (none outside one), through which its cells' texts
   // are measured, and the widths a sizing of many columns measured ahead, row by row (none outside one).
   TTextWidthCache* SizingWidths() const { return sizingWidths_; }
@@ -271,12 +294,19 @@ class TGridPainter {
   // handler has the last word, so the list is built.
   bool ColumnHasFilterValues(TRealCol col);
 
+  // ---- Looks and style presets ----------------------------------------------------------------------------
+  // defined in: view/grid_search_footer.cpp view/look_presets.cpp
   // Looks and style presets: the fixed cells' colour set, a plain look's colours, a preset's colours and the
   // search bar's (none before the footer exists).
   void SetFixedColorSet(fw::TColor from, fw::TColor to, fw::TColor mirrorFrom, fw::TColor mirrorTo);
   void ApplyPlainLookColors(TGridLook Value);
   void SetPresetColors(fw::TColor activeFrom, fw::TColor activeTo, fw::TColor gridLines, fw::TColor fixedLines);
   void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
+  // The style presets' colour sets (ApplyStyle), by look family.
+  void ApplyXPStyle(int style);
+  void ApplyOffice2007Style(int style);
+  void ApplyWindowsStyle(int style);
+  void ApplyOffice2010Style(int style);
   // The look (Look), the style number last applied (CurrentStyle) and the face colours (FaceColors), which the
   // grid's look and style writers set.
   TGridLook Look() const { return look_; }
@@ -296,6 +326,7 @@ class TGridPainter {
   void SetVAlignmentFlag(UINT flag) { vAlignmentFlag_ = flag; }
   void SetLastScheme(int scheme) { lastScheme_ = scheme; }
 
+  // ---- Zoom and the cursor --------------------------------------------------------------------------------
   // Zoom and the cursor: the level Zoom reached (-10..10), whether a zoom runs now (the mark held while it does),
   // and the grid cursor that cell cursors come back to.
   int ZoomLevel() const { return zoomLevel_; }
@@ -305,6 +336,8 @@ class TGridPainter {
   fw::TCursor GridCursor() const { return gridCursor_; }
   void SetGridCursor(fw::TCursor cursor) { gridCursor_ = cursor; }
 
+  // ---- Scrolling, the scroll hint and the drag scroll's timer ---------------------------------------------
+  // defined in: view/drag_scroll.cpp view/grid_search_footer.cpp view/scroll_messages.cpp
   // Scrolling: the grid's scroll messages, the scroll hint, the fixed background's cells under a picture (taken
   // before and after scrolling) and their repaint, an in-cell scroll bar's messages, the editor over a check box
   // and the drag scroll's timer.
@@ -330,6 +363,8 @@ class TGridPainter {
   // The search bar's accelerators; true when the character ran one of its buttons.
   bool SearchFooterDialogChar(fw::TMessage& Message);
 
+  // ---- Notifications, the frame, the focus window and the drawing objects ---------------------------------
+  // defined in: view/grid_notify.cpp
   // The grid's notifications and its frame's painting.
   void WMNotify(fw::TMessage& Message);
   void WMNCPaint(fw::TMessage& Message);

@@ -91,12 +91,6 @@ void TGridPainter::RegisterThemeWindow(bool on) {
   }
 }
 
-TGridLook TVxStringGrid::Look() const { return painter_->Look(); }
-
-int TVxStringGrid::CurrentStyle() const { return painter_->CurrentStyle(); }
-
-const TControlFaceColors& TVxStringGrid::FaceColors() const { return painter_->FaceColors(); }
-
 void TVxStringGrid::SetLook(TGridLook Value) {
   if (Value == painter_->Look()) return;
   painter_->NoteLook(Value);

@@ -45,8 +45,6 @@ void TVxStringGrid::Dispatch(fw::TMessage& Message) {
   }
 }
 
-fw::TScrollBar* TVxStringGrid::CellScrollBar() const { return painter_->CellScrollBarSlot(); }
-
 void TGridPainter::ShowScrollHint(const std::string& text, int number) {
   std::string hint = text;
   FireEvent(Completed(), q.OnScrollHint, &q, number, hint);

@@ -154,23 +154,36 @@ void TCustomVxGridDropDown::WndProc(fw::TMessage& Message) {
   const FlagScope editing(userEditing_, userEditing_ || IsUserEditMessage(Message.Msg));
   if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_RETURN && grid_ != nullptr) grid_->SetConfirmFlag(true);
   if (Message.Msg == WM_CHAR) charReached_ = false;
-  TVxCustomDropDown::WndProc(Message);
-  if (Message.Msg == WM_CHAR) {
-    const char key = static_cast<char>(Message.WParam & 0xFF);
-    // Enter and Esc close or confirm; they are no part of an entry. Nor is a character the key handlers
-    // took (a grid editor takes the Tab that left the last cell, which would otherwise find the first entry).
-    if (!std::exchange(charReached_, false)) return;
-    if (key == '\b' && lookupMethod_ == lmLookup && EditorEnabled() && style_ == dsDropDown) {
-      // The edit took the Backspace itself: the prefix looked up is what stays typed before the caret, and the
-      // text is left as the user sees it (letters typed after a chosen row's text are no prefix of that text).
-      const std::string text = Text();
-      lookupEntry_ = text.substr(0, static_cast<size_t>(std::clamp(SelStart(), 0, static_cast<int>(text.size()))));
-    } else if (key != 0 && key != '\r' && key != kEscape) {
-      // With the completion switched off (Backspace, Esc, Delete) typing proposes no entry; an edit that takes no
-      // typing of its own (a list-only style) chooses by its look-up alone.
-      Lookup(key, !EditorEnabled() || completion_.Enabled());
-    }
-    if (autoShowDropDown_ && !DroppedDown()) DropDown();
+  // A Backspace the edit takes itself over a narrowing's proposal (the selected rest) takes that back only.
+  const bool editTakesBack = Message.Msg == WM_CHAR && (Message.WParam & 0xFF) == '\b' && EditorEnabled() &&
+                             style_ == dsDropDown && HandleAllocated() && SelLength() > 0;
+  if (Message.Msg != WM_CHAR) {
+    TVxCustomDropDown::WndProc(Message);
+  } else {
+    bool reached = false;
+    // A typed character and what the look-up writes after it are one change: told once, when the text the user
+    // sees at the end differs from the text before the key.
+    AsOneChange([&] {
+      TVxCustomDropDown::WndProc(Message);
+      const char key = static_cast<char>(Message.WParam & 0xFF);
+      // Enter and Esc close or confirm; they are no part of an entry. Nor is a character the key handlers
+      // took (a grid editor takes the Tab that left the last cell, which would otherwise find the first entry).
+      reached = std::exchange(charReached_, false);
+      if (!reached) return;
+      if (key == '\b' && lookupMethod_ == lmNarrowDown && editTakesBack) {
+        // The entry and the narrowing stay as typed; the text is what the edit shows.
+      } else if (key == '\b' && lookupMethod_ == lmLookup && EditorEnabled() && style_ == dsDropDown) {
+        // The edit took the Backspace itself: the prefix looked up is what stays typed before the caret, and the
+        // text is left as the user sees it (letters typed after a chosen row's text are no prefix of that text).
+        const std::string text = Text();
+        lookupEntry_ = text.substr(0, static_cast<size_t>(std::clamp(SelStart(), 0, static_cast<int>(text.size()))));
+      } else if (key != 0 && key != '\r' && key != kEscape) {
+        // With the completion switched off (Backspace, Esc, Delete) typing proposes no entry; an edit that takes
+        // no typing of its own (a list-only style) chooses by its look-up alone.
+        Lookup(key, !EditorEnabled() || completion_.Enabled());
+      }
+    });
+    if (reached && autoShowDropDown_ && !DroppedDown()) DropDown();
     return;
   }
   if (Message.Msg != WM_KEYDOWN || !Enabled() || fw::IsKeyDown(VK_MENU)) return;
