@@ -15,7 +15,8 @@
 #   --hang-seconds N  the scenario sources' bound on one scenario (default 60): one that takes longer is a hang,
 #                it is saved and shortened like a failure, and the soak goes on with the next scenario
 # A failing input is saved in build/x86_64/soak/ as <source>-<seed>-<index>.bin; the same run again with
-# TRELVIK_SOAK_FIRST=<index> and --count 1 --seed <seed> tries that input alone. A hang ends the test program:
+# TRELVIK_SOAK_FIRST=<index> and --count 1 --seed <seed> tries that input alone (the scenario sources aim each
+# scenario at what the run before it did not reach: theirs is replayed from the saved file). A hang ends the test program:
 # its scenario is shortened by running the program again on it (TRELVIK_SCENARIO_SHORTEN, its trials kept in
 # <input>.journal so a trial that hangs again is not lost), and the source starts again after it.
 # Exit status: 0 when every source ran clean, 1 when any failed, 2 for a wrong option.
@@ -58,7 +59,7 @@ while [ $# -gt 0 ]; do
     --count) number_value "$1" "${2:-}"; count=$2; shift 2 ;;
     --seed) number_value "$1" "${2:-}"; seed=$2; shift 2 ;;
     --hang-seconds) number_value "$1" "${2:-}"; hang_seconds=$2; shift 2 ;;
-    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
     -*) echo "soak: unknown option $1" >&2; exit 2 ;;
     *) chosen+=("$1"); shift ;;
   esac

@@ -19,6 +19,7 @@
 #include "framework/rtl/exceptions.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/support/action_shrink.h"
+#include "tests/ui_dropdown_scenarios/dropdown_scenario_aims.h"
 #include "tests/ui_dropdown_scenarios/dropdown_scenario_controls.h"
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_form.h"
@@ -229,6 +230,12 @@ class Run {
       return;
     }
     if (target == nullptr) return;
+    // The press activates the control's form first, as a real click does, which takes the activation from the
+    // open pop-up.
+    if (PopupShown()) {
+      SetForegroundWindow(form_->Handle());
+      SetActiveWindow(form_->Handle());
+    }
     GetClientRect(target, &r);
     const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
     PostMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -296,7 +303,10 @@ class Run {
                         (a.kind == Act::Key && kKeys[Pick(a.a, static_cast<int>(std::size(kKeys)))] == VK_ESCAPE);
     // A click on the other edit takes the focus from the open pop-up as another window's activation does.
     const bool clickAway = a.kind == Act::Leave && Pick(a.a, 3) == 2;
-    cancelAsked_ = shownBefore && (escape || ((a.kind == Act::Focus || clickAway) && deactivationCancels));
+    // So does a click on the control's button (ClickButton), which then does not open it again.
+    const bool buttonClick = (a.kind == Act::Close && Pick(a.a, 5) == 4) || (a.kind == Act::Open && Pick(a.a, 4) == 2);
+    cancelAsked_ =
+        shownBefore && (escape || ((a.kind == Act::Focus || clickAway || buttonClick) && deactivationCancels));
     // An action that may change the value of the open pop-up: any but opening, closing, a focus change and the
     // keys that close (Enter, Esc, F4).
     const WORD key = a.kind == Act::Key ? kKeys[Pick(a.a, static_cast<int>(std::size(kKeys)))] : 0;
@@ -382,12 +392,16 @@ class Run {
       case Act::Type:
         NoteTyping(a.text);
         keyboard_.Type(a.text);
+        if (typingChecked_) lookupTyped_ += a.text;
         break;
       case Act::TypeOver:
         Press(VK_END);
         keyboard_.Press(VK_HOME, trelvik::testing::kShiftHeld);
+        // End and Home begin the look-up anew.
+        lookupTyped_.clear();
         NoteTyping(a.text);
         keyboard_.Type(a.text);
+        lookupTyped_ = a.text;
         break;
       case Act::Leave:
         switch (Pick(a.a, 3)) {
@@ -408,6 +422,7 @@ class Run {
       case Act::Key:
         NoteStep(key);
         Press(key);
+        NoteLookupKey(key);
         break;
       case Act::Pick: {
         pickInList_ = PopupShown() && ListShowsARow();
@@ -420,6 +435,7 @@ class Run {
         // text, also one that names no row.
         if (grid != nullptr && grid->Row() == row && window_->Text() == openingText_) pickInList_ = false;
         Press(VK_RETURN);
+        lookupTyped_.clear();
         break;
       }
       case Act::BarButton: {
@@ -499,9 +515,15 @@ class Run {
     if (a.kind == Act::SetText) programTexts_.insert(window_->Text());
     typedClosed_ = (a.kind == Act::Type || a.kind == Act::TypeOver) && !listBefore && !listAfter &&
                    control_ != nullptr && control_->EditorEnabled() && GetFocus() == control_->Handle();
-    if (!listBefore && listAfter && !closedBy_.empty())
-      reached_.insert(std::string(KindName(s_.kind)) + ": opened again after " + closedBy_);
-    if (listBefore && !listAfter) closedBy_ = ClosingWay(a, key);
+    if (!listBefore && listAfter && !closedBy_.empty()) reached_.insert(OpenedAgainName(s_.kind, closedBy_));
+    if (listBefore && !listAfter) {
+      closedBy_ = ClosingWay(a, key);
+      reached_.insert(ClosedAfterName(s_.kind, usedOpen_));
+    }
+    // What the user did in the open pop-up (or list) since it opened: the last typing or key.
+    if (!listBefore && listAfter) usedOpen_ = "nothing";
+    if (listBefore && listAfter && (a.kind == Act::Type || a.kind == Act::TypeOver)) usedOpen_ = "typed";
+    if (listBefore && listAfter && a.kind == Act::Key) usedOpen_ = "a key";
   }
 
   // The user is about to type text: where it goes and what the edit held, for the checks of what landed. Typing
@@ -518,8 +540,21 @@ class Run {
     const bool intoEdit = GetFocus() == control_->Handle() || (s_.kind == Kind::Detail && PopupShown());
     if (!plainText || !intoEdit) return;
     typingChecked_ = true;
+    lookupBefore_ = lookupTyped_;
     typedSelStart_ = std::clamp(control_->SelStart(), 0, static_cast<int>(typedBefore_.size()));
     typedSelLength_ = std::clamp(control_->SelLength(), 0, static_cast<int>(typedBefore_.size()) - typedSelStart_);
+  }
+
+  // The characters a grid drop-down's look-up searches with (its look-up entry) after a key in its edit: Esc and
+  // the moving keys begin it anew, Backspace leaves the text before the caret. The model keeps the characters
+  // typed since (more of them, where it cannot tell, as TypedLanded tries each of their tails).
+  void NoteLookupKey(WORD key) {
+    if (key == VK_ESCAPE || (key >= VK_PRIOR && key <= VK_DOWN)) {
+      lookupTyped_.clear();
+    } else if (key == VK_BACK && control_ != nullptr && GetFocus() == control_->Handle()) {
+      const std::string text = control_->Text();
+      lookupTyped_ = text.substr(0, static_cast<size_t>(std::clamp(control_->SelStart(), 0, static_cast<int>(text.size()))));
+    }
   }
 
   // The user is about to press Up or Down in the closed time picker's edit: the part under the caret is the one
@@ -667,9 +702,26 @@ class Run {
     const std::string typed = typedBefore_.substr(0, static_cast<size_t>(typedSelStart_)) + typedText_;
     const std::string rest = typedBefore_.substr(static_cast<size_t>(typedSelStart_ + typedSelLength_));
     if (same(text, typed) || same(text, typed + rest)) return;
-    for (const std::string& entry : EntryTexts(made_)) {
-      if (entry.size() >= typed.size() && Upper(entry).compare(0, typed.size(), Upper(typed)) == 0 && same(text, entry))
-        return;
+    const std::vector<std::string> entries = EntryTexts(made_);
+    const auto begins = [](const std::string& entry, const std::string& start) {
+      return entry.size() >= start.size() && Upper(entry).compare(0, start.size(), Upper(start)) == 0;
+    };
+    for (const std::string& entry : entries) {
+      if (begins(entry, typed) && same(text, entry)) return;
+    }
+    // The grid drop-down looks each typed character up with those typed before it (its look-up entry, whatever
+    // the caret): the first entry that begins with them is the text, its rest selected, which the characters
+    // typed next replace.
+    if (s_.kind == Kind::Grid) {
+      for (size_t tail = 0; tail <= lookupBefore_.size(); ++tail) {
+        for (size_t j = 1; j <= typedText_.size(); ++j) {
+          const std::string sought = lookupBefore_.substr(tail) + typedText_.substr(0, j);
+          for (const std::string& entry : entries) {
+            if (begins(entry, sought) && (same(text, entry) || same(text, entry.substr(0, sought.size()) + typedText_.substr(j))))
+              return;
+          }
+        }
+      }
     }
     problem << "typing \"" << typedText_ << "\" over \""
             << typedBefore_.substr(static_cast<size_t>(typedSelStart_), static_cast<size_t>(typedSelLength_))
@@ -998,6 +1050,10 @@ class Run {
   int typedSelStart_ = 0;
   int typedSelLength_ = 0;
   bool typingChecked_ = false;
+  // The characters typed into the edit since its look-up entry began anew (NoteLookupKey), and those of them
+  // before the typing under way.
+  std::string lookupTyped_;
+  std::string lookupBefore_;
   bool typedClosed_ = false;
   std::set<std::string> programTexts_;  // the texts the program wrote
   int thrownBefore_ = 0;
@@ -1031,6 +1087,7 @@ class Run {
   int unchangedUsesChecked_ = 0;
   bool formHiddenOpen_ = false;  // the pop-up stayed shown while its form was hidden
   std::string closedBy_;         // the way the pop-up was last closed
+  std::string usedOpen_ = "nothing";  // what the user did in the open pop-up (dropdown_scenario_aims.h)
   int buttonUses_ = 0;           // the edit with a button's OnClickBtn calls
   bool buttonUsed_ = false;      // ... one since the control was last left
   std::set<std::string> reached_;

@@ -29,8 +29,23 @@ bool FromName(const std::string& name, const char* const (&names)[N], E& value) 
   return false;
 }
 
+}  // namespace
+
+const char* ActName(Act act) { return kActNames[static_cast<int>(act)]; }
+
+Action MadeAction(Act kind, int a, int b, std::string text) {
+  Action action;
+  action.kind = kind;
+  action.a = a;
+  action.b = b;
+  action.text = std::move(text);
+  return action;
+}
+const char* KindName(Kind kind) { return kKindNames[static_cast<int>(kind)]; }
+const char* HandlerName(Handler handler) { return kHandlerNames[static_cast<int>(handler)]; }
+
 // Texts of the kinds the controls read: numbers, words, signs, and an empty one.
-std::string TypedText(std::mt19937& random) {
+std::string DrawnText(std::mt19937& random) {
   static const char* const texts[] = {"1",       "42",  "-7", "3.5",   "1e3",      "abc", "+",  "*",   "=",   "0",
                                       "9999999", "x y", "",   "12:30", "23:59:59", "ap",  "Ba", "che", "Apr", "dat"};
   return texts[std::uniform_int_distribution<size_t>(0, std::size(texts) - 1)(random)];
@@ -39,17 +54,11 @@ std::string TypedText(std::mt19937& random) {
 // The way an episode opens the control (an Open action's a: 0 F4, 1 Alt+Down, 2 a click on the button, 3 the
 // program's call), from a drawn one: the ways that open it. The date-time picker's calendar opens from a click on
 // its arrow (the system's F4 and Alt+Down are not every system's); the edit with a button has no Alt+Down.
-int Opening(Kind kind, int drawn) {
+int OpeningWay(Kind kind, int drawn) {
   if (kind == Kind::DateTime) return 2;
   if (kind == Kind::UniEditButton && drawn == 1) return 2;
   return drawn;
 }
-
-}  // namespace
-
-const char* ActName(Act act) { return kActNames[static_cast<int>(act)]; }
-const char* KindName(Kind kind) { return kKindNames[static_cast<int>(kind)]; }
-const char* HandlerName(Handler handler) { return kHandlerNames[static_cast<int>(handler)]; }
 
 Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   Scenario s;
@@ -73,43 +82,35 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
     a.kind = static_cast<Act>(act(random));
     a.a = between(0, 9999);
     a.b = between(0, 9999);
-    if (a.kind == Act::Type || a.kind == Act::TypeOver || a.kind == Act::SetText) a.text = TypedText(random);
+    if (a.kind == Act::Type || a.kind == Act::TypeOver || a.kind == Act::SetText) a.text = DrawnText(random);
     s.actions.push_back(a);
   }
   // Then (drawn after the rest, so the scenarios drawn before came along stay as they were) the control opened
   // again after each way of closing it, in a drawn order: Enter, Esc, F4, the program's CloseUp cancelling or
   // not, the button, the focus going to the other edit or to another form, a pick, its form hidden.
   if (between(0, 9) < 7) {
-    const auto made = [](Act kind, int a, int b = 0, std::string text = {}) {
-      Action action;
-      action.kind = kind;
-      action.a = a;
-      action.b = b;
-      action.text = std::move(text);
-      return action;
-    };
-    std::vector<Action> closings = {made(Act::Close, 0),        made(Act::Close, 2000),   made(Act::Close, 4000),
-                                    made(Act::Close, 6000, 1),  made(Act::Close, 6000, 0), made(Act::Close, 8000),
-                                    made(Act::Focus, 0),        made(Act::Focus, 9999),   made(Act::Pick, 0),
-                                    made(Act::HideForm, 0)};
+    std::vector<Action> closings = {MadeAction(Act::Close, 0),        MadeAction(Act::Close, 2000),   MadeAction(Act::Close, 4000),
+                                    MadeAction(Act::Close, 6000, 1),  MadeAction(Act::Close, 6000, 0), MadeAction(Act::Close, 8000),
+                                    MadeAction(Act::Focus, 0),        MadeAction(Act::Focus, 9999),   MadeAction(Act::Pick, 0),
+                                    MadeAction(Act::HideForm, 0)};
     std::shuffle(closings.begin(), closings.end(), random);
     closings.resize(static_cast<size_t>(between(4, static_cast<int>(closings.size()))));
     std::vector<Action> episode;
     for (Action& closing : closings) {
-      episode.push_back(made(Act::Focus, 5000));
-      episode.push_back(made(Act::Open, Opening(s.kind, between(0, 3)) * 2500));
+      episode.push_back(MadeAction(Act::Focus, 5000));
+      episode.push_back(MadeAction(Act::Open, OpeningWay(s.kind, between(0, 3)) * 2500));
       // Used or left unchanged before it closes.
       switch (between(0, 3)) {
-        case 0: episode.push_back(made(Act::Type, 0, 0, TypedText(random))); break;
-        case 1: episode.push_back(made(Act::Key, between(0, 9999), 0)); break;
+        case 0: episode.push_back(MadeAction(Act::Type, 0, 0, DrawnText(random))); break;
+        case 1: episode.push_back(MadeAction(Act::Key, between(0, 9999), 0)); break;
         default: break;
       }
       if (closing.kind == Act::Pick) closing.a = between(0, 9999), closing.b = between(0, 9999);
       episode.push_back(closing);
       // Then, after this use, the user types over the text and leaves the control (Tab, Shift+Tab, a click).
       if (between(0, 1) == 0) {
-        episode.push_back(made(Act::TypeOver, 0, 0, TypedText(random)));
-        episode.push_back(made(Act::Leave, between(0, 9999)));
+        episode.push_back(MadeAction(Act::TypeOver, 0, 0, DrawnText(random)));
+        episode.push_back(MadeAction(Act::Leave, between(0, 9999)));
       }
     }
     const auto at = s.actions.begin() + between(0, static_cast<int>(s.actions.size()));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,14 @@ struct Scenario {
   std::string knownFault;  // a replay file that still fails for a reason another piece of work mends
 };
 
+Action MadeAction(Act kind, int a, int b = 0, std::string text = {});
+
 Scenario Generate(std::uint32_t seed, int index, int actionCount);
+// A text of the kinds the controls read: a number, a word, a sign, an empty one.
+std::string DrawnText(std::mt19937& random);
+// The way an episode opens the control (an Open action's a: 0 F4, 1 Alt+Down, 2 a click on the button, 3 the
+// program's call), from a drawn one: the ways that open it.
+int OpeningWay(Kind kind, int drawn);
 std::string ToText(const Scenario& scenario);
 // False with a reason when the text is not a scenario.
 bool FromText(const std::string& text, Scenario& scenario, std::string& error);

@@ -15,6 +15,7 @@
 #include "tests/support/action_shrink.h"
 #include "tests/support/replay_files.h"
 #include "tests/support/soak_run.h"
+#include "tests/ui_dropdown_scenarios/dropdown_scenario_aims.h"
 #include "tests/ui_dropdown_scenarios/dropdown_scenario_runner.h"
 
 namespace ui::dropdown_scenarios {
@@ -22,7 +23,9 @@ namespace {
 
 constexpr int kActionsPerScenario = 25;
 constexpr std::uint32_t kSuiteSeed = 20261212u;
-constexpr int kSuiteScenarios = 40;
+// Each carries its aim at what those before it did not reach (dropdown_scenario_aims.h): fewer of them keep the
+// suite's time.
+constexpr int kSuiteScenarios = 30;
 constexpr int kShrinkRuns = 60;
 
 int Variable(const char* name, int fallback) {
@@ -60,11 +63,18 @@ TEST_F(DropDownScenarios, RandomScenariosLeaveTheControlWhole) {
           }))
     return;
   std::set<std::string> reached;
+  // Each scenario aims at what those before it did not reach, but on the controls passed over.
+  std::vector<Kind> passedOver;
+  for (int kind = 0; kind < static_cast<int>(Kind::Count); ++kind) {
+    if (Skipped(static_cast<Kind>(kind))) passedOver.push_back(static_cast<Kind>(kind));
+  }
+  ReachLedger ledger(passedOver);
   {
     trelvik::testing::SoakRun run("dropdown-scenarios", kSuiteSeed, kSuiteScenarios);
     while (run.Next()) {
       const Scenario scenario =
-          Generate(run.Seed(), run.Index(), Variable("TRELVIK_SCENARIO_ACTIONS", kActionsPerScenario));
+          Aimed(Generate(run.Seed(), run.Index(), Variable("TRELVIK_SCENARIO_ACTIONS", kActionsPerScenario)),
+                ledger.NextAim(run.Seed(), run.Index()));
       if (Skipped(scenario.kind)) continue;
       run.SetInput(ToText(scenario));
       const Outcome outcome = RunScenario(App(), scenario);
@@ -73,6 +83,7 @@ TEST_F(DropDownScenarios, RandomScenariosLeaveTheControlWhole) {
       run.Count("checked-open", outcome.checkedOpen);
       run.Count("unchanged-uses", outcome.unchangedUsesChecked);
       reached.insert(outcome.reached.begin(), outcome.reached.end());
+      ledger.Add(outcome.reached);
       if (!outcome.failed) continue;
       Scenario shortest = ShrinkScenario(App(), scenario, shrinkRuns, {}, &run.Watch());
       const Outcome again = RunScenario(App(), shortest);
@@ -84,21 +95,11 @@ TEST_F(DropDownScenarios, RandomScenariosLeaveTheControlWhole) {
                std::to_string(shortest.actions.size()) + " actions:" + steps + ")");
     }
   }
-  // What the scenarios reached, for the soak's log: each control opened again after each way of closing it,
-  // its form hidden while dropped down.
-  std::string missing;
-  for (int kind = 0; kind < static_cast<int>(Kind::Count); ++kind) {
-    const std::string name = KindName(static_cast<Kind>(kind));
-    int again = 0;
-    bool hidden = false;
-    for (const std::string& state : reached) {
-      if (state.rfind(name + ": opened again", 0) == 0) ++again;
-      if (state.rfind(name + ": its form hidden", 0) == 0) hidden = true;
-    }
-    missing += " " + name + "=" + std::to_string(again) + (hidden ? "+hidden" : "");
-  }
-  std::printf("SOAK-REACH dropdown-scenarios states=%zu; ways of closing each control was opened again after:%s\n",
-              reached.size(), missing.c_str());
+  // What the scenarios reached, for the soak's log: the states the run set out to reach and those of them it did
+  // not, then every state reached.
+  const std::string missing = ledger.Missing();
+  std::printf("SOAK-REACH dropdown-scenarios states=%zu aimed-at=%d reached=%d; not reached:%s\n", reached.size(),
+              ledger.Wanted(), ledger.Wanted() - ledger.MissingCount(), missing.empty() ? " none" : missing.c_str());
   for (const std::string& state : reached) std::printf("SOAK-REACHED dropdown-scenarios %s\n", state.c_str());
   std::fflush(stdout);
 }

@@ -21,6 +21,7 @@
 #include "tests/support/replay_files.h"
 #include "tests/support/soak_run.h"
 #include "tests/ui_grid/editor_kind_families.h"
+#include "tests/ui_grid_scenarios/scenario_aims.h"
 #include "tests/ui_grid_scenarios/scenario_edit_cycles.h"
 #include "tests/ui_grid_scenarios/scenario_editor_keys.h"
 #include "tests/ui_grid_scenarios/scenario_intent.h"
@@ -36,12 +37,14 @@ constexpr int kActionsPerScenario = 40;
 constexpr std::uint32_t kSuiteSeed = 20261212u;
 // The suite runs the first scenarios of its seed, each once; scripts/soak.sh runs more of them, or of new seeds,
 // for as long as asked.
-constexpr int kSuiteScenarios = 60;
+// Each carries its aim at what those before it did not reach (scenario_aims.h), twice the actions of a drawn one:
+// fewer of them keep the suite's time.
+constexpr int kSuiteScenarios = 32;
 // What a scenario makes on first use and keeps for the process (cached glyphs, fonts, a footer's brushes) is made
 // whenever a scenario first uses it, so growth over new scenarios tells nothing: the first scenarios run again at
 // the end, and running them again must not make the count grow. A share of the suite's scenarios runs its
 // share of them again.
-constexpr int kRunAgain = 20;
+constexpr int kRunAgain = 10;
 
 constexpr int kShrinkRuns = 80;
 
@@ -86,45 +89,13 @@ class GridScenarios : public fw::testing::ApplicationTest {
   fw::TFormatSettings saved_;
 };
 
-// What the scenarios reached, over all of them, as lines for the soak's log: one "SOAK-REACH" line of counts
-// (each kind's editor opened again after each way of leaving it and then typed into and left, column operations
-// while grouped, view levels undone while a later one stayed on), the pairs of kinds and ways not reached, and
-// every state reached on a "SOAK-REACHED" line of its own.
-void PrintReach(const std::set<std::string>& reached) {
-  int reopened = 0, typed = 0, grouped = 0, levels = 0;
-  std::set<std::pair<std::string, std::string>> pairs;
-  for (const std::string& state : reached) {
-    const std::string after = " opened again after ";
-    if (const size_t at = state.find(after); state.rfind("editor ", 0) == 0 && at != std::string::npos) {
-      const size_t comma = state.find(',', at);
-      if (state.find("typed into") != std::string::npos) {
-        ++typed;
-        pairs.insert({state.substr(7, at - 7), state.substr(at + after.size(), comma - at - after.size())});
-      }
-      ++reopened;
-    } else if (state.find("while grouped") != std::string::npos) {
-      ++grouped;
-    } else if (state.rfind("view level", 0) == 0) {
-      ++levels;
-    }
-  }
-  std::string missing;
-  int kinds = 0;
-  for (int index = 0; index < EditorKindCount(); ++index) {
-    const ScenarioEditor editor = ScenarioEditorAt(index);
-    if (editor.kind == edNone) continue;
-    ++kinds;
-    const std::string name = EditorKind(editor.kind).storedName;
-    std::string ways;
-    for (const char* way : kWayOutNames) {
-      if (pairs.count({name, way}) == 0) ways += std::string(ways.empty() ? "" : "/") + way;
-    }
-    if (!ways.empty()) missing += " " + name + "(" + ways + ")";
-  }
-  std::printf("SOAK-REACH grid-scenarios states=%zu editor-reopenings=%d typed-after-a-way=%zu of %d kinds x %zu ways, "
-              "grouped-column-states=%d view-levels-undone-out-of-order=%d; not reached:%s\n",
-              reached.size(), reopened, pairs.size(), kinds, std::size(kWayOutNames), grouped, levels,
-              missing.empty() ? " none" : missing.c_str());
+// What the scenarios reached, over all of them, as lines for the soak's log: one "SOAK-REACH" line with the
+// states the run set out to reach (scenario_aims.h) and those of them it did not, and every state reached on a
+// "SOAK-REACHED" line of its own.
+void PrintReach(const std::set<std::string>& reached, const ReachLedger& ledger) {
+  const std::string missing = ledger.Missing();
+  std::printf("SOAK-REACH grid-scenarios states=%zu aimed-at=%d reached=%d; not reached:%s\n", reached.size(),
+              ledger.Wanted(), ledger.Wanted() - ledger.MissingCount(), missing.empty() ? " none" : missing.c_str());
   for (const std::string& state : reached) std::printf("SOAK-REACHED grid-scenarios %s\n", state.c_str());
   std::fflush(stdout);
 }
@@ -144,18 +115,18 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
   const long gdiBefore = testsupport::GdiObjectCount();
   const long userBefore = testsupport::UserObjectCount();
   long actions = 0;
-  std::uint32_t seed = kSuiteSeed;
-  int firstIndex = -1;
   int done = 0;
   std::set<std::string> reached;
+  // Each scenario aims at what those before it did not reach; the first ones are kept to be run again.
+  ReachLedger ledger;
+  std::vector<Scenario> first;
   {
     trelvik::testing::SoakRun run("grid-scenarios", kSuiteSeed, kSuiteScenarios);
     while (run.Next()) {
       ++done;
       const int index = run.Index();
-      seed = run.Seed();
-      if (firstIndex < 0) firstIndex = index;
-      const Scenario scenario = Generate(run.Seed(), index, ActionsPerScenario());
+      const Scenario scenario = Generate(run.Seed(), index, ActionsPerScenario(), ledger.NextAim(run.Seed(), index));
+      if (static_cast<int>(first.size()) < kRunAgain) first.push_back(scenario);
       run.SetInput(ToText(scenario));
       // TRELVIK_SCENARIO_GDI: each scenario's own change of the GDI objects, with its settings.
       static const bool eachGdi = GetEnvironmentVariableA("TRELVIK_SCENARIO_GDI", nullptr, 0) > 0;
@@ -167,6 +138,7 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
           std::printf("GDI %+ld index %d\n%s", gdiLast - gdiFirst, index, ToText(scenario).c_str());
       }
       reached.insert(outcome.reached.begin(), outcome.reached.end());
+      ledger.Add(outcome.reached);
       actions += outcome.actionsDone;
       run.Count("actions", outcome.actionsDone);
       run.Count("edits-unchanged", outcome.editsLeftUnchanged);
@@ -185,10 +157,10 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
                " actions:" + steps + ")");
     }
   }
-  PrintReach(reached);
+  PrintReach(reached, ledger);
   const long gdiAfter = testsupport::GdiObjectCount();
   const int again = std::min({done, kRunAgain, std::max(1, (kRunAgain * done + kSuiteScenarios - 1) / kSuiteScenarios)});
-  for (int i = 0; i < again; ++i) RunScenario(App(), Generate(seed, firstIndex + i, ActionsPerScenario()));
+  for (int i = 0; i < again && i < static_cast<int>(first.size()); ++i) RunScenario(App(), first[static_cast<size_t>(i)]);
   const long gdiAgain = testsupport::GdiObjectCount();
   const long userAfter = testsupport::UserObjectCount();
   std::printf(

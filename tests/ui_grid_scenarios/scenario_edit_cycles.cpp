@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "framework/rtl/datetime.h"
+#include "tests/ui_grid_scenarios/scenario_list_rows.h"
 #include "ui/foundation/text_utils.h"
 
 namespace ui::scenarios {
@@ -26,7 +27,15 @@ constexpr TypedFormRow kTypedForms[] = {
     {edPositiveNumeric, {"42", StoredForm::Exact, true}},
     {edFloat, {"42", StoredForm::Exact, true}},
     {edPositiveFloat, {"42", StoredForm::Exact, true}},
-    {edComboEdit, {"new", StoredForm::Exact, true}},
+    // The list editors carry rows (scenario_list_rows.h): a row's whole text typed is the row's, whatever their
+    // look-up or completion proposes on the way; a list-only one stores the row it shows.
+    {edComboEdit, {kTypedListRow, StoredForm::Exact, true}},
+    {edGridDropDown, {kTypedListRow, StoredForm::Exact, true}},
+    {edVxGridDropDown, {kTypedListRow, StoredForm::Exact, true}},
+    {edDetailDropDown, {kTypedListRow, StoredForm::Exact, true}},
+    {edUniComboEdit, {kTypedListRow, StoredForm::Wide, true}},
+    {edComboList, {kTypedListRow, StoredForm::ListRow, true}},
+    {edUniComboList, {kTypedListRow, StoredForm::ListRow, true}},
     {edEditBtn, {"new", StoredForm::Exact, true}},
     {edNumericEditBtn, {"42", StoredForm::Exact, true}},
     {edFloatEditBtn, {"42", StoredForm::Exact, true}},
@@ -37,7 +46,6 @@ constexpr TypedFormRow kTypedForms[] = {
     {edFloatSpinEdit, {"42", StoredForm::Consistent, true}},
     {edUniEdit, {"new", StoredForm::Wide, true}},
     {edUniEditBtn, {"new", StoredForm::Wide, true}},
-    {edUniComboEdit, {"new", StoredForm::Wide, true}},
     {edUniMemo, {"new", StoredForm::Wide, true}},
     {edMemoDropDown, {"new", StoredForm::FirstLine, true}},
     {edCalculatorDropDown, {"5", StoredForm::Consistent, true}},
@@ -103,6 +111,12 @@ bool StoredAsTyped(StoredForm form, const std::string& typed, const std::string&
     }
     case StoredForm::FirstLine:
       return stored.rfind(typed, 0) == 0 && stored.find_first_not_of("\r\n", typed.size()) == std::string::npos;
+    case StoredForm::ListRow: {
+      // Checked on a cell emptied before the opening: its own text is the empty one.
+      std::wstring wide;
+      DecodeUnicodeText(stored, wide);
+      return wide.empty() || IsListRow(std::string(wide.begin(), wide.end()));
+    }
     case StoredForm::Consistent:
     case StoredForm::NotTyped:
       return true;

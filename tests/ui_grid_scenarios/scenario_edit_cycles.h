@@ -53,6 +53,8 @@ enum class StoredForm {
   FirstLine,   // as typed, then line ends at most (a memo writes each line with its end)
   Consistent,  // the kind's own form (a number, a time): a text that is not empty, and the same one whichever way
                // the editor was left
+  ListRow,     // a list-only editor: one of the list rows (scenario_list_rows.h), or, where the row it shows was
+               // not changed (the first one, shown for a text none of its rows is), the cell's own text
   NotTyped,    // typing does not set the value (a list, a picker, a check box): no stored form is checked
 };
 

@@ -30,11 +30,13 @@
 #include "tests/framework/ui_test_support.h"
 #include "tests/support/action_shrink.h"
 #include "tests/ui_grid_scenarios/raising_events.h"
+#include "tests/ui_grid_scenarios/scenario_aims.h"
 #include "tests/ui_grid_scenarios/scenario_edit_cycles.h"
 #include "tests/ui_grid_scenarios/scenario_editor_keys.h"
 #include "tests/ui_grid_scenarios/scenario_footer_checks.h"
 #include "tests/ui_grid_scenarios/scenario_index_checks.h"
 #include "tests/ui_grid_scenarios/scenario_intent.h"
+#include "tests/ui_grid_scenarios/scenario_list_rows.h"
 #include "tests/ui_grid_scenarios/scenario_model.h"
 #include "tests/ui_grid_scenarios/scenario_picker_intent.h"
 #include "tests/ui_grid_scenarios/scenario_reach.h"
@@ -289,6 +291,7 @@ class Run {
     };
     columnEditors_ = s_.editors;
     columnEditors_.push_back(0);  // the key column
+    GiveListRows(*grid_);
     grid_->MouseActions()->SetDisjunctRowSelect(s_.disjunctRows);
     grid_->MouseActions()->SetDisjunctCellSelect(s_.disjunctCells);
     grid_->Navigation()->SetAllowInsertRow(s_.insertDeleteKeys);
@@ -1048,17 +1051,19 @@ class Run {
         return intent;
       }
       case EditIntent::Model::Text: {
-        if (in == WayIn::TypedChar) {
-          if (!EditorKind(kind).textEditor || !charKept) return EditIntent{};
-          EditIntent intent = EditIntent::OfText(kind, std::wstring(), 0, 0);
-          intent.Type(typedChar);
-          return intent;
-        }
         std::wstring shown;
         if (EditIntent::WideKind(kind)) {
           DecodeUnicodeText(cellText, shown);
         } else {
           shown.assign(cellText.begin(), cellText.end());
+        }
+        if (in == WayIn::TypedChar) {
+          if (!EditorKind(kind).textEditor || !charKept) return EditIntent{};
+          // The character takes the place of the cell's whole text: keys that take it away again leave an empty
+          // text, which is a change of the cell's.
+          EditIntent intent = EditIntent::OfText(kind, shown, 0, shown.size());
+          intent.Type(typedChar);
+          return intent;
         }
         const HWND editor = FocusedEditorWindow();
         if (editor == nullptr) return EditIntent{};
@@ -1208,6 +1213,7 @@ class Run {
       }
     }
     if (!checked) return;
+    reached_.insert(EditCycleReachName(cycle.kind, cycle.in, way));
     const std::string name = EditorKind(cycle.kind).storedName;
     if (const auto last = lastLeft_.find(cycle.kind); last != lastLeft_.end()) {
       reached_.insert("editor " + name + " opened again after " + kWayOutNames[static_cast<int>(last->second)] +
@@ -2625,6 +2631,9 @@ class Run {
     if (undoFree_ && history_[{rowKey, col}].count(after) != 0) return true;
     const TypedRule rule = ScenarioEditorAt(kind).rule;
     if (rule == TypedRule::Learned) return true;
+    // A list editor's look-up or completion writes a row's whole text.
+    if (CarriesListRows(ScenarioEditorAt(kind).kind) && IsListRow(rule == TypedRule::Wide ? PlainOf(after) : after))
+      return true;
     if (rule == TypedRule::Time) return after == before || after.empty() || WholeTime(after);
     if (rule == TypedRule::Date) {
       fw::TDateTime date = 0;

@@ -301,6 +301,72 @@ void AddViewLevels(Draw& draw, Scenario& scenario) {
   InsertScenarioEpisode(draw, scenario, episode);
 }
 
+// The episodes of the scenario's aim (scenario_aims.h), at a place among the first quarter of its actions, where
+// fewer of the drawn actions have changed the grid: the aimed edit cycles, each on a cell drawn for it with the
+// column given the aimed kind; the column operations, each between a grouping and its end; the view levels, the
+// one to undo switched on first, then the one to keep, then the first undone and then the second.
+void AddAimedEpisodes(Draw& draw, Scenario& scenario, const ScenarioAim& aim) {
+  std::vector<Action> episode;
+  for (const AimedCycle& cycle : aim.cycles) {
+    const bool typing = draw.Chance(75);
+    const int cell = typing && draw.Chance(60) ? 1 : (draw.Chance(50) ? 2 : 6);
+    episode.push_back(EpisodeAction(Act::EditAt, draw.Share(), draw.Share(), cell, cycle.kind + 1));
+    episode.push_back(EpisodeAction(Act::EditOpen, static_cast<int>(cycle.in), typing ? 1 : 0));
+    if (draw.Chance(30)) {
+      std::string keys;
+      for (int k = draw.Between(1, 3); k > 0; --k) keys += kEditKeyTokens[static_cast<size_t>(draw.Between(0, 3))];
+      episode.push_back(EpisodeAction(Act::EditKeys, 0, 0, 0, 0, keys));
+    }
+    episode.push_back(EpisodeAction(Act::EditLeave, static_cast<int>(cycle.out), draw.Share(), draw.Share()));
+  }
+  for (const int operation : aim.groupedOperations) {
+    episode.push_back(EpisodeAction(Act::Group, draw.Share()));
+    Action done = NewActionOf(draw, static_cast<Act>(operation));
+    if (done.kind == Act::FixedDrag) {
+      done.c = 2;
+      episode.push_back(EpisodeAction(Act::Option, ProgramOptionNamed("ColMoving"), 1));
+    }
+    episode.push_back(done);
+    episode.push_back(EpisodeAction(Act::UnGroup));
+  }
+  for (const auto& [undone, kept] : aim.levels) {
+    // In the order of kViewLevelNames.
+    const auto on = [&](int level) {
+      switch (level) {
+        case 0: episode.push_back(EpisodeAction(Act::HideRows, draw.Share(), draw.Share())); break;
+        case 1: episode.push_back(EpisodeAction(Act::FilterOn, draw.Share(), 0, 0, 0, std::string(1, "ab"[draw.Between(0, 1)]))); break;
+        case 2:
+          episode.push_back(EpisodeAction(Act::AddNode, draw.Share(), draw.Between(2, 4)));
+          episode.push_back(EpisodeAction(Act::Contract, draw.Share()));
+          break;
+        case 3:
+          episode.push_back(EpisodeAction(Act::AddNode, draw.Share(), draw.Between(2, 4)));
+          episode.push_back(EpisodeAction(Act::ContractAll));
+          break;
+        case 4: episode.push_back(EpisodeAction(Act::Group, draw.Share())); break;
+        default: episode.push_back(EpisodeAction(Act::Sort, draw.Share(), draw.Between(0, 1))); break;
+      }
+    };
+    const auto off = [&](int level) {
+      switch (level) {
+        case 0: episode.push_back(EpisodeAction(Act::UnhideRows, draw.Share())); break;
+        case 1: episode.push_back(EpisodeAction(Act::FilterOff)); break;
+        case 2: episode.push_back(EpisodeAction(draw.Chance(50) ? Act::Expand : Act::NodeClick, draw.Share())); break;
+        case 3: episode.push_back(EpisodeAction(Act::ExpandAll)); break;
+        case 4: episode.push_back(EpisodeAction(Act::UnGroup)); break;
+        default: episode.push_back(EpisodeAction(Act::UnSort)); break;
+      }
+    };
+    on(undone);
+    on(kept);
+    off(undone);
+    off(kept);
+  }
+  if (episode.empty()) return;
+  const int at = draw.Between(0, static_cast<int>(scenario.actions.size()) / 4);
+  scenario.actions.insert(scenario.actions.begin() + at, episode.begin(), episode.end());
+}
+
 }  // namespace
 
 const char* ActName(Act act) {
@@ -308,7 +374,7 @@ const char* ActName(Act act) {
   return index < kNames.size() ? kNames[index] : "?";
 }
 
-Scenario Generate(std::uint32_t seed, int index, int actionCount) {
+Scenario Generate(std::uint32_t seed, int index, int actionCount, const ScenarioAim& aim) {
   Draw draw(seed, index);
   Scenario scenario;
   scenario.seed = seed;
@@ -399,6 +465,11 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   AddViewLevels(draw, scenario);
   AddUnsortAfterRowChanges(draw, scenario);
   AddPickerUses(draw, scenario);
+  if (!aim.Empty()) {
+    Draw aimed(seed ^ 0xa1a1a1a1u, index);
+    AddAimedEpisodes(aimed, scenario, aim);
+    if (!aim.cycles.empty()) s.editing = true;
+  }
   return scenario;
 }
 

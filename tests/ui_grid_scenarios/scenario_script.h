@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui_grid_scenarios/scenario_aims.h"
+
 namespace ui::scenarios {
 
 enum class Act {
@@ -130,7 +132,9 @@ struct Scenario {
   std::string knownFault;  // a replay file that still fails for a reason another piece of work mends
 };
 
-Scenario Generate(std::uint32_t seed, int index, int actionCount);
+// With an aim, its episodes go in among the drawn actions early on (drawn apart, so that the rest of the scenario
+// is the one drawn without it), and the grid is made editable.
+Scenario Generate(std::uint32_t seed, int index, int actionCount, const ScenarioAim& aim = {});
 std::string ToText(const Scenario& scenario);
 // False with a reason when the text is not a scenario.
 bool FromText(const std::string& text, Scenario& scenario, std::string& error);
