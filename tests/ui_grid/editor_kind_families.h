@@ -113,7 +113,9 @@ inline std::vector<TEditorType> KindsOf(KindFamily family) {
 //   space-separated: "." the cell stayed, "r"/"l" one column right/left, "u"/"d" one row up/down, "U"/"D" the
 //   first/last normal row, "F"/"E" the first/last cell of the grid; a trailing "*" when an editor is open after.
 //   The same from the last cell (4, 5) for Enter with AdvanceInsert: "+" a row was added and its first cell is
-//   current, "f" the first column of the same row (adding refused).
+//   current, "f" the first column of the same row (adding refused). A leading "=" when the key never reached the
+//   editor because the form took it as its own dialog key: only a push button's Enter, which the form hands to the
+//   focused button as a press; anywhere else the key is lost to a focus move (a Tab leaves the grid).
 // - outcomes: one character per key, as the scenarios check it on any grid: k the editor keeps it (the cell stays
 //   current and edited); . the edit ends and the cell stays current (an editor may open again on it); s the cell
 //   stays current (the edit may end or not); a Enter: with AdvanceOnEnter on to another cell, without it as ".";
@@ -155,18 +157,18 @@ inline constexpr FamilyKeys kFamilyKeys[] = {
     {KindFamily::EditWithButton, "edit with button", "NTSCEF", true, ". r* l* u d .* .* . . . .* .* .* .*",
      "r* r* l* u d .* .* . . . .* .* .* .*", "+*", "f*", "anpudkk...kkkk", "anpudkk...kkkk"},
     // The push button passes the arrows to the grid; Enter clicks it.
-    {KindFamily::PushButton, "push button", "TSCEF", true, ".* . . u d l r . .* .* .* .* .* .*",
-     ".* . . u d l r . .* .* .* .* .* .*", ".*", ".*", "kssudlr.kkkkkk", "kssudlr.kkkkkk"},
-    {KindFamily::CheckBox, "check box", "NTSCF", true, ". . . u d . . .* . . .* . .* .",
-     "r* . . u d . . .* . . .* . .* .", "+*", "f*", "assud..s..k.k.", "assud..s..k.k."},
+    {KindFamily::PushButton, "push button", "TSCEF", true, "=.* r* l* u d l r . .* .* .* .* .* .*",
+     "=.* r* l* u d l r . .* .* .* .* .* .*", "=.*", "=.*", "knpudlr.kkkkkk", "knpudlr.kkkkkk"},
+    {KindFamily::CheckBox, "check box", "NTSCF", true, ". r* l* u d . . .* . . .* . .* .",
+     "r* r* l* u d . . .* . . .* . .* .", "+*", "f*", "anpud..s..k.k.", "anpud..s..k.k."},
     {KindFamily::DatePicker, "date picker", "NTSCEF", true, ". r* l* .* .* .* .* . . . .* . .* .",
      "r* r* l* .* .* .* .* . . . .* . .* .", "+*", "f*", "anpkkkk...k.k.", "anpkkkk...k.k."},
     {KindFamily::DateTimePicker, "date and time picker", "NTSCEF", true, ". r* l* .* .* .* .* . .* .* .* .* .* .*",
      "r* r* l* .* .* .* .* . .* .* .* .* .* .*", "+*", "f*", "anpkkkk.kkkkkk", "anpkkkk.kkkkkk"},
     // Without word wrap Up and Down leave the rich-text editor; Enter makes a new line; Escape cancels. The
     // scenarios give no column this editor.
-    {KindFamily::RichText, "rich text", "TSCEF", false, ".* . . u d .* .* . .* .* .* .* .* .*",
-     ".* . . u d .* .* . .* .* .* .* .* .*", ".*", ".*", nullptr, nullptr},
+    {KindFamily::RichText, "rich text", "TSCEF", false, ".* r* l* u d .* .* . .* .* .* .* .* .*",
+     ".* r* l* u d .* .* . .* .* .* .* .* .*", ".*", ".*", nullptr, nullptr},
     {KindFamily::UnicodeEdit, "unicode edit", "NTSCEF", true, ". r* l* u d .* .* . .* .* .* .* .* .*",
      "r* r* l* u d .* .* . .* .* .* .* .* .*", "+*", "f*", "anpudkk.kkkkkk", "anpudkk.kkkkkk"},
     // The Unicode memo keeps Enter and the arrows: only Tab and Escape leave it.
@@ -223,6 +225,7 @@ inline bool LeavesBy(TEditorType kind, char way) {
 // The two tellings of the keys agree: a key the outcomes say moves the cell moves it there in the cells, a key
 // the editor keeps leaves it open on the same cell, and one that ends the edit where it is leaves the same cell.
 constexpr bool CellAgreesWithOutcome(const char* cell, int length, char outcome) {
+  if (length > 1 && cell[0] == '=') return CellAgreesWithOutcome(cell + 1, length - 1, outcome);
   const char at = cell[0];
   const bool open = length == 2 && cell[1] == '*';
   switch (outcome) {

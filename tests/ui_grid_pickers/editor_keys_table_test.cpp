@@ -72,6 +72,50 @@ class TabEdit : public fw::TEdit {
   TVxStringGrid* grid_;
 };
 
+// Counts the key-downs of one key that reach a window's procedure: a key the form takes as its own (a focus move,
+// a default or cancel button) is never dispatched to the focused control, so the count tells a key the editor got
+// from one the form took.
+class KeyReachProbe {
+ public:
+  KeyReachProbe(HWND window, WORD key) : window_(window), unicode_(window != nullptr && IsWindowUnicode(window)) {
+    if (window_ == nullptr) return;
+    probed_ = this;
+    key_ = key;
+    reached_ = 0;
+    const auto probe = reinterpret_cast<LONG_PTR>(&Procedure);
+    old_ = reinterpret_cast<WNDPROC>(unicode_ ? SetWindowLongPtrW(window_, GWLP_WNDPROC, probe)
+                                              : SetWindowLongPtrA(window_, GWLP_WNDPROC, probe));
+  }
+  ~KeyReachProbe() {
+    if (window_ == nullptr) return;
+    // The editor may have gone with its window meanwhile; a live one gets its own procedure back.
+    if (IsWindow(window_)) {
+      const auto old = reinterpret_cast<LONG_PTR>(old_);
+      unicode_ ? SetWindowLongPtrW(window_, GWLP_WNDPROC, old) : SetWindowLongPtrA(window_, GWLP_WNDPROC, old);
+    }
+    probed_ = nullptr;
+  }
+  KeyReachProbe(const KeyReachProbe&) = delete;
+  KeyReachProbe& operator=(const KeyReachProbe&) = delete;
+
+  bool Reached() const { return window_ == nullptr || reached_ > 0; }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    KeyReachProbe* probe = probed_;
+    if (msg == WM_KEYDOWN && wParam == probe->key_) ++probe->reached_;
+    return probe->unicode_ ? CallWindowProcW(probe->old_, window, msg, wParam, lParam)
+                           : CallWindowProcA(probe->old_, window, msg, wParam, lParam);
+  }
+
+  static inline KeyReachProbe* probed_ = nullptr;
+  HWND window_;
+  bool unicode_;
+  WNDPROC old_ = nullptr;
+  WORD key_ = 0;
+  int reached_ = 0;
+};
+
 class EditorKeysTest : public CellEditorTest {
  protected:
   void SetUp() override {
@@ -123,7 +167,12 @@ class EditorKeysTest : public CellEditorTest {
     Settle();
     if (!grid_->Editing()) return "not opened";
     addAsked_ = 0;
-    Press(key);
+    bool reached = true;
+    {
+      const KeyReachProbe probe(GetFocus(), key.key);
+      Press(key);
+      reached = probe.Reached();
+    }
     const bool open = grid_->Editing() || grid_->EditorMode();
     std::string where = "?";
     const int c = grid_->Col(), r = grid_->Row();
@@ -147,6 +196,9 @@ class EditorKeysTest : public CellEditorTest {
     grid_->HideCellEditor();
     grid_->HideEditor();
     Settle();
+    // Every key pressed in an open editor is the editor's to keep or hand to the grid: one the form took as its
+    // own (a focus move) may leave the cell and the editor as a kept key does, but the editor never saw it.
+    if (!reached) return "=" + where + (open ? "*" : "");
     return where + (open ? "*" : "");
   }
 
@@ -185,7 +237,8 @@ TEST_F(EditorKeysTest, EachKeyDoesInEveryEditorKindWhatTheGridGivesIt) {
         const std::string outcome = Outcome(kind, 4, 5, kKeys[0]);
         EXPECT_EQ(outcome, allow ? family.appended : family.refused) << "Enter in the last cell, adding "
                                                                      << (allow ? "allowed" : "refused");
-        const bool leaves = std::string(family.appended) != ".*";
+        const std::string appended = family.appended;
+        const bool leaves = appended != ".*" && appended != "=.*";
         EXPECT_EQ(addAsked_, leaves ? 1 : 0) << "OnCanAddRow asked, adding " << (allow ? "allowed" : "refused");
       }
       allowAdd_ = true;

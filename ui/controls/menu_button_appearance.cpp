@@ -1,3 +1,4 @@
+// TButtonAppearance: the colours and caption font of a button look, kept and copied by a menu styler.
 #include "ui/controls/menu_button_appearance.h"
 
 #include "ui/foundation/fire_event.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/rtl/arith.h"
 #include "ui/foundation/gdip_values.h"
 #include "ui/foundation/round_to_int.h"
@@ -20,21 +21,13 @@ fw::TRect RoundRect(const GpRectF& R) {
 }
 
 // Sets the smoothing mode for a scope and puts the caller's back.
-class SmoothingScope {
- public:
-  SmoothingScope(TGPGraphics* graphics, SmoothingMode mode) : graphics_(graphics), old_(graphics->GetSmoothingMode()) {
-    graphics_->SetSmoothingMode(mode);
-  }
-  ~SmoothingScope() {
-    if (old_ >= 0) graphics_->SetSmoothingMode(static_cast<SmoothingMode>(old_));
-  }
-  SmoothingScope(const SmoothingScope&) = delete;
-  SmoothingScope& operator=(const SmoothingScope&) = delete;
-
- private:
-  TGPGraphics* graphics_;
-  int old_;
-};
+fw::PairedScope SmoothingFor(TGPGraphics* graphics, SmoothingMode mode) {
+  const int old = graphics->GetSmoothingMode();
+  graphics->SetSmoothingMode(mode);
+  return fw::PairedScope([graphics, old] {
+    if (old >= 0) graphics->SetSmoothingMode(static_cast<SmoothingMode>(old));
+  });
+}
 
 void ClipTo(TGPGraphics* graphics, TGPGraphicsPath* path) {
   TGPRegion region(path);
@@ -358,7 +351,7 @@ void TGDIPFill::FillHalf(TGPGraphics* Graphics, const GpRectF& R, bool Mirror, s
   auto path = CreateRoundRectPath(R, rounding_, type);
   p.Path = path.get();
   p.UsePath = true;
-  SmoothingScope smooth(Graphics, SmoothingModeAntiAlias);
+  const fw::PairedScope smooth = SmoothingFor(Graphics, SmoothingModeAntiAlias);
   PaintGradient(p);
 }
 
@@ -500,7 +493,7 @@ GpRectF TGDIPFill::Fill(TGPGraphics* Graphics, const GpRectF& Area, std::uint8_t
     auto outline = CreateRoundRectPath(FocusRect, std::max(rounding_ - borderWidth_, 0), roundingType_);
     TGPPen pen(MakeAlphaColor(Opacity, FocusColor), 1);
     pen.SetDashStyle(DashStyleDot);
-    SmoothingScope plain(Graphics, SmoothingModeDefault);
+    const fw::PairedScope plain = SmoothingFor(Graphics, SmoothingModeDefault);
     Graphics->DrawPath(&pen, outline.get());
   }
 

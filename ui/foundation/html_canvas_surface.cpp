@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/graphics/gdi_handles.h"
 #include "ui/foundation/canvas_text_run.h"
 #include "ui/foundation/html_controls.h"
@@ -60,21 +61,12 @@ namespace {
 
 // The rotation tag's turned font, selected around one measure or drawing only and deleted right after, so font
 // changes inside the tag, an unclosed tag and an exception all leave the canvas's own font in the DC.
-class TTurnedFont {
- public:
-  TTurnedFont(fw::TCanvas* canvas, bool turned, int angle) : canvas_(turned ? canvas : nullptr) {
-    if (canvas_) SelectRotatedFont(canvas_, angle, state_);
-  }
-  ~TTurnedFont() {
-    if (canvas_) RestoreRotatedFont(canvas_, state_);
-  }
-  TTurnedFont(const TTurnedFont&) = delete;
-  TTurnedFont& operator=(const TTurnedFont&) = delete;
-
- private:
-  fw::TCanvas* canvas_;
-  TRotatedFontState state_;
-};
+fw::PairedScope TurnedFontFor(fw::TCanvas* canvas, bool turned, int angle) {
+  if (!turned) return {};
+  TRotatedFontState state;
+  SelectRotatedFont(canvas, angle, state);
+  return fw::PairedScope([canvas, state]() mutable { RestoreRotatedFont(canvas, state); });
+}
 
 }  // namespace
 
@@ -108,13 +100,13 @@ int THTMLCanvasSurface::TextWidth(const std::string& Text, fw::TRect /*Area*/, U
 // by exactly what the run's ink takes, in the measuring pass and the painting pass alike.
 TCanvasTextRun THTMLCanvasSurface::MeasureRun(const std::string& Text, UINT Flags) {
   PrepareCanvas();
-  const TTurnedFont turn(canvas_, turned_, angle_);
+  const fw::PairedScope turn = TurnedFontFor(canvas_, turned_, angle_);
   return TCanvasTextRun(canvas_->Handle(), Text, Flags);
 }
 
 void THTMLCanvasSurface::DrawRun(const TCanvasTextRun& Run, const fw::TRect& Area, UINT Flags) {
   PrepareCanvas();
-  const TTurnedFont turn(canvas_, turned_, angle_);
+  const fw::PairedScope turn = TurnedFontFor(canvas_, turned_, angle_);
   Run.Draw(Area, Flags);
 }
 
@@ -123,7 +115,7 @@ int THTMLCanvasSurface::BlankWidth(const fw::TRect& LineBox, UINT Flags) { retur
 void THTMLCanvasSurface::DrawText(const std::string& Text, fw::TRect Area, UINT Flags) {
   PrepareCanvas();
   RECT r = Area.ToRECT();
-  const TTurnedFont turn(canvas_, turned_, angle_);
+  const fw::PairedScope turn = TurnedFontFor(canvas_, turned_, angle_);
   DrawTextExA(canvas_->Handle(), const_cast<char*>(Text.c_str()), static_cast<int>(Text.size()), &r, Flags, nullptr);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/classes/paired_scope.h"
 #include "ui/foundation/html_canvas_surface.h"
 #include "ui/foundation/html_engine_core.h"
 #include "ui/foundation/html_markup.h"
@@ -51,10 +52,7 @@ bool THTMLEngine::Run() {
   // (the canvas surface puts the caller's canvas back).
   try {
     surface_.Begin();
-    struct TEnd {
-      THTMLSurface& surface;
-      ~TEnd() { surface.End(); }
-    } end{surface_};
+    const fw::PairedScope end([this] { surface_.End(); });
     return Layout();
   } catch (...) {
     return false;

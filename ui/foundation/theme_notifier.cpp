@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/messages.h"
 #include "framework/forms/application.h"
 #include "framework/forms/form.h"
@@ -50,10 +51,7 @@ class TRegMonitorThread : public fw::TThread {
 
  protected:
   void Execute() override {
-    struct Ready {
-      HANDLE event;
-      ~Ready() { SetEvent(event); }
-    } ready{watching_};
+    const fw::PairedScope ready([this] { SetEvent(watching_); });
     fw::TRegistry registry(KEY_READ);
     registry.SetRootKey(rootKey_);
     if (!registry.OpenKeyReadOnly(key_)) throw fw::Exception("Unable to open registry key " + key_);

@@ -24,11 +24,15 @@ void TGridCheckBox::Dispatch(fw::TMessage& Message) {
   // The press and Space toggle the state themselves: the button's own click notice would toggle it again.
   if (Message.Msg == fw::CN_COMMAND && HIWORD(Message.WParam) == BN_CLICKED) return;
   fw::TCheckBox::Dispatch(Message);
-  // Enter and the arrows end the edit here; the form would take them as its own dialog keys.
+  // Enter, the arrows and, where the grid moves between cells by Tab, Tab end the edit here; the form would take
+  // them as its own dialog keys (a Tab would leave the grid).
   if (host_ != nullptr && Message.Msg == fw::CM_WANTSPECIALKEY) {
     switch (Message.WParam) {
       case VK_RETURN: case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
         Message.Result = 1;
+        break;
+      case VK_TAB:
+        if (host_->EditorWantsTab()) Message.Result = 1;
         break;
       default:
         break;
@@ -38,6 +42,11 @@ void TGridCheckBox::Dispatch(fw::TMessage& Message) {
 
 void TGridCheckBox::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_SPACE) ToggleChecked();
+  if (Key == VK_TAB && host_ != nullptr && host_->EditorWantsTab()) {
+    Key = 0;
+    host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    return;
+  }
   switch (Key) {
     case VK_RETURN: case VK_PRIOR: case VK_NEXT: case VK_END:
     case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:

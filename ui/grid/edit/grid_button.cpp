@@ -30,6 +30,11 @@ void TGridButton::KeyUp(WORD& Key, fw::TShiftState) {
 
 void TGridButton::KeyDown(WORD& Key, fw::TShiftState Shift) {
   TVxStringGrid* grid = Grid();
+  if (Key == VK_TAB && grid != nullptr && EditorHostOf(*grid).EditorWantsTab()) {
+    Key = 0;
+    EditorHostOf(*grid).LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    return;
+  }
   const bool arrow = Key == VK_LEFT || Key == VK_RIGHT || Key == VK_UP || Key == VK_DOWN;
   if (grid == nullptr || (!arrow && Key != VK_ESCAPE)) {
     fw::TButton::KeyDown(Key, Shift);
@@ -53,7 +58,10 @@ void TGridButton::KeyDown(WORD& Key, fw::TShiftState Shift) {
 void TGridButton::Dispatch(fw::TMessage& Message) {
   if (Message.Msg == fw::CM_WANTSPECIALKEY) {
     const WPARAM key = Message.WParam;
-    if (key == VK_ESCAPE || key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) {
+    // Tab too where the grid moves between cells by it: the form would take it out of the grid.
+    TVxStringGrid* grid = Grid();
+    const bool tab = key == VK_TAB && grid != nullptr && EditorHostOf(*grid).EditorWantsTab();
+    if (tab || key == VK_ESCAPE || key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) {
       Message.Result = 1;
       return;
     }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "framework/controls/create_params.h"
+#include "framework/controls/messages.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -21,8 +22,20 @@ void TVxRichEdit::RequestSize(const fw::TRect& Rect) {
   fw::TRichEdit::RequestSize(Rect);
 }
 
+void TVxRichEdit::Dispatch(fw::TMessage& Message) {
+  fw::TRichEdit::Dispatch(Message);
+  if (Message.Msg == fw::CM_WANTSPECIALKEY && Message.WParam == VK_TAB && TabWanted && TabWanted()) {
+    Message.Result = 1;
+  }
+}
+
 void TVxRichEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
   const WORD key = Key;
+  if (key == VK_TAB && TabRelay && TabWanted && TabWanted()) {
+    Key = 0;
+    TabRelay(Shift.Contains(fw::ssShift));
+    return;
+  }
   if (grid_ != nullptr && GridKeyRelay && key == VK_ESCAPE && Visible()) {
     Key = 0;
     GridKeyRelay(key);

@@ -32,11 +32,16 @@ class TVxRichEdit : public fw::TRichEdit {
   // renderer keeps it), and a key it hands to the grid while it edits (Escape while shown, Up and Down).
   std::function<void(TVxRichEdit* Sender, const fw::TRect& Requested)> SizeRequestRelay;
   std::function<void(WORD Key)> GridKeyRelay;
+  // Tab while the grid moves between cells by Tab (asked before the key comes), handed to the grid with its
+  // direction; the form would take it as a focus move out of the grid.
+  std::function<bool()> TabWanted;
+  std::function<void(bool Backward)> TabRelay;
 
  protected:
   void CreateParams(fw::TCreateParams& Params) override;
   void RequestSize(const fw::TRect& Rect) override;
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void Dispatch(fw::TMessage& Message) override;
 
  private:
   TVxStringGrid* grid_ = nullptr;

@@ -31,6 +31,8 @@ class TRichEditKind : public TKindEditor {
         Resize(sender, requested);
       };
       editor_->GridKeyRelay = [this](WORD key) { TakeKey(key); };
+      editor_->TabWanted = [this] { return Host().EditorWantsTab(); };
+      editor_->TabRelay = [this](bool backward) { Host().LeaveEditorByTab(backward); };
     }
     return editor_;
   }
