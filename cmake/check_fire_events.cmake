@@ -7,6 +7,7 @@
 # declares after its return type (void OnCanvas(...) override {...}, or void TSurface::OnCanvas(...) {...}: no event,
 # a virtual function).
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/check_verdict.cmake)
 if(NOT ROOT OR NOT FOLDER)
   message(FATAL_ERROR "ROOT (the checkout) and FOLDER (the library's sources, e.g. ui/grid) must be set")
 endif()
@@ -45,8 +46,5 @@ endforeach()
 if(checked EQUAL 0)
   message(FATAL_ERROR "no sources found under ${ROOT}/${FOLDER}")
 endif()
-if(failures)
-  list(JOIN failures "\n  " listed)
-  message(FATAL_ERROR "handlers called past FireEvent:\n  ${listed}")
-endif()
-message(STATUS "${FOLDER}: ${checked} sources, every handler called through FireEvent")
+check_verdict("${failures}" "handlers called past FireEvent"
+              "${FOLDER}: ${checked} sources, every handler called through FireEvent")

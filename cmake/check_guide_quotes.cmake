@@ -5,6 +5,7 @@
 # other lines must stand in that file as they are, one after another. Every other block is an example the reader
 # writes and is not looked up. A guide with no quote fails: its examples would be checked by nothing.
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/check_verdict.cmake)
 if(NOT ROOT OR NOT DOC)
   message(FATAL_ERROR "usage: cmake -DROOT=<checkout> -DDOC=<guide> -P check_guide_quotes.cmake")
 endif()
@@ -71,8 +72,4 @@ endforeach()
 if(quotes EQUAL 0)
   list(APPEND failures "${DOC} quotes no file")
 endif()
-if(failures)
-  list(JOIN failures "\n  " listed)
-  message(FATAL_ERROR "guide quotes drifted from the code:\n  ${listed}")
-endif()
-message(STATUS "${DOC}: ${quotes} quotes, each the code as it stands")
+check_verdict("${failures}" "guide quotes drifted from the code" "${DOC}: ${quotes} quotes, each the code as it stands")

@@ -9,6 +9,7 @@
 # member names, and every name a "defined in" line gives must hold a definition of a member under its heading. A member is listed under the heading whose class-level declaration names it; a name declared under
 # two headings may be defined in the files of either.
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/check_verdict.cmake)
 if(NOT ROOT OR NOT HEADER OR NOT CLASS)
   message(FATAL_ERROR "usage: cmake -DROOT=<checkout> -DHEADER=<header> -DCLASS=<class> [-DFOLDER=<folder>] "
                       "[-DSOURCES=<glob>] -P check_member_homes.cmake")
@@ -134,7 +135,6 @@ if(checked EQUAL 0)
 endif()
 if(failures)
   list(REMOVE_DUPLICATES failures)
-  list(JOIN failures "\n  " listed)
-  message(FATAL_ERROR "members defined away from where ${HEADER} says:\n  ${listed}")
 endif()
-message(STATUS "${CLASS}: ${checked} definitions, each where its heading in ${HEADER} says")
+check_verdict("${failures}" "members defined away from where ${HEADER} says"
+              "${CLASS}: ${checked} definitions, each where its heading in ${HEADER} says")

@@ -16,6 +16,7 @@
 # A file defines A::B when it holds A::B's definition head, or B's definition with A a namespace the file opens or
 # a class it defines (a member defined in its class's body), or when A is an enum it defines with B among its values.
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/check_verdict.cmake)
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT (the checkout) must be set")
 endif()
@@ -238,8 +239,5 @@ endif()
 if(checked_names EQUAL 0)
   message(FATAL_ERROR "${DOC}: the walks name no function")
 endif()
-if(failures)
-  list(JOIN failures "\n  " listed)
-  message(FATAL_ERROR "${DOC}: the walks name what is not where they say:\n  ${listed}")
-endif()
-message(STATUS "${DOC}: ${checked_steps} steps, ${checked_names} names found where the walks say")
+check_verdict("${failures}" "${DOC}: the walks name what is not where they say"
+              "${DOC}: ${checked_steps} steps, ${checked_names} names found where the walks say")
