@@ -25,7 +25,7 @@ RECT WorkArea(HWND window) {
   return monitor.rcWork;
 }
 
-std::string Describe(const RECT& r) {
+std::string DescribeRect(const RECT& r) {
   return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
          std::to_string(r.bottom) + ")";
 }
@@ -63,9 +63,9 @@ TEST(ProgramMainWindow, ProgramModeKeepsTheGrownWindowInsideTheWorkArea) {
   };
   const auto inside = [&](int height) {
     const RECT r = WindowRect(main);
-    EXPECT_GE(r.top, work.top) << Describe(r) << " in " << Describe(work);
-    EXPECT_LE(r.bottom, work.bottom) << Describe(r) << " in " << Describe(work);
-    EXPECT_EQ(r.bottom - r.top, std::min<LONG>(height, work.bottom - work.top)) << Describe(r);
+    EXPECT_GE(r.top, work.top) << DescribeRect(r) << " in " << DescribeRect(work);
+    EXPECT_LE(r.bottom, work.bottom) << DescribeRect(r) << " in " << DescribeRect(work);
+    EXPECT_EQ(r.bottom - r.top, std::min<LONG>(height, work.bottom - work.top)) << DescribeRect(r);
   };
 
   ASSERT_TRUE(placeLow());
