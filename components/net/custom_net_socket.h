@@ -285,6 +285,8 @@ class TCustomNetSocket : public fw::TComponent, public SocketWindowTarget {
   std::string localPortStr_;
   std::uint16_t localPortNum_ = 0;
   std::string localAddr_;
+  std::uint32_t localAddrNum_ = 0;    // LocalAddr as Connect resolved it (network byte order)
+  std::uint32_t multiCastGroup_ = 0;  // MultiCastAddrStr as Listen resolved it (network byte order)
   int socketType_ = SOCK_STREAM;
   std::deque<std::unique_ptr<TBuffer>> sendQueue_;
   std::int32_t chunkSize_ = 1460;

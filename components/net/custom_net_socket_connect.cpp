@@ -71,7 +71,7 @@ void TCustomNetSocket::BindSocket() {
   sockaddr_in local{};
   local.sin_family = AF_INET;
   local.sin_port = ws::htons(localPortNum_);
-  local.sin_addr.s_addr = NetSocketResolveHost(localAddr_);
+  local.sin_addr.s_addr = localAddrNum_;
   if (ws::bind(socket_, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) != 0) {
     RaiseExceptionFmt("winsock.bind failed, error #%d", {ws::WSAGetLastError()});
     return;
@@ -125,6 +125,9 @@ void TCustomNetSocket::Connect() {
       protoResolved_ = true;
     }
     ResolveRemote(true);
+    // Before a socket is made: a local address that names no host is one failure of Connect, told as the
+    // others are, with nothing left open.
+    localAddrNum_ = NetSocketResolveHost(localAddr_);
   } catch (const fw::Exception& E) {
     RaiseException("connect: " + E.Message());
     return;
@@ -156,7 +159,7 @@ void TCustomNetSocket::Connect() {
       }
       if (localAddr_ != "0.0.0.0") {
         in_addr local{};
-        local.s_addr = NetSocketResolveHost(localAddr_);
+        local.s_addr = localAddrNum_;
         if (ws::setsockopt(socket_, IPPROTO_IP, kIpMulticastIf, reinterpret_cast<const char*>(&local), sizeof(local)) != 0) {
           SocketError("setsockopt(IP_MULTICAST_IF)");
           return;
@@ -253,6 +256,9 @@ void TCustomNetSocket::Listen() {
       protoResolved_ = true;
     }
     ResolveRemote(false);
+    // The group joined is an address like any other: a text that is none fails here, before a socket is made,
+    // rather than joining the all-ones address.
+    if (multiCast_ && socketType_ == SOCK_DGRAM) multiCastGroup_ = NetSocketResolveHost(multiCastAddrStr_);
   } catch (const fw::Exception& E) {
     RaiseException("listen: " + E.Message());
     return;
@@ -295,13 +301,8 @@ void TCustomNetSocket::Listen() {
           in_addr group;
           in_addr local;
         } membership{};
-        membership.group.s_addr = ws::inet_addr(multiCastAddrStr_.c_str());
-        try {
-          membership.local.s_addr = NetSocketResolveHost(addrStr_);
-        } catch (const fw::Exception& E) {
-          RaiseException("listen: " + E.Message());
-          return;
-        }
+        membership.group.s_addr = multiCastGroup_;
+        membership.local.s_addr = remoteAddr_.sin_addr.s_addr;  // Addr, resolved above
         if (ws::setsockopt(socket_, IPPROTO_IP, kIpAddMembership, reinterpret_cast<const char*>(&membership),
                            sizeof(membership)) != 0) {
           SocketError("setsockopt(IP_ADD_MEMBERSHIP)");

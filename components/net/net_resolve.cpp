@@ -48,20 +48,37 @@ bool IsDottedAddress(const std::string& Text) {
 
 bool HoldsNul(const std::string& Name) { return Name.find('\0') != std::string::npos; }
 
+std::string PrintableName(const std::string& Name) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  shown.reserve(Name.size());
+  for (const char c : Name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      shown += c;
+      continue;
+    }
+    shown += "\\x";
+    shown += kHex[byte >> 4];
+    shown += kHex[byte & 0x0F];
+  }
+  return shown;
+}
+
 std::uint32_t NetSocketResolveHost(const std::string& Name) {
   if (Name.empty() || Name.size() > 256 || HoldsNul(Name))
-    throw ESocketException("NetSocketResolveHost: '" + Name + "' Invalid Hostname.");
+    throw ESocketException("NetSocketResolveHost: '" + PrintableName(Name) + "' Invalid Hostname.");
   const std::string host = fw::Trim(Name);
   if (IsDottedAddress(host)) {
     const std::uint32_t address = ws::inet_addr(host.c_str());
     if (address == INADDR_NONE && host != "255.255.255.255")
-      throw ESocketException("NetSocketResolveHost: '" + Name + "' Invalid IP address.");
+      throw ESocketException("NetSocketResolveHost: '" + PrintableName(Name) + "' Invalid IP address.");
     return address;
   }
   const hostent* entry = ws::gethostbyname(host.c_str());
   if (entry == nullptr || entry->h_addr_list == nullptr || entry->h_addr_list[0] == nullptr)
     throw ESocketException(fw::Format("NetSocketResolveHost: Cannot convert host address '%s', Error #%d",
-                                      {Name, ws::WSAGetLastError()}));
+                                      {PrintableName(Name), ws::WSAGetLastError()}));
   std::uint32_t address = 0;
   memcpy(&address, entry->h_addr_list[0], sizeof(address));
   return address;

@@ -10,6 +10,9 @@ namespace net {
 // A name holding a NUL is no host name: a lookup (or a proxy reading it) would cut it there and find
 // another host.
 bool HoldsNul(const std::string& Name);
+// A name as a report shows it: each control character (a NUL among them) written as \xNN, so that the text
+// prints whole and says what was refused.
+std::string PrintableName(const std::string& Name);
 // The IPv4 address in network byte order: a dotted address directly, any other name through the host
 // database; an empty name, one over 256 characters or one holding a NUL is refused. "255.255.255.255" is all
 // ones; any other dotted text that inet_addr rejects is an error.

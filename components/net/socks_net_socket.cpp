@@ -104,7 +104,7 @@ void TCustomSocksNetSocket::Connect() {
   // The proxy gets the target's name as it is (SOCKS 4 resolves it here): one holding a NUL is refused
   // before anything is looked up or sent.
   if (HoldsNul(addrStr_)) {
-    RaiseException("connect: '" + addrStr_ + "' Invalid Hostname.");
+    RaiseException("connect: '" + PrintableName(addrStr_) + "' Invalid Hostname.");
     return;
   }
   // SOCKS 4 ends the user code with a NUL: one inside it would end it early and make the rest read as the

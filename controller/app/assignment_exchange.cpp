@@ -98,15 +98,48 @@ std::optional<std::string> ImportDesignations::BoardOf(const std::string& tag) c
   return at != boards_.end() ? at->second : std::string();
 }
 
+namespace {
+
+// The name and value of a line that is an entry; false (nothing set) for a line that is none.
+bool SplitEntry(const std::string& line, std::string& key, std::string& value) {
+  const std::size_t equals = line.find('=');
+  if (equals == std::string::npos || equals == 0 || equals + 1 == line.size()) return false;
+  SplitAt(line, "=", key, value);
+  return true;
+}
+
+// The lines that are entries, in file order; the others counted as junk. Entries past the 412th are counted as
+// such and left out.
+std::vector<std::pair<std::string, std::string>> ReadEntries(const std::vector<std::string>& lines,
+                                                             ImportCount& count) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const std::string& line : lines) {
+    std::string key;
+    std::string value;
+    if (!SplitEntry(line, key, value)) {
+      ++count.junk;
+      continue;
+    }
+    ++count.entries;
+    if (entries.size() == static_cast<std::size_t>(kAssignmentRecords)) {
+      ++count.beyond;
+      continue;
+    }
+    entries.emplace_back(std::move(key), std::move(value));
+  }
+  return entries;
+}
+
+// "1 entry names" / "3 entries name": a count with its noun and verb in number.
+std::string Counted(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
+}  // namespace
+
 bool ImportInputLines(const std::vector<std::string>& lines, const AssignmentRows& rows, InputRecords& inputs,
                       ImportDesignations& boards, const std::function<BoardAnswer(const std::string& tag)>& ask,
                       ImportCount& count) {
-  count.entries += static_cast<int>(lines.size());
-  const std::size_t read = std::min<std::size_t>(lines.size(), kAssignmentRecords);
-  for (std::size_t line = 0; line < read; ++line) {
-    std::string key;
-    std::string value;
-    SplitAt(lines[line], "=", key, value);
+  for (auto& [key, rest] : ReadEntries(lines, count)) {
+    std::string value = rest;
     std::string parts[6];
     for (int i = 0; i < 5; ++i) SplitAt(value, ",", parts[i], value);
     parts[5] = value;
@@ -115,10 +148,15 @@ bool ImportInputLines(const std::vector<std::string>& lines, const AssignmentRow
     if (parts[2].empty()) parts[2] = "1";
     if (parts[5].empty()) parts[5] = "1";
     const std::int32_t switch1 = strtoint_t(parts[1]);
-    if (switch1 == 0) continue;
+    if (switch1 <= 0) {
+      ++count.unnumbered;
+      continue;
+    }
+    bool named = false;
     for (int row = 1; row <= kAssignmentRecords; ++row) {
       const std::optional<AssignmentRow>& label = rows[static_cast<std::size_t>(row)];
       if (!label || !SameName(label->text, key)) continue;
+      named = true;
       tinput_assignments& record = inputs[static_cast<std::size_t>(row)];
       record.name = key;
       if (IsAskedGroup(tag1) && !boards.Asked(tag1)) {
@@ -127,35 +165,31 @@ bool ImportInputLines(const std::vector<std::string>& lines, const AssignmentRow
         boards.Answer(tag1, answer.kind == BoardAnswer::kSkip ? std::string(kNotAssigned) : answer.board);
       }
       // Only tag 1 is asked for; a tag 2 of another group takes what that group has been given so far.
-      const std::string board1 = boards.BoardOf(tag1).value_or(tag1);
-      const std::string board2 = boards.BoardOf(tag2).value_or(tag2);
-      if (switch1 > 0) {
-        record.board = board1;
-        record.switch_no = switch1;
-        record.switch_state = strtoint_t(parts[2]);
-        record.board2 = board2;
-        record.switch2_no = strtoint_t(parts[4]);
-        record.switch2_state = strtoint_t(parts[5]);
-        ++count.taken;
-        break;
-      }
+      record.board = boards.BoardOf(tag1).value_or(tag1);
+      record.switch_no = switch1;
+      record.switch_state = strtoint_t(parts[2]);
+      record.board2 = boards.BoardOf(tag2).value_or(tag2);
+      record.switch2_no = strtoint_t(parts[4]);
+      record.switch2_state = strtoint_t(parts[5]);
+      ++count.taken;
+      break;
     }
+    if (!named) ++count.unknown;
   }
   return true;
 }
 
 void ImportOutputLines(const std::vector<std::string>& lines, const AssignmentRows& rows, OutputRecords& outputs,
                        const ImportDesignations& boards, ImportCount& count) {
-  count.entries += static_cast<int>(lines.size());
-  const std::size_t read = std::min<std::size_t>(lines.size(), kAssignmentRecords);
-  for (std::size_t line = 0; line < read; ++line) {
-    std::string key;
+  for (auto& [key, value] : ReadEntries(lines, count)) {
     std::string tag;
     std::string number;
-    SplitAt(lines[line], "=", key, number);
-    SplitAt(number, ",", tag, number);
+    SplitAt(value, ",", tag, number);
     const std::int32_t output = strtoint_t(number);
-    if (output <= 0) continue;
+    if (output <= 0) {
+      ++count.unnumbered;
+      continue;
+    }
     // The second forward overhead's outputs are exported with the first's; its tag stays as it is.
     const std::string board = tag == "[OVH2]" ? tag : boards.BoardOf(tag).value_or(tag);
     bool taken = false;
@@ -168,23 +202,35 @@ void ImportOutputLines(const std::vector<std::string>& lines, const AssignmentRo
       record.output_no = output;
       taken = true;
     }
-    if (taken) ++count.taken;
+    ++(taken ? count.taken : count.unknown);
   }
 }
 
-std::string ImportedText(const std::string& file, const ImportCount& count) {
-  if (count.taken == 0) return file + " - Nothing Imported";
+std::string ImportedResult(const ImportCount& count) {
+  if (count.taken == 0) return "Nothing Imported";
   const std::string entries = count.entries == 1 ? " entry" : " entries";
-  if (count.taken == count.entries) return file + " - Imported " + std::to_string(count.taken) + entries;
-  return file + " - Imported " + std::to_string(count.taken) + " of " + std::to_string(count.entries) + entries;
+  if (count.taken == count.entries) return "Imported " + std::to_string(count.taken) + entries;
+  return "Imported " + std::to_string(count.taken) + " of " + std::to_string(count.entries) + entries;
 }
 
 std::string NothingImportedText(const std::string& file, const ImportCount& count, bool b777) {
-  const std::string function =
-      std::string("function of the ") + (b777 ? "777" : "737") + " with a switch or output number.";
-  if (count.entries == 1) return "Nothing imported from " + file + ": its entry names no " + function;
-  return "Nothing imported from " + file + ": none of its " + std::to_string(count.entries) + " entries names a " +
-         function;
+  std::vector<std::string> reasons;
+  if (count.unknown > 0) {
+    reasons.push_back(Counted(count.unknown, "entry names", "entries name") + " no function of the " +
+                      (b777 ? "777" : "737") + " that this program has a row for");
+  }
+  if (count.unnumbered > 0) {
+    reasons.push_back(Counted(count.unnumbered, "entry has", "entries have") + " no switch or output number");
+  }
+  if (count.beyond > 0) {
+    reasons.push_back(Counted(count.beyond, "entry lies", "entries lie") + " past the 412th line of its section");
+  }
+  if (count.junk > 0) {
+    reasons.push_back(Counted(count.junk, "line is", "lines are") + " no entry (an entry reads NAME=group,number)");
+  }
+  std::string text = "Nothing imported from " + file + ": ";
+  for (std::size_t i = 0; i < reasons.size(); ++i) text += (i > 0 ? "; " : "") + reasons[i];
+  return text + ".";
 }
 
 std::string DeviceOfSelectorItem(const std::string& item) {

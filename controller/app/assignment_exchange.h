@@ -73,28 +73,35 @@ class ImportDesignations {
 // Whether the tag is one the wizard asks a board for ("[MISC]" and unknown tags are not).
 bool IsAskedGroup(const std::string& tag);
 
-// The entries (lines) of an import file's two sections, and how many of them filled a record.
+// What became of the lines of an import file's two sections. An entry is a line "NAME=value" with a name and a
+// value; any other line (no "=", nothing before or after it, a broken section header) is no entry and is counted
+// apart. Of the entries, each is taken (it filled a record), names no function this program has a row for, has
+// no switch or output number, or lies past the 412th line of its section.
 struct ImportCount {
   int entries = 0;
   int taken = 0;
+  int unknown = 0;
+  int unnumbered = 0;
+  int beyond = 0;
+  int junk = 0;  // lines that are no entry
 };
 
-// The input lines ("KEY=tag,switch,state,tag,switch,state", at most 412, in file order) into the records
-// of the rows whose label matches the key, asking for each group's board at its first tag-1 line. A line is
-// taken when it gave a row its switch. False when the user cancelled a question; the records changed until
+// The input lines ("KEY=tag,switch,state,tag,switch,state", at most 412 entries read, in file order) into the
+// records of the rows whose label matches the key, asking for each group's board at its first tag-1 line. A line
+// is taken when it gave a row its switch. False when the user cancelled a question; the records changed until
 // then stay changed.
 bool ImportInputLines(const std::vector<std::string>& lines, const AssignmentRows& rows, InputRecords& inputs,
                       ImportDesignations& boards, const std::function<BoardAnswer(const std::string& tag)>& ask,
                       ImportCount& count);
-// The output lines ("KEY=tag,number", at most 412) into the records of every row whose label matches. A line
-// is taken when it gave at least one row its output.
+// The output lines ("KEY=tag,number", at most 412 entries read) into the records of every row whose label
+// matches. A line is taken when it gave at least one row its output.
 void ImportOutputLines(const std::vector<std::string>& lines, const AssignmentRows& rows, OutputRecords& outputs,
                        const ImportDesignations& boards, ImportCount& count);
 
-// What the status line says of an import of the file: "<file> - Imported" with how many of its entries were
-// taken, or "<file> - Nothing Imported".
-std::string ImportedText(const std::string& file, const ImportCount& count);
-// The message of an import that took no entry.
+// What the status line says became of the file (after its name): "Imported" with how many of its entries were
+// taken, or "Nothing Imported".
+std::string ImportedResult(const ImportCount& count);
+// The message of an import that took no entry: why, for each kind of line that was not taken.
 std::string NothingImportedText(const std::string& file, const ImportCount& count, bool b777);
 
 // The device name of a board selector item ("description-device"): the text after its last "-", since

@@ -214,7 +214,7 @@ TTestLED::TTestLED(fw::TComponent* AOwner, TZedArave& mainForm)
   outputboard = Child<ui::TColumnComboBox>(this, "outputboard", 10, 10, 370, 22);
   outputboard->OnChange = [this](fw::TObject*) { outputboardChange(); };
   Output = Child<ui::TColumnComboBox>(this, "Output", 10, 40, 370, 22);
-  Label4 = Captioned<fw::TLabel>(this, "Label4", "(Please Wait : Finding Available Outputs...)", 10, 70, 370, 16);
+  Label4 = Captioned<fw::TLabel>(this, "Label4", "", 10, 70, 370, 16);
   Button1 = Captioned<fw::TButton>(this, "Button1", "ON", 10, 100, 80, 25);
   Button1->OnClick = [this](fw::TObject*) { Button1Click(); };
   Button2 = Captioned<fw::TButton>(this, "Button2", "OFF", 100, 100, 80, 25);
@@ -231,6 +231,7 @@ TTestLED::TTestLED(fw::TComponent* AOwner, TZedArave& mainForm)
     if (Visible()) main_form_.led_pass_tick = main_form_.seg_pass_tick = last_tick;
   };
   Timer1->SetEnabled(true);
+  OnShow = [this](fw::TObject*) { ShowOutputsPrompt(); };
 }
 
 Tmanual_assignment::Tmanual_assignment(fw::TComponent* AOwner, TZedArave& mainForm)
@@ -242,7 +243,7 @@ Tmanual_assignment::Tmanual_assignment(fw::TComponent* AOwner, TZedArave& mainFo
   outputboard->OnChange = [this](fw::TObject*) { outputboardChange(); };
   Captioned<fw::TLabel>(this, "Label3", "Select Output", 10, 86, 200, 16);
   Output = Child<ui::TColumnComboBox>(this, "Output", 10, 106, 370, 22);
-  Label4 = Captioned<fw::TLabel>(this, "Label4", "(Please Wait : Finding Available Outputs...)", 10, 136, 370, 16);
+  Label4 = Captioned<fw::TLabel>(this, "Label4", "", 10, 136, 370, 16);
   Button1 = Captioned<fw::TButton>(this, "Button1", "Assign Output", 10, 166, 120, 25);
   Button1->OnClick = [this](fw::TObject*) { Button1Click(); };
   Button2 = ResultButton(this, "Button2", "Cancel", 140, 166, fw::mrCancel);
@@ -268,6 +269,8 @@ TForm8::TForm8(fw::TComponent* AOwner, TZedArave& mainForm)
     fw::TMemo* memo =
         Child<fw::TMemo>(this, ("Memo" + std::to_string(number)).c_str(), 10, top + 18, kWidth - 20, 70);
     memo->SetReadOnly(true);
+    // The longer lists ("Radios", "General Interface Boards") hold more lines than the memo shows.
+    memo->SetScrollBars(fw::ssVertical);
     memo->SetWantReturns(false);  // nothing to type: Esc in it is the dialog's Close
     for (const char* line : group.lines) memo->Lines()->Add(line);
     top += kRowHeight;
@@ -289,10 +292,12 @@ void CreateDialogs(fw::TApplication& application, TZedArave& mainForm) {
     if (TestLED != nullptr) {
       TestLED->outputboard->ComboItems()->Clear();
       TestLED->Output->ComboItems()->Clear();
+      TestLED->ShowOutputsPrompt();
     }
     if (manual_assignment != nullptr) {
       manual_assignment->outputboard->ComboItems()->Clear();
       manual_assignment->Output->ComboItems()->Clear();
+      manual_assignment->ShowOutputsPrompt();
     }
   };
   mainForm.OnImportSwitch = [] {

@@ -172,6 +172,9 @@ class TTestLED : public TProgramDialog {
   void outputboardChange();
   void Button1Click();
   void Button2Click();
+  // Label4: what to pick while no board is chosen, the wait text while a board's outputs are looked up,
+  // nothing once they are listed. On show, after a look-up and when a discovery empties the lists.
+  void ShowOutputsPrompt();
 
  private:
   void SetChosenOutput(std::uint8_t state);
@@ -190,6 +193,8 @@ class Tmanual_assignment : public TProgramDialog {
 
   // No board or output chosen yet.
   void FormShow();
+  // As the output test form's.
+  void ShowOutputsPrompt();
   void outputboardChange();
   void Button1Click();
   void Button2Click();

@@ -32,7 +32,7 @@ void FormSwitchHost::ShowEntrySteps() noexcept {
       pendingReceived_.reset();
       // The status bar paints on its next WM_PAINT.
       form_.StatusBar1->Invalidate();
-      form_.StatusBar1->Panels()->Items(0)->SetText(text);
+      form_.StatusBar1->ShowText(0, text);
     }
     for (; pendingProgress_ > 0; --pendingProgress_) {
       ui::TVxSmoothProgressBar* bar = form_.input_progress;

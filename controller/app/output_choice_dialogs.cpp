@@ -11,11 +11,23 @@ namespace trelvik {
 
 namespace {
 
+constexpr const char* kLookingUp = "(Please Wait : Finding Available Outputs...)";
+constexpr const char* kPickABoard = "Select an Output Card, then one of its Outputs";
+
+// Under the lists: what to pick while no board is chosen; nothing once a board's outputs are listed.
+void PromptForOutputs(ui::TColumnComboBox* boards, fw::TLabel* label) {
+  const bool none = !HasChoice(boards);
+  label->SetCaption(none ? kPickABoard : "");
+  label->SetVisible(none);
+}
+
 // Empties the output list and fills it with the LED numbers first..last of the board chosen in the
-// board list (its first slot of that device name), showing the wait text meanwhile.
+// board list (its first slot of that device name), showing the wait text while it looks them up.
 void FillOutputs(const TZedArave& form, ui::TColumnComboBox* boards, ui::TColumnComboBox* outputs, fw::TLabel* wait,
                  bool fromOne) {
+  wait->SetCaption(kLookingUp);
   wait->SetVisible(true);
+  if (fw::TWinControl* dialog = wait->Parent()) dialog->Update();  // seen while the look-up runs
   outputs->ComboItems()->Clear();
   if (const int slot = SlotOfDevice(form.board_table, ItemDevice(ChosenText(boards))); slot > 0) {
     const BoardInfo& info = form.board_info[static_cast<std::size_t>(slot)];
@@ -25,12 +37,14 @@ void FillOutputs(const TZedArave& form, ui::TColumnComboBox* boards, ui::TColumn
     }
     outputs->EndUpdate();
   }
-  wait->SetVisible(false);
+  PromptForOutputs(boards, wait);
 }
 
 }  // namespace
 
 // ---- Output test form ----------------------------------------------------------------------------
+
+void TTestLED::ShowOutputsPrompt() { PromptForOutputs(outputboard, Label4); }
 
 void TTestLED::outputboardChange() { FillOutputs(main_form_, outputboard, Output, Label4, true); }
 
@@ -53,7 +67,10 @@ void TTestLED::Button2Click() { SetChosenOutput(0); }
 void Tmanual_assignment::FormShow() {
   outputboard->SetItemIndex(-1);
   Output->ComboItems()->Clear();
+  ShowOutputsPrompt();
 }
+
+void Tmanual_assignment::ShowOutputsPrompt() { PromptForOutputs(outputboard, Label4); }
 
 void Tmanual_assignment::outputboardChange() { FillOutputs(main_form_, outputboard, Output, Label4, false); }
 

@@ -1,5 +1,7 @@
 #include "controller/app/window_place.h"
 
+#include <algorithm>
+
 namespace trelvik {
 
 fw::TPoint NormalWindowPlace(HWND window) {
@@ -23,6 +25,19 @@ fw::TPoint NormalWindowPlace(HWND window) {
     }
   }
   return place;
+}
+
+fw::TRect HeightWithinWorkArea(HWND window, int height) {
+  RECT now{};
+  GetWindowRect(window, &now);
+  fw::TRect bounds{now.left, now.top, now.right, now.top + height};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return bounds;
+  const RECT& work = monitor.rcWork;
+  const int fitting = std::min<int>(height, work.bottom - work.top);
+  const int top = std::max<int>(std::min<int>(now.top, work.bottom - fitting), work.top);
+  return fw::TRect{now.left, top, now.right, top + fitting};
 }
 
 }  // namespace trelvik

@@ -12,4 +12,9 @@ namespace trelvik {
 // system cannot say.
 fw::TPoint NormalWindowPlace(HWND window);
 
+// The window's bounds (screen coordinates) once it is `height` pixels high: no taller than the work area of
+// its monitor, and moved up as far as it must to end inside that work area, never above the area's top. Its
+// left edge and width stay.
+fw::TRect HeightWithinWorkArea(HWND window, int height);
+
 }  // namespace trelvik

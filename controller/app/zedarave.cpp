@@ -30,6 +30,7 @@
 #include "framework/controls/status_bar.h"
 #include "framework/controls/up_down.h"
 #include "framework/forms/application.h"
+#include "framework/forms/screen.h"
 #include "framework/ini/inifile.h"
 #include "framework/menus/menu_item.h"
 #include "framework/messaging/exception_boundary.h"
@@ -74,7 +75,7 @@ TZedArave::TZedArave(fw::TComponent* AOwner)
     return aircraft::RunSwitchFamily(*switch_host_, *switch_host_, family, index, model, id, number, state);
   };
   InstallInputCommands();
-  StatusBar1 = fw::Create<fw::TStatusBar>(this);
+  StatusBar1 = fw::Create<TStatusLine>(this);
   StatusBar1->SetName("StatusBar1");
   StatusBar1->SetParent(this);
   StatusBar1->SetAlign(fw::alTop);
@@ -276,7 +277,7 @@ void TZedArave::FormCloseQuery(bool& CanClose) {
   CanClose = true;
   if (!AssignmentsChanged()) return;
   fw::MessageBoxRequest request;
-  request.Owner = HandleAllocated() ? Handle() : nullptr;
+  request.Owner = WindowOnTop();
   request.Text = "Save Before Closing ?";
   request.Caption = "Changes Detected";
   request.Flags = MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3;
@@ -448,7 +449,12 @@ fw::TStrings* TZedArave::board_list_lines() { return board_info_disp->Items(); }
 
 void TZedArave::set_status_text(int index, const std::string& text) {
   if (switch_host_) switch_host_->ShowEntrySteps();  // an event's status line comes before any later text
-  StatusBar1->Panels()->Items(index)->SetText(text);
+  StatusBar1->ShowText(index, text);
+}
+
+void TZedArave::set_status_named(int index, const std::string& name, const std::string& result) {
+  if (switch_host_) switch_host_->ShowEntrySteps();
+  StatusBar1->ShowNamed(index, name, result);
 }
 
 std::string TZedArave::status_text(int index) { return StatusBar1->Panels()->Items(index)->Text(); }
@@ -494,11 +500,23 @@ void TZedArave::SetStatusPanel(int index, const std::string& text) { set_status_
 void TZedArave::ShowMessage(const std::string& text) {
   const ui::FlagScope asking(asking_);
   fw::MessageBoxRequest request;
-  request.Owner = HandleAllocated() ? Handle() : nullptr;
+  request.Owner = WindowOnTop();
   request.Text = text;
   request.Caption = fw::Application != nullptr ? fw::Application->Title() : std::string();
   request.Flags = MB_OK;
   fw::ShowMessageBox(request);
+}
+
+HWND TZedArave::WindowOnTop() {
+  if (fw::Screen != nullptr) {
+    for (int i = 0; i < fw::Screen->FormCount(); ++i) {
+      fw::TCustomForm* form = fw::Screen->Forms(i);
+      if (form == this || !form->Modal() || !form->HandleAllocated()) continue;
+      const HWND window = form->Handle();
+      if (IsWindowVisible(window) && IsWindowEnabled(window)) return window;
+    }
+  }
+  return HandleAllocated() ? Handle() : nullptr;
 }
 
 void TZedArave::StartKnobReleaseTimer(aircraft::KnobReleaseTimer timer) {

@@ -33,6 +33,7 @@
 #include "controller/app/panel_state.h"
 #include "controller/app/program_log.h"
 #include "controller/app/settings.h"
+#include "controller/app/status_line.h"
 #include "controller/app/tcp_records.h"
 #include "controller/app/unsaved_changes.h"
 #include "controller/aircraft/aircraft_host.h"
@@ -192,6 +193,8 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   void Button35Click();
   void RunMode1Click();
   void ProgramMode1Click();
+  // The window's height for a mode, within the monitor's work area.
+  void SetHeightOnScreen(int height);
   // Only after the start-up discovery: reconnects the aircraft link for the chosen type and reloads.
   void aircraft_typeClick();
   void Reload_Assignment_Options();
@@ -372,6 +375,7 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   fw::TStrings& SimInfo() override;
   void SetStatusPanel(int index, const std::string& text) override;
   void SetSimDetected(bool detected) override { sim_detected = detected; }
+  // A message of the program, owned by the window on top (WindowOnTop).
   void ShowMessage(const std::string& text) override;
   void InstallIdleLoop() override;
   aircraft::KnobPushFlags& KnobFlags() override { return knob_flags; }
@@ -385,6 +389,8 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   fw::TStrings* board_list_lines();
   // Panel `index` (0-based) of the status bar.
   void set_status_text(int index, const std::string& text);
+  // Panel `index` tells what became of a file: "<name> - <result>", the name shortened when it does not fit.
+  void set_status_named(int index, const std::string& name, const std::string& result);
   std::string status_text(int index);
   bool startup_done() const { return startup_done_; }
   // The Save button's colour (zedarave_save_state.cpp): red for unsaved changes (unsaved_changes.h).
@@ -402,6 +408,9 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   bool SettingsChanged();
   // Paints the Save button for what is unsaved now; after every change of a setting the window shows.
   void ShowSaveState();
+  // The window a box of the program belongs to: the modal dialog on top (the one not disabled by another above
+  // it), else the main window. A box owned by a window under the dialog would enable that window when it goes.
+  HWND WindowOnTop();
 
   // ---- Run-time state ------------------------------------------------------------------------------
   BoardSlotArray board_table{};
@@ -606,7 +615,7 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   // The radios as the aircraft has them: COM1, COM2, NAV1, NAV2, ADF1, ADF2, XPNDR (set_radio_panel).
   std::array<fw::TLabel*, 7> radio_status_labels{};
 
-  fw::TStatusBar* StatusBar1 = nullptr;
+  TStatusLine* StatusBar1 = nullptr;
 
   // "Switch / LED Monitor" page (hidden): the switch and output grids.
   ui::TVxSmoothTabPage* VxSmoothTabPage3 = nullptr;

@@ -150,7 +150,7 @@ void TZedArave::NewConfiguration1Click() {
 
 void TZedArave::LoadConfiguration1Click() {
   fw::FileDialogRequest request;
-  request.Owner = HandleAllocated() ? Handle() : nullptr;
+  request.Owner = WindowOnTop();
   request.Filter = "Import/Export File|*.ini";
   request.DefaultExt = "ini";  // the system appends it to a name typed without one
   const std::optional<std::string> path = fw::ShowOpenFileDialog(request);
@@ -166,7 +166,7 @@ void TZedArave::LoadConfiguration1Click() {
 
 void TZedArave::SaveAs1Click() {
   fw::FileDialogRequest request;
-  request.Owner = HandleAllocated() ? Handle() : nullptr;
+  request.Owner = WindowOnTop();
   request.Filter = "Assignment Files|*.ini";
   request.InitialDir = fw::ProgramFolder();
   std::optional<std::string> path = fw::ShowSaveFileDialog(request);

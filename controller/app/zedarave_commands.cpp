@@ -15,6 +15,7 @@
 #include "controller/app/board_api.h"
 #include "controller/app/dialog_boards.h"
 #include "controller/app/dialogs.h"
+#include "controller/app/window_place.h"
 #include "controller/app/zedarave.h"
 #include "framework/rtl/textutils.h"
 #include "framework/controls/check_box.h"
@@ -137,6 +138,18 @@ void TZedArave::ClearRoleClick(int clearButton) {
 
 // ---- Views -----------------------------------------------------------------------------------------------
 
+// A height the window grows to keeps it inside its monitor's work area, as Windows keeps its own windows: it
+// moves up as far as it must and is no taller than the area. A minimised or maximised window keeps the height
+// for when it is restored.
+void TZedArave::SetHeightOnScreen(int height) {
+  if (!HandleAllocated() || IsIconic(Handle()) || IsZoomed(Handle())) {
+    SetHeight(height);
+    return;
+  }
+  const fw::TRect bounds = HeightWithinWorkArea(Handle(), height);
+  SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+}
+
 void TZedArave::Button35Click() {
   if (button35->ArrowType() == ui::atUp) {
     button35->SetCaption("Enable Program Mode");
@@ -147,7 +160,7 @@ void TZedArave::Button35Click() {
   } else {
     button35->SetCaption("Return to Basic Mode");
     button35->SetArrowType(ui::atUp);
-    SetHeight(509);
+    SetHeightOnScreen(509);
     StatusBar1->SetAlign(fw::alBottom);
     const int page = pagecontrol1->ActivePageIndex();
     VxGlowButton4->SetVisible(page == kInputPage || page == kOutputPage);
@@ -165,7 +178,7 @@ void TZedArave::RunMode1Click() {
 void TZedArave::ProgramMode1Click() {
   button35->SetCaption("Return to Basic Mode");
   button35->SetArrowType(ui::atUp);
-  SetHeight(758);
+  SetHeightOnScreen(758);
   Repaint();
 }
 
@@ -288,7 +301,7 @@ void TZedArave::reset_testClick() {
 
 bool TZedArave::ConfirmClearAll(const char* title) {
   fw::MessageBoxRequest request;
-  request.Owner = HandleAllocated() ? Handle() : nullptr;
+  request.Owner = WindowOnTop();
   request.Text = "Are You Sure ?";
   request.Caption = title;
   request.Flags = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;

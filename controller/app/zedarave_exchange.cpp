@@ -91,10 +91,10 @@ void TZedArave::ExportAssignments(ExportKind kind) {
     written = fw::TryReplaceFileText(path, text, &error);
   }
   if (written) {
-    set_status_text(1, std::string(command.shownName) + " - Saved");
+    set_status_named(1, command.shownName, "Saved");
     return;
   }
-  set_status_text(1, std::string(command.shownName) + " - Not Saved");
+  set_status_named(1, command.shownName, "Not Saved");
   ShowMessage("Unable to save " + path + "\r\n" +
               (fileInTheWay ? "The file " + folder + " stands where its folder \"" + kImportFolder + "\" belongs."
                             : fw::SysErrorMessage(error)));
@@ -111,13 +111,20 @@ void TZedArave::All1Click() { ExportAssignments(ExportKind::kAll); }
 void TZedArave::ImportFile1Click() {
   if (board_selector == nullptr) return;
   fw::FileDialogRequest request;
-  request.Owner = HandleAllocated() ? Handle() : nullptr;
+  request.Owner = WindowOnTop();
   request.Filter = "Import/Export File|*.ini";
   request.InitialDir = fw::ProgramFolder() + kImportFolder;
   const std::optional<std::string> chosen = fw::ShowOpenFileDialog(request);
   if (!chosen) return;
+  // From here on the status line names this file and what became of it, whatever the outcome.
+  const std::string file = fw::ExtractFileName(*chosen);
   // A file that cannot be read is told as such, not as a file without data.
-  RunAsked([&] { static_cast<void>(fw::ReadFileText(*chosen)); });
+  try {
+    RunAsked([&] { static_cast<void>(fw::ReadFileText(*chosen)); });
+  } catch (...) {
+    set_status_named(1, file, "Not Read");
+    throw;
+  }
 
   const bool b777 = Is777Selected();
   fw::TStringList inputs;
@@ -128,6 +135,7 @@ void TZedArave::ImportFile1Click() {
     file.ReadSectionValues(OutputSection(b777), &outputs);
   }
   if (inputs.Count() == 0 && outputs.Count() == 0) {
+    set_status_named(1, file, "Nothing Imported");
     ShowMessage(b777 ? "File contains no import data for the 777" : "File contains no import data for the 737");
     return;
   }
@@ -177,6 +185,7 @@ void TZedArave::ImportFile1Click() {
   };
   ImportCount count;
   if (!ImportInputLines(LinesOf(inputs), LabelledRows(input_rows), input_assignments, boards, ask, count)) {
+    set_status_named(1, file, "Import Cancelled");
     ShowMessage("Import Cancelled");
     return;
   }
@@ -186,8 +195,7 @@ void TZedArave::ImportFile1Click() {
   build_combo_outputs(false);
   Add_Card_Name_To_List();
   Check_for_Change();
-  const std::string file = fw::ExtractFileName(*chosen);
-  set_status_text(1, ImportedText(file, count));
+  set_status_named(1, file, ImportedResult(count));
   if (count.taken == 0) ShowMessage(NothingImportedText(file, count, b777));
 }
 

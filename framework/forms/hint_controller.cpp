@@ -116,9 +116,12 @@ void THintController::ShowHintNow() {
   info.CursorRect = control_->ClientRect();
   info.HintStr = GetShortHint(control_->Hint());
   info.HideTimeout = application_->HintHidePause();
-  if (control_->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) != 0 || info.HintStr.empty()) return;
+  const bool refused = control_->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) != 0 || info.HintStr.empty();
+  // The part the answer was for, a refusal's too: leaving it asks the control again (a part without a hint
+  // beside one with a hint).
   cursorRect_ = info.CursorRect.Offset(origin.X, origin.Y);
   cursorRectSet_ = true;
+  if (refused) return;
   THintWindow* window = HintWindowOf(info.HintWindowClass);
   window->SetColor(info.HintColor);
   const TRect size = window->CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);

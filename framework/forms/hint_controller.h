@@ -4,7 +4,7 @@
 // HintPause (HintShortPause when a hint was showing already) and hides it after HintHidePause. A click or
 // a key hides it at once. The control may change or refuse its hint when asked with CM_HINTSHOW: its text,
 // position, colour, the hint window class it is shown in and the rectangle the mouse may move in before
-// the control's hint is asked for anew.
+// the control's hint is asked for anew (also after it refused the hint there).
 #include <windows.h>
 
 #include "framework/classes/component.h"

@@ -2,15 +2,21 @@
 // folder with its status line, a write that fails, and an export file imported onto other boards with a
 // switch press, a list choice, the relay board designated in advance, a skipped group and a cancel, the status
 // line saying how many of its entries were taken.
+#include <windows.h>
+#include <commctrl.h>
+
 #include "controller/app/event_bridge.h"
 #include "dialog_fixture.h"
 #include "framework/controls/button.h"
+#include "framework/controls/hint_window.h"
 #include "framework/controls/label.h"
-#include "framework/rtl/filetext.h"
+#include "framework/controls/status_bar.h"
 #include "framework/menus/menu_item.h"
 #include "framework/rtl/exceptions.h"
+#include "framework/rtl/filetext.h"
 #include "framework/services/filedialogs.h"
 #include "tests/support/file_holder.h"
+#include "tests/support/picture_file.h"
 
 namespace trelvik::testing {
 namespace {
@@ -63,7 +69,10 @@ TEST_F(ExchangeWizardTest, ExportWritesTheGroupIntoANewImportFilesFolderAndSaysS
   form_->MIPFile1Click();
   EXPECT_EQ(ExportFile("MAIN_INSTRUMENT_PANEL_EXPORT.INI"),
             "[INPUT_ASSIGNMENTS_777]\r\nGEAR UP=[MIP],4,1,[MIP],0,0\r\n\r\n[OUTPUT_ASSIGNMENTS_777]\r\nGEAR LAMP=[MIP],9\r\n");
-  EXPECT_EQ(form_->status_text(1), "MAIN_INSTRUMENT_PANEL_EXPORT.INI - Saved");
+  // The panel is too narrow for the whole of this name: it shows the result, the name shortened.
+  EXPECT_EQ(form_->StatusBar1->WholeText(1), "MAIN_INSTRUMENT_PANEL_EXPORT.INI - Saved");
+  EXPECT_EQ(form_->status_text(1).substr(0, 6), "MAIN_I");
+  EXPECT_EQ(form_->status_text(1).substr(form_->status_text(1).size() - 12), ".INI - Saved");
   form_->All1Click();
   EXPECT_EQ(form_->status_text(1), "ALL DATA_EXPORT.INI - Saved");
   EXPECT_NE(ExportFile("ALL_DATA_EXPORT.INI").find("FUEL CUTOFF=[PED],6,1,[PED],0,0"), std::string::npos);
@@ -250,8 +259,8 @@ TEST_F(ImportOntoBoardsTest, ASkippedGroupGetsNoBoardAndACancelStopsBeforeTheOut
 }
 
 // The status line says how many of the file's entries were taken; a file of which none is taken says so, also
-// in a message. An entry is not taken when it names no function here, has no switch or output number, or lies
-// past the 412th line of its section.
+// in a message that says why, counting each kind of line apart. An entry is not taken when it names no function here, has no switch or output
+// number, or lies past the 412th line of its section; a line that is no entry is not counted as one.
 TEST_F(ImportOntoBoardsTest, TheStatusLineSaysHowManyEntriesWereTaken) {
   std::string overlong = "[OUTPUT_ASSIGNMENTS_777]\r\n";
   for (int line = 1; line <= 412; ++line) overlong += "NO LAMP " + std::to_string(line) + "=[MIP],3\r\n";
@@ -269,13 +278,28 @@ TEST_F(ImportOntoBoardsTest, TheStatusLineSaysHowManyEntriesWereTaken) {
       {"one.ini", "[OUTPUT_ASSIGNMENTS_777]\r\nCHRONO LAMP=[MISC],14\r\n", "one.ini - Imported 1 entry", ""},
       {"unread.ini", "[INPUT_ASSIGNMENTS_777]\r\nthis is no entry\r\nCHRONO=\r\n=[MISC],9,1\r\n",
        "unread.ini - Nothing Imported",
-       "Nothing imported from unread.ini: none of its 3 entries names a function of the 777 with a switch or output "
-       "number."},
+       "Nothing imported from unread.ini: 3 lines are no entry (an entry reads NAME=group,number)."},
       {"single.ini", "[INPUT_ASSIGNMENTS_777]\r\nNOT HERE=[MISC],3,1\r\n", "single.ini - Nothing Imported",
-       "Nothing imported from single.ini: its entry names no function of the 777 with a switch or output number."},
+       "Nothing imported from single.ini: 1 entry names no function of the 777 that this program has a row for."},
+      {"unnumbered.ini", "[OUTPUT_ASSIGNMENTS_777]\r\nCHRONO LAMP=[MISC],0\r\n", "unnumbered.ini - Nothing Imported",
+       "Nothing imported from unnumbered.ini: 1 entry has no switch or output number."},
       {"overlong.ini", overlong, "overlong.ini - Nothing Imported",
-       "Nothing imported from overlong.ini: none of its 413 entries names a function of the 777 with a switch or "
-       "output number."},
+       "Nothing imported from overlong.ini: 412 entries name no function of the 777 that this program has a row "
+       "for; 1 entry lies past the 412th line of its section."},
+      // A well-formed file whose functions have no row here is told apart from lines that are no entries (an
+      // empty name, no "=", a broken section header), which are never counted as entries.
+      {"rows.ini",
+       "[INPUT_ASSIGNMENTS_777]\r\nGEAR LEVER=[MIP],12,1,[MIP],0,0\r\nFLAP LEVER=[MIP],13,1,[MIP],0,0\r\n"
+       "[OUTPUT_ASSIGNMENTS_777]\r\nGEAR LEVER LAMP=[MIP],12\r\n",
+       "rows.ini - Nothing Imported",
+       "Nothing imported from rows.ini: 3 entries name no function of the 777 that this program has a row for."},
+      {"junk.ini", "[INPUT_ASSIGNMENTS_777]\r\n=\r\n,,,,,\r\n[OUTPUT_ASSIGNMENTS_777\r\n", "junk.ini - Nothing Imported",
+       "Nothing imported from junk.ini: 3 lines are no entry (an entry reads NAME=group,number)."},
+      {"mixed.ini", "[INPUT_ASSIGNMENTS_777]\r\nGEAR LEVER=[MIP],12,1,[MIP],0,0\r\n,,,,,\r\n", "mixed.ini - Nothing Imported",
+       "Nothing imported from mixed.ini: 1 entry names no function of the 777 that this program has a row for; "
+       "1 line is no entry (an entry reads NAME=group,number)."},
+      {"some.ini", "[OUTPUT_ASSIGNMENTS_777]\r\nCHRONO LAMP=[MISC],14\r\n=\r\n,,,,,\r\n", "some.ini - Imported 1 entry",
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -285,6 +309,139 @@ TEST_F(ImportOntoBoardsTest, TheStatusLineSaysHowManyEntriesWereTaken) {
     EXPECT_EQ(form_->status_text(1), c.status);
     EXPECT_EQ(Asked(), std::string(c.told).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
   }
+}
+
+// Every import the user starts leaves the status line naming that file and what became of it: nothing of an
+// earlier file's result stands after a file without the aircraft's data, an empty file, a file another program
+// holds or a cancelled question. A cancelled open tries no file and leaves the line.
+TEST_F(ImportOntoBoardsTest, TheStatusLineNamesEachFileTriedAndWhatBecameOfIt) {
+  folder_.Write("a.ini", "[INPUT_ASSIGNMENTS_777]\r\nNOT HERE=[MISC],3,1\r\n");
+  folder_.Write("b.ini", "[INPUT_ASSIGNMENTS_737]\r\nGEAR UP=[MIP],4,1,[MIP],0,0\r\n");
+  folder_.Write("c.ini", "");
+  folder_.Write("d.ini", "[OUTPUT_ASSIGNMENTS_777]\r\nCHRONO LAMP=[MISC],14\r\n");
+  const auto import = [&](const char* file) {
+    chosenFile_ = folder_.Path() + file;
+    try {
+      form_->ImportFile1Click();
+    } catch (const fw::Exception& e) {  // the application's handler tells it
+      return std::string("raised: ") + e.Message();
+    }
+    return std::string();
+  };
+  import("a.ini");
+  EXPECT_EQ(form_->status_text(1), "a.ini - Nothing Imported");
+  import("b.ini");
+  EXPECT_EQ(form_->status_text(1), "b.ini - Nothing Imported");
+  import("c.ini");
+  EXPECT_EQ(form_->status_text(1), "c.ini - Nothing Imported");
+  {
+    testsupport::FileHolder held(folder_.Path() + "d.ini", 0);
+    ASSERT_TRUE(held.Holding()) << held.Report();
+    EXPECT_NE(import("d.ini"), "");
+    EXPECT_TRUE(held.Release());
+  }
+  EXPECT_EQ(form_->status_text(1), "d.ini - Not Read");
+  {
+    ModalScript user(App());
+    user.Then(board_selector, [&] { board_selector->BitBtn2->Click(); });  // MIP: cancelled
+    import("other.ini");
+  }
+  EXPECT_EQ(form_->status_text(1), "other.ini - Import Cancelled");
+  import("d.ini");
+  EXPECT_EQ(form_->status_text(1), "d.ini - Imported 1 entry");
+  chosenFile_.reset();
+  form_->ImportFile1Click();
+  EXPECT_EQ(form_->status_text(1), "d.ini - Imported 1 entry");
+  Asked();
+}
+
+// A file name too long for the status line's panel keeps the result in view: the name is shortened in its
+// middle, its start and its extension kept, and the whole text is the panel's hint (and no other panel's). A
+// short name after it shows whole, with no hint. The panel is written as status-line-long-name.bmp.
+TEST_F(ImportOntoBoardsTest, ALongFileNameIsShortenedInItsMiddleWithTheWholeTextAsThePanelsHint) {
+  form_->Show();
+  App().ProcessMessages();
+  const std::string name = "Cockpit assignments exported from the other simulator computer.ini";
+  folder_.Write(name, "[INPUT_ASSIGNMENTS_777]\r\nNOT HERE=[MISC],3,1\r\n");
+  chosenFile_ = folder_.Path() + name;
+  form_->ImportFile1Click();
+  Asked();
+  const std::string whole = name + " - Nothing Imported";
+  const std::string shown = form_->status_text(1);
+  const HWND bar = form_->StatusBar1->Handle();
+  RECT panel{};
+  ASSERT_NE(SendMessageA(bar, SB_GETRECT, 1, reinterpret_cast<LPARAM>(&panel)), 0);
+  const auto width = [&](const std::string& text) {
+    const HDC dc = GetDC(bar);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(bar, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(bar, dc);
+    return static_cast<int>(size.cx);
+  };
+  ASSERT_GT(width(whole), panel.right - panel.left);  // the case: the whole would be cut
+  EXPECT_LE(width(shown), panel.right - panel.left - 6) << shown;
+  const std::size_t dots = shown.find("...");
+  ASSERT_NE(dots, std::string::npos) << shown;
+  EXPECT_EQ(name.compare(0, dots, shown, 0, dots), 0) << shown;  // the name's start
+  EXPECT_GT(dots, 4u) << shown;
+  const std::string end = shown.substr(dots + 3);
+  EXPECT_GT(end.size(), std::string(".ini - Nothing Imported").size()) << shown;
+  EXPECT_EQ(whole.compare(whole.size() - end.size(), end.size(), end), 0) << shown;  // its end and the result
+  char text[256] = {};
+  SendMessageA(bar, SB_GETTEXTA, 1, reinterpret_cast<LPARAM>(text));
+  EXPECT_EQ(std::string(text), shown);  // what the bar shows
+  EXPECT_EQ(form_->StatusBar1->WholeText(1), whole);
+  {  // the bar as it paints itself
+    RECT all{};
+    GetClientRect(bar, &all);
+    const HDC screen = GetDC(bar);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP picture = CreateCompatibleBitmap(screen, all.right, all.bottom);
+    const HGDIOBJ old = SelectObject(memory, picture);
+    SendMessageA(bar, WM_PRINT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND | PRF_NONCLIENT);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(bar, screen);
+    EXPECT_FALSE(testsupport::SavePicture(picture, L"status-line-long-name").empty());
+    DeleteObject(picture);
+  }
+
+  // The mouse resting on the panel shows the whole text; on the panel beside it, nothing.
+  App().SetHintPause(20);
+  const auto rest = [&](int panelIndex) {
+    RECT r{};
+    SendMessageA(bar, SB_GETRECT, static_cast<WPARAM>(panelIndex), reinterpret_cast<LPARAM>(&r));
+    POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    POINT screen = at;
+    ClientToScreen(bar, &screen);
+    SetCursorPos(screen.x, screen.y);
+    PostMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    fw::THintWindow* window = App().HintWindow();
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 1500) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+      App().ProcessMessages();
+      if (panelIndex == 1 && window->IsShowing()) break;
+    }
+    return window->IsShowing() ? window->Caption() : std::string();
+  };
+  form_->set_status_text(0, "Switches Rescanned");
+  EXPECT_EQ(rest(1), whole);
+  EXPECT_EQ(rest(0), "");
+  EXPECT_EQ(rest(1), whole);
+
+  // A name that fits shows whole, with no hint.
+  form_->ImportFile1Click();  // the same file: its text stays shortened
+  EXPECT_EQ(form_->status_text(1), shown);
+  folder_.Write("short.ini", "[INPUT_ASSIGNMENTS_777]\r\nNOT HERE=[MISC],3,1\r\n");
+  chosenFile_ = folder_.Path() + "short.ini";
+  form_->ImportFile1Click();
+  Asked();
+  EXPECT_EQ(form_->status_text(1), "short.ini - Nothing Imported");
+  EXPECT_EQ(form_->StatusBar1->Hint(), "");
+  EXPECT_EQ(rest(0), "");
 }
 
 TEST_F(ImportOntoBoardsTest, NothingIsAskedForACancelledOpenOrAFileWithoutTheAircraftsData) {

@@ -130,7 +130,9 @@ TEST_F(FilesSoakTest, BadFilesAreReadSafelyAndSavesAreAllOrNothing) {
           lines, rows, inputs, boards,
           [&](const std::string&) { return BoardAnswer{BoardAnswer::kAssign, "0123ABCD0001"}; }, count);
       ImportOutputLines(lines, rows, outputs, boards, count);
-      EXPECT_EQ(count.entries, 2 * static_cast<int>(lines.size()));
+      // Each line once: an entry (taken or not, and why) or no entry at all.
+      EXPECT_EQ(count.entries + count.junk, 2 * static_cast<int>(lines.size()));
+      EXPECT_EQ(count.taken + count.unknown + count.unnumbered + count.beyond, count.entries);
       EXPECT_LE(count.taken, 2 * std::min<int>(static_cast<int>(lines.size()), kAssignmentRecords));
 
       // Save, with the files refusing the write now and then (read-only, or held open by someone else).

@@ -4,6 +4,7 @@
 #include "dialog_fixture.h"
 #include "framework/controls/button.h"
 #include "framework/controls/label.h"
+#include "ui/controls/column_combo_box.h"
 
 namespace trelvik::testing {
 namespace {
@@ -50,6 +51,36 @@ TEST_F(OutputTestDialogTest, OnAndOffWithoutABoardAndOutputAskForThemAndWriteNot
   TestLED->Button2->Click();
   EXPECT_EQ(Asked(), (std::vector<std::string>{"Select an Output Card AND Output", "Select an Output Card AND Output"}));
   EXPECT_TRUE(Boards().calls.empty());
+}
+
+// Nothing is looked up until a board is picked: until then the label under the lists says what to pick, never
+// the wait text; a board's outputs listed, it says nothing; a discovery that empties the lists brings the prompt
+// back. The manual assignment form the same, each time it opens.
+TEST_F(OutputTestDialogTest, BeforeABoardIsPickedTheLabelSaysWhatToPickNotToWait) {
+  Slot({1, 101, "4101SYS0001", "4101", "SYS1", 1, 3});
+  const std::string prompt = "Select an Output Card, then one of its Outputs";
+  const struct {
+    fw::TForm* form;
+    ui::TColumnComboBox* boards;
+    fw::TLabel* label;
+  } forms[] = {{TestLED, TestLED->outputboard, TestLED->Label4},
+               {manual_assignment, manual_assignment->outputboard, manual_assignment->Label4}};
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.form->Name());
+    AddComboText(f.boards, "4101SYS0001:SYS1");
+    ModalScript user(App());
+    user.Then(f.form, [&] {
+      EXPECT_TRUE(f.label->Visible());
+      EXPECT_EQ(f.label->Caption(), prompt);
+      Pick(f.boards, 0);
+      EXPECT_FALSE(f.label->Visible());
+      form_->OnClearDialogBoards();  // a discovery meanwhile
+      EXPECT_TRUE(f.label->Visible());
+      EXPECT_EQ(f.label->Caption(), prompt);
+      f.form->Close();
+    });
+    f.form->ShowModal();
+  }
 }
 
 }  // namespace

@@ -57,6 +57,50 @@ TEST_F(SelectionDialogsTest, DescriptionFormClosesWithItsButton) {
   EXPECT_EQ(Form8->ShowModal(), fw::mrClose);
 }
 
+// Each memo that holds more lines than it shows says so with its scroll bar, and a click on the bar's track
+// brings its last lines into view; the short lists scroll nowhere.
+TEST_F(SelectionDialogsTest, TheDescriptionListsLongerThanTheirMemoScrollToTheirLastLine) {
+  const struct {
+    const char* memo;
+    int lines;
+  } memos[] = {{"Memo1", 6}, {"Memo2", 5}, {"Memo3", 2}, {"Memo4", 12}, {"Memo5", 3}};
+  ModalScript user(App());
+  user.Then(Form8, [&] {
+    for (const auto& m : memos) {
+      SCOPED_TRACE(m.memo);
+      auto* memo = dynamic_cast<fw::TWinControl*>(Form8->FindComponent(m.memo));
+      ASSERT_NE(memo, nullptr);
+      const HWND edit = memo->Handle();
+      ASSERT_GE(SendMessageA(edit, EM_GETLINECOUNT, 0, 0), m.lines);  // and the empty one after the last line end
+      RECT text{};
+      SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+      const int lineHeight = [&] {
+        const HDC dc = GetDC(edit);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(edit, dc);
+        return metrics.tmHeight;
+      }();
+      const int shownLines = (text.bottom - text.top) / lineHeight;
+      const bool longer = m.lines > shownLines;
+      EXPECT_NE(GetWindowLongPtrA(edit, GWL_STYLE) & WS_VSCROLL, 0);
+      SCROLLINFO bar{};
+      bar.cbSize = sizeof bar;
+      bar.fMask = SIF_ALL;
+      ASSERT_TRUE(GetScrollInfo(edit, SB_VERT, &bar));
+      EXPECT_EQ(bar.nMax - bar.nMin + 1 > static_cast<int>(bar.nPage), longer);
+      for (int page = 0; page < 3; ++page) SendMessageA(edit, WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+      EXPECT_EQ(SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0) > 0, longer);
+      const LRESULT last = SendMessageA(edit, EM_POSFROMCHAR, SendMessageA(edit, EM_LINEINDEX, m.lines - 1, 0), 0);
+      EXPECT_LE(static_cast<short>(HIWORD(last)) + lineHeight, text.bottom);  // the last line in view
+    }
+    Form8->Close();
+  });
+  Form8->ShowModal();
+}
+
 // The hidden "Show Board Descriptions" button of the status page's "Other Options" opens the same form.
 TEST_F(SelectionDialogsTest, ShowBoardDescriptionsOpensTheDescriptionForm) {
   auto* close = dynamic_cast<fw::TButton*>(Form8->FindComponent("Button1"));

@@ -10,119 +10,22 @@
 #include <vector>
 
 #include "sim/run/program_windows.h"
+#include "tests/program_e2e/main_window_user.h"
 #include "tests/program_e2e/program_run.h"
 #include "tests/support/file_holder.h"
 
 namespace {
 
+using e2e::AltF4;
+using e2e::ChildWithText;
+using e2e::CourseCountEdit;
+using e2e::EncoderEdit;
+using e2e::EnterProgramMode;
+using e2e::MiddleOf;
+using e2e::TextOf;
+using e2e::TypeInto;
+
 constexpr const char* kColdAndDark = "777 Complete Cold and Dark";
-
-// The child window of the main window with the given text, or null.
-HWND ChildWithText(HWND main, const std::string& text) {
-  struct Search {
-    std::string text;
-    HWND found = nullptr;
-  } search{text};
-  EnumChildWindows(
-      main,
-      [](HWND window, LPARAM data) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        char caption[128] = {};
-        GetWindowTextA(window, caption, sizeof caption);
-        if (s->text != caption) return TRUE;
-        s->found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-// The middle of a child window, in the main window's client coordinates.
-POINT MiddleOf(HWND main, HWND child) {
-  RECT r{};
-  GetWindowRect(child, &r);
-  POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-  ScreenToClient(main, &middle);
-  return middle;
-}
-
-// "Enable Program Mode", clicked as a user does until it answers (it is enabled once the start-up is done).
-bool EnterProgramMode(HWND main) {
-  const auto height = [main] {
-    RECT r{};
-    GetWindowRect(main, &r);
-    return r.bottom - r.top;
-  };
-  const LONG basic = height();
-  return e2e::WaitUntil(
-      [&] {
-        trelvikrun::ClickAt(main, POINT{710, 40});
-        return e2e::WaitUntil([&] { return height() != basic; }, 1000);
-      },
-      60000);
-}
-
-// A key pressed in a window of the program, as the keyboard gives it.
-void PressKey(HWND window, WORD key) {
-  const UINT scan = MapVirtualKeyA(key, 0);
-  PostMessageA(window, WM_KEYDOWN, key, static_cast<LPARAM>(1 | (scan << 16)));
-  PostMessageA(window, WM_KEYUP, key, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
-}
-
-// The window that has the focus in the thread of the window.
-HWND FocusOf(HWND window) {
-  GUITHREADINFO thread{};
-  thread.cbSize = sizeof thread;
-  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) ? thread.hwndFocus : nullptr;
-}
-
-// The edits of the "Encoders" group in reading order: 0 the course encoder's count, 1 its delay, 2 its gain, 3
-// the speed encoder's count...
-HWND EncoderEdit(HWND main, std::size_t index) {
-  const HWND group = ChildWithText(main, "Encoders");
-  std::vector<std::pair<RECT, HWND>> edits;
-  for (HWND child = group != nullptr ? GetWindow(group, GW_CHILD) : nullptr; child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    char name[32] = {};
-    GetClassNameA(child, name, sizeof name);
-    if (std::string(name).find("Edit") == std::string::npos && std::string(name).find("EDIT") == std::string::npos) {
-      continue;
-    }
-    RECT at{};
-    GetWindowRect(child, &at);
-    edits.emplace_back(at, child);
-  }
-  std::sort(edits.begin(), edits.end(), [](const auto& a, const auto& b) {
-    return a.first.top != b.first.top ? a.first.top < b.first.top : a.first.left < b.first.left;
-  });
-  return index < edits.size() ? edits[index].second : nullptr;
-}
-HWND CourseCountEdit(HWND main) { return EncoderEdit(main, 0); }
-
-// A window's text through a bounded message.
-std::string TextOf(HWND window) {
-  char text[64] = {};
-  DWORD_PTR copied = 0;
-  SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1000, &copied);
-  return text;
-}
-
-// The user clicks into an encoder's edit, selects its text and types over it; whether the edit shows the text.
-bool TypeInto(HWND main, HWND edit, const std::string& text) {
-  if (!trelvikrun::ClickAt(main, MiddleOf(main, edit))) return false;
-  if (!e2e::WaitUntil([&] { return FocusOf(main) == edit; }, 5000)) return false;
-  SendMessageA(edit, EM_SETSEL, 0, -1);
-  if (text.empty()) PressKey(edit, VK_BACK);
-  for (const char c : text) PressKey(edit, static_cast<WORD>(VkKeyScanA(c) & 0xFF));
-  return e2e::WaitUntil([&] { return TextOf(edit) == text; }, 5000);
-}
-
-// Alt+F4 typed into a window of the program: the system turns it into the close of its top-level window.
-void AltF4(HWND window) {
-  const LPARAM alt = static_cast<LPARAM>(1 | (MapVirtualKeyA(VK_F4, 0) << 16) | (1u << 29));
-  PostMessageA(window, WM_SYSKEYDOWN, VK_F4, alt);
-  PostMessageA(window, WM_SYSKEYUP, VK_F4, alt | static_cast<LPARAM>((1u << 30) | (1u << 31)));
-}
 
 // The program's settings as the user set them: a reader (as a scanner or a backup tool, letting the file be
 // written) holds CONFIG.INI at the moment of Save, which still writes it and says "Assignments Saved" with no
@@ -309,6 +212,52 @@ TEST(ProgramSave, ClosingWithANumberAnEncoderCannotHoldAsksOneQuestionAtATime) {
     const char* other = c.other == Other::kCourseDelay ? "\r\nMCP_CRS_DELAY=250\r\n" : "\r\nAIRCRAFT_TYPE=B737\r\n";
     EXPECT_NE(after.find(other), std::string::npos) << after;
   }
+}
+
+// With the course count showing a number it cannot hold, the user presses the mouse on the other aircraft's
+// radio button: leaving the edit is told first, and the release of that press goes to the box. After OK the
+// button the user pressed has the focus again and the 737 is both shown (its button is the group's tab stop, as
+// the checked button of a group is) and in force: Save writes it, and the close after that asks nothing. (A
+// whole click, released before the box, takes the 737 as well: the "left_yes" case above.)
+TEST(ProgramSave, APressOnTheOtherAircraftThatTheEncodersBoxInterruptsTakesTheAircraftItShows) {
+  e2e::ProgramRun run("aircraft_press_boxed", "");
+  ASSERT_TRUE(run.Start());
+  const HWND main = run.WaitForMainWindow(30000);
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(EnterProgramMode(main));
+  const std::string written = run.ReadFile("CONFIG.INI");
+  ASSERT_NE(written.find("\r\nAIRCRAFT_TYPE=B777\r\n"), std::string::npos) << written;
+  ASSERT_TRUE(e2e::WaitUntil([&] { return CourseCountEdit(main) != nullptr; }, 10000));
+  const HWND b737 = ChildWithText(main, "ORVA 737QTX");
+  const HWND b777 = ChildWithText(main, "ORVA 777");
+  ASSERT_NE(b737, nullptr);
+  ASSERT_NE(b777, nullptr);
+  const auto shownChecked = [&] {
+    const bool on737 = (GetWindowLongPtrA(b737, GWL_STYLE) & WS_TABSTOP) != 0;
+    const bool on777 = (GetWindowLongPtrA(b777, GWL_STYLE) & WS_TABSTOP) != 0;
+    return on737 == on777 ? std::string("both or neither") : on737 ? std::string("737") : std::string("777");
+  };
+  ASSERT_EQ(shownChecked(), "777");
+  ASSERT_TRUE(TypeInto(main, CourseCountEdit(main), "1"));
+
+  RECT r{};
+  GetClientRect(b737, &r);
+  const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
+  DWORD_PTR result = 0;
+  ASSERT_NE(SendMessageTimeoutA(b737, WM_MOUSEMOVE, 0, at, SMTO_ABORTIFHUNG, 2000, &result), 0u);
+  ASSERT_NE(SendMessageTimeoutA(b737, WM_LBUTTONDOWN, MK_LBUTTON, at, SMTO_ABORTIFHUNG, 2000, &result), 0u);
+  EXPECT_EQ(run.AnswerBox("VDK-Trelvik", IDOK, 10000),
+            "VDK-Trelvik: CRS count takes a whole number from 2 to 50: it stays 6.");
+  EXPECT_TRUE(e2e::WaitUntil([&] { return IsWindowEnabled(main) != FALSE; }, 10000));
+  Sleep(500);
+  EXPECT_EQ(shownChecked(), "737");
+  ASSERT_TRUE(trelvikrun::ClickAt(main, POINT{190, 28}));  // the header's Save button
+  const std::string saved = run.WaitForFileText("CONFIG.INI", "AIRCRAFT_TYPE=B737", 20000);
+  EXPECT_NE(saved.find("\r\nAIRCRAFT_TYPE=B737\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\r\nMCP_CRS_COUNT=6\r\n"), std::string::npos) << saved;
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(run.WaitForEnd(30000));  // everything shown was saved: nothing asked
+  EXPECT_TRUE(run.OpenBoxes().empty());
 }
 
 }  // namespace
