@@ -1,0 +1,367 @@
+// Each styled control's change event against the changes a user's way (or the program's) really made: for
+// every control, every way of changing it and the states it starts from, the events equal the changes and
+// each handler sees the new state. The keys go to the focused window through the system's input queue, the
+// clicks through the window's message queue. The expected value of each case is worked out here from what
+// the way means to the user, apart from the controls' code.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/controls/check_box.h"
+#include "framework/controls/edit.h"
+#include "tests/support/real_keyboard.h"
+#include "tests/ui_controls/styled_test_support.h"
+#include "ui/controls/column_combo_box.h"
+#include "ui/controls/glow_button.h"
+#include "ui/controls/office_check_box.h"
+#include "ui/controls/office_radio_button.h"
+#include "ui/controls/vx_group_box.h"
+
+namespace ui {
+namespace {
+
+using trelvik::testing::kAltHeld;
+
+class ChangeEventsTest : public testing::StyledControlTest {
+ protected:
+  void SetUp() override {
+    testing::StyledControlTest::SetUp();
+    Form()->Show();
+    SetForegroundWindow(Form()->Handle());
+    SetActiveWindow(Form()->Handle());
+    other_ = Make<fw::TEdit>(fw::Rect(250, 250, 350, 272));
+    keys_.emplace(App());
+  }
+  // The focus on the control, as after the user tabbed to it.
+  void FocusOn(fw::TWinControl* control) {
+    control->SetFocus();
+    ASSERT_TRUE(WaitForFocus(control->Handle()));
+  }
+  void FocusElsewhere() {
+    other_->SetFocus();
+    ASSERT_TRUE(WaitForFocus(other_->Handle()));
+  }
+  // A double click as the platform delivers it: the second press is a double-click message when the window's
+  // class asks for them.
+  void PostDoubleClick(HWND window, int x, int y) {
+    const bool asksForDoubleClicks = (GetClassLongPtrA(window, GCL_STYLE) & CS_DBLCLKS) != 0;
+    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    PostMessageA(window, asksForDoubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    keys().Settle();
+  }
+  trelvik::testing::RealKeyboard& keys() { return *keys_; }
+
+  fw::TEdit* other_ = nullptr;
+  std::optional<trelvik::testing::RealKeyboard> keys_;
+};
+
+// ---- check-style glow button ----
+
+enum class GlowWay { Click, Space, Enter, Accelerator, DownSetter };
+
+TEST_F(ChangeEventsTest, ACheckStyleGlowButtonReportsEachToggleOnceWithDownInPlace) {
+  struct Case {
+    const char* name;
+    GlowWay way;
+    bool downBefore;
+    bool downAfter;  // what the user meant
+    int clicks;
+  };
+  const Case cases[] = {
+      {"click, up", GlowWay::Click, false, true, 1},
+      {"click, down", GlowWay::Click, true, false, 1},
+      {"Space, up", GlowWay::Space, false, true, 1},
+      {"Space, down", GlowWay::Space, true, false, 1},
+      {"Enter, up", GlowWay::Enter, false, true, 1},
+      {"Enter, down", GlowWay::Enter, true, false, 1},
+      {"Alt+accelerator, up", GlowWay::Accelerator, false, true, 1},
+      {"Alt+accelerator, down", GlowWay::Accelerator, true, false, 1},
+      // The program's Down is no click: it changes the button and reports nothing.
+      {"Down set by the program", GlowWay::DownSetter, false, true, 0},
+  };
+  auto* button = Make<TVxGlowButton>(fw::Rect(10, 10, 110, 51));
+  button->SetStyle(bsCheck);
+  button->SetCaption("&Go");
+  button->SetTabStop(true);
+  std::vector<bool> seen;
+  button->OnClick = [&](fw::TObject*) { seen.push_back(button->Down()); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    button->SetDown(c.downBefore);
+    seen.clear();
+    FocusOn(button);
+    switch (c.way) {
+      case GlowWay::Click: PostClick(button->Handle(), 50, 20); break;
+      case GlowWay::Space: keys().Press(VK_SPACE); break;
+      case GlowWay::Enter: keys().Press(VK_RETURN); break;
+      case GlowWay::Accelerator:
+        FocusElsewhere();
+        keys().Press('G', kAltHeld);
+        break;
+      case GlowWay::DownSetter: button->SetDown(c.downAfter); break;
+    }
+    keys().Settle();
+    EXPECT_EQ(button->Down(), c.downAfter);
+    EXPECT_EQ(static_cast<int>(seen.size()), c.clicks);
+    for (const bool down : seen) EXPECT_EQ(down, c.downAfter);
+  }
+}
+
+// ---- Office check box ----
+
+enum class BoxWay { Click, DoubleClick, Space, Accelerator, SetCheckMessage, CheckedSetter };
+
+TEST_F(ChangeEventsTest, AnOfficeCheckBoxReportsAClickPerRealChangeOfItsState) {
+  struct Case {
+    const char* name;
+    BoxWay way;
+    bool checkedBefore;
+    bool readOnly;
+    bool value;  // for the message and the setter
+  };
+  const Case cases[] = {
+      {"click", BoxWay::Click, false, false, false},
+      {"click on a checked box", BoxWay::Click, true, false, false},
+      {"click, read-only", BoxWay::Click, false, true, false},
+      {"double click", BoxWay::DoubleClick, false, false, false},
+      {"double click, read-only", BoxWay::DoubleClick, true, true, false},
+      {"Space", BoxWay::Space, true, false, false},
+      {"Space, read-only", BoxWay::Space, true, true, false},
+      {"Alt+accelerator", BoxWay::Accelerator, false, false, false},
+      {"Alt+accelerator, read-only", BoxWay::Accelerator, false, true, false},
+      {"BM_SETCHECK to another state", BoxWay::SetCheckMessage, false, false, true},
+      {"BM_SETCHECK to the state it holds", BoxWay::SetCheckMessage, true, false, true},
+      {"Checked to another state", BoxWay::CheckedSetter, true, false, false},
+      {"Checked to the state it holds", BoxWay::CheckedSetter, false, false, false},
+  };
+  auto* box = Make<TVxOfficeCheckBox>(fw::Rect(10, 10, 130, 30));
+  box->SetCaption("&Arm");
+  box->SetTabStop(true);
+  std::vector<bool> seen;
+  box->OnClick = [&](fw::TObject*) { seen.push_back(box->Checked()); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box->SetReadOnly(false);
+    box->SetChecked(c.checkedBefore);
+    box->SetReadOnly(c.readOnly);
+    FocusOn(box);
+    seen.clear();
+    // What the user (or the program) meant: a toggle per click unless read-only; the value for the others.
+    bool expected = c.checkedBefore;
+    switch (c.way) {
+      case BoxWay::Click:
+        PostClick(box->Handle(), 5, 8);
+        if (!c.readOnly) expected = !expected;
+        break;
+      case BoxWay::DoubleClick: PostDoubleClick(box->Handle(), 5, 8); break;  // two toggles, or none
+      case BoxWay::Space:
+        keys().Press(VK_SPACE);
+        if (!c.readOnly) expected = !expected;
+        break;
+      case BoxWay::Accelerator:
+        keys().Press('A', kAltHeld);
+        if (!c.readOnly) expected = !expected;
+        break;
+      case BoxWay::SetCheckMessage:
+        SendMessageA(box->Handle(), BM_SETCHECK, c.value ? BST_CHECKED : BST_UNCHECKED, 0);
+        expected = c.value;
+        break;
+      case BoxWay::CheckedSetter:
+        box->SetChecked(c.value);
+        expected = c.value;
+        break;
+    }
+    keys().Settle();
+    EXPECT_EQ(box->Checked(), expected);
+    if (c.way == BoxWay::DoubleClick) {
+      // Each press that toggled is one change: the clicks alternate the state and end where it began.
+      const std::vector<bool> toggles{!c.checkedBefore, c.checkedBefore};
+      EXPECT_EQ(seen, c.readOnly ? std::vector<bool>{} : toggles);
+      continue;
+    }
+    const int changes = expected != c.checkedBefore ? 1 : 0;
+    EXPECT_EQ(static_cast<int>(seen.size()), changes);
+    for (const bool checked : seen) EXPECT_EQ(checked, expected);
+  }
+}
+
+// ---- Office radio button ----
+
+enum class RadioWay { ClickUnfocused, ClickFocused, Space, TabInto, Accelerator, CheckedSetter };
+
+TEST_F(ChangeEventsTest, AnOfficeRadioButtonReportsOnlyTheClickThatChecksIt) {
+  struct Case {
+    const char* name;
+    RadioWay way;
+    bool checkedBefore;
+  };
+  const Case cases[] = {
+      {"click on an unfocused one", RadioWay::ClickUnfocused, false},
+      {"click on an unfocused checked one", RadioWay::ClickUnfocused, true},
+      {"click on the focused checked one", RadioWay::ClickFocused, true},
+      {"Space on the focused checked one", RadioWay::Space, true},
+      {"Tab into an unchecked one", RadioWay::TabInto, false},
+      {"Tab into a checked one", RadioWay::TabInto, true},
+      {"Alt+accelerator", RadioWay::Accelerator, false},
+      {"Alt+accelerator on a checked one", RadioWay::Accelerator, true},
+      {"Checked by the program", RadioWay::CheckedSetter, false},
+      {"Checked by the program, already", RadioWay::CheckedSetter, true},
+  };
+  auto* first = Make<TVxOfficeRadioButton>(fw::Rect(10, 10, 130, 30));
+  auto* second = Make<TVxOfficeRadioButton>(fw::Rect(10, 40, 130, 60));
+  second->SetCaption("&Second");
+  std::vector<std::pair<TVxOfficeRadioButton*, bool>> seen;
+  for (TVxOfficeRadioButton* radio : {first, second}) {
+    radio->OnClick = [&seen, radio](fw::TObject*) { seen.emplace_back(radio, radio->Checked()); };
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.checkedBefore) second->SetChecked(true);
+    else first->SetChecked(true);
+    FocusElsewhere();
+    seen.clear();
+    switch (c.way) {
+      case RadioWay::ClickUnfocused: PostClick(second->Handle(), 5, 8); break;
+      case RadioWay::ClickFocused:
+        FocusOn(second);
+        seen.clear();
+        PostClick(second->Handle(), 5, 8);
+        break;
+      case RadioWay::Space:
+        FocusOn(second);
+        seen.clear();
+        keys().Press(VK_SPACE);
+        break;
+      case RadioWay::TabInto:  // from the edit before the two, the first not being a tab stop
+        first->SetTabStop(false);
+        second->SetTabStop(true);
+        other_->SetTabOrder(0);
+        keys().Press(VK_TAB);
+        break;
+      case RadioWay::Accelerator: keys().Press('S', kAltHeld); break;
+      case RadioWay::CheckedSetter: second->SetChecked(true); break;
+    }
+    keys().Settle();
+    EXPECT_TRUE(second->Checked());
+    EXPECT_FALSE(first->Checked());
+    const std::vector<std::pair<TVxOfficeRadioButton*, bool>> expected =
+        c.checkedBefore ? std::vector<std::pair<TVxOfficeRadioButton*, bool>>{}
+                        : std::vector<std::pair<TVxOfficeRadioButton*, bool>>{{second, true}};
+    EXPECT_EQ(seen, expected);
+  }
+}
+
+// ---- group box whose caption checks all ----
+
+TEST_F(ChangeEventsTest, ACaptionCheckingAllReportsEachChildThatChangedOnce) {
+  auto* group = Make<TVxGroupBox>(fw::Rect(10, 10, 210, 150));
+  group->SetCaption("All");
+  group->CheckBox()->SetVisible(true);
+  group->CheckBox()->SetAction(caCheckAll);
+  // One child of each kind that is already checked, one of each that is not.
+  auto* officeOff = Make<TVxOfficeCheckBox>(fw::Rect(10, 30, 100, 50), group);
+  auto* officeOn = Make<TVxOfficeCheckBox>(fw::Rect(10, 55, 100, 75), group);
+  auto* plainOff = Make<fw::TCheckBox>(fw::Rect(110, 30, 190, 50), group);
+  auto* plainOn = Make<fw::TCheckBox>(fw::Rect(110, 55, 190, 75), group);
+  officeOn->SetChecked(true);
+  plainOn->SetChecked(true);
+  std::vector<std::string> seen;
+  const auto watch = [&seen](fw::TObject* sender, const std::string& name, const std::function<bool()>& checked) {
+    (void)sender;
+    seen.push_back(name + (checked() ? " on" : " off"));
+  };
+  officeOff->OnClick = [&](fw::TObject* s) { watch(s, "office", [&] { return officeOff->Checked(); }); };
+  officeOn->OnClick = [&](fw::TObject* s) { watch(s, "office, was on", [&] { return officeOn->Checked(); }); };
+  plainOff->OnClick = [&](fw::TObject* s) { watch(s, "plain", [&] { return plainOff->Checked(); }); };
+  plainOn->OnClick = [&](fw::TObject* s) { watch(s, "plain, was on", [&] { return plainOn->Checked(); }); };
+  int captionClicks = 0;
+  group->OnCheckBoxClick = [&](fw::TObject*) { ++captionClicks; };
+  keys().Settle();
+
+  fw::TRect check, text, caption;
+  group->GetCaptionRects(check, text, caption);
+  PostClick(group->Handle(), caption.Left + 4, caption.Top + caption.Height() / 2);
+  keys().Settle();
+  EXPECT_TRUE(group->CheckBox()->Checked());
+  EXPECT_EQ(captionClicks, 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"office on", "plain on"}));
+
+  seen.clear();
+  PostClick(group->Handle(), caption.Left + 4, caption.Top + caption.Height() / 2);
+  keys().Settle();
+  EXPECT_EQ(captionClicks, 2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"office off", "office, was on off", "plain off", "plain, was on off"}));
+}
+
+// ---- multi-column combo box ----
+
+enum class ComboWay { Letter, Key, OpenKeysEscape, OpenKeysEnter, IndexSetter };
+
+TEST_F(ChangeEventsTest, TheMultiColumnComboReportsAChangeOnlyWhenTheChosenRowMoved) {
+  struct Case {
+    const char* name;
+    ComboWay way;
+    int before;
+    WORD key;  // the letter or key; for the open list the key pressed between F4 and the way out
+    int after;  // the row the user meant
+  };
+  // Rows: alpha, beta, gamma, delta, epsilon, beryl.
+  const Case cases[] = {
+      {"the letter of the only matching row, chosen", ComboWay::Letter, 2, 'G', 2},
+      {"the letter of the only matching row, another chosen", ComboWay::Letter, 0, 'G', 2},
+      {"a letter no row starts with", ComboWay::Letter, 1, 'Z', 1},
+      {"a letter two rows start with, the first chosen", ComboWay::Letter, 1, 'B', 5},
+      {"Down", ComboWay::Key, 1, VK_DOWN, 2},
+      {"Up on the first row", ComboWay::Key, 0, VK_UP, 0},
+      {"Home on the first row", ComboWay::Key, 0, VK_HOME, 0},
+      {"End", ComboWay::Key, 0, VK_END, 5},
+      {"End on the last row", ComboWay::Key, 5, VK_END, 5},
+      {"the list opened, Down, Escape", ComboWay::OpenKeysEscape, 1, VK_DOWN, 1},
+      {"the list opened, Down, Enter", ComboWay::OpenKeysEnter, 1, VK_DOWN, 2},
+      {"the list opened and closed by Enter", ComboWay::OpenKeysEnter, 1, 0, 1},
+      {"ItemIndex set by the program", ComboWay::IndexSetter, 1, 0, 3},
+  };
+  auto* combo = Make<TColumnComboBox>(fw::Rect(10, 10, 200, 32));
+  combo->Columns()->Add();
+  for (const char* text : {"alpha", "beta", "gamma", "delta", "epsilon", "beryl"}) {
+    combo->ComboItems()->Add()->Strings()->Add(text);
+  }
+  std::vector<int> seen;
+  combo->OnChange = [&](fw::TObject*) { seen.push_back(combo->GetItemIndex()); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    combo->SetItemIndex(c.before);
+    FocusOn(combo);
+    keys().Press(VK_ESCAPE);  // no lookup text left from the case before
+    seen.clear();
+    switch (c.way) {
+      case ComboWay::Letter:
+      case ComboWay::Key: keys().Press(c.key); break;
+      case ComboWay::OpenKeysEscape:
+      case ComboWay::OpenKeysEnter:
+        keys().Press(VK_F4);
+        if (c.key != 0) keys().Press(c.key);
+        keys().Press(c.way == ComboWay::OpenKeysEscape ? VK_ESCAPE : VK_RETURN);
+        break;
+      case ComboWay::IndexSetter: combo->SetItemIndex(c.after); break;
+    }
+    keys().Settle();
+    EXPECT_EQ(combo->GetItemIndex(), c.after);
+    // The setter reports nothing; every user's way reports each change once, with the row in place: in the open
+    // list Down moved the row to the next, and Escape moved it back.
+    std::vector<int> expected;
+    if (c.way == ComboWay::OpenKeysEscape) expected = {c.before + 1, c.before};
+    else if (c.way != ComboWay::IndexSetter && c.after != c.before) expected = {c.after};
+    EXPECT_EQ(seen, expected);
+  }
+}
+
+}  // namespace
+}  // namespace ui
