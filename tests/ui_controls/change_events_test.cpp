@@ -16,7 +16,11 @@
 #include "framework/controls/edit.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/ui_controls/styled_test_support.h"
+#include "framework/clipboard/clipboard.h"
 #include "ui/controls/column_combo_box.h"
+#include "ui/controls/edit_with_button.h"
+#include "ui/controls/spin_edit.h"
+#include "ui/controls/styled_combo_box.h"
 #include "ui/controls/glow_button.h"
 #include "ui/controls/office_check_box.h"
 #include "ui/controls/office_radio_button.h"
@@ -28,7 +32,7 @@ namespace {
 using trelvik::testing::kAltHeld;
 
 class ChangeEventsTest : public testing::StyledControlTest {
- protected:
+ public:
   void SetUp() override {
     testing::StyledControlTest::SetUp();
     Form()->Show();
@@ -40,7 +44,11 @@ class ChangeEventsTest : public testing::StyledControlTest {
   // The focus on the control, as after the user tabbed to it.
   void FocusOn(fw::TWinControl* control) {
     control->SetFocus();
-    ASSERT_TRUE(WaitForFocus(control->Handle()));
+    const ULONGLONG deadline = GetTickCount64() + 10000;
+    while (GetFocus() != control->Handle() && !IsChild(control->Handle(), GetFocus())) {
+      ASSERT_LT(GetTickCount64(), deadline) << "the focus never came";
+      keys().Pause(10);
+    }
   }
   void FocusElsewhere() {
     other_->SetFocus();
@@ -360,6 +368,147 @@ TEST_F(ChangeEventsTest, TheMultiColumnComboReportsAChangeOnlyWhenTheChosenRowMo
     if (c.way == ComboWay::OpenKeysEscape) expected = {c.before + 1, c.before};
     else if (c.way != ComboWay::IndexSetter && c.after != c.before) expected = {c.after};
     EXPECT_EQ(seen, expected);
+  }
+}
+
+// ---- the edits: spin edit and edit with a button ----
+
+// A way of changing an edit's text, and the text the user meant it to leave.
+struct EditCase {
+  const char* name;
+  std::string before;
+  bool readOnly;
+  std::function<void(ChangeEventsTest&, fw::TCustomEdit*)> way;
+  std::string after;
+  // The texts each real change left, when the way makes more than the one from before to after.
+  std::vector<std::string> steps = {};
+};
+
+void PasteOver(ChangeEventsTest& test, fw::TCustomEdit* edit, const std::string& text, bool byMessage) {
+  fw::Clipboard()->SetAsText(text);
+  edit->SelectAll();
+  if (byMessage) SendMessageA(edit->Handle(), WM_PASTE, 0, 0);
+  else test.keys().Press('V', trelvik::testing::kCtrlHeld);
+}
+
+void RunEditCases(ChangeEventsTest& test, fw::TCustomEdit* edit, const std::vector<EditCase>& cases) {
+  std::vector<std::string> seen;
+  edit->OnChange = [&](fw::TObject*) { seen.push_back(edit->Text()); };
+  for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    edit->SetReadOnly(false);
+    edit->SetText(c.before);
+    edit->SetReadOnly(c.readOnly);
+    test.FocusOn(edit);
+    edit->SetSelStart(static_cast<int>(c.before.size()));
+    test.keys().Settle();
+    seen.clear();
+    c.way(test, edit);
+    test.keys().Settle();
+    EXPECT_EQ(edit->Text(), c.after);
+    std::vector<std::string> expected = c.steps;
+    if (expected.empty() && c.after != c.before) expected = {c.after};
+    EXPECT_EQ(seen, expected);
+  }
+  edit->OnChange = nullptr;
+}
+
+std::function<void(ChangeEventsTest&, fw::TCustomEdit*)> Press(WORD key) {
+  return [key](ChangeEventsTest& test, fw::TCustomEdit*) { test.keys().Press(key); };
+}
+
+TEST_F(ChangeEventsTest, TheSpinEditReportsEachRealChangeOfItsText) {
+  auto* spin = Make<TAsgSpinEdit>(fw::Rect(10, 10, 120, 32));
+  spin->MaxValue = 20;
+  const auto paste = [](const char* text, bool byMessage) {
+    return [text, byMessage](ChangeEventsTest& test, fw::TCustomEdit* edit) { PasteOver(test, edit, text, byMessage); };
+  };
+  RunEditCases(*this, spin,
+               {
+                   {"Up", "5", false, Press(VK_UP), "6"},
+                   {"Up at the maximum", "20", false, Press(VK_UP), "20"},
+                   {"Down at the minimum", "0", false, Press(VK_DOWN), "0"},
+                   {"Page Up", "5", false, Press(VK_PRIOR), "6"},
+                   {"a digit typed", "5", false, Press('7'), "57"},
+                   {"a letter typed", "5", false, Press('X'), "5"},
+                   {"Backspace", "57", false, Press(VK_BACK), "5"},
+                   {"Delete at the end", "5", false, Press(VK_DELETE), "5"},
+                   {"Up, read-only", "5", true, Press(VK_UP), "5"},
+                   {"a digit typed, read-only", "5", true, Press('7'), "5"},
+                   {"Ctrl+V of the same text", "12", false, paste("12", false), "12"},
+                   {"WM_PASTE of the same text", "12", false, paste("12", true), "12"},
+                   {"the value set to the one it holds", "9", false,
+                    [](ChangeEventsTest&, fw::TCustomEdit* e) { static_cast<TAsgSpinEdit*>(e)->SetValue(9); }, "9"},
+                   {"the value set to another", "9", false,
+                    [](ChangeEventsTest&, fw::TCustomEdit* e) { static_cast<TAsgSpinEdit*>(e)->SetValue(3); }, "3"},
+               });
+}
+
+TEST_F(ChangeEventsTest, TheEditWithAButtonReportsEachRealChangeOfItsText) {
+  auto* edit = Make<TAsgEditBtn>(fw::Rect(10, 10, 160, 32));
+  const auto paste = [](const char* text, bool byMessage) {
+    return [text, byMessage](ChangeEventsTest& test, fw::TCustomEdit* e) { PasteOver(test, e, text, byMessage); };
+  };
+  RunEditCases(*this, edit,
+               {
+                   {"a letter typed", "ab", false, Press('C'), "abc"},
+                   {"Backspace", "ab", false, Press(VK_BACK), "a"},
+                   {"Delete at the end", "ab", false, Press(VK_DELETE), "ab"},
+                   {"a letter typed, read-only", "ab", true, Press('C'), "ab"},
+                   {"Ctrl+V of the same text", "ab", false, paste("ab", false), "ab"},
+                   {"Ctrl+V of the text in another case", "ab", false, paste("AB", false), "AB"},
+                   {"WM_PASTE of the same text", "ab", false, paste("ab", true), "ab"},
+                   {"WM_PASTE of another text", "ab", false, paste("xy", true), "xy"},
+                   {"Ctrl+Z after a letter", "ab", false,
+                    [](ChangeEventsTest& test, fw::TCustomEdit*) {
+                      test.keys().Press('C');
+                      test.keys().Press('Z', trelvik::testing::kCtrlHeld);
+                    },
+                    "ab",
+                    {"abc", "ab"}},
+                   {"the text set to the one it holds", "ab", false,
+                    [](ChangeEventsTest&, fw::TCustomEdit* e) { e->SetText("ab"); }, "ab"},
+               });
+}
+
+// ---- the styled combo box ----
+
+TEST_F(ChangeEventsTest, TheStyledComboReportsAChangeOnlyWhenTheChoiceMoved) {
+  struct Case {
+    const char* name;
+    fw::TComboBoxStyle style;
+    int before;
+    std::vector<WORD> keys;
+    int after;
+  };
+  const Case cases[] = {
+      {"Down", fw::csDropDownList, 0, {VK_DOWN}, 1},
+      {"Up on the first", fw::csDropDownList, 0, {VK_UP}, 0},
+      {"End on the last", fw::csDropDownList, 2, {VK_END}, 2},
+      {"Home on the first", fw::csDropDownList, 0, {VK_HOME}, 0},
+      {"the letter of another item", fw::csDropDownList, 0, {'G'}, 2},
+      {"the letter of the chosen and only matching item", fw::csDropDownList, 1, {'B'}, 1},
+      {"the list opened and left by Escape", fw::csDropDownList, 1, {VK_F4, VK_ESCAPE}, 1},
+      {"the list opened, Down, Enter", fw::csDropDownList, 1, {VK_F4, VK_DOWN, VK_RETURN}, 2},
+      {"editable: Down", fw::csDropDown, 0, {VK_DOWN}, 1},
+      {"editable: Up on the first", fw::csDropDown, 0, {VK_UP}, 0},
+  };
+  auto* combo = Make<TAsgComboBox>(fw::Rect(10, 10, 160, 32));
+  std::vector<int> seen;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    combo->OnChange = nullptr;
+    combo->SetStyle(c.style);
+    combo->Items()->Clear();
+    for (const char* text : {"alpha", "beta", "gamma"}) combo->Items()->Add(text);
+    combo->SetItemIndex(c.before);
+    combo->OnChange = [&](fw::TObject*) { seen.push_back(combo->ItemIndex()); };
+    FocusOn(combo);
+    seen.clear();
+    for (const WORD key : c.keys) keys().Press(key);
+    keys().Settle();
+    EXPECT_EQ(combo->ItemIndex(), c.after);
+    EXPECT_EQ(seen, c.after != c.before ? std::vector<int>{c.after} : std::vector<int>{});
   }
 }
 
