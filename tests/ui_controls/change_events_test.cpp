@@ -24,6 +24,8 @@
 #include "ui/controls/glow_button.h"
 #include "ui/controls/office_check_box.h"
 #include "ui/controls/office_radio_button.h"
+#include "ui/controls/office_radio_group.h"
+#include "ui/controls/smooth_tab_pager.h"
 #include "ui/controls/vx_group_box.h"
 
 namespace ui {
@@ -263,6 +265,133 @@ TEST_F(ChangeEventsTest, AnOfficeRadioButtonReportsOnlyTheClickThatChecksIt) {
         c.checkedBefore ? std::vector<std::pair<TVxOfficeRadioButton*, bool>>{}
                         : std::vector<std::pair<TVxOfficeRadioButton*, bool>>{{second, true}};
     EXPECT_EQ(seen, expected);
+  }
+}
+
+// ---- Office radio group ----
+
+// The message box a handler shows, answered OK by the user a moment later.
+void CALLBACK AnswerTheMessageBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = FindWindowA("#32770", nullptr);
+  if (box == nullptr) return;
+  KillTimer(nullptr, timer);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+enum class GroupWay { ClickChosen, ClickOther, ClickOtherPastAMessageBox, SpaceOnChosen, IndexSetter };
+
+TEST_F(ChangeEventsTest, AnOfficeRadioGroupReportsEachNewChoiceOnceAndShowsTheChoiceInForce) {
+  struct Case {
+    const char* name;
+    GroupWay way;
+    int before;
+    int target;  // the item clicked, pressed or set
+    int after;  // -1: either outcome
+  };
+  const Case cases[] = {
+      {"a click on the chosen item", GroupWay::ClickChosen, 1, 1, 1},
+      {"a click on another item", GroupWay::ClickOther, 0, 1, 1},
+      // The focused edit's exit shows a message box on the way (as an edit holding a text it cannot take does):
+      // whether the click still chooses is the platform's affair, but what shows is what was reported.
+      {"a click on another item past a message box", GroupWay::ClickOtherPastAMessageBox, 0, 1, -1},
+      {"Space on the chosen item", GroupWay::SpaceOnChosen, 1, 1, 1},
+      {"ItemIndex set to the chosen item", GroupWay::IndexSetter, 1, 1, 1},
+      {"ItemIndex set to another item", GroupWay::IndexSetter, 0, 1, 1},
+  };
+  auto* group = Make<TVxOfficeRadioGroup>(fw::Rect(4, 2, 262, 40));
+  group->SetCaption("Type");
+  group->Items()->Add("First");
+  group->Items()->Add("Second");
+  group->HandleNeeded();
+  std::vector<int> seen;
+  group->OnClick = [&](fw::TObject*) { seen.push_back(group->ItemIndex()); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    group->SetItemIndex(c.before);
+    FocusElsewhere();
+    keys().Settle();
+    seen.clear();
+    TVxGroupButton* target = group->Buttons(c.target);
+    switch (c.way) {
+      case GroupWay::ClickChosen:
+      case GroupWay::ClickOther: PostClick(target->Handle(), 5, 8); break;
+      case GroupWay::ClickOtherPastAMessageBox:
+        other_->OnExit = [](fw::TObject*) {
+          SetTimer(nullptr, 0, 50, &AnswerTheMessageBox);
+          MessageBoxA(nullptr, "The value cannot be taken.", "Check", MB_OK);
+        };
+        PostClick(target->Handle(), 5, 8);
+        break;
+      case GroupWay::SpaceOnChosen:
+        FocusOn(target);
+        seen.clear();
+        keys().Press(VK_SPACE);
+        break;
+      case GroupWay::IndexSetter: group->SetItemIndex(c.target); break;
+    }
+    keys().Settle();
+    other_->OnExit = nullptr;
+    const int after = c.after >= 0 ? c.after : group->ItemIndex();
+    EXPECT_EQ(group->ItemIndex(), after);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(group->Buttons(i)->Checked(), i == after) << i;
+    EXPECT_EQ(seen, after != c.before ? std::vector<int>{after} : std::vector<int>{});
+  }
+}
+
+// ---- smooth tab pager ----
+
+enum class PagerWay { ClickTab, ArrowKey, PageSetter };
+
+TEST_F(ChangeEventsTest, TheTabPagerReportsAChangeOnlyWhenAnotherPageIsShown) {
+  struct Case {
+    const char* name;
+    PagerWay way;
+    int before;
+    int tabOrKey;  // the tab clicked, or the key
+    bool allow;  // what OnChanging answers
+    int after;
+  };
+  const Case cases[] = {
+      {"a click on the active tab", PagerWay::ClickTab, 1, 1, true, 1},
+      {"a click on another tab", PagerWay::ClickTab, 0, 2, true, 2},
+      {"a click on another tab, refused", PagerWay::ClickTab, 0, 2, false, 0},
+      {"Right", PagerWay::ArrowKey, 0, VK_RIGHT, true, 1},
+      {"Right, refused", PagerWay::ArrowKey, 0, VK_RIGHT, false, 0},
+      {"the active page set again", PagerWay::PageSetter, 1, 1, true, 1},
+      {"another page set", PagerWay::PageSetter, 1, 0, true, 0},
+  };
+  auto* pager = Make<TVxSmoothTabPager>(fw::Rect(0, 0, 300, 200));
+  pager->TabSettings()->SetWidth(50);
+  pager->TabSettings()->SetHeight(20);
+  for (int i = 0; i < 3; ++i) {
+    auto* page = fw::Create<TVxSmoothTabPage>(Form());
+    page->SetCaption("Page " + std::to_string(i));
+    page->SetTabPager(pager);
+  }
+  pager->SetTabStop(true);
+  std::vector<int> seen;
+  bool allow = true;
+  pager->OnChanging = [&](fw::TObject*, int, int, bool& ok) { ok = allow; };
+  pager->OnChange = [&](fw::TObject*) { seen.push_back(pager->ActivePageIndex()); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    allow = true;
+    pager->SetActivePage(pager->Pages(c.before));
+    FocusOn(pager);
+    seen.clear();
+    allow = c.allow;
+    switch (c.way) {
+      case PagerWay::ClickTab: {
+        const fw::TRect tab = pager->GetTabRect(c.tabOrKey);
+        PostClick(pager->Handle(), tab.Left + tab.Width() / 2, tab.Top + tab.Height() / 2);
+        break;
+      }
+      case PagerWay::ArrowKey: keys().Press(static_cast<WORD>(c.tabOrKey)); break;
+      case PagerWay::PageSetter: pager->SetActivePage(pager->Pages(c.tabOrKey)); break;
+    }
+    keys().Settle();
+    EXPECT_EQ(pager->ActivePageIndex(), c.after);
+    EXPECT_EQ(seen, c.after != c.before ? std::vector<int>{c.after} : std::vector<int>{});
   }
 }
 

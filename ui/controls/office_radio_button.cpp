@@ -113,7 +113,10 @@ void TCustomVxOfficeRadioButton::KeyUp(WORD& Key, fw::TShiftState /*Shift*/) {
 void TCustomVxOfficeRadioButton::DoEnter() {
   TVxOfficeButtonBase::DoEnter();
   focused_ = true;
-  SetChecked(true);
+  // A focus the keyboard gives checks the button; one the mouse gives waits for the click's release, which
+  // checks it (MouseUp). A click whose release never comes here (a box shown in between took it) chooses
+  // nothing: the button never shows a choice its OnClick did not report.
+  if (!focusByMouse_) SetChecked(true);
   // The focus frame takes in the caption: the whole button paints again, not only its glyph.
   if (ShowFocus()) Invalidate();
   else InvalidateGlyphStrip(16);
@@ -135,10 +138,9 @@ void TCustomVxOfficeRadioButton::Dispatch(fw::TMessage& Message) {
     return;
   }
   if (Message.Msg == WM_LBUTTONDOWN) {
-    // The focus change checks the button; that is the press's change, reported once it is in place.
-    CheckBy([this] {
-      if (CanFocus() && !focused_) SetFocus();
-    });
+    focusByMouse_ = true;
+    if (CanFocus() && !focused_) SetFocus();
+    focusByMouse_ = false;
   }
   TVxOfficeButtonBase::Dispatch(Message);
 }

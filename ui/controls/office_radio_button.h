@@ -1,8 +1,8 @@
 // TVxOfficeRadioButton: the Office-style radio button, twin of the check box. Checking it unchecks the
 // radio buttons of its parent with the same GroupIndex and makes it the group's only tab stop. Every way of
 // checking it (the program's Checked, tabbing in, a click, Space, the accelerator) reports a click once when it
-// became checked and not at all when it already was: a click on an unfocused one reports as soon as the focus
-// change has checked it, so a message box shown on the way leaves no unreported choice. GUI thread only.
+// became checked and not at all when it already was. A click on an unfocused one checks it on its release, so
+// a message box shown while the focus moves leaves no choice shown that was not reported. GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +49,7 @@ class TCustomVxOfficeRadioButton : public TVxOfficeButtonBase {
   bool checked_ = false;
   std::uint8_t groupIndex_ = 0;
   ChangeWatch<bool> checkWatch_{[this] { return checked_; }};
+  bool focusByMouse_ = false;
 };
 
 class TVxOfficeRadioButton : public TCustomVxOfficeRadioButton {
