@@ -19,7 +19,9 @@
 #include "framework/clipboard/clipboard.h"
 #include "ui/controls/column_combo_box.h"
 #include "ui/controls/edit_with_button.h"
+#include "ui/controls/spin_buttons.h"
 #include "ui/controls/spin_edit.h"
+#include "ui/controls/styled_date_time_picker.h"
 #include "ui/controls/styled_combo_box.h"
 #include "ui/controls/glow_button.h"
 #include "ui/controls/office_check_box.h"
@@ -439,7 +441,7 @@ TEST_F(ChangeEventsTest, ACaptionCheckingAllReportsEachChildThatChangedOnce) {
 
 // ---- multi-column combo box ----
 
-enum class ComboWay { Letter, Key, OpenKeysEscape, OpenKeysEnter, IndexSetter };
+enum class ComboWay { Letter, Key, Wheel, OpenKeysEscape, OpenKeysEnter, IndexSetter };
 
 TEST_F(ChangeEventsTest, TheMultiColumnComboReportsAChangeOnlyWhenTheChosenRowMoved) {
   struct Case {
@@ -460,6 +462,8 @@ TEST_F(ChangeEventsTest, TheMultiColumnComboReportsAChangeOnlyWhenTheChosenRowMo
       {"Home on the first row", ComboWay::Key, 0, VK_HOME, 0},
       {"End", ComboWay::Key, 0, VK_END, 5},
       {"End on the last row", ComboWay::Key, 5, VK_END, 5},
+      {"the wheel down a notch", ComboWay::Wheel, 1, 0, 2},
+      {"the wheel down a notch on the last row", ComboWay::Wheel, 5, 0, 5},
       {"the list opened, Down, Escape", ComboWay::OpenKeysEscape, 1, VK_DOWN, 1},
       {"the list opened, Down, Enter", ComboWay::OpenKeysEnter, 1, VK_DOWN, 2},
       {"the list opened and closed by Enter", ComboWay::OpenKeysEnter, 1, 0, 1},
@@ -481,6 +485,10 @@ TEST_F(ChangeEventsTest, TheMultiColumnComboReportsAChangeOnlyWhenTheChosenRowMo
     switch (c.way) {
       case ComboWay::Letter:
       case ComboWay::Key: keys().Press(c.key); break;
+      case ComboWay::Wheel:
+        // The system sends the wheel to the window with the focus.
+        SendMessageA(combo->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+        break;
       case ComboWay::OpenKeysEscape:
       case ComboWay::OpenKeysEnter:
         keys().Press(VK_F4);
@@ -549,6 +557,14 @@ std::function<void(ChangeEventsTest&, fw::TCustomEdit*)> Press(WORD key) {
 TEST_F(ChangeEventsTest, TheSpinEditReportsEachRealChangeOfItsText) {
   auto* spin = Make<TAsgSpinEdit>(fw::Rect(10, 10, 120, 32));
   spin->MaxValue = 20;
+  const auto clickUp = [](ChangeEventsTest& test, fw::TCustomEdit* e) {
+    TAsgSpinButton* buttons = static_cast<TAsgSpinEdit*>(e)->Button();
+    const TVxTimerSpeedButton* up = buttons->UpButton();
+    test.PostClick(buttons->Handle(), up->Left() + up->Width() / 2, up->Top() + up->Height() / 2);
+  };
+  const auto wheelUp = [](ChangeEventsTest&, fw::TCustomEdit* e) {
+    SendMessageA(e->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+  };
   const auto paste = [](const char* text, bool byMessage) {
     return [text, byMessage](ChangeEventsTest& test, fw::TCustomEdit* edit) { PasteOver(test, edit, text, byMessage); };
   };
@@ -558,6 +574,9 @@ TEST_F(ChangeEventsTest, TheSpinEditReportsEachRealChangeOfItsText) {
                    {"Up at the maximum", "20", false, Press(VK_UP), "20"},
                    {"Down at the minimum", "0", false, Press(VK_DOWN), "0"},
                    {"Page Up", "5", false, Press(VK_PRIOR), "6"},
+                   {"a click on the up button", "5", false, clickUp, "6"},
+                   {"a click on the up button at the maximum", "20", false, clickUp, "20"},
+                   {"the wheel at the maximum", "20", false, wheelUp, "20"},
                    {"a digit typed", "5", false, Press('7'), "57"},
                    {"a letter typed", "5", false, Press('X'), "5"},
                    {"Backspace", "57", false, Press(VK_BACK), "5"},
@@ -600,6 +619,51 @@ TEST_F(ChangeEventsTest, TheEditWithAButtonReportsEachRealChangeOfItsText) {
                });
 }
 
+// ---- the styled date-time picker ----
+
+TEST_F(ChangeEventsTest, TheDateTimePickerReportsEachChangeOfItsDateOnce) {
+  struct Case {
+    const char* name;
+    std::vector<WORD> keys;
+    bool changes;  // whether the user meant a new date
+  };
+  const Case cases[] = {
+      {"Up on a field", {VK_UP}, true},
+      {"Down on a field", {VK_DOWN}, true},
+      {"Right to the next field", {VK_RIGHT}, false},
+      {"Up then Down", {VK_UP, VK_DOWN}, true},  // two changes, back where it began
+  };
+  auto* picker = Make<TAsgDateTimePicker>(fw::Rect(10, 10, 160, 32));
+  std::vector<fw::TDateTime> seen;
+  picker->OnChange = [&](fw::TObject*) { seen.push_back(picker->DateTime()); };
+  const fw::TDateTime start = fw::EncodeDate(2024, 6, 15);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    picker->SetDateTime(start);
+    FocusOn(picker);
+    keys().Press(VK_RIGHT);  // a field chosen (the first when none was)
+    keys().Settle();
+    seen.clear();
+    for (const WORD key : c.keys) keys().Press(key);
+    keys().Settle();
+    // One report per key that moved the date, each with the date it left in place.
+    std::size_t moves = 0;
+    for (const WORD key : c.keys) moves += key == VK_UP || key == VK_DOWN ? 1 : 0;
+    EXPECT_EQ(seen.size(), c.changes ? moves : 0u);
+    if (c.changes && !seen.empty()) {
+      EXPECT_EQ(seen.back(), picker->DateTime());
+    }
+    if (c.keys.size() == 1 && c.changes) {
+      EXPECT_NE(picker->DateTime(), start);
+    }
+  }
+  seen.clear();
+  picker->SetDateTime(picker->DateTime());  // the program's own value again
+  picker->SetDateTime(start + 3);  // and a new one: the program's changes are not the user's
+  keys().Settle();
+  EXPECT_TRUE(seen.empty());
+}
+
 // ---- the styled combo box ----
 
 TEST_F(ChangeEventsTest, TheStyledComboReportsAChangeOnlyWhenTheChoiceMoved) {
@@ -609,6 +673,7 @@ TEST_F(ChangeEventsTest, TheStyledComboReportsAChangeOnlyWhenTheChoiceMoved) {
     int before;
     std::vector<WORD> keys;
     int after;
+    const char* pasted = nullptr;  // Ctrl+V of this text over the whole edit part
   };
   const Case cases[] = {
       {"Down", fw::csDropDownList, 0, {VK_DOWN}, 1},
@@ -621,6 +686,7 @@ TEST_F(ChangeEventsTest, TheStyledComboReportsAChangeOnlyWhenTheChoiceMoved) {
       {"the list opened, Down, Enter", fw::csDropDownList, 1, {VK_F4, VK_DOWN, VK_RETURN}, 2},
       {"editable: Down", fw::csDropDown, 0, {VK_DOWN}, 1},
       {"editable: Up on the first", fw::csDropDown, 0, {VK_UP}, 0},
+      {"editable: the chosen item's text pasted over it", fw::csDropDown, 1, {}, 1, "beta"},
   };
   auto* combo = Make<TAsgComboBox>(fw::Rect(10, 10, 160, 32));
   std::vector<int> seen;
@@ -635,6 +701,11 @@ TEST_F(ChangeEventsTest, TheStyledComboReportsAChangeOnlyWhenTheChoiceMoved) {
     FocusOn(combo);
     seen.clear();
     for (const WORD key : c.keys) keys().Press(key);
+    if (c.pasted != nullptr) {
+      fw::Clipboard()->SetAsText(c.pasted);
+      SendMessageA(combo->Handle(), CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+      keys().Press('V', trelvik::testing::kCtrlHeld);
+    }
     keys().Settle();
     EXPECT_EQ(combo->ItemIndex(), c.after);
     EXPECT_EQ(seen, c.after != c.before ? std::vector<int>{c.after} : std::vector<int>{});
