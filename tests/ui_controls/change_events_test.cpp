@@ -76,7 +76,7 @@ class ChangeEventsTest : public testing::StyledControlTest {
 
 // ---- check-style glow button ----
 
-enum class GlowWay { Click, Space, Enter, Accelerator, DownSetter };
+enum class GlowWay { Click, DoubleClick, Space, Enter, Accelerator, DownSetter };
 
 TEST_F(ChangeEventsTest, ACheckStyleGlowButtonReportsEachToggleOnceWithDownInPlace) {
   struct Case {
@@ -89,6 +89,7 @@ TEST_F(ChangeEventsTest, ACheckStyleGlowButtonReportsEachToggleOnceWithDownInPla
   const Case cases[] = {
       {"click, up", GlowWay::Click, false, true, 1},
       {"click, down", GlowWay::Click, true, false, 1},
+      {"double click: two toggles", GlowWay::DoubleClick, false, false, 2},
       {"Space, up", GlowWay::Space, false, true, 1},
       {"Space, down", GlowWay::Space, true, false, 1},
       {"Enter, up", GlowWay::Enter, false, true, 1},
@@ -111,6 +112,7 @@ TEST_F(ChangeEventsTest, ACheckStyleGlowButtonReportsEachToggleOnceWithDownInPla
     FocusOn(button);
     switch (c.way) {
       case GlowWay::Click: PostClick(button->Handle(), 50, 20); break;
+      case GlowWay::DoubleClick: PostDoubleClick(button->Handle(), 50, 20); break;
       case GlowWay::Space: keys().Press(VK_SPACE); break;
       case GlowWay::Enter: keys().Press(VK_RETURN); break;
       case GlowWay::Accelerator:
@@ -121,8 +123,10 @@ TEST_F(ChangeEventsTest, ACheckStyleGlowButtonReportsEachToggleOnceWithDownInPla
     }
     keys().Settle();
     EXPECT_EQ(button->Down(), c.downAfter);
-    EXPECT_EQ(static_cast<int>(seen.size()), c.clicks);
-    for (const bool down : seen) EXPECT_EQ(down, c.downAfter);
+    // Each click sees the Down it made: the toggles alternate from the state before.
+    std::vector<bool> expected;
+    for (int i = 0; i < c.clicks; ++i) expected.push_back(i % 2 == 0 ? !c.downBefore : c.downBefore);
+    EXPECT_EQ(seen, expected);
   }
 }
 
