@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/graphics/canvas_scope.h"
 
 namespace fw {
@@ -110,15 +111,69 @@ void TCustomComboBox::MeasureItem(int Index, int& Height) {
   if (OnMeasureItem) OnMeasureItem(this, Index, Height);
 }
 
+namespace {
+
+bool MayChangeComboChoice(UINT message) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_MOUSEWHEEL:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+TCustomComboBox::ShownChoice TCustomComboBox::CurrentChoice() {
+  if (!HandleAllocated()) return {};
+  const int length = GetWindowTextLengthA(Handle());
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(Handle(), text.data(), length + 1)));
+  return {ItemIndex(), text};
+}
+
+void TCustomComboBox::AsUserInput(UINT msg, const std::function<void()>& handle) {
+  if (!MayChangeComboChoice(msg) || choiceBeforeInput_ || !HandleAllocated()) {
+    handle();
+    return;
+  }
+  const ValueScope<std::optional<ShownChoice>> input(choiceBeforeInput_, CurrentChoice());
+  handle();
+}
+
+bool TCustomComboBox::ChoiceMoved(const ShownChoice& now) {
+  if (!choiceBeforeInput_) return true;
+  if (now == *choiceBeforeInput_) return false;
+  *choiceBeforeInput_ = now;
+  return true;
+}
+
+void TCustomComboBox::WndProc(TMessage& Message) {
+  AsUserInput(Message.Msg, [&] { TCustomListControl::WndProc(Message); });
+}
+
 void TCustomComboBox::HandleCommand(WORD code) {
   switch (code) {
-    case CBN_SELCHANGE:
+    case CBN_SELCHANGE: {
+      // The pick is what the edit part shows once this notification is handled.
+      const int index = ItemIndex();
+      const bool shown = index >= 0 && index < Items()->Count();
+      if (!ChoiceMoved({index, shown ? Items()->Strings(index) : CurrentChoice().text})) break;
       // The edit part shows the pick only after this notification: show it now for the handlers.
-      if (!PickOnly() && ItemIndex() >= 0) TControl::SetText(Items()->Strings(ItemIndex()));
+      if (!PickOnly() && shown) TControl::SetText(Items()->Strings(index));
       Click();
       Select();
       break;
-    case CBN_EDITCHANGE: Change(); break;
+    }
+    case CBN_EDITCHANGE:
+      if (ChoiceMoved(CurrentChoice())) Change();
+      break;
     case CBN_DROPDOWN:
       if (OnDropDown) OnDropDown(this);
       break;

@@ -8,7 +8,13 @@
 // take them (the default hands each on to the child's procedure).
 //
 // Events: the user's typing fires OnChange; the user's pick fires OnClick, then OnSelect (OnChange when
-// OnSelect is not assigned). Changes made by the program fire nothing.
+// OnSelect is not assigned). Changes made by the program fire nothing. A notification the window sends while
+// the user's key, character, wheel or click leaves the item and the text as that input found them (or as
+// they were last reported) is no change and fires nothing.
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "framework/controls/list_control.h"
 #include "framework/controls/owner_draw.h"
 #include "framework/graphics/canvas.h"
@@ -40,6 +46,7 @@ class TCustomComboBox : public TCustomListControl {
   TCanvas* Canvas() { return &canvas_; }
 
   void Dispatch(TMessage& Message) override;
+  void WndProc(TMessage& Message) override;
 
   TNotifyEvent OnChange;
   TNotifyEvent OnSelect;
@@ -67,6 +74,19 @@ class TCustomComboBox : public TCustomListControl {
   bool PickOnly() const { return style_ != csDropDown && style_ != csSimple; }
   bool OwnerDrawn() const { return style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable; }
   void HandleCommand(WORD code);
+  // The chosen item and the shown text, as a user's input message found them or as last reported.
+  struct ShownChoice {
+    int index = -1;
+    std::string text;
+    bool operator==(const ShownChoice&) const = default;
+  };
+  ShownChoice CurrentChoice();
+  // Runs the handling of a message; one that may change the choice keeps what it found in choiceBeforeInput_.
+  void AsUserInput(UINT msg, const std::function<void()>& handle);
+  // False when the choice (the pick about to be shown: index, the item's text) is the one already reported
+  // during the input under way; otherwise it becomes the one reported.
+  bool ChoiceMoved(const ShownChoice& now);
+  std::optional<ShownChoice> choiceBeforeInput_;
   struct ChildHook {
     HWND window = nullptr;
     WNDPROC original = nullptr;

@@ -26,7 +26,7 @@ LRESULT CALLBACK ComboChildProc(HWND window, UINT msg, WPARAM wParam, LPARAM lPa
   }
   TMessage message{msg, wParam, lParam, 0};
   try {
-    combo->ComboWndProc(message, window, original);
+    combo->AsUserInput(msg, [&] { combo->ComboWndProc(message, window, original); });
   } catch (...) {
     HandleException(combo);
   }

@@ -196,19 +196,49 @@ std::wstring TCustomEdit::WindowTextWide() {
   return text;
 }
 
+namespace {
+
+// The messages by which the window's text may change, each reported by the window's EN_CHANGE.
+bool MayChangeEditText(UINT message) {
+  switch (message) {
+    case WM_CHAR:
+    case WM_KEYDOWN:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_REPLACESEL:
+    case WM_SETTEXT:
+    case WM_IME_CHAR:
+    case WM_IME_COMPOSITION: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 void TCustomEdit::WndProc(TMessage& Message) {
-  if (Message.Msg != WM_CHAR || !HandleAllocated()) {
+  if (!MayChangeEditText(Message.Msg) || textBeforeInput_ || !HandleAllocated()) {
     TWinControl::WndProc(Message);
     return;
   }
-  const ValueScope<std::optional<std::wstring>> typed(textBeforeChar_, WindowTextWide());
+  const ValueScope<std::optional<std::wstring>> input(textBeforeInput_, WindowTextWide());
   TWinControl::WndProc(Message);
+}
+
+bool TCustomEdit::TextMovedSinceReported() {
+  if (!textBeforeInput_) return true;
+  std::wstring text = WindowTextWide();
+  if (text == *textBeforeInput_) return false;
+  *textBeforeInput_ = std::move(text);
+  return true;
 }
 
 void TCustomEdit::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case CN_COMMAND:
-      if (HIWORD(Message.WParam) == EN_CHANGE && !(textBeforeChar_ && WindowTextWide() == *textBeforeChar_)) Change();
+      if (HIWORD(Message.WParam) == EN_CHANGE && TextMovedSinceReported()) Change();
       return;
     case CM_TEXTCHANGED:
       // The window reports its own changes with EN_CHANGE, assigned text too when it says so.

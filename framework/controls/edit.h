@@ -91,8 +91,12 @@ class TCustomEdit : public TWinControl {
   TFormBorderStyle borderStyle_ = bsSingle;
   int selStart_ = 0;
   int selLength_ = 0;
-  // The text before the character being typed, while it is handled.
-  std::optional<std::wstring> textBeforeChar_;
+  // While a message that may change the text is handled (a key, a character, the clipboard, undo, text set
+  // from outside): the text it found, then the text last reported. A change notification that finds the
+  // same text reports nothing, and one change is reported once however many notifications the window sends.
+  std::optional<std::wstring> textBeforeInput_;
+  // Whether the window's text differs from the text last reported (true outside such a message).
+  bool TextMovedSinceReported();
 };
 
 class TEdit : public TCustomEdit {

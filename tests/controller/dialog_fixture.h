@@ -152,8 +152,9 @@ class DialogTest : public MainFormTest {
   // A click on the dialog's close box: the system command it gives.
   static void CloseBox(fw::TForm* dialog) { PostMessageA(dialog->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }
   // The user picks row `index` of a list: the selection changes and the list tells its handlers.
+  // A user's pick: the window's own selection moves (as a click in its list moves it), then it notifies.
   static void Pick(ui::TColumnComboBox* combo, int index) {
-    combo->SetItemIndex(index);
+    SendMessageA(combo->Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     combo->Perform(fw::CN_COMMAND, MAKEWPARAM(0, CBN_SELCHANGE), 0);
   }
   static std::vector<std::string> Texts(ui::TColumnComboBox* combo) {

@@ -185,7 +185,8 @@ TEST_F(OfficeCheckBoxTest, TheActionsCaptionCheckedAndEnabledStateReachTheBox) {
   EXPECT_TRUE(box_->Enabled());
 }
 
-TEST_F(OfficeCheckBoxTest, ReadOnlyIgnoresTogglesButReportsTheClicks) {
+// A click that changes nothing is no change to report.
+TEST_F(OfficeCheckBoxTest, ReadOnlyIgnoresTogglesAndReportsNoClick) {
   box_->SetReadOnly(true);
   box_->SetCaption("&Test");
   box_->SetFocus();
@@ -195,7 +196,7 @@ TEST_F(OfficeCheckBoxTest, ReadOnlyIgnoresTogglesButReportsTheClicks) {
   Key(WM_KEYUP, VK_SPACE);
   box_->Perform(fw::CM_DIALOGCHAR, 'T');
   EXPECT_FALSE(box_->Checked());
-  EXPECT_EQ(clicks_, 3);
+  EXPECT_EQ(clicks_, 0);
 }
 
 TEST_F(OfficeCheckBoxTest, AnchorsActOnlyWhileFocused) {

@@ -166,6 +166,7 @@ void TColumnComboBox::SetItemIndex(int value) {
     SendMessageA(Handle(), WM_KEYDOWN, second, 0);
   }
   settingIndex_ = false;
+  if (!indexWatch_.Busy()) toldRow_ = GetItemIndex();
 }
 
 void TColumnComboBox::SetEditColumn(int value) {
@@ -435,16 +436,12 @@ void TColumnComboBox::Lookup(char Character) {
   const auto textOf = [&](int row) { return RowField(row, lookupColumn_ + 1); };
   lookup_ = lookupIncr_ ? lookup_ + Character : std::string(1, Character);
   const int current = GetItemIndex();
-  const auto fire = [&] {
-    FireEvent(Completed(), OnChange, this);
-  };
   if (lookupIncr_ && current >= 0) {
     const std::string wanted = UpperLocale(lookup_);
     for (int row = current; row < rows; ++row) {
       const std::string text = textOf(row);
       if (!text.empty() && UpperLocale(text).starts_with(wanted)) {
         SetItemIndex(row);
-        fire();
         return;
       }
     }
@@ -457,14 +454,12 @@ void TColumnComboBox::Lookup(char Character) {
     if (first < 0) first = row;
     if (row > current || current < 0) {
       SetItemIndex(row);
-      fire();
       return;
     }
   }
   if (!lookupIncr_) {
     if (first >= 0) {
       SetItemIndex(first);
-      fire();
     }
     return;
   }
@@ -474,7 +469,6 @@ void TColumnComboBox::Lookup(char Character) {
     const std::string text = textOf(row);
     if (!text.empty() && UpperLocale(text).starts_with(restart)) {
       SetItemIndex(row);
-      fire();
       return;
     }
   }
@@ -500,17 +494,39 @@ void TColumnComboBox::KeyDown(WORD& Key, fw::TShiftState Shift) {
 void TColumnComboBox::GiveBackOpenedRow() {
   if (openedRow_ == GetItemIndex()) return;
   rememberedSelection_ = openedRow_;
-  SetItemIndex(openedRow_);
-  Click();
+  if (moveTold_ == MoveTold::Lookup) moveTold_ = MoveTold::GiveBack;
+  UserMove([this] { SetItemIndex(openedRow_); });
+}
+
+void TColumnComboBox::UserMove(const std::function<void()>& move) {
+  const bool outermost = !indexWatch_.Busy();
+  indexWatch_.Run(move, [this] { TellMove(); });
+  if (!outermost) return;
+  toldRow_ = GetItemIndex();
+  moveTold_ = MoveTold::Lookup;
+}
+
+void TColumnComboBox::TellMove() {
+  const MoveTold how = moveTold_;
+  if (how != MoveTold::Lookup) Click();
   FireEvent(Completed(), OnChange, this);
   Invalidate();
+  if (how == MoveTold::Selection) FireEvent(Completed(), OnSelect, this);
 }
 
 void TColumnComboBox::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
     case WM_CHAR:
-      TVxCustomCombo::Dispatch(Message);
-      Lookup(static_cast<char>(Message.WParam & 0xFF));
+      UserMove([&] {
+        TVxCustomCombo::Dispatch(Message);
+        Lookup(static_cast<char>(Message.WParam & 0xFF));
+      });
+      return;
+    case WM_KEYDOWN:
+    case WM_MOUSEWHEEL:
+      // The program's own arrows while it sets the row of the open list are no user's move.
+      if (settingIndex_) break;
+      UserMove([&] { TVxCustomCombo::Dispatch(Message); });
       return;
     case fw::CN_COMMAND: {
       const WORD code = HIWORD(Message.WParam);
@@ -520,10 +536,13 @@ void TColumnComboBox::Dispatch(fw::TMessage& Message) {
         } else {
           ownDropDown_ = false;
           rememberedSelection_ = GetItemIndex();
-          Click();
-          FireEvent(Completed(), OnChange, this);
-          Invalidate();
-          FireEvent(Completed(), OnSelect, this);
+          moveTold_ = MoveTold::Selection;
+          // A pick in the list arrives here alone: told when it is another row than the one last told.
+          if (!indexWatch_.Busy()) {
+            const int told = std::exchange(toldRow_, GetItemIndex());
+            if (toldRow_ != told) TellMove();
+            moveTold_ = MoveTold::Lookup;
+          }
         }
         Message.Result = 0;
         return;

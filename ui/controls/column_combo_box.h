@@ -7,6 +7,7 @@
 // own column. ItemIndex set from code fires no event while the list is closed. GUI thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "framework/controls/label.h"
 #include "ui/controls/attached_label.h"
 #include "ui/controls/vx_custom_combo.h"
+#include "ui/foundation/change_watch.h"
 
 namespace fw {
 class TCustomImageList;
@@ -191,6 +193,10 @@ class TColumnComboBox : public TVxCustomCombo {
   void RowStringsChanged();
   void Lookup(char Character);
   void GiveBackOpenedRow();
+  // A user's move of the chosen row (a key, a typed character, the wheel): told once, by TellMove, when the row
+  // it leaves differs from the row it found; nothing when the row stayed.
+  void UserMove(const std::function<void()>& move);
+  void TellMove();
 
   fw::TCustomImageList* images_ = nullptr;
   int dropHeight_ = 200;
@@ -210,6 +216,13 @@ class TColumnComboBox : public TVxCustomCombo {
   bool showItemHint_ = false;
   int dropWidth_ = 0;
   bool settingIndex_ = false;
+  ChangeWatch<int> indexWatch_{[this] { return GetItemIndex(); }};
+  // How the move under way is told: a typed character's lookup by OnChange alone; Escape's return of the opened
+  // row by the click and OnChange; a selection the list made by the click, OnChange and OnSelect.
+  enum class MoveTold { Lookup, GiveBack, Selection };
+  MoveTold moveTold_ = MoveTold::Lookup;
+  // The row last told or set by the program: a pick in the list (no move of ours) is told when it differs.
+  int toldRow_ = -1;
   bool showLookup_ = false;
   int syntheticKeys_ = 0;
   // The row the list opened with, which Escape in the open list gives back; a program's write while the list is

@@ -17,6 +17,7 @@
 #include "ui/controls/glow_action_link.h"
 #include "ui/controls/glow_appearance.h"
 #include "ui/controls/glow_button_types.h"
+#include "ui/foundation/change_watch.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/gdip_picture.h"
@@ -209,6 +210,7 @@ class TVxCustomGlowButton : public fw::TCustomControl,
   void DoDropDown();
   // Enter or Esc as default or cancel button.
   void KeyboardClick();
+  void ClickByKey(const std::function<void()>& report);
   // Whether the pointer is over this button, told by CM_MOUSEENTER or CM_MOUSELEAVE when that changed.
   void UpdateTracking();
 
@@ -303,6 +305,8 @@ class TVxCustomGlowButton : public fw::TCustomControl,
   bool allowAllUp_ = false;
   std::unique_ptr<TGlowButtonAppearance> appearance_;
   bool down_ = false;
+  // A check-style button's keys report their click once Down moved.
+  ChangeWatch<bool> downWatch_{[this] { return down_; }};
   int groupIndex_ = 0;
   TButtonLayout layout_ = blGlyphLeft;
   TVxButtonStyle style_ = bsButton;

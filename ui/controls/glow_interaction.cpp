@@ -298,10 +298,28 @@ void TVxCustomGlowButton::KeyUp(WORD& Key, fw::TShiftState Shift) {
 void TVxCustomGlowButton::KeyPress(char& Key) {
   fw::TCustomControl::KeyPress(Key);
   if (Key != ' ' && Key != '\r') return;
-  if (auto* form = dynamic_cast<fw::TCustomForm*>(fw::GetTopParent(this)); form != nullptr) {
-    form->SetModalResult(modalResult_);
+  ClickByKey([this] {
+    if (auto* form = dynamic_cast<fw::TCustomForm*>(fw::GetTopParent(this)); form != nullptr) {
+      form->SetModalResult(modalResult_);
+    }
+    FireEvent(Completed(), OnClick, this);
+  });
+}
+
+// A key's click: a check-style button's Down toggles first and the click is reported once it moved, as a
+// mouse click does; any other button reports the click as it is.
+void TVxCustomGlowButton::ClickByKey(const std::function<void()>& report) {
+  if (style_ != bsCheck) {
+    report();
+    return;
   }
-  FireEvent(Completed(), OnClick, this);
+  downWatch_.Run(
+      [this] {
+        SetDown(!down_);
+        buttonState_ = gbsPressed;
+        Repaint();
+      },
+      report);
 }
 
 bool TVxCustomGlowButton::DialogKey(fw::TMessage& Message) {
@@ -319,7 +337,7 @@ bool TVxCustomGlowButton::DialogChar(fw::TMessage& Message) {
   if (GetKeyState(VK_MENU) >= 0) return false;
   if (!fw::IsAccel(Message.WParam, Caption()) || !CanFocus()) return false;
   if (DropDownOnly() || dropDownMenu_ != nullptr) DoDropDown();
-  else Click();
+  else ClickByKey([this] { Click(); });
   Message.Result = 1;
   return true;
 }
@@ -338,12 +356,7 @@ void TVxCustomGlowButton::KeyboardClick() {
     else Click();
     return;
   }
-  if (style_ == bsCheck) {
-    SetDown(!down_);
-    buttonState_ = gbsPressed;
-    Repaint();
-  }
-  Click();
+  ClickByKey([this] { Click(); });
 }
 
 void TVxCustomGlowButton::DoDropDown() {

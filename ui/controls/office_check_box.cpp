@@ -10,7 +10,8 @@
 
 namespace ui {
 
-TCustomVxOfficeCheckBox::TCustomVxOfficeCheckBox(fw::TComponent* AOwner) : TVxOfficeButtonBase(AOwner) {
+TCustomVxOfficeCheckBox::TCustomVxOfficeCheckBox(fw::TComponent* AOwner)
+    : TVxOfficeButtonBase(AOwner), stateWatch_([this] { return state_; }) {
   SetBounds(Left(), Top(), 120, 20);
   controlStyle_.Exclude(fw::csClickEvents);
 }
@@ -26,18 +27,25 @@ void TCustomVxOfficeCheckBox::SetState(fw::TCheckBoxState value) {
   }
 }
 
+// The program's Checked reports through OnClick; a user's way reports through the click (the action, or OnClick).
 void TCustomVxOfficeCheckBox::SetChecked(bool value) {
-  if (value == (state_ == fw::cbChecked)) return;
-  state_ = value ? fw::cbChecked : fw::cbUnchecked;
-  Invalidate();
-  if (!toggling_) FireEvent(Completed(), OnClick, this);
+  stateWatch_.Run(
+      [&] {
+        if (value == (state_ == fw::cbChecked)) return;
+        state_ = value ? fw::cbChecked : fw::cbUnchecked;
+        Invalidate();
+      },
+      [this] { FireEvent(Completed(), OnClick, this); });
 }
 
+// Called by itself, a toggle reports nothing: the way that called it reports.
 void TCustomVxOfficeCheckBox::Toggle() {
   if (readOnly_) return;
-  toggling_ = true;
-  SetChecked(!Checked());
-  toggling_ = false;
+  stateWatch_.Run([this] { SetChecked(!Checked()); }, [] {});
+}
+
+void TCustomVxOfficeCheckBox::ChangeByUser(const std::function<void()>& change) {
+  stateWatch_.Run(change, [this] { Click(); });
 }
 
 void TCustomVxOfficeCheckBox::Paint() {
@@ -92,10 +100,7 @@ void TCustomVxOfficeCheckBox::MouseUp(fw::TMouseButton Button, fw::TShiftState S
   SetMouseCapture(false);
   down_ = false;
   const bool inside = X >= 0 && X <= Width() && Y >= 0 && Y <= Height();
-  if (inside && (focused_ || !TabStop()) && pressed_) {
-    Toggle();
-    Click();
-  }
+  if (inside && (focused_ || !TabStop()) && pressed_) ChangeByUser([this] { Toggle(); });
   TVxOfficeButtonBase::MouseUp(Button, Shift, X, Y);
   if (HandleAllocated() && !ComponentState().Contains(fw::csDestroying) && Visible()) InvalidateGlyphStrip(16);
   pressed_ = false;
@@ -104,8 +109,7 @@ void TCustomVxOfficeCheckBox::MouseUp(fw::TMouseButton Button, fw::TShiftState S
 void TCustomVxOfficeCheckBox::KeyUp(WORD& Key, fw::TShiftState /*Shift*/) {
   if (Key != VK_SPACE) return;
   down_ = false;
-  Toggle();
-  Click();
+  ChangeByUser([this] { Toggle(); });
 }
 
 void TCustomVxOfficeCheckBox::DoEnter() {
@@ -126,19 +130,17 @@ void TCustomVxOfficeCheckBox::DoExit() {
 
 void TCustomVxOfficeCheckBox::Dispatch(fw::TMessage& Message) {
   if (Message.Msg == fw::CM_DIALOGCHAR && fw::IsAccel(Message.WParam, Caption()) && CanFocus()) {
-    Toggle();
-    FireEvent(Completed(), OnClick, this);
+    stateWatch_.Run([this] { Toggle(); }, [this] { FireEvent(Completed(), OnClick, this); });
     if (TabStop()) SetFocus();
     Message.Result = 1;
     return;
   }
   if (Message.Msg == BM_SETCHECK && Message.WParam <= 2) {
-    if (Message.WParam == 2) {
-      SetState(fw::cbGrayed);
-    } else {
-      SetChecked(Message.WParam == 1);
-      Click();
-    }
+    const WPARAM wanted = Message.WParam;
+    ChangeByUser([this, wanted] {
+      if (wanted == 2) SetState(fw::cbGrayed);
+      else SetChecked(wanted == 1);
+    });
   }
   TVxOfficeButtonBase::Dispatch(Message);
 }

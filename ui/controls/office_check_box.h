@@ -1,11 +1,15 @@
 // TVxOfficeCheckBox: an Office-style check box with a glyph and an HTML caption. Checked set from code
 // fires OnClick once when it changes; a mouse click, the space bar or the caption's accelerator toggles the
-// state (unless ReadOnly) and then reports the click. BM_SETCHECK sets the state from outside. GUI thread.
+// state (unless ReadOnly) and reports the click when the state moved. BM_SETCHECK sets the state from outside
+// and reports it the same way: one report per change, none without. GUI thread.
 #pragma once
+
+#include <functional>
 
 #include "framework/controls/check_box.h"
 #include "framework/controls/control_action_link.h"
 #include "ui/controls/office_button_base.h"
+#include "ui/foundation/change_watch.h"
 
 namespace ui {
 
@@ -38,9 +42,12 @@ class TCustomVxOfficeCheckBox : public TVxOfficeButtonBase {
   void DoExit() override;
 
  private:
+  // A user's change (mouse, space bar, a message from outside): the click once, when the state moved.
+  void ChangeByUser(const std::function<void()>& change);
+
   fw::TCheckBoxState state_ = fw::cbUnchecked;
   bool readOnly_ = false;
-  bool toggling_ = false;
+  ChangeWatch<fw::TCheckBoxState> stateWatch_;
 };
 
 // The check box's action link: besides the standard links, the action's checked state reaches Checked. The

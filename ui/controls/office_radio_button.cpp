@@ -14,19 +14,20 @@ TCustomVxOfficeRadioButton::TCustomVxOfficeRadioButton(fw::TComponent* AOwner) :
 }
 
 void TCustomVxOfficeRadioButton::SetChecked(bool value) {
-  if (checked_ == value) return;
-  SetTabStop(value);
-  checked_ = value;
-  if (value) {
-    if (fw::TWinControl* parent = Parent()) {
-      for (int i = 0; i < parent->ControlCount(); ++i) {
-        auto* sibling = dynamic_cast<TCustomVxOfficeRadioButton*>(parent->Controls(i));
-        if (sibling && sibling != this && sibling->groupIndex_ == groupIndex_) sibling->SetChecked(false);
+  CheckBy([&] {
+    if (checked_ == value) return;
+    SetTabStop(value);
+    checked_ = value;
+    if (value) {
+      if (fw::TWinControl* parent = Parent()) {
+        for (int i = 0; i < parent->ControlCount(); ++i) {
+          auto* sibling = dynamic_cast<TCustomVxOfficeRadioButton*>(parent->Controls(i));
+          if (sibling && sibling != this && sibling->groupIndex_ == groupIndex_) sibling->SetChecked(false);
+        }
       }
     }
-    if (!focusByMouse_) DoClick();
-  }
-  Invalidate();
+    Invalidate();
+  });
 }
 
 void TCustomVxOfficeRadioButton::DoClick() {
@@ -97,14 +98,8 @@ void TCustomVxOfficeRadioButton::MouseUp(fw::TMouseButton Button, fw::TShiftStat
   SetMouseCapture(false);
   down_ = false;
   const bool inside = X >= 0 && X <= Width() && Y >= 0 && Y <= Height();
-  const bool wasPressed = pressed_;
-  if (inside && pressed_ && !checked_) {
-    focusByMouse_ = true;  // the click is reported below, once
-    SetChecked(true);
-    focusByMouse_ = false;
-  }
+  if (inside && pressed_ && !checked_) SetChecked(true);
   TVxOfficeButtonBase::MouseUp(Button, Shift, X, Y);
-  if (wasPressed) DoClick();
   pressed_ = false;
   Invalidate();
 }

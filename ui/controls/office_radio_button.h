@@ -1,12 +1,14 @@
 // TVxOfficeRadioButton: the Office-style radio button, twin of the check box. Checking it unchecks the
-// radio buttons of its parent with the same GroupIndex and makes it the group's only tab stop; tabbing
-// into it checks it and reports a click, a mouse click on an unfocused one checks it silently while the
-// focus moves and reports the click once on release. GUI thread only.
+// radio buttons of its parent with the same GroupIndex and makes it the group's only tab stop. Every way of
+// checking it (the program's Checked, tabbing in, a click, Space, the accelerator) reports a click once when it
+// became checked and not at all when it already was. A click on an unfocused one checks it on its release, so
+// a message box shown while the focus moves leaves no choice shown that was not reported. GUI thread only.
 #pragma once
 
 #include <cstdint>
 
 #include "ui/controls/office_button_base.h"
+#include "ui/foundation/change_watch.h"
 
 namespace ui {
 
@@ -20,7 +22,7 @@ class TCustomVxOfficeRadioButton : public TVxOfficeButtonBase {
   void SetGroupIndex(std::uint8_t value) { groupIndex_ = value; }
 
  protected:
-  // OnClick when assigned and not loading.
+  // OnClick when assigned and not loading (called once the button became checked).
   virtual void DoClick();
   void Click() override {}  // the framework's click does nothing: DoClick reports clicks
   void Paint() override;
@@ -36,8 +38,17 @@ class TCustomVxOfficeRadioButton : public TVxOfficeButtonBase {
   void DoExit() override;
 
  private:
+  // Runs a way of checking the button; the click is reported once when it became checked.
+  template <class Change>
+  void CheckBy(Change&& change) {
+    checkWatch_.Run(change, [this] {
+      if (checked_) DoClick();
+    });
+  }
+
   bool checked_ = false;
   std::uint8_t groupIndex_ = 0;
+  ChangeWatch<bool> checkWatch_{[this] { return checked_; }};
   bool focusByMouse_ = false;
 };
 
