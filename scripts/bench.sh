@@ -18,7 +18,8 @@
 #     numeric column (ssAuto) and UnSort;
 #   - the string grid's bulk row operations: 10,000 rows inserted into and removed from 100,000, AutoSizeColumns
 #     over 100,000 rows, grouping 100,000 rows on a column of 100 values and ungrouping them;
-#   - the grid drop-down: opening a list of 10,000 items and narrowing it by one typed letter.
+#   - the grid drop-down: opening a list of 10,000 items and narrowing it by one typed letter;
+#   - the string grid's floating footer at 100,000 rows: a typed edit and a scroll, with the figures worked out.
 # Every benchmark program runs on one processor, with the Wine session it talks to (the last processor this
 # script may use): under Wine each call into the window system or the kernel is a round trip to the wineserver
 # process, and with the program and the server on different processors each trip pays a wake-up across them,
@@ -36,7 +37,7 @@ source "$root/scripts/compiler-cache.sh"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" -DTRELVIK_OPTIMIZATION=-O2 \
       "${compiler_cache_args[@]}" --no-warn-unused-cli >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target program_bench switch_latency_bench watch_bench grid_hide_rows_bench grid_paint_bench grid_csv_import_bench grid_sort_bench \
-  main_form_bench grid_cell_stream_bench grid_filter_find_bench grid_bulk_rows_bench grid_dropdown_bench grid_mouse_move_bench grid_scaling_bench \
+  main_form_bench grid_cell_stream_bench grid_filter_find_bench grid_bulk_rows_bench grid_dropdown_bench grid_mouse_move_bench grid_scaling_bench grid_footer_bench \
   edit_control_layout_bench >/dev/null
 
 pin=()
@@ -77,6 +78,9 @@ bench "$build/bin/grid_bulk_rows_bench.exe" 3
 bench "$build/bin/grid_dropdown_bench.exe" 3
 # The string grid's mouse move: 1,000 moves across a 1,000 x 50 grid with the hover row and hot fixed cells.
 bench "$build/bin/grid_mouse_move_bench.exe" 1000
+# The string grid's floating footer at 100,000 rows: a typed edit and a scroll by one row, and how often the footer's
+# figures were worked out for each.
+bench "$build/bin/grid_footer_bench.exe" 20
 # The string grid's data operations at four sizes, each double the last (125,000 to 1,000,000 rows, the grid
 # drop-down's list of a tenth as many items; one cell's text of 0.5 to 4 MB), with the growth per doubling, and
 # the memory of the million-row grid.

@@ -102,6 +102,23 @@ TGridCellStore::Line& TGridCellStore::LineAt(int row) {
 }
 
 
+bool TGridCellStore::ColumnChangedSince(int col, std::uint64_t mark) const {
+  if (allChanged_ > mark) return true;
+  return col >= 0 && static_cast<std::size_t>(col) < colChanged_.size() && colChanged_[static_cast<std::size_t>(col)] > mark;
+}
+
+void TGridCellStore::Changed(int col) {
+  ++changes_;
+  if (static_cast<std::size_t>(col) >= colChanged_.size()) colChanged_.resize(static_cast<std::size_t>(col) + 1, 0);
+  colChanged_[static_cast<std::size_t>(col)] = changes_;
+  if (watchArmed_) [[unlikely]] TellWatch();
+}
+
+void TGridCellStore::TellWatch() {
+  watchArmed_ = false;
+  if (watch_) watch_();
+}
+
 const std::string& TGridCellStore::Text(int col, int row) const {
   Check(col);
   Check(row);
@@ -119,15 +136,17 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
     Line& line = rows_[static_cast<std::size_t>(row)];
     const auto cell = LowerBound(line, col);
     if (cell == line.end() || cell->col != col) return;
+    if (!cell->text.empty()) Changed(col);
     cell->text.clear();
     if (cell->object == nullptr) line.erase(cell);
     return;
   }
   Line& line = LineForWrite(rows_, row);
   NoteColumn(col);
-  const bool emptied = text.empty();
-  PlaceIn(line, col).text = std::move(text);
-  if (emptied) TidyIn(line, col);
+  std::string& held = PlaceIn(line, col).text;
+  if (held == text) return;
+  held = std::move(text);
+  Changed(col);
 }
 
 void TGridCellStore::SetTexts(int row, std::span<const TColumnText> texts) {
@@ -154,6 +173,7 @@ void TGridCellStore::SetTexts(int row, std::span<const TColumnText> texts) {
     Cell& cell = line.emplace_back();
     cell.col = entry.col;
     CopyText(entry.text, cell.text);
+    Changed(entry.col);
   }
   NoteColumn(line.back().col);
 }
@@ -183,7 +203,9 @@ void TGridCellStore::SetObject(int col, int row, TObject* object) {
   }
   Line& line = LineForWrite(rows_, row);
   NoteColumn(col);
-  PlaceIn(line, col).object = object;
+  TObject*& held = PlaceIn(line, col).object;
+  if (held != object) Changed(col);
+  held = object;
   TidyIn(line, col);
 }
 
@@ -212,6 +234,7 @@ void TGridCellStore::MoveRow(int from, int to) {
   Check(from);
   Check(to);
   if (from == to) return;
+  ChangedAll();
   LineAt(std::max(from, to));
   const auto first = rows_.begin();
   if (from < to) {
@@ -228,6 +251,7 @@ void TGridCellStore::MoveColumn(int from, int to) {
   const int low = std::min(from, to);
   const int high = std::max(from, to);
   NoteColumn(high);
+  ChangedAll();
   for (Line& line : rows_) {
     const auto begin = LowerBound(line, low);
     auto end = begin;
@@ -269,6 +293,7 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
   TColumnTurn turn;
   if (first >= middle || middle > end) return turn;
   NoteColumn(end - 1);
+  ChangedAll();
   const std::size_t rows = std::min(rows_.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
   for (std::size_t row = 0; row < rows; ++row) {
     Line& line = rows_[row];
@@ -297,18 +322,22 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
 
 void TGridCellStore::DeleteRow(int row) {
   Check(row);
+  ChangedAll();
   if (static_cast<std::size_t>(row) < rows_.size()) rows_.erase(rows_.begin() + row);
 }
 
 void TGridCellStore::DeleteRows(int row, int count) {
   Check(row);
-  if (count <= 0 || static_cast<std::size_t>(row) >= rows_.size()) return;
+  if (count <= 0) return;
+  ChangedAll();
+  if (static_cast<std::size_t>(row) >= rows_.size()) return;
   const auto end = static_cast<std::size_t>(row) + static_cast<std::size_t>(count);
   rows_.erase(rows_.begin() + row, end >= rows_.size() ? rows_.end() : rows_.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 void TGridCellStore::DeleteColumn(int col) {
   Check(col);
+  ChangedAll();
   for (Line& line : rows_) {
     auto cell = LowerBound(line, col);
     if (cell != line.end() && cell->col == col) cell = line.erase(cell);
@@ -328,6 +357,7 @@ void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int c
     }
     done[static_cast<std::size_t>(k)] = 1;
   }
+  ChangedAll();
   LineAt(first + count - 1);
   Line* lines = rows_.data() + first;
   // The cells beyond the limit keep their rows: taken aside first, put back last.
@@ -354,6 +384,7 @@ void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int c
 void TGridCellStore::RotateRows(int first, int middle, int end, int colLimit) {
   Check(first);
   if (first >= middle || middle >= end) return;
+  ChangedAll();
   if (!NoTailsAt(colLimit)) {
     std::vector<int> order(static_cast<std::size_t>(end - first));
     std::iota(order.begin(), order.end(), first);
@@ -377,6 +408,7 @@ void TGridCellStore::ExchangeRows(int row1, int row2, int colLimit) {
   Check(row1);
   Check(row2);
   if (row1 == row2) return;
+  ChangedAll();
   LineAt(std::max(row1, row2));
   Line& line1 = rows_[static_cast<std::size_t>(row1)];
   Line& line2 = rows_[static_cast<std::size_t>(row2)];
@@ -397,6 +429,7 @@ void TGridCellStore::CopyRow(int from, int to, int colLimit) {
   if (from == to) return;
   const Line* source = FindLine(from);
   if ((source == nullptr || source->empty()) && FindLine(to) == nullptr) return;
+  ChangedAll();
   Line& target = LineAt(to);
   Line tail = SplitTail(target, colLimit);
   source = FindLine(from);  // LineAt may have moved the lines
@@ -414,12 +447,16 @@ void TGridCellStore::EmptyRow(int row, int colLimit) {
   Check(row);
   if (static_cast<std::size_t>(row) >= rows_.size()) return;
   Line& line = rows_[static_cast<std::size_t>(row)];
-  line.erase(line.begin(), LowerBound(line, colLimit));
+  const auto end = LowerBound(line, colLimit);
+  if (end == line.begin()) return;
+  ChangedAll();
+  line.erase(line.begin(), end);
 }
 
 TGridCellStore::TRowCells TGridCellStore::TakeRow(int row, int colLimit) {
   Check(row);
   if (static_cast<std::size_t>(row) >= rows_.size()) return TRowCells();
+  ChangedAll();
   Line& line = rows_[static_cast<std::size_t>(row)];
   Line tail = SplitTail(line, colLimit);
   Line head = std::move(line);
@@ -429,6 +466,7 @@ TGridCellStore::TRowCells TGridCellStore::TakeRow(int row, int colLimit) {
 
 void TGridCellStore::PutRow(int row, TRowCells cells, int colLimit) {
   Check(row);
+  ChangedAll();
   Line& line = LineAt(row);
   Line tail = SplitTail(line, colLimit);
   line = std::move(cells.cells_);

@@ -8,6 +8,8 @@
 // Layout: one line object per row, in a vector indexed by row; a line keeps its cells in a small array
 // ordered by column. Moving, exchanging or reordering rows moves line objects, never the cells' texts.
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,6 +53,18 @@ class TGridCellStore {
   std::vector<TGridCoord> ObjectCells() const;
   // Whether a cell of columns first .. end - 1 in rows 0 .. rowEnd - 1 holds an object.
   bool HoldsObject(int rowEnd, int first, int end) const;
+
+  // The store counts its changes: each text or object a write changes (a write of what a cell holds already is
+  // none), and each move, exchange, copy, emptying or removal of rows or columns. What is worked out from the
+  // cells (a footer's figures) keeps the count it was worked out at and asks whether a change since then
+  // touched a column; a change of the cells' places touches every column.
+  std::uint64_t Changes() const { return changes_; }
+  bool ColumnChangedSince(int col, std::uint64_t mark) const;
+  // The watch is called at the first change after ArmChangeWatch, which that change disarms: whoever showed
+  // what it worked out from the cells is told once that it no longer holds (it arms the watch again when it
+  // worked it out anew). Null: none.
+  void SetChangeWatch(std::function<void()> watch) { watch_ = std::move(watch); }
+  void ArmChangeWatch() { watchArmed_ = true; }
 
   // Row (column) from takes place to; the rows between shift by one towards from.
   void MoveRow(int from, int to);
@@ -138,6 +152,12 @@ class TGridCellStore {
   void NoteColumn(int col) { colEnd_ = std::max(colEnd_, col + 1); }
   const Line* FindLine(int row) const;
   Line& LineAt(int row);
+  void Changed(int col);
+  void ChangedAll() {
+    allChanged_ = ++changes_;
+    if (watchArmed_) [[unlikely]] TellWatch();
+  }
+  void TellWatch();
 
   std::vector<Line> rows_;
   // The lines of a permutation on their way, empty between two: its room is kept, as a new list of a large
@@ -145,6 +165,12 @@ class TGridCellStore {
   std::vector<Line> moved_;
   // Past the highest column a cell may hold: raised by every write, never lowered.
   int colEnd_ = 0;
+  std::uint64_t changes_ = 0;
+  // The count at the last change of the cells' places, and at the last change of each column's cells.
+  std::uint64_t allChanged_ = 0;
+  std::vector<std::uint64_t> colChanged_;
+  std::function<void()> watch_;
+  bool watchArmed_ = false;
 };
 
 }  // namespace fw

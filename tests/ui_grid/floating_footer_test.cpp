@@ -403,6 +403,49 @@ TEST_F(FooterTest, ThePanelPaintsTheFooterRowInItsColourAndHandsScrollingCellsTo
   EXPECT_NE(bitmap.Pixel(300, 0), 0x00FF00);
 }
 
+// The figures are worked out where they are read or painted, and only after a change: the program's own
+// calculation is asked once for each change of the cells, however often the footer is painted or read between
+// two changes, and not for a write of the text a cell holds already.
+TEST_F(FooterTest, TheProgramsOwnCalculationIsAskedOnceForEachChangeOfTheCells) {
+  Form()->SetBounds(0, 0, 400, 300);
+  Form()->Show();
+  auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
+  grid->SetColCount(3);
+  grid->SetRowCount(5);
+  for (int row = 1; row <= 3; ++row) grid->SetCells(2, row, std::to_string(row));
+  grid->FloatingFooter()->SetVisible(true);
+  const int footer = grid->RowCount() - 1;
+  grid->GetCellProperties(1, footer)->CalcType = 7;
+  grid->GetCellProperties(2, footer)->CalcType = 1;
+  int asked = 0;
+  grid->OnFooterCalc = [&asked](fw::TObject*, int, int, std::string& value) { value = std::to_string(++asked); };
+  const auto paintAndRead = [&] {
+    for (int i = 0; i < 2; ++i) {
+      grid->Repaint();
+      grid->FooterPanel()->Repaint();
+      ProcessMessages();
+      (void)grid->Cells(1, footer);
+    }
+  };
+  paintAndRead();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(grid->Cells(2, footer), "6.00");
+  paintAndRead();
+  EXPECT_EQ(asked, 1) << "nothing changed";
+  grid->SetCells(2, 2, "2");
+  paintAndRead();
+  EXPECT_EQ(asked, 1) << "a cell written with its own text";
+  grid->SetCells(2, 2, "12");
+  paintAndRead();
+  EXPECT_EQ(asked, 2) << "a cell's text changed";
+  EXPECT_EQ(grid->Cells(2, footer), "16.00");
+  EXPECT_EQ(grid->Cells(1, footer), "2");
+  grid->MoveRow(1, 3);
+  paintAndRead();
+  EXPECT_EQ(asked, 3) << "rows moved";
+  grid->OnFooterCalc = nullptr;
+}
+
 TEST_F(FooterTest, TheFaceColourRecordColoursTheFooterLikeTheHeader) {
   auto* grid = Make<TVxStringGrid>();
   TControlFaceColors colors{};

@@ -20,6 +20,7 @@
 #include "tests/ui_grid/grid_unit_test_support.h"
 #include "tests/ui_grid/hook_grid.h"
 #include "tests/ui_grid/mouse_messages_support.h"
+#include "ui/grid/core/cell_graphic.h"
 #include "ui/grid/settings/floating_footer.h"
 #include "ui/grid/settings/navigation.h"
 #include "ui/grid/settings/sort_settings.h"
@@ -321,7 +322,10 @@ class FooterFiguresTable : public FooterFiguresTest {
   using FooterFiguresTest::model_;
   using FooterFiguresTest::PickFilter;
   using FooterFiguresTest::Press;
+  using FooterFiguresTest::Type;
   using FooterFiguresTest::TypeInto;
+  using fw::testing::StdControlTest::App;
+  using fw::testing::StdControlTest::ProcessMessages;
 };
 
 void FooterFiguresTable::Run(const Operation& op) {
@@ -467,6 +471,58 @@ const Operation kOperations[] = {
        t.grid_->ExpandAllNodes();
        t.HideGroup("x", false);
        t.HideGroup("y", false);
+     }},
+    {"a row moved by the program out of a merged area",
+     [](FooterFiguresTable& t) {
+       // The area over r3's and r4's averages hides r4's figure; the program's move of r4 splits it and r4's
+       // figure counts again.
+       t.grid_->MergeCells(kFirstFigureCol + 1, 3, 1, 2);
+       t.grid_->UpdateFooterRow(-1);
+       t.grid_->MoveRow(4, 1);
+       ASSERT_FALSE(t.grid_->IsMergedCell(kFirstFigureCol + 1, 1));
+     }},
+    {"a row dragged by the user out of a merged area",
+     [](FooterFiguresTable& t) {
+       t.grid_->SetOptions(t.grid_->Options() + fw::TGridOptions{fw::goRowMoving});
+       t.grid_->MergeCells(kFirstFigureCol + 1, 3, 1, 2);
+       t.grid_->UpdateFooterRow(-1);
+       const std::string key = t.KeyAt(4);
+       DragBetween(t.grid_, Mid(t.grid_, kRowKeyCol, 4), Mid(t.grid_, kRowKeyCol, 1));
+       t.ProcessMessages();
+       ASSERT_EQ(t.KeyAt(1), key);
+       ASSERT_FALSE(t.grid_->IsMergedCell(kFirstFigureCol + 1, 1));
+     }},
+    {"a check box toggled by Space whose change handler raises",
+     [](FooterFiguresTable& t) {
+       // A check box that writes its check text into the cell: "10" checked, "0" not.
+       t.grid_->OnGetCheckTrue = [](fw::TObject*, int, int, std::string& text) { text = "10"; };
+       t.grid_->OnGetCheckFalse = [](fw::TObject*, int, int, std::string& text) { text = "0"; };
+       t.grid_->CreateCellGraphic(kFirstFigureCol, 2)->CellType = ctDataCheckBox;
+       t.grid_->OnCheckBoxChange = [](fw::TObject*, int, int, bool) { throw fw::Exception("handler"); };
+       std::vector<std::string> raised;
+       t.App().OnException = [&raised](fw::TObject*, fw::Exception& e) { raised.push_back(e.Message()); };
+       const std::string key = t.KeyAt(2);
+       t.grid_->MoveToCell(kFirstFigureCol, 2);
+       t.Press(VK_SPACE);
+       t.App().OnException = nullptr;
+       t.grid_->OnCheckBoxChange = nullptr;
+       ASSERT_EQ(raised, std::vector<std::string>{"handler"});
+       ASSERT_EQ(t.grid_->Cells(kFirstFigureCol, 2), "10");
+       t.Find(key).texts[0] = "10";
+     }},
+    {"a typed value the validation corrects",
+     [](FooterFiguresTable& t) {
+       const std::string typed = t.Local("4.5"), corrected = t.Local("45");
+       t.grid_->OnCellValidate = [&](fw::TObject*, int, int, std::string& value, bool&) {
+         if (value == typed) value = corrected;
+       };
+       t.ClickCell(t.ColumnOf(1), 2);
+       const std::string key = t.KeyAt(2);
+       t.Type(typed);
+       t.Press(VK_RETURN);
+       t.grid_->OnCellValidate = nullptr;
+       ASSERT_EQ(t.grid_->Cells(t.ColumnOf(1), 2), corrected);
+       t.Find(key).texts[1] = corrected;
      }},
     {"a typed edit and a sort in a grouped grid",
      [](FooterFiguresTable& t) {

@@ -25,7 +25,6 @@ using testing::kFooterKinds;
 
 void WriteCellAsProgram(TVxStringGrid& grid, int realCol, int row, const std::string& text) {
   grid.SetCells(realCol, row, text);
-  grid.UpdateFooterRow(-1);
 }
 
 bool FooterCountsHiddenRows(const Scenario& scenario) { return ((scenario.seed >> 3) + scenario.index) % 2 == 0; }

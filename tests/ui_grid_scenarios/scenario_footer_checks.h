@@ -17,8 +17,8 @@ class TVxStringGrid;
 
 namespace ui::scenarios {
 
-// A cell written as a program writes it: SetCells, then the footer's figures asked for again (a program's own
-// writes leave the footer to it, as a program filling the grid row by row would want).
+// A cell written as a program writes it: SetCells alone (the footer's figures follow it as they follow every
+// change, with nothing asked of them).
 void WriteCellAsProgram(TVxStringGrid& grid, int realCol, int row, const std::string& text);
 
 // Whether a scenario's footer counts hidden rows (CalculateHiddenRows): half the scenarios do.

@@ -69,6 +69,9 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
       edit_(MakeGridEditing(*this)), input_(MakeGridInput(*this)), exchange_(MakeGridExchange(*this)),
       model_(MakeGridModel(*this)), officeHint_(std::make_unique<TVxHintInfo>()) {
   const fw::TNotifyEvent repaint = [this](fw::TObject*) { Invalidate(); };
+  // The first change of the cells after the footer's figures were worked out repaints the footer, whose paint
+  // works them out again (also for a change no paint of the grid's shows, a cell out of view).
+  CellStore().SetChangeWatch([this] { RepaintFloatingFooter(); });
 
   // The settings objects, lists and fonts, in their fixed order.
   painter_->FooterPanelSlot() = MakeOwnedComponent<TFooterPanel>(this, "FooterPanel");
@@ -177,6 +180,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
 }
 
 TVxStringGrid::~TVxStringGrid() {
+  CellStore().SetChangeWatch(nullptr);
   // Hints, balloon tooltips and the focus window: none outlives the grid, and the thread hook forgets it.
   if (!ComponentState().Contains(fw::csDesigning)) DoneBalloon();
   HideFocusWindow();

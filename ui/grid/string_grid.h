@@ -154,6 +154,7 @@ class TBackGround;
 class TFocusHelper;
 class TDragScrollOptions;
 class TFooterPanel;
+struct TFooterInputs;
 class TFilterDropDown;
 class TEditLink;
 class TVxStringGridCheck;
@@ -1636,7 +1637,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Painting: the paint pass, the cell visuals, a cell's images, the fixed drop-down, the floating footer ---
   // defined in: edit/cell_selection.cpp model/cell_object_kinds.cpp string_grid_properties.cpp view/cell_visuals.cpp
-  // defined in: view/grid_paint.cpp
+  // defined in: view/footer_row.cpp view/grid_paint.cpp
   void Paint() override;
   void ResolveCellVisuals(const TCellVisualsQuery& query) override;
   // Told at the end of every paint; nothing by default.
@@ -1647,6 +1648,14 @@ class TVxStringGrid : public TBaseGrid,
   bool CanShowFixedDropDown(TRealCol col);
   // The floating footer's repaint.
   void UpdateFloatingFooter() override;
+  // The floating footer's figures brought up to date where they are read or painted: the columns a change
+  // touched since they were last worked out, every column when another input moved (view/footer_figures_seen.h).
+  void FollowFooterFigures();
+  void FooterRowRead() override;
+  // Every figure was just worked out: what they follow now is what they were worked out from.
+  void FooterFiguresWorkedOut();
+  TFooterInputs FooterInputs();
+  bool FooterCalculates();
 
   // ---- Sizes, drags and component notices: the framework's hooks ------------------------------------------
   // defined in: input/grid_user_sizing.cpp view/column_sizing.cpp view/drag_scroll.cpp view/grid_notification.cpp

@@ -186,6 +186,7 @@ void TBaseGrid::FreeEveryCellProps() {
 // ---- Cell text ------------------------------------------------------------------------------------------
 
 std::string TBaseGrid::GetCellEx(int col, int row) {
+  if (ReserveLastRow && row == RowCount() - 1) FooterRowRead();
   const fw::TPoint base = BaseCellOf(col, row);
   std::string text = GetRawCellText(base.X, base.Y);
   if (base.Y < dataRowCount_) {
@@ -288,6 +289,8 @@ bool TBaseGrid::IsFixed(int, int) { return false; }
 int TBaseGrid::NodeIndent(int) { return 0; }
 bool TBaseGrid::GridHasNodes() { return false; }
 void TBaseGrid::UpdateFloatingFooter() {}
+
+void TBaseGrid::FooterRowRead() {}
 
 void TBaseGrid::GetCellDefaults(int, int, TCellGradientDirection& gradientDirection, bool& wordWrap,
                                 TVAlignment& vAlign, fw::TAlignment& hAlign, fw::TColor& colorMirrorTo,

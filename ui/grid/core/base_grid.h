@@ -16,6 +16,7 @@
 // one without properties and never frees that object.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -150,6 +151,8 @@ class TBaseGrid : public TObjStringGrid {
   // Wherever both rows lie in areas that span rows, those areas start on the same row (and there is one).
   bool RowsInSameMerge(int row1, int row2);
   int MergedAreaCount() const { return mergedAreaCount_; }
+  // Counts every merge, unmerge and area split: what is worked out over the areas' cells follows it.
+  std::uint64_t MergeChanges() const { return mergeChanges_; }
 
   // ---- Geometry --------------------------------------------------------------------------------------
   // Shown columns from here on.
@@ -232,6 +235,9 @@ class TBaseGrid : public TObjStringGrid {
   virtual void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect,
                                 fw::TGridDrawState state);
   virtual void UpdateFloatingFooter();
+  // A cell of the footer row (the last row, which the floating footer shows) is about to be read: a derived grid
+  // works out what it holds there first.
+  virtual void FooterRowRead();
   virtual void GetDisplText(int col, int row, std::string& text);
   virtual void GetDisplWideText(int col, int row, std::wstring& text);
   // A new cell's defaults: the grid's font and colour, no gradient, top left, the grid's word wrap.
@@ -330,6 +336,7 @@ class TBaseGrid : public TObjStringGrid {
   bool wordWrap_ = true;
   bool cellPropsUsed_ = false;
   int mergedAreaCount_ = 0;
+  std::uint64_t mergeChanges_ = 0;
   int paintPass_ = 1;
   TVxGridUndoRedo* undoRedo_ = nullptr;
 };

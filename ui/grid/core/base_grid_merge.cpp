@@ -62,6 +62,7 @@ void TBaseGrid::MergeCells(int col, int row, int colCount, int rowCount) {
     }
   }
   ++mergedAreaCount_;
+  ++mergeChanges_;
   for (int c = col; c < col + colCount; ++c) {
     for (int r = row; r < row + rowCount; ++r) {
       TCellProperties* props = GetCellProperties(c, r);
@@ -77,6 +78,7 @@ void TBaseGrid::MergeCells(int col, int row, int colCount, int rowCount) {
 }
 
 void TBaseGrid::UnmergeCells(int col, int row) {
+  ++mergeChanges_;
   const TRealCell cell{TRealCol{col}, TDisplRow{row}};
   if (TCellProperties* own = PropsAt(cell.Col, cell.Row); IsStrayAreaCell(*this, own, cell.Col, cell.Row)) {
     // What is left of an area that rows moved apart: only this cell forgets it.
@@ -141,6 +143,7 @@ void TBaseGrid::DropHalfArea(TRealCol realCol, TDisplRow storeRow) {
   const int row = storeRow.Index();
   TCellProperties* own = PropsAt(realCol, storeRow);
   if (own == nullptr || (own->CellSpanX == -1 && own->CellSpanY == -1)) return;
+  ++mergeChanges_;
   const auto plain = [](TCellProperties* props) {
     props->IsBaseCell = true;
     props->CellSpanX = -1;

@@ -78,16 +78,22 @@ TGridItem::TGridItem(fw::TCollection* Collection) : fw::TCollectionItem(Collecti
 
 TGridItem::~TGridItem() = default;
 
+void TGridItem::CellsChanged() {
+  if (auto* store = dynamic_cast<TGridItems*>(Collection()); store != nullptr) store->CellsChanged();
+}
+
 void TGridItem::SetCellText(TRealCol realCol, const std::string& text) {
   const int col = realCol.Index();
   if (col < 0 || col >= cellCount_) return;
   cells_.Set(col, text, cells_.Object(col));
+  CellsChanged();
 }
 
 void TGridItem::SetCellObject(TRealCol realCol, fw::TObject* object) {
   const int col = realCol.Index();
   if (col < 0 || col >= cellCount_) return;
   cells_.Set(col, cells_.Text(col), object);
+  CellsChanged();
 }
 
 void TGridItem::InsertCells(TRealCol realCol, int count) {
@@ -97,6 +103,7 @@ void TGridItem::InsertCells(TRealCol realCol, int count) {
   for (int c = 0; c < cellCount_; ++c) moved.Set(c < col ? c : c + count, cells_.Text(c), cells_.Object(c));
   cells_ = std::move(moved);
   cellCount_ += count;
+  CellsChanged();
 }
 
 void TGridItem::DeleteCell(TRealCol realCol) {
@@ -108,17 +115,20 @@ void TGridItem::DeleteCell(TRealCol realCol) {
   }
   cells_ = std::move(moved);
   --cellCount_;
+  CellsChanged();
 }
 
 void TGridItem::PutCells(fw::TGridCellStore::TRowCells cells, int count) {
   cells_ = std::move(cells);
   cellCount_ = count;
+  CellsChanged();
 }
 
 fw::TGridCellStore::TRowCells TGridItem::TakeCells() {
   fw::TGridCellStore::TRowCells taken = std::move(cells_);
   cells_ = fw::TGridCellStore::TRowCells();
   cellCount_ = 0;
+  CellsChanged();
   return taken;
 }
 
@@ -137,6 +147,7 @@ void TGridItem::SetItems(fw::TStrings* value) {
   cells_ = std::move(cells);
   cellCount_ = count;
   items_ = std::move(owned);
+  CellsChanged();
 }
 
 void TGridItem::SetIdx(int value) {

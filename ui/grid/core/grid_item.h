@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +90,9 @@ class TGridItem : public fw::TCollectionItem {
   bool hiddenByProgram_ = false;
   std::unique_ptr<fw::TStrings> items_;
   std::unique_ptr<std::string> groupText_;
+
+  // Tells the store the entry is in that one of its cells changed.
+  void CellsChanged();
 };
 
 class TGridItems : public fw::TCollection {
@@ -103,7 +107,14 @@ class TGridItems : public fw::TCollection {
   const std::vector<int>& DistinctIndices() const;
   // The first item (in the store's order) whose index is the real row, or null; found in the sorted indices.
   TGridItem* FindIdx(TRealRow row) const;
-  void IndicesChanged() { sortedValid_ = false; }
+  void IndicesChanged() {
+    sortedValid_ = false;
+    ++changes_;
+  }
+  // The store's changes: an entry added or removed, an index or a cell of an entry changed. What is worked out
+  // from the hidden rows too (a footer's figures) is worked out again when the count moved.
+  std::uint64_t Changes() const { return changes_; }
+  void CellsChanged() { ++changes_; }
 
  protected:
   void Notify(fw::TCollectionItem* Item, fw::TCollectionNotification Action) override;
@@ -114,6 +125,7 @@ class TGridItems : public fw::TCollection {
   mutable std::vector<TGridItem*> byIndex_;
   mutable std::vector<int> distinct_;
   mutable bool sortedValid_ = false;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace ui

@@ -253,9 +253,6 @@ void TVxStringGrid::CellChanging(int ACol, int ARow, bool& Allow) {
 }
 
 void TVxStringGrid::CheckBoxClick(int ACol, int ARow, bool State) {
-  // Every toggle of the user's (a click, Space, the check-box editor) is told here once the cell holds its new
-  // text: the footer's figures follow it.
-  UpdateFooterRow(ACol);
   FireEvent(Completed(), OnCheckBoxClick, this, ACol, ARow, State);
 }
 

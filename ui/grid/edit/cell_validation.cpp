@@ -206,15 +206,13 @@ void TGridEditing::ShowInvalidEntryBalloon() {
   SendMessageA(target, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
 }
 
-void TVxStringGrid::CellValidated(int ACol, int) { UpdateFooterRow(ACol); }
+// The footer's figures follow the cells wherever they are read or painted (FollowFooterFigures): an accepted edit
+// and a change of cells ask nothing of them, and the update brings them up to date now.
+void TVxStringGrid::CellValidated(int, int) {}
 
-// The footer follows the changed cells whatever the handler of the change does.
-void TVxStringGrid::CellsChanged(const fw::TRect& cells) {
-  const fw::PairedScope footer([this] { UpdateFooterRow(-1); });
-  FireEvent(Completed(), OnCellsChanged, this, cells);
-}
+void TVxStringGrid::CellsChanged(const fw::TRect& cells) { FireEvent(Completed(), OnCellsChanged, this, cells); }
 
-void TVxStringGrid::CellsChangedUpdate() { UpdateFooterRow(-1); }
+void TVxStringGrid::CellsChangedUpdate() { FollowFooterFigures(); }
 
 void TGridEditing::StoreWideTextAtBase(int col, int row, const std::wstring& value) {
   const fw::TPoint base = q.BaseCellOf(col, row);

@@ -34,8 +34,6 @@ void TGridEditing::StoreCellEditorValue(int ACol, int ARow) {
     q.SetCellEx(realCol, cellRow.Index(), origValue_);
   }
   kinds_->Of(CurrentEditor()).Store(cellCol, cellRow);
-  // Every kind's value is in the cell now (a control kind writes it only here): the footer's figures follow it.
-  q.UpdateFooterRow(realCol);
   if (!IsTextEditorKind(CurrentEditor()) && donePending_) PostEditDone(realCol, ARow);
 }
 

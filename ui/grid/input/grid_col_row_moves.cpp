@@ -241,8 +241,6 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     const FlagScope simulated = input_->SimulatedClickRun();
     MoveColRow(currentCol, Row(), true, false);
   }
-  // A merged area the move split leaves cells that hold figures of their own: the footer takes them in.
-  held.Run([this] { UpdateFooterRow(-1); });
   if (FloatingFooter()->Visible()) RepaintFloatingFooter();
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
   if (other != nullptr && other != this && SyncGrid()->MoveColumn() && !input_->SyncMoving()) {

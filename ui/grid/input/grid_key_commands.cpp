@@ -113,7 +113,6 @@ bool TGridInput::KeyDownInsertRow() {
   FireEvent(Completed(), q.OnAutoInsertRow, &q, used);
   filterBack.Close();
   if (current < q.RowCount()) q.SetRow(current);
-  q.UpdateFooterRow(-1);
   return true;
 }
 
@@ -127,7 +126,6 @@ void TGridInput::KeyDownDeleteRow() {
   filterBack.Close();
   if (FloatingFooterShown(q) && q.Row() == q.RowCount() - 1 && q.RowCount() >= 2) q.SetRow(q.RowCount() - 2);
   q.SaveEditOriginal(q.Col(), q.Row());
-  q.UpdateFooterRow(-1);
 }
 
 void TGridInput::KeyDownSelectAll() {

@@ -38,7 +38,6 @@ void TVxStringGrid::AppendRow() {
     RestoreSelection();
   else if (footer || FixedFooters() > 0)
     SetRow(Row() + 1);
-  if (footer) UpdateFooterRow(-1);
   FireEvent(Completed(), OnAutoAddRow, this, RowCount() - FixedFooters() - 1);
 }
 

@@ -108,7 +108,6 @@ void TGridModel::MoveFooterRows(int oldCount, int rows) {
     // The footer's cell objects now belong to the row it went to.
     EmptyRowSlots(TDisplRow{from});
   }
-  q.UpdateFooterRow(-1);
 }
 
 void TVxStringGrid::SetColCount(int value) {

@@ -233,7 +233,6 @@ void TVxStringGrid::SetFilterActive(bool value) {
     }
     held.Run([this] { SetTopRow(FixedRows()); });
   }
-  held.Run([this] { UpdateFooterRow(-1); });
   held.PassOn();
 }
 
@@ -251,7 +250,6 @@ void TVxStringGrid::RemoveLastFilter() {
   held.Run([this] { UnhideLastLevel(); });
   held.Run([this] { SetFixedRows(model_->FilterHeaderRows()); });
   if (model_->SelectionHidden()) held.Run([this] { RestoreSelection(); });
-  held.Run([this] { UpdateFooterRow(-1); });
   SetHideLevel(HideLevel() - 1);
   model_->CloseExpandedNodesLevel();
   model_->EndFilterHeaderRows();

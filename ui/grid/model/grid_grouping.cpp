@@ -429,7 +429,6 @@ void TVxStringGrid::UnGroup() {
   };
   if (opensInWalk) {
     for (int row = RowCount() - FixedFooters(); row < RowCount(); ++row) openNode(row);
-    held.Run([this] { UpdateFooterRow(-1); });
   } else {
     held.Run([this] { ExpandAllNodes(); });
   }

@@ -17,17 +17,6 @@
 
 namespace ui {
 
-namespace {
-
-// The footer's figures worked out again once rows are hidden or shown again, however that ends: the row count
-// changes while entries are still on their way into or out of the store, and figures taken then count a row
-// twice or not at all.
-fw::PairedScope FooterFiguresAfterwards(TVxStringGrid& grid) {
-  return fw::PairedScope([&grid] { grid.UpdateFooterRow(-1); });
-}
-
-}  // namespace
-
 void TGridModel::MoveRowToItem(TDisplRow storeRow, TGridItem* item) {
   const int row = storeRow.Index();
   const int cols = q.GetColCountEx();
@@ -132,7 +121,6 @@ void TVxStringGrid::HideRows(int first, int last) { model_->HideRowBlock(first, 
 
 void TGridModel::HideRowBlock(int first, int last, bool byProgram) {
   EndEditBeforeRowsChange();
-  const fw::PairedScope figures = FooterFiguresAfterwards(q);
   // Only rows there are: a block reaching past the last real row ends there.
   last = std::min(last, q.RowCount() + q.NumHiddenRows() - 1);
   if (last < first) return;
@@ -182,7 +170,6 @@ void TGridModel::HideRowBlock(int first, int last, bool byProgram) {
 
 void TVxStringGrid::UnhideRows(int first, int last) {
   model_->EndEditBeforeRowsChange();
-  const fw::PairedScope figures = FooterFiguresAfterwards(*this);
   const bool modifiedShown = ShowModified()->Enabled();
   ShowModified()->SetEnabled(false);
   fw::PairedScope modifiedBack([this, modifiedShown] { ShowModified()->SetEnabled(modifiedShown); });
@@ -260,7 +247,6 @@ void TVxStringGrid::HideRowList(const TIntList& rows) { model_->HideRowListInLev
 
 void TGridModel::HideRowListInLevel(const TIntList& rows, int level, bool opensLevel) {
   EndEditBeforeRowsChange();
-  const fw::PairedScope figures = FooterFiguresAfterwards(q);
   // One repaint at the end, not one per row moved.
   const fw::PairedScope update = q.UpdateLock();
   const int oldCount = q.RowCount();
@@ -319,7 +305,6 @@ void TVxStringGrid::UnhideLastLevel() {
   // Without an open level there is nothing to undo (the store's level-0 rows belong to node contraction).
   if (HideLevel() <= 0) return;
   model_->EndEditBeforeRowsChange();
-  const fw::PairedScope figures = FooterFiguresAfterwards(*this);
   // The level comes back whole whatever a handler of the moves does (the top row's change, the selection's):
   // rows shown again while their entries stayed in the store would hold each cell object twice. The first
   // exception gets through once the store is in step with the grid.

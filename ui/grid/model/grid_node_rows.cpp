@@ -30,7 +30,6 @@ void TVxStringGrid::ContractNode(int realRow) {
   }
   if (realEnd > realRow + 1) model_->HideRowBlock(realRow + 1, realEnd - 1, false);
   moving.Close();
-  UpdateFooterRow(-1);
 }
 
 void TVxStringGrid::ExpandOneNode(int realRow) {
@@ -67,7 +66,6 @@ void TVxStringGrid::ExpandOneNode(int realRow) {
     }
   }
   disjunctOff.Close();
-  UpdateFooterRow(-1);
 }
 
 void TVxStringGrid::ExpandNode(int realRow) {
@@ -203,7 +201,6 @@ void TVxStringGrid::ExpandAllNodes() {
   // come back too, before the level closes over them.
   held.Run([this] { model_->ShowRowsLeftInNodesLevel(); });
   model_->NodesLevelEmptied();
-  held.Run([this] { UpdateFooterRow(-1); });
   held.PassOn();
 }
 
@@ -266,7 +263,6 @@ void TVxStringGrid::ContractAllNodes() {
     HideRowList(rows);
   }
   UpdateCellControls(false);
-  UpdateFooterRow(-1);
 }
 
 void TGridModel::OpenNodesLevel() {

@@ -423,12 +423,7 @@ void TGridModel::RunSort(TSortKind kind) {
   if (footerVisible) q.FloatingFooter()->SetVisible(true);
   q.SetFixedFooters(fixedFooters);
   update.Close();
-  if (q.FloatingFooter()->Visible()) {
-    // The merged areas stay where they stood while the rows move under them, so which cells hold a figure of
-    // their own changes with the order: the figures are worked out again.
-    q.UpdateFooterRow(-1);
-    if (!groups) q.RepaintFloatingFooter();
-  }
+  if (q.FloatingFooter()->Visible() && !groups) q.RepaintFloatingFooter();
   if (plain && SearchFooterVisible(q)) q.Invalidate();
 }
 
@@ -574,8 +569,6 @@ void TVxStringGrid::UnSort() {
   }
   column0.PutBack();
   update.Close();
-  // As after a sort: the rows moved under the merged areas.
-  if (FloatingFooter()->Visible()) UpdateFooterRow(-1);
 }
 
 }  // namespace ui

@@ -1,8 +1,14 @@
-// The floating footer's row: its calculation by each footer cell's calculation kind and its repaint (its move
+// The floating footer's row: its calculation by each footer cell's calculation kind, its repaint, and the one
+// place its figures are brought up to date, where they are read or painted (view/footer_figures_seen.h; its move
 // to the new last row when the row count changes is the model's, model/grid_dimensions.cpp).
+#include "framework/rtl/formatsettings.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/foundation/flag_scope.h"
+#include "ui/grid/core/grid_item.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/footer_figures_seen.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/windows/footer_panel.h"
 
 namespace ui {
@@ -20,6 +26,74 @@ enum TFooterCalc : std::uint8_t {
 void TVxStringGrid::RepaintFloatingFooter() {
   if (FooterPanel() != nullptr) FooterPanel()->Invalidate();
 }
+
+bool TVxStringGrid::FooterCalculates() {
+  const TFloatingFooter* footer = FloatingFooter();
+  return footer->Visible() && footer->FooterStyle() == fsFixedLastRow && footer->CalculationOn();
+}
+
+TFooterInputs TVxStringGrid::FooterInputs() {
+  TFooterInputs inputs;
+  inputs.hiddenRowChanges = model_->HiddenRows().Changes();
+  inputs.mergeChanges = MergeChanges();
+  inputs.rowCount = RowCount();
+  inputs.allColCount = GetAllColCount();
+  inputs.fixedRows = FixedRows();
+  inputs.fixedFooters = FixedFooters();
+  inputs.hiddenRows = NumHiddenRows();
+  inputs.headerRowsKept = model_->HeaderRowsKept();
+  inputs.groupedColumn = model_->GroupedColumn().Index();
+  inputs.countHidden = FloatingFooter()->CalculateHiddenRows;
+  inputs.decimalSeparator = fw::FormatSettings.DecimalSeparator;
+  inputs.thousandSeparator = fw::FormatSettings.ThousandSeparator;
+  inputs.floatFormat = FloatFormat;
+  const int footerRow = RowCount() - 1;
+  inputs.calcTypes.reserve(static_cast<std::size_t>(inputs.allColCount));
+  for (int c = 0; c < inputs.allColCount; ++c) {
+    inputs.calcTypes.push_back(footerRow >= 0 && HasCellProperties(c, footerRow) ? GetCellProperties(c, footerRow)->CalcType
+                                                                                : std::uint8_t{0});
+  }
+  return inputs;
+}
+
+void TVxStringGrid::FooterFiguresWorkedOut() {
+  TFooterFiguresSeen& seen = painter_->FooterFiguresSeen();
+  seen.valid = FooterCalculates();
+  if (!seen.valid) return;
+  seen.cellChanges = CellStore().Changes();
+  seen.inputs = FooterInputs();
+  CellStore().ArmChangeWatch();
+}
+
+void TVxStringGrid::FollowFooterFigures() {
+  TFooterFiguresSeen& seen = painter_->FooterFiguresSeen();
+  if (seen.working) return;
+  if (!FooterCalculates()) {
+    seen.valid = false;
+    return;
+  }
+  const TFooterInputs inputs = FooterInputs();
+  const fw::TGridCellStore& cells = CellStore();
+  const bool every = !seen.valid || !(inputs == seen.inputs);
+  if (!every && cells.Changes() == seen.cellChanges) return;
+  {
+    const FlagScope working(seen.working);
+    if (every) {
+      UpdateFooter(-1);
+    } else {
+      for (int c = 0; c < inputs.allColCount; ++c) {
+        const std::uint8_t kind = inputs.calcTypes[static_cast<std::size_t>(c)];
+        if (kind == fcNone) continue;
+        // The program's own calculation may read any column: it follows every change of the cells.
+        if (kind == fcCustom || cells.ColumnChangedSince(c, seen.cellChanges)) UpdateFooter(c);
+      }
+    }
+  }
+  // Should a calculation's handler raise, nothing is recorded: the next read or paint works them out again.
+  FooterFiguresWorkedOut();
+}
+
+void TVxStringGrid::FooterRowRead() { FollowFooterFigures(); }
 
 void TVxStringGrid::UpdateFooter(int col) {
   TFloatingFooter* footer = FloatingFooter();

@@ -7,6 +7,8 @@
 namespace ui {
 
 void TVxStringGrid::Paint() {
+  // The footer's figures as the cells the grid paints hold them (its panel repaints when one changes).
+  FollowFooterFigures();
   fw::TCanvas* canvas = Canvas();
   canvas->Pen()->SetStyle(fw::psSolid);
   canvas->Brush()->SetStyle(fw::bsSolid);

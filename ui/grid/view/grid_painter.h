@@ -27,6 +27,7 @@
 #include "ui/grid/core/cell_properties.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/string_grid_types.h"
+#include "ui/grid/view/footer_figures_seen.h"
 #include "ui/grid/view/painted_mouse_state.h"
 
 namespace fw {
@@ -386,6 +387,8 @@ class TGridPainter {
   TFloatingFooter* FloatingFooter() const { return floatingFooter_.get(); }
   TFooterPanel*& FooterPanelSlot() { return footerPanel_; }
   TFooterPanel* FooterPanel() const { return footerPanel_; }
+  // What the footer's figures were last worked out from (view/footer_figures_seen.h).
+  TFooterFiguresSeen& FooterFiguresSeen() { return footerFiguresSeen_; }
   // The images and pictures cells show, the program's (not owned; forgotten when freed).
   fw::TCustomImageList*& GridImagesSlot() { return gridImages_; }
   fw::TCustomImageList* GridImages() const { return gridImages_; }
@@ -425,6 +428,7 @@ class TGridPainter {
   fw::TTimer* dragScrollTimer_ = nullptr;
   std::unique_ptr<TFloatingFooter> floatingFooter_;
   TFooterPanel* footerPanel_ = nullptr;
+  TFooterFiguresSeen footerFiguresSeen_;
   fw::TCustomImageList* gridImages_ = nullptr;
   TPictureContainer* pictureContainer_ = nullptr;
   TPaintedMouseState mouse_;

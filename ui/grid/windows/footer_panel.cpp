@@ -103,6 +103,7 @@ void TFooterPanel::Paint() {
   int width = ClientWidth();
   switch (footer->FooterStyle()) {
     case fsFixedLastRow:
+      grid_->FollowFooterFigures();
       width = PaintedWidth();
       PaintFooterRow(width);
       break;
