@@ -236,7 +236,14 @@ class ReaderFuzzTest : public ReaderTargetTest {
     TVxStringGrid* grid = MakeTarget();
     const std::string before = ReaderTargetState(grid);
     std::string refusal;
-    if (reader == 'C') PutCellsOnClipboard(bytes);
+    if (reader == 'C') {
+      // No block of no bytes can be put on the clipboard (a moveable block of none is no memory to lock).
+      if (bytes.empty()) {
+        grid->Free();
+        return std::string();
+      }
+      PutCellsOnClipboard(bytes);
+    }
     {
       GuardedAllocations guard;
       fw::TMemoryStream stream;
