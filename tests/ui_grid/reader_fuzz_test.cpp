@@ -48,23 +48,23 @@ using trelvik::testing::GuardedBytes;
 using trelvik::testing::SoakRun;
 using fw::testing::MemoryBitmap;
 
-using Bytes = std::vector<std::uint8_t>;
+using FuzzBytes = std::vector<std::uint8_t>;
 
 // The readers, by the first byte of a saved input.
 constexpr std::array<char, 9> kReaders{'B', 'C', 'T', 'V', 'P', 'H', 'M', 'I', 'S'};
 // The image-header readers' extensions; an 'H' input's second byte picks one.
 constexpr std::array<const char*, 5> kHeaderExtensions{".png", ".gif", ".jpg", ".bmp", ".tif"};
 
-Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+FuzzBytes BytesOf(const std::string& text) { return FuzzBytes(text.begin(), text.end()); }
 
-Bytes BytesOf(fw::TMemoryStream& stream) {
+FuzzBytes BytesOf(fw::TMemoryStream& stream) {
   const auto* at = static_cast<const std::uint8_t*>(stream.Memory());
-  return at == nullptr ? Bytes() : Bytes(at, at + stream.Size());
+  return at == nullptr ? FuzzBytes() : FuzzBytes(at, at + stream.Size());
 }
 
 // A memory stream holding exactly the bytes, made inside a guarded scope so that its last byte lies against the
 // guard page.
-void FillExactly(fw::TMemoryStream& stream, const Bytes& bytes) {
+void FillExactly(fw::TMemoryStream& stream, const FuzzBytes& bytes) {
   stream.SetSize(static_cast<std::int64_t>(bytes.size()));
   if (!bytes.empty()) std::memcpy(stream.Memory(), bytes.data(), bytes.size());
   stream.SetPosition(0);
@@ -179,7 +179,7 @@ class ReaderFuzzTest : public ReaderTargetTest {
   }
 
   // A valid input of the reader.
-  Bytes Valid(SoakRun& run, char reader) {
+  FuzzBytes Valid(SoakRun& run, char reader) {
     const auto pick = [&](const auto& list) { return list[static_cast<std::size_t>(run.Between(0, static_cast<int>(list.size()) - 1))]; };
     switch (reader) {
       case 'B':
@@ -201,7 +201,7 @@ class ReaderFuzzTest : public ReaderTargetTest {
 
   // Reads one input: what went wrong, empty when the reader took it or refused it cleanly. input[0] names the
   // reader ('H': input[1] the extension); the rest is what it reads.
-  std::string Check(const Bytes& input) {
+  std::string Check(const FuzzBytes& input) {
     if (input.empty()) return std::string();
     const char reader = static_cast<char>(input[0]);
     std::size_t skip = 1;
@@ -211,7 +211,7 @@ class ReaderFuzzTest : public ReaderTargetTest {
       extension = kHeaderExtensions[input[1] % kHeaderExtensions.size()];
       skip = 2;
     }
-    const Bytes bytes(input.begin() + static_cast<std::ptrdiff_t>(skip), input.end());
+    const FuzzBytes bytes(input.begin() + static_cast<std::ptrdiff_t>(skip), input.end());
     try {
       switch (reader) {
         case 'B':
@@ -232,7 +232,7 @@ class ReaderFuzzTest : public ReaderTargetTest {
 
  private:
   // A grid reader: refused with the framework's error and the grid as it was, or taken; the grid paints.
-  std::string CheckGridReader(char reader, const Bytes& bytes) {
+  std::string CheckGridReader(char reader, const FuzzBytes& bytes) {
     TVxStringGrid* grid = MakeTarget();
     const std::string before = ReaderTargetState(grid);
     std::string refusal;
@@ -270,7 +270,7 @@ class ReaderFuzzTest : public ReaderTargetTest {
   }
 
   // TPicture (by the bytes' format), TBitmap and TIcon read the bytes; a refused read leaves each as it was.
-  static std::string CheckPictureReaders(const Bytes& bytes) {
+  static std::string CheckPictureReaders(const FuzzBytes& bytes) {
     {
       GuardedBytes guarded(bytes);
       GuardedAllocations guard;
@@ -322,7 +322,7 @@ class ReaderFuzzTest : public ReaderTargetTest {
     return std::string();
   }
 
-  std::string CheckHeaderReader(const std::string& extension, const Bytes& bytes) {
+  std::string CheckHeaderReader(const std::string& extension, const FuzzBytes& bytes) {
     const std::string file = scratch_.File("header" + extension);
     scratch_.Write("header" + extension, std::string(bytes.begin(), bytes.end()));
     GuardedAllocations guard;
@@ -331,7 +331,7 @@ class ReaderFuzzTest : public ReaderTargetTest {
   }
 
   // The text engine draws, measures and hit-tests the markup and leaves the canvas's tools as they were.
-  static std::string CheckMarkup(const Bytes& bytes) {
+  static std::string CheckMarkup(const FuzzBytes& bytes) {
     MemoryBitmap target(240, 120);
     fw::TCanvas canvas;
     canvas.SetHandle(target.DC());
@@ -359,7 +359,7 @@ class ReaderFuzzTest : public ReaderTargetTest {
 
   // An INI text read in place (its end against the guard page), every section and key of it read and the whole
   // written again.
-  static std::string CheckIniText(const Bytes& bytes) {
+  static std::string CheckIniText(const FuzzBytes& bytes) {
     GuardedBytes guarded(bytes);
     GuardedAllocations guard;
     fw::IniDocument document(guarded.View());
@@ -375,7 +375,7 @@ class ReaderFuzzTest : public ReaderTargetTest {
 
   // A string list takes any text (lines, comma text, a stream with or without a byte-order mark); a read that
   // raises leaves the list as it was.
-  static std::string CheckStringList(const Bytes& bytes) {
+  static std::string CheckStringList(const FuzzBytes& bytes) {
     GuardedBytes guarded(bytes);
     fw::TStringList list;
     const struct {
@@ -402,21 +402,21 @@ class ReaderFuzzTest : public ReaderTargetTest {
   }
 
   trelvik::testing::ScratchFolder scratch_{"reader_fuzz"};
-  std::vector<Bytes> blocks_;
-  std::vector<Bytes> textStreams_;
-  std::vector<Bytes> pictures_;
+  std::vector<FuzzBytes> blocks_;
+  std::vector<FuzzBytes> textStreams_;
+  std::vector<FuzzBytes> pictures_;
 };
 
 TEST_F(ReaderFuzzTest, DamagedInputsAreTakenOrRefusedWithTheTargetAsItWasAndNothingReadPastTheirEnd) {
   // A hang the soak saved: shortened by dropping stretches of it while it still fails or hangs.
   if (trelvik::testing::ShortenSavedScenario(
           "readers", [&](const std::string& text, trelvik::testing::HangWatch& watch, const std::string& journal) {
-            const Bytes input(text.begin(), text.end());
+            const FuzzBytes input(text.begin(), text.end());
             const std::size_t kept = input.size() > 2 ? 2 : input.size();
             const std::vector<int> shortest = trelvik::testing::ShrinkActions(
                 static_cast<int>(input.size() - kept), 48,
                 [&](const std::vector<int>& positions) {
-                  Bytes trial(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(kept));
+                  FuzzBytes trial(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(kept));
                   for (const int at : positions) trial.push_back(input[kept + static_cast<std::size_t>(at)]);
                   return trelvik::testing::TrialResult{!Check(trial).empty(), -1};
                 },
@@ -430,11 +430,11 @@ TEST_F(ReaderFuzzTest, DamagedInputsAreTakenOrRefusedWithTheTargetAsItWasAndNoth
   SoakRun run("readers", 66101, 45);
   while (run.Next()) {
     const char reader = kReaders[static_cast<std::size_t>(run.Between(0, static_cast<int>(kReaders.size()) - 1))];
-    Bytes valid = Valid(run, reader);
+    FuzzBytes valid = Valid(run, reader);
     // One in eight stays valid: a reader must also take what it is made for under the guard.
     trelvik::testing::MutatedInput mutated{valid, "none"};
     if (run.Between(0, 7) != 0) mutated = trelvik::testing::MutateInput(run.Random(), valid);
-    Bytes input{static_cast<std::uint8_t>(reader)};
+    FuzzBytes input{static_cast<std::uint8_t>(reader)};
     if (reader == 'H') input.push_back(static_cast<std::uint8_t>(run.Between(0, 255)));
     input.insert(input.end(), mutated.bytes.begin(), mutated.bytes.end());
     run.SetInput(input);
@@ -453,7 +453,7 @@ TEST_F(ReaderFuzzTest, SavedFindingsAreReadAsTheyMustBe) {
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
     const std::string bytes = trelvik::testing::ReadReplayFile(file);
-    EXPECT_EQ(Check(Bytes(bytes.begin(), bytes.end())), "");
+    EXPECT_EQ(Check(FuzzBytes(bytes.begin(), bytes.end())), "");
   }
 }
 
