@@ -6,7 +6,7 @@
 # and end.
 #
 # Usage: scripts/soak.sh [--seconds N] [--count N] [--seed S] [--hang-seconds N] [SOURCE...]
-#   SOURCE: html reports simconnect files tcp joystick ini grid-streams grid-round-trips grid-scenarios
+#   SOURCE: html reports simconnect files tcp joystick ini grid-streams readers grid-round-trips grid-scenarios
 #           dropdown-scenarios longrun
 #           (default: all of them)
 #   --seconds N  the whole soak's time: each source gets an equal share, the long run a double one
@@ -39,6 +39,7 @@ tcp         controller_tests    TcpRecordsSoakTest.*
 joystick    controller_tests    AxisChannelsTest.StatesAndAssignmentsAtAndBeyondTheirRangesAreSurvived
 ini         framework_tests     IniFileProfileTest.GeneratedFilesReadAndWriteAsTheProfileFunctionsDo
 grid-streams ui_grid_tests      GridStreamsSoakTest.*
+readers     ui_grid_tests       ReaderFuzzTest.DamagedInputsAreTakenOrRefusedWithTheTargetAsItWasAndNothingReadPastTheirEnd hang
 grid-round-trips ui_grid_tests  RoundTripPropertyTest.*
 grid-scenarios ui_grid_scenarios_tests GridScenarios.RandomScenariosKeepTheGridEqualToItsPlainModel hang
 dropdown-scenarios ui_dropdown_scenarios_tests DropDownScenarios.RandomScenariosLeaveTheControlWhole hang

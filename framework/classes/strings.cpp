@@ -177,6 +177,9 @@ std::string TStrings::CommaText() const {
 void TStrings::SetCommaText(std::string_view text) {
   UpdateScope<TStrings> update(*this);
   Clear();
+  // A NUL ends the text (it is neither a blank nor part of an item): read on, it would end every item before
+  // it begins, and the list would grow by empty items for ever.
+  text = text.substr(0, text.find('\0'));
   std::size_t at = 0;
   const auto skipBlanks = [&] {
     while (at < text.size() && IsDelimitedBlank(text[at])) ++at;

@@ -1,5 +1,6 @@
 #include "framework/graphics/icon.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -37,6 +38,33 @@ int Extent(unsigned char value) { return value == 0 ? 256 : value; }
 
 [[noreturn]] void InvalidIcon() { throw EInvalidGraphic("Invalid icon image"); }
 
+// Whether an image's bytes hold what its header says they hold, before the system reads it by that header: a
+// PNG image is read by its own lengths; a bitmap image is its header, its colour masks and table, its colour
+// rows and its mask rows (each row padded to 4 bytes; the header's height counts both halves).
+bool ImageBytesWhole(const unsigned char* image, size_t size) {
+  static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (size >= sizeof kPng && std::memcmp(image, kPng, sizeof kPng) == 0) return true;
+  constexpr size_t kInfoHeaderSize = 40;
+  if (size < kInfoHeaderSize) return false;
+  const DWORD headerSize = DWord(image);
+  const auto width = static_cast<std::int32_t>(DWord(image + 4));
+  const auto height = static_cast<std::int32_t>(DWord(image + 8));
+  const WORD bits = Word(image + 14);
+  const DWORD compression = DWord(image + 16);
+  const DWORD used = DWord(image + 32);
+  if (headerSize < kInfoHeaderSize || headerSize > size || width <= 0 || height < 2 || bits == 0 || bits > 32) {
+    return false;
+  }
+  if (compression != BI_RGB && compression != BI_BITFIELDS) return false;
+  const long long colours = bits <= 8 ? (used != 0 ? used : 1LL << bits) : 0;
+  const long long masks = compression == BI_BITFIELDS ? 3 : 0;
+  const long long rows = height / 2;
+  const long long colourRow = (static_cast<long long>(width) * bits + 31) / 32 * 4;
+  const long long maskRow = (static_cast<long long>(width) + 31) / 32 * 4;
+  const long long needed = headerSize + (masks + colours) * 4 + rows * (colourRow + maskRow);
+  return needed <= static_cast<long long>(size);
+}
+
 }  // namespace
 
 TIcon::~TIcon() { Release(); }
@@ -61,6 +89,7 @@ void TIcon::LoadBytes(std::vector<unsigned char> bytes) {
     const DWORD size = DWord(entry + 8);
     const DWORD offset = DWord(entry + 12);
     if (size == 0 || offset > bytes.size() || size > bytes.size() - offset) InvalidIcon();
+    if (!ImageBytesWhole(bytes.data() + offset, size)) InvalidIcon();
     const auto area = [](const unsigned char* e) { return Extent(e[0]) * Extent(e[1]); };
     if (best == nullptr || area(entry) > area(best) || (area(entry) == area(best) && Word(entry + 6) > Word(best + 6))) {
       best = entry;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,41 @@ TEST(Icon, LoadsFromAFileAndKeepsItsImageWhenBytesAreNoIcon) {
   TIcon copy;
   copy.Assign(&icon);
   EXPECT_EQ(DrawnCentre(copy), clRed);
+}
+
+// An image whose header claims more than its entry's bytes hold is refused before the system reads it by that
+// header (it read past the bytes' end); the icon keeps its image. The image header starts at byte 22.
+TEST(Icon, AnImageHeaderClaimingMoreThanItsBytesIsRefused) {
+  TIcon icon;
+  {
+    TMemoryStream stream;
+    WriteBytes(&stream, IconFileBytes(16, 0xFF0000));
+    icon.LoadFromStream(&stream);
+  }
+  const auto put32 = [](std::vector<unsigned char>& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
+  };
+  const struct {
+    const char* name;
+    std::size_t at;
+    std::uint32_t value;
+  } claims[] = {{"a height of more rows", 22 + 8, 2 * 40},
+                {"a height of 2147483647", 22 + 8, 0x7FFFFFFF},
+                {"a width of 2147483647", 22 + 4, 0x7FFFFFFF},
+                {"a header longer than the image", 22, 4000},
+                {"8 bits and a table of 4294967295 colours", 22 + 14, 8},
+                {"a compression no icon has", 22 + 16, 1}};
+  for (const auto& c : claims) {
+    SCOPED_TRACE(c.name);
+    std::vector<unsigned char> bytes = IconFileBytes(16, 0x00FF00);
+    put32(bytes, c.at, c.value);
+    if (std::string(c.name).find("colours") != std::string::npos) put32(bytes, 22 + 32, 0xFFFFFFFF);
+    TMemoryStream stream;
+    WriteBytes(&stream, bytes);
+    EXPECT_THROW(icon.LoadFromStream(&stream), EInvalidGraphic);
+    EXPECT_EQ(icon.Width(), 16);
+    EXPECT_EQ(DrawnCentre(icon), clRed);
+  }
 }
 
 TEST(Picture, ChoosesTheGraphicClassByExtensionOrByLeadingBytes) {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <string_view>
 #include <vector>
 
 #include "framework/classes/stringlist.h"
@@ -153,6 +154,18 @@ TEST(StringList, CommaTextQuotesWhereNeeded) {
   EXPECT_EQ(Lines(back), Lines(list));
   back.SetCommaText(" a b, c ,");
   EXPECT_EQ(Lines(back), (V{"a", "b", "c", ""}));
+  // A NUL ends the text, after an item, inside one or after a quoted one (read on, the last never ended).
+  const struct {
+    std::string_view text;
+    V items;
+  } nuls[] = {{std::string_view("a,b\0c,d", 7), V{"a", "b"}},
+              {std::string_view("\"q\"\0\0x", 6), V{"q"}},
+              {std::string_view("\0a", 2), V{}},
+              {std::string_view("x y,\0", 5), V{"x", "y", ""}}};
+  for (const auto& c : nuls) {
+    back.SetCommaText(c.text);
+    EXPECT_EQ(Lines(back), c.items) << c.text.size();
+  }
 }
 
 TEST(StringList, AssignCopiesListsAndRefusesOtherClasses) {

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <new>
 
+#include "tests/support/guarded_block.h"
+
 namespace {
 
 constexpr unsigned char kPoison = 0xDD;
@@ -45,6 +47,10 @@ std::size_t quarantineBytes = 0;
 BlockHeader* HeaderOf(void* block) { return static_cast<BlockHeader*>(block) - 1; }
 
 void* Allocate(std::size_t size) {
+  // A reader under test asked for its blocks to end against a guard page (guarded_allocations.h).
+  if (trelvik::testing::GuardedAllocationsOn()) {
+    if (void* block = trelvik::testing::GuardedAllocate(size)) return block;
+  }
   for (;;) {
     void* raw = std::malloc(sizeof(BlockHeader) + (size == 0 ? 1 : size));
     if (raw != nullptr) {
@@ -75,6 +81,10 @@ void ReleaseOldest() {
 
 void Release(void* block) {
   if (block == nullptr) return;
+  if (trelvik::testing::IsGuardedBlock(block)) {
+    trelvik::testing::ReleaseGuardedBlock(block);
+    return;
+  }
   BlockHeader* header = HeaderOf(block);
   AcquireSRWLockExclusive(&quarantineLock);
   if (header->magic == kFreedMagic) Fail("a block was deleted twice", block);

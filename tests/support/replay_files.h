@@ -13,8 +13,9 @@
 
 namespace trelvik::testing {
 
-// The *.txt files of a folder CMake names (a path of the build machine, seen by Wine as drive Z:).
-inline std::vector<std::string> ReplayFilesIn(std::string folder) {
+// The files of a folder CMake names (a path of the build machine, seen by Wine as drive Z:) that match the
+// pattern.
+inline std::vector<std::string> ReplayFilesIn(std::string folder, const std::string& pattern = "*.txt") {
   if (!folder.empty() && folder[0] == '/') folder = "Z:" + folder;
   for (char& ch : folder) {
     if (ch == '/') ch = '\\';
@@ -22,7 +23,7 @@ inline std::vector<std::string> ReplayFilesIn(std::string folder) {
   folder += "\\";
   std::vector<std::string> files;
   WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "*.txt").c_str(), &found);
+  HANDLE search = FindFirstFileA((folder + pattern).c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return files;
   do {
     files.push_back(folder + found.cFileName);

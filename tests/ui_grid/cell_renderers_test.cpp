@@ -18,6 +18,7 @@
 #include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/theme_library.h"
+#include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/core/grid_platform.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
@@ -292,6 +293,32 @@ TEST_F(CellRenderersTest, RatingCutsItsValueDownToHalves) {
     const std::vector<Drawn> drawn = Logged("star");
     EXPECT_EQ(drawn.back().where.Left - drawn.front().where.Left, 4 * 18);
     grid->RemoveCellGraphic(1, 1);
+  }
+}
+
+// A star count far beyond what a cell shows (a program's, or one no reader refused) paints the stars that reach
+// into the cell, wherever the count places them, and no more.
+TEST_F(CellRenderersTest, RatingPaintsOnlyTheStarsThatReachIntoTheCell) {
+  RenderGrid* grid = MakeGrid();
+  grid->SetDefaultColWidth(110);
+  grid->SetCells(1, 1, "3");
+  for (const TCellHAlign align : {haLeft, haRight, haCenter}) {
+    SCOPED_TRACE(static_cast<int>(align));
+    for (const int stars : {2147483647, kMostRatingStars + 7}) {
+      TCellGraphic* graphic = Graphic(grid, 1, 1, ctRating);
+      graphic->CellAngle = stars;
+      graphic->CellHAlign = align;
+      Paint(grid);
+      const fw::TRect cell = grid->CellRect(1, 1);
+      const std::vector<Drawn> drawn = Logged("star");
+      ASSERT_FALSE(drawn.empty());
+      EXPECT_LE(drawn.size(), static_cast<std::size_t>(110 / kRatingStarPitch + 2));
+      for (const Drawn& star : drawn) {
+        EXPECT_LT(star.where.Left, cell.Right);
+        EXPECT_GT(star.where.Right, cell.Left);
+      }
+      grid->RemoveCellGraphic(1, 1);
+    }
   }
 }
 

@@ -14,7 +14,9 @@
 #include "framework/rtl/exceptions.h"
 #include "framework/streams/memory_stream.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/fixtures/icon_file_bytes.h"
 #include "tests/ui_grid/fixtures/stored_cell_block.h"
+#include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/core/file_picture.h"
 #include "ui/grid/core/int_list.h"
@@ -32,21 +34,6 @@ std::vector<std::string> RecordClasses(fw::TMemoryStream& stream) {
     classes.push_back(bytes.substr(at + 5, length));
   }
   return classes;
-}
-
-// A 2 x 2 icon of 32-bit pixels, as an ICO file holds it.
-std::string IconFileBytes() {
-  std::string ico;
-  auto put16 = [&](std::uint16_t v) { ico.append(reinterpret_cast<const char*>(&v), 2); };
-  auto put32 = [&](std::uint32_t v) { ico.append(reinterpret_cast<const char*>(&v), 4); };
-  put16(0), put16(1), put16(1);
-  ico += '\x02', ico += '\x02', ico += '\0', ico += '\0';
-  put16(1), put16(32), put32(40 + 16 + 8), put32(22);
-  put32(40), put32(2), put32(4), put16(1), put16(32);
-  for (int i = 0; i < 6; ++i) put32(0);
-  for (int i = 0; i < 4; ++i) put32(0xFF0080FFu);
-  for (int i = 0; i < 2; ++i) put32(0);
-  return ico;
 }
 
 class CellStreamTest : public fw::testing::StdControlTest {
@@ -301,6 +288,46 @@ TEST_F(CellStreamTest, AWholeGridBlockResizesTheTargetAndAMalformedOneLeavesItAl
     EXPECT_EQ(target_->Cells(2, 1), "last");
     EXPECT_EQ(target_->ColWidths(2), 77);
     EXPECT_EQ(target_->RowHeights(1), 33);
+  }
+}
+
+// Counts that a painter steps through, as another program's block may claim them: a rating of more stars than
+// a cell lays out, a node level deeper than any grid nests, refused with the whole block (the grid as it was);
+// the largest count a grid lays out still travels.
+TEST_F(CellStreamTest, ABlockClaimingCountsNoCellHoldsIsRefusedWhole) {
+  const struct {
+    const char* name;
+    int stars;
+    int level;
+    bool taken;
+  } cases[] = {{"2147483647 stars", 2147483647, 0, false},
+               {"one star past the most", kMostRatingStars + 1, 0, false},
+               {"the most stars", kMostRatingStars, 0, true},
+               {"a level of 2147483647", 5, 2147483647, false},
+               {"a level of -2147483648", 5, -2147483647 - 1, false},
+               {"a level below 0", 5, -1, true},
+               {"the deepest level", 5, kDeepestNodeLevel, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    source_->SetCells(1, 1, "2.5");
+    TCellGraphic* rating = source_->CreateCellGraphic(1, 1);
+    rating->CellType = ctRating;
+    rating->CellAngle = c.stars;
+    source_->GetCellProperties(2, 1)->NodeLevel = c.level;
+    fw::TMemoryStream stream;
+    Write(TGridRect{1, 1, 2, 1}, stream);
+    target_->SetCells(3, 3, "before");
+    if (c.taken) {
+      target_->LoadCellsFromBinStream(fw::TPoint{3, 3}, &stream);
+      EXPECT_EQ(target_->Cells(3, 3), "2.5");
+      EXPECT_TRUE(target_->IsRating(3, 3));
+      target_->ClearAll();
+    } else {
+      EXPECT_THROW(target_->LoadCellsFromBinStream(fw::TPoint{3, 3}, &stream), fw::EReadError);
+      EXPECT_EQ(target_->Cells(3, 3), "before");
+      EXPECT_FALSE(target_->IsRating(3, 3));
+    }
+    source_->GetCellProperties(2, 1)->NodeLevel = 0;
   }
 }
 

@@ -20,6 +20,7 @@
 #include "tests/ui_grid/grid_unit_test_support.h"
 #include "tests/support/soak_run.h"
 #include "tests/ui_grid/grid_stream_generator.h"
+#include "tests/ui_grid/reader_target.h"
 #include "ui/grid/core/cell_graphic.h"
 #include "ui/grid/core/cell_properties.h"
 #include "ui/grid/string_grid.h"
@@ -30,88 +31,8 @@ namespace {
 
 using trelvik::testing::SoakRun;
 
-// What a reader may change: counts, sizes, and the texts, properties and graphics of the cells in and just
-// beyond the grid (a block can land beyond the last row or column, where the store keeps it).
-std::string State(TVxStringGrid* grid) {
-  std::ostringstream out;
-  out << grid->ColCount() << 'x' << grid->RowCount() << ' ' << grid->FixedCols() << '/' << grid->FixedRows() << '\n';
-  for (int c = 0; c < grid->ColCount(); ++c) out << grid->ColWidths(c) << ',';
-  out << '\n';
-  for (int r = 0; r < grid->RowCount(); ++r) out << grid->RowHeights(r) << ',';
-  out << '\n';
-  const int cols = std::min(grid->ColCount() + 8, 80);
-  const int rows = std::min(grid->RowCount() + 8, 80);
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) {
-      out << grid->GetRawCellText(c, r);
-      if (grid->HasCellProperties(c, r)) {
-        const TCellProperties* props = grid->GetCellProperties(c, r);
-        out << "{" << props->IsBaseCell << ':' << props->CellSpanX << ':' << props->CellSpanY << ':'
-            << props->BrushColor() << ':' << props->FontName << '}';
-        if (const TCellGraphic* graphic = grid->GetCellGraphic(c, r)) {
-          out << "[" << static_cast<int>(graphic->CellType) << ']';
-        }
-      }
-      out << '|';
-    }
-    out << '\n';
-  }
-  return out.str();
-}
-
-class GridStreamsSoakTest : public GridUnitTest {
+class GridStreamsSoakTest : public ReaderTargetTest {
  public:
-  void SetUp() override {
-    GridUnitTest::SetUp();
-    App().OnException = [this](fw::TObject*, fw::Exception& e) { reported_.push_back(e.Message()); };
-    owner_ = Make<TVxStringGrid>();
-  }
-
-  // A grid as a user has it: texts, a coloured cell, a merged area at (3,3)-(4,4), a check box.
-  TVxStringGrid* MakeTarget() {
-    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
-    grid->SetColCount(8);
-    grid->SetRowCount(9);
-    for (int r = 0; r < grid->RowCount(); ++r) {
-      for (int c = 0; c < grid->ColCount(); ++c) grid->SetCells(c, r, std::to_string(c) + ":" + std::to_string(r));
-    }
-    grid->SetCellBrushColor(2, 2, 0x3366CC);
-    grid->MergeCells(3, 3, 2, 2);
-    grid->CreateCellGraphic(1, 5)->CellType = ctCheckBox;
-    grid->Navigation()->SetAllowFmtClipboard(true);
-    grid->Handle();
-    return grid;
-  }
-
-  static bool InTargetsMergedArea(int col, int row) { return col >= 3 && col <= 4 && row >= 3 && row <= 4; }
-
-  // Paints the grid through its window and into a bitmap; false (with the reason) when either raised.
-  bool Paints(TVxStringGrid* grid, std::string& why) {
-    reported_.clear();
-    RedrawWindow(grid->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    try {
-      fw::testing::PaintedPixels(grid);
-    } catch (const std::exception& e) {
-      why = std::string("painting into a bitmap raised: ") + e.what();
-      return false;
-    }
-    if (!reported_.empty()) {
-      why = "painting the window raised: " + reported_.front();
-      return false;
-    }
-    return true;
-  }
-
-  static void PutCellsOnClipboard(const std::vector<std::uint8_t>& bytes) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, bytes.size());
-    std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
-    GlobalUnlock(block);
-    fw::Clipboard()->Open();
-    fw::Clipboard()->Clear();
-    fw::Clipboard()->SetAsHandle(GridCellsClipboardFormat(), block);
-    fw::Clipboard()->Close();
-  }
-
   // Runs one reader: the message of its refusal, or nothing when it took the input. The reader's own error
   // is the only refusal (and the conversion error of a number in a text stream).
   static std::optional<std::string> Attempt(SoakRun& run, const std::string& reader, const TDrawnInput& drawn,
@@ -137,7 +58,7 @@ class GridStreamsSoakTest : public GridUnitTest {
     if (refusal) {
       run.Count("refused");
       if (drawn.readable) run.Fail(where + ": a readable input was refused: " + *refusal);
-      if (State(grid) != before) run.Fail(where + ": refused (" + *refusal + ") but the grid changed");
+      if (ReaderTargetState(grid) != before) run.Fail(where + ": refused (" + *refusal + ") but the grid changed");
     } else {
       run.Count("loaded");
       if (drawn.readable) {
@@ -179,8 +100,6 @@ class GridStreamsSoakTest : public GridUnitTest {
     run.Count("painted");
   }
 
-  std::vector<std::string> reported_;
-  TVxStringGrid* owner_ = nullptr;
 };
 
 TEST_F(GridStreamsSoakTest, EveryInputIsRefusedWithNothingChangedOrLoadedWholeAndTheGridPaints) {
@@ -200,7 +119,7 @@ TEST_F(GridStreamsSoakTest, EveryInputIsRefusedWithNothingChangedOrLoadedWholeAn
       // Placed directly, as a drop does.
       TVxStringGrid* grid = MakeTarget();
       const fw::TPoint at{run.Between(0, 3), run.Between(0, 3)};
-      std::string before = State(grid);
+      std::string before = ReaderTargetState(grid);
       std::optional<std::string> refusal = Attempt(run, "LoadCellsFromBinStream", drawn, [&] {
         stream.SetPosition(0);
         grid->LoadCellsFromBinStream(at, &stream);
@@ -213,7 +132,7 @@ TEST_F(GridStreamsSoakTest, EveryInputIsRefusedWithNothingChangedOrLoadedWholeAn
         grid = MakeTarget();
         const fw::TPoint cell{run.Between(1, 3), run.Between(1, 3)};
         PutCellsOnClipboard(drawn.bytes);
-        before = State(grid);
+        before = ReaderTargetState(grid);
         refusal = Attempt(run, "PasteClipboardAt", drawn, [&] {
           int lines = 0;
           int fields = 0;
@@ -224,7 +143,7 @@ TEST_F(GridStreamsSoakTest, EveryInputIsRefusedWithNothingChangedOrLoadedWholeAn
       }
     } else {
       TVxStringGrid* grid = MakeTarget();
-      const std::string before = State(grid);
+      const std::string before = ReaderTargetState(grid);
       const std::optional<std::string> refusal = Attempt(run, "ReadGridStream", drawn, [&] {
         stream.SetPosition(0);
         grid->ReadGridStream(&stream);

@@ -124,13 +124,27 @@ TGraphicPlacement PlaceCellGraphic(const TGraphicPlacementInput& in) {
   } else if (in.type == ctExpand) {
     out.hit = fw::TRect{room.Right - kExpandSize, room.Top, room.Right, room.Top + kExpandSize};
   } else if (in.type == ctRating) {
-    const int stars = std::max(in.ratingStars, 0);
-    out.hit = fw::TRect{placed.Left, placed.Top, placed.Left + (stars > 0 ? (stars - 1) * kRatingStarPitch + kRatingStarSize : 0),
+    const int width = RatingStarsWidth(in.ratingStars);
+    out.hit = fw::TRect{placed.Left, placed.Top, placed.Left + (width > 0 ? width - (kRatingStarPitch - kRatingStarSize) : 0),
                         placed.Top + kRatingStarSize};
   } else if (in.type == ctRadio) {
     out.hit = room;
   }
   return out;
+}
+
+int RatingStarsWidth(int stars) { return std::clamp(stars, 0, kMostRatingStars) * kRatingStarPitch; }
+
+TShownStars ShownRatingStars(int stars, int placedLeft, int left, int right) {
+  // Star k (from 0) covers [placedLeft + k * pitch, placedLeft + k * pitch + size); worked out in 64 bits, as
+  // a count read from outside may be any int.
+  const long long from = static_cast<long long>(left) - placedLeft - kRatingStarSize;
+  const long long firstK = from < 0 ? 0 : from / kRatingStarPitch + 1;
+  const long long to = static_cast<long long>(right) - placedLeft;
+  if (stars <= 0 || to <= 0) return TShownStars{};
+  const long long lastK = std::min<long long>((to - 1) / kRatingStarPitch, static_cast<long long>(stars) - 1);
+  if (firstK > lastK) return TShownStars{};
+  return TShownStars{static_cast<int>(firstK + 1), static_cast<int>(lastK + 1)};
 }
 
 double RatingAt(const TGraphicPlacement& placement, const fw::TPoint& margin, int x) {

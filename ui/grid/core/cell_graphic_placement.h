@@ -15,6 +15,20 @@ namespace ui {
 // Rating stars: 16 x 16, one every 18 pixels, where they are placed and where they are drawn.
 constexpr int kRatingStarSize = 16;
 constexpr int kRatingStarPitch = 18;
+// The most stars a rating lays out (a reader refuses more): the width of any count stays a coordinate.
+constexpr int kMostRatingStars = (1 << 20) / kRatingStarPitch;
+
+// The width a rating's stars take in its layout: none below one star, no more than kMostRatingStars take.
+int RatingStarsWidth(int stars);
+
+// The stars (numbered from 1) of a rating drawn from placedLeft that reach into [left, right): painting
+// visits these alone, so a count far beyond what the cell shows costs no more than what it shows. Empty
+// (first > last) when none does.
+struct TShownStars {
+  int first = 1;
+  int last = 0;
+};
+TShownStars ShownRatingStars(int stars, int placedLeft, int left, int right);
 
 // What places a graphic, as the cell painter has it when the graphic's turn comes.
 struct TGraphicPlacementInput {

@@ -27,6 +27,9 @@ class TBaseGrid;
 
 // A colour the grid leaves to its defaults.
 constexpr fw::TColor kColorNotSet = 0x1FFFFFFF;
+// The deepest a row's node level goes (the nodes that hold it): deeper than any grid nests its nodes, and a
+// cell record that says more is refused.
+constexpr int kDeepestNodeLevel = 65535;
 
 enum TVAlignment { vtaTop, vtaCenter, vtaBottom };
 enum TCellGradientDirection { GradientHorizontal, GradientVertical };

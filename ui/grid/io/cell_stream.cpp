@@ -15,6 +15,7 @@
 #include "ui/foundation/local_file.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/io/grid_exchange.h"
+#include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/io/progress_reports.h"
 #include "ui/grid/core/int_list.h"
 #include "ui/grid/model/grid_undo_redo.h"
@@ -242,6 +243,20 @@ namespace {
 
 // Reads the block at the stream's position whole, raising EReadError for one that cannot be placed whole (see
 // CheckCellBlock), and puts the position back. Keeps what the placing needs in block, when given.
+// The counts a painter or sizer steps through, as a cell record brings them: a nesting no grid makes (either
+// way from 0: a level below 0 lays out as none) or more rating stars than a cell's layout holds is refused
+// with the block, not laid out.
+void RefuseCountsNoCellHolds(const TCellProperties& props, const TCellGraphic* graphic) {
+  if (props.NodeLevel < -kDeepestNodeLevel || props.NodeLevel > kDeepestNodeLevel) {
+    throw fw::EReadError("A cell of the cell block is nested " + std::to_string(props.NodeLevel) +
+                         " levels deep; a grid nests its nodes at most " + std::to_string(kDeepestNodeLevel) + " deep");
+  }
+  if (graphic != nullptr && graphic->CellType == ctRating && graphic->CellAngle > kMostRatingStars) {
+    throw fw::EReadError("A rating of the cell block has " + std::to_string(graphic->CellAngle) +
+                         " stars; a cell lays out at most " + std::to_string(kMostRatingStars));
+  }
+}
+
 TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw::TStream* stream,
                                        TReadCellBlock* block);
 
@@ -465,10 +480,12 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
         const TCellProperties& read = *io.props->CellProperties();
         block->cells.back().spans = TBlockSpans{read.IsBaseCell, read.CellSpanX, read.CellSpanY};
       }
+      if (!io.props->HasGraphic) RefuseCountsNoCellHolds(*io.props->CellProperties(), nullptr);
       if (io.props->HasGraphic) {
         ioGraphic->CellText.clear();
         ioGraphic->CellValue = 0.0;
         ReadRecord(reader, io.graphic);
+        RefuseCountsNoCellHolds(*io.props->CellProperties(), ioGraphic);
         ReadObjectRecord(reader, io, ioGraphic->CellType);
         if (ioGraphic->CellType == ctImages && ioGraphic->CellCreated) {
           // Image indexes that are no numbers would stop the placing half-way.

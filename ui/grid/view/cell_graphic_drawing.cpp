@@ -324,11 +324,12 @@ void TGridPainter::DrawGraphicIndicator(const TPlacedGraphic& g) {
       const fw::TRect bar{rect.Left + look->ProgressMarginX(), rect.Top + look->ProgressMarginY(),
                           rect.Right - look->ProgressMarginX() - 1, rect.Bottom - look->ProgressMarginY() - 1};
       // An empty range reads as 0 % rather than dividing by zero.
-      const int range = graphic->CellErrLen - graphic->CellErrFrom;
+      const long long range = static_cast<long long>(graphic->CellErrLen) - graphic->CellErrFrom;
+      const long long offset = static_cast<long long>(CellIntegerOrZero(cellRealCol, cellRow)) - graphic->CellErrFrom;
       const int percent =
           range == 0 ? 0
-                     : RoundToInt(std::abs(CellIntegerOrZero(cellRealCol, cellRow) - graphic->CellErrFrom) /
-                                 static_cast<double>(range) * 100.0);
+                     : RoundToInt(std::clamp(static_cast<double>(std::llabs(offset)) / static_cast<double>(range) * 100.0,
+                                             -1e9, 1e9));
       DrawProgressLevels(canvas, bar, percent, levels);
       break;
     }
@@ -353,7 +354,9 @@ void TGridPainter::DrawGraphicIndicator(const TPlacedGraphic& g) {
       const double value = std::trunc(2.0 * CellFloatOrZero(cellRealCol, cellRow)) / 2.0;
       const fw::TColor full = graphic->CellIndex;
       const fw::TColor empty = graphic->CellContent.AsColor();
-      for (int i = 1; i <= graphic->CellAngle; ++i) {
+      // Only the stars that reach into the cell are visited: a count read from outside may be any int.
+      const TShownStars shown = ShownRatingStars(graphic->CellAngle, placed.Left, g.Received.Left, g.Received.Right);
+      for (int i = shown.first; i <= shown.last; ++i) {
         const fw::TRect star{placed.Left + (i - 1) * kRatingStarPitch, placed.Top, placed.Left + (i - 1) * kRatingStarPitch + kRatingStarSize,
                              placed.Top + kRatingStarSize};
         if (i <= value) {

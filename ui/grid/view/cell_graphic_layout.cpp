@@ -102,7 +102,7 @@ TCellGraphic* TVxStringGrid::GetCellGraphicLayout(int realCol, int row, TCellVAl
       width = height = RowHeights(row) - 2 * CellMargin().Y;
       break;
     case ctRating:
-      width = graphic->CellAngle * 18;
+      width = RatingStarsWidth(graphic->CellAngle);
       height = 16;
       drawText = false;
       break;

@@ -2,6 +2,8 @@
 // and the tree lines of the rows under the nodes.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/grid/core/cell_graphic_placement.h"
@@ -148,7 +150,10 @@ void TGridPainter::DrawTreeLines(fw::TCanvas* canvas, TDisplRow treeRow, fw::TRe
     case 2: DrawLine(canvas, x, rect.Top, x, rect.Bottom + 4); break;
     default: break;
   }
-  for (int i = 1; i <= level; ++i) {
+  // Line i stands at x - indent * i: only those inside the cell are visited, however deep a row says it is.
+  const long long inCell = indent > 0 ? (static_cast<long long>(x) - cellLeft) / indent : (level > 0 ? 1 : 0);
+  const int shownLevels = static_cast<int>(std::clamp<long long>(inCell, 0, level));
+  for (int i = 1; i <= shownLevels; ++i) {
     const int lx = x - indent * i;
     if (nextLevel > 0) {
       DrawLine(canvas, lx, rect.Top, lx, rect.Bottom + 4);
