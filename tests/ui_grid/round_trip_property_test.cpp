@@ -99,6 +99,21 @@ std::string DescribeTable(const TTable& table) {
   return out.str();
 }
 
+// The grid's cells from firstCol and firstRow on against the table's; "" when they are equal.
+std::string CompareCells(TVxStringGrid* grid, const TTable& table, int firstCol, int firstRow) {
+  for (int r = firstRow; r < table.Rows(); ++r) {
+    for (int c = firstCol; c < table.Cols(); ++c) {
+      const std::string& expected = table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      const std::string got = grid->GetRawCellText(c, r);
+      if (got != expected) {
+        return "cell (" + std::to_string(c) + ", " + std::to_string(r) + ") holds " + ShownText(got) + ", not " +
+               ShownText(expected);
+      }
+    }
+  }
+  return "";
+}
+
 std::string DrawRandomText(std::mt19937& random, TCharacters characters) {
   static const std::vector<std::string> kPieces{
       "a", "xyz", "0", "-1.5", " ", "  ", "\t", "\r", "\n", "\r\n", "\"", "\"\"", ",", ";", "%", "%0D", "+", "~", "^",
@@ -301,17 +316,7 @@ class RoundTripPropertyTest : public GridUnitTest {
     if (grid->ColCount() < table.Cols() || grid->RowCount() < table.Rows()) {
       return "the grid has " + std::to_string(grid->ColCount()) + " x " + std::to_string(grid->RowCount()) + " cells";
     }
-    for (int r = firstRow; r < table.Rows(); ++r) {
-      for (int c = firstCol; c < table.Cols(); ++c) {
-        const std::string& expected = table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-        const std::string got = grid->GetRawCellText(c, r);
-        if (got != expected) {
-          return "cell (" + std::to_string(c) + ", " + std::to_string(r) + ") holds " + ShownText(got) + ", not " +
-                 ShownText(expected);
-        }
-      }
-    }
-    return "";
+    return CompareCells(grid, table, firstCol, firstRow);
   }
   static void Select(TVxStringGrid* grid, const TTable& table) {
     grid->SetSelection(fw::TGridRect{0, 0, table.Cols() - 1, table.Rows() - 1});
@@ -544,17 +549,7 @@ std::string CompareWhole(TVxStringGrid* grid, const TTable& table) {
     return "the grid has " + std::to_string(grid->GetColCountEx()) + " x " + std::to_string(grid->RowCount()) +
            " cells, " + std::to_string(grid->NumHiddenRows()) + " rows hidden";
   }
-  for (int r = 0; r < table.Rows(); ++r) {
-    for (int c = 0; c < table.Cols(); ++c) {
-      const std::string& expected = table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-      const std::string got = grid->GetRawCellText(c, r);
-      if (got != expected) {
-        return "cell (" + std::to_string(c) + ", " + std::to_string(r) + ") holds " + ShownText(got) + ", not " +
-               ShownText(expected);
-      }
-    }
-  }
-  return "";
+  return CompareCells(grid, table, 0, 0);
 }
 
 std::string RoundTripPropertyTest::TransformTrip(const TTable& table, const std::function<void(TVxStringGrid*)>& apply,
