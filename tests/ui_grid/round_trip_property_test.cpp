@@ -359,6 +359,7 @@ class RoundTripPropertyTest : public GridUnitTest {
   // A transform of the grid and the step that takes it back: the cells as they were.
   std::string TransformTrip(const TTable& table, const std::function<void(TVxStringGrid*)>& apply,
                             const std::function<void(TVxStringGrid*)>& takeBack);
+  std::vector<TFormat> Transforms();
 
  private:
   fw::testing::TempFolder folder_;
@@ -565,8 +566,8 @@ std::string RoundTripPropertyTest::TransformTrip(const TTable& table, const std:
   return why;
 }
 
-TEST_F(RoundTripPropertyTest, EveryFormatGivesBackEveryCell) {
-  // The transforms a user applies and takes back, over the table's key column and row.
+// The transforms a user applies and takes back, over the table's key column and row.
+std::vector<RoundTripPropertyTest::TFormat> RoundTripPropertyTest::Transforms() {
   using TStep = std::function<void(TVxStringGrid*)>;
   const auto transform = [this](std::string name, std::function<TStep(const TTable&)> apply,
                                 std::function<TStep(const TTable&)> takeBack) {
@@ -574,7 +575,7 @@ TEST_F(RoundTripPropertyTest, EveryFormatGivesBackEveryCell) {
                    [this, apply, takeBack](const TTable& t) { return TransformTrip(t, apply(t), takeBack(t)); }};
   };
   const auto nothing = [](const TTable&) -> TStep { return [](TVxStringGrid*) {}; };
-  const std::vector<TFormat> transforms{
+  return {
       transform(
           "highlight and unhighlight",
           [](const TTable& t) -> TStep {
@@ -652,6 +653,10 @@ TEST_F(RoundTripPropertyTest, EveryFormatGivesBackEveryCell) {
           },
           nothing),
   };
+}
+
+TEST_F(RoundTripPropertyTest, EveryFormatGivesBackEveryCell) {
+  const std::vector<TFormat> transforms = Transforms();
   const std::vector<TFormat> formats{
       {"text stream", TCharacters::Any, true, false, [this](const TTable& t) { return TextStreamTrip(t); }},
       {"CopyFromGrid and Assign", TCharacters::Any, false, false,
