@@ -441,14 +441,20 @@ TEST_F(ClipboardTest, CellsWithTabsLineBreaksAndQuotesCrossToAnotherGridWhole) {
 }
 
 // A grouped grid that shows each group's count after its header: Ctrl+C of cells over the headers and Ctrl+V
-// into another grid carry each header's value, never the count the grid shows after it (a grid that shows the
-// count again would show it twice); with merged headers too, whose every cell carries the header's value.
-TEST_F(ClipboardTest, ACellBlockCarriesAGroupHeadersValueNotItsCount) {
+// into another grid, as a cell block or as plain text, and the whole-grid text stream carry each header's
+// value, never the count the grid shows after it (a grid that shows the count again would show it twice);
+// with merged headers too, whose every cell carries the header's value in a cell block.
+TEST_F(ClipboardTest, CopiesAndStreamsCarryAGroupHeadersValueNotItsCount) {
   const struct {
     const char* name;
     bool mergeHeader;
     const char* countFormat;
-  } cases[] = {{"the plain count", false, ""}, {"a count format", false, " [%d]"}, {"merged headers", true, ""}};
+    bool cellBlock;
+  } cases[] = {{"the plain count", false, "", true},
+               {"a count format", false, " [%d]", true},
+               {"merged headers", true, "", true},
+               {"plain text", false, "", false},
+               {"plain text, a count format", false, " [%d]", false}};
   Form()->Show();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -465,7 +471,7 @@ TEST_F(ClipboardTest, ACellBlockCarriesAGroupHeadersValueNotItsCount) {
     grouped->Group(2);  // rows A (1), y, B (2), x, z; the names and then the values beside the nodes' column
     ASSERT_EQ(grouped->Cells(1, 3), std::string("B") + (*c.countFormat != 0 ? " [2]" : " (2)"));
     grouped->Navigation()->SetAllowClipboardShortCuts(true);
-    grouped->Navigation()->SetAllowFmtClipboard(true);
+    grouped->Navigation()->SetAllowFmtClipboard(c.cellBlock);
     grouped->SetFocus();
     grouped->SetSelection(fw::TGridRect{1, 1, grouped->ColCount() - 1, 5});
     PressOnFocused(App(), 'C', false, true);
@@ -475,7 +481,7 @@ TEST_F(ClipboardTest, ACellBlockCarriesAGroupHeadersValueNotItsCount) {
     other->SetRowCount(8);
     other->SetOptions(other->Options() + fw::TGridOptions{fw::goEditing});
     other->Navigation()->SetAllowClipboardShortCuts(true);
-    other->Navigation()->SetAllowFmtClipboard(true);
+    other->Navigation()->SetAllowFmtClipboard(c.cellBlock);
     other->SetFocus();
     other->SetSelection(fw::TGridRect{1, 1, 1, 1});
     PressOnFocused(App(), 'V', false, true);
@@ -489,8 +495,16 @@ TEST_F(ClipboardTest, ACellBlockCarriesAGroupHeadersValueNotItsCount) {
     }
     // The grouped grid still shows the count.
     EXPECT_EQ(grouped->Cells(1, 1), std::string("A") + (*c.countFormat != 0 ? " [1]" : " (1)"));
+    fw::TMemoryStream stream;
+    grouped->WriteGridStream(&stream);
+    stream.SetPosition(0);
+    auto* read = Make<TVxStringGrid>();
+    read->ReadGridStream(&stream);
+    EXPECT_EQ(read->GetRawCellText(1, 1), "A");
+    EXPECT_EQ(read->GetRawCellText(1, 3), "B");
     grouped->Free();
     other->Free();
+    read->Free();
   }
 }
 

@@ -236,6 +236,26 @@ TEST_F(SelectionTest, HighlightRoundTripsReachHiddenColumns) {
   EXPECT_EQ(grid->GetRawCellText(1, 7), "<m>a</m>b");
   grid->UnHighlightInRange("m", 1, 7, 2, 7);
   EXPECT_EQ(grid->GetRawCellText(1, 7), "ab");
+
+  // Markup beside "<" and ">" that are text comes back byte for byte; a cell without a match keeps its own
+  // text, not the one a display-text handler shows.
+  grid->SetCells(1, 2, "<b>Total</b> > 5");
+  grid->SetCells(1, 3, "<i>></i>");
+  grid->SetCells(1, 4, "5 < &lt; 6");
+  grid->SetCells(1, 5, "none");
+  grid->OnGetDisplText = [](fw::TObject*, int, int row, std::string& text) {
+    if (row == 5) text += " shown";
+  };
+  grid->HighlightInGrid(false, true, ">");
+  EXPECT_EQ(grid->GetRawCellText(1, 2), "<b>Total</b> <hi>&gt;</hi> 5");
+  EXPECT_EQ(grid->GetRawCellText(1, 3), "<i><hi>&gt;</i></hi>");
+  EXPECT_EQ(grid->GetRawCellText(1, 4), "5 < &lt; 6");  // its own escape would come back as "<": no marks
+  grid->UnHighlightInGrid(false);
+  EXPECT_EQ(grid->GetRawCellText(4, 5), "ab ab");
+  EXPECT_EQ(grid->GetRawCellText(1, 2), "<b>Total</b> > 5");
+  EXPECT_EQ(grid->GetRawCellText(1, 3), "<i>></i>");
+  EXPECT_EQ(grid->GetRawCellText(1, 4), "5 < &lt; 6");
+  EXPECT_EQ(grid->GetRawCellText(1, 5), "none");
 }
 
 TEST_F(SelectionTest, TopRowScrollingAndTheHiddenSelection) {

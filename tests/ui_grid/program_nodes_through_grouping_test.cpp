@@ -126,5 +126,40 @@ TEST_F(ProgramNodesThroughGroupingTest, AProgramsNodeKeepsItsOwnRowsWhenTheGroup
   }
 }
 
+// AddNode on a grouping's header or summary row leaves the row as the grouping made it: ungrouping takes it
+// out with the others and gives back the rows as they were (a node of the program's there made the header a
+// data row, which stayed with the group's value as its name).
+TEST_F(ProgramNodesThroughGroupingTest, AddNodeOnAGroupRowLeavesItTheGroupings) {
+  for (const bool summaryRow : {false, true}) {
+    SCOPED_TRACE(summaryRow ? "a summary row" : "a header row");
+    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 320});
+    grid->SetColCount(4);
+    grid->SetRowCount(6);
+    for (int row = 1; row <= 5; ++row) {
+      grid->SetCells(1, row, kNamesOfProgramNodeRows[static_cast<std::size_t>(row - 1)]);
+      grid->SetCells(2, row, kGroupsOfProgramNodeRows[static_cast<std::size_t>(row - 1)]);
+    }
+    grid->Grouping()->Summary = summaryRow;
+    grid->Group(2);
+    const int nodes = grid->NodeCount();
+    // Header A, a1, a2 (, A's summary), header B, ...
+    const int row = summaryRow ? 4 : 1;
+    ASSERT_EQ(grid->GetRawCellText(1, row), summaryRow ? "" : "A");
+    const int span = grid->RowIsNode(row) ? grid->NodeSpanOf(row) : 0;
+    grid->AddNode(grid->RealRowIndex(row), 2);
+    EXPECT_EQ(grid->NodeCount(), nodes);
+    if (!summaryRow) {
+      EXPECT_EQ(grid->NodeSpanOf(row), span);
+    }
+    grid->UnGroup();
+    ASSERT_EQ(grid->RowCount(), 6);
+    for (int r = 1; r <= 5; ++r) {
+      EXPECT_EQ(grid->GetRawCellText(1, r), kNamesOfProgramNodeRows[static_cast<std::size_t>(r - 1)]) << r;
+      EXPECT_EQ(grid->GetRawCellText(2, r), kGroupsOfProgramNodeRows[static_cast<std::size_t>(r - 1)]) << r;
+    }
+    EXPECT_EQ(grid->NodeCount(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -1,10 +1,14 @@
 // A property of the grid's own formats: random tables (empty cells, blanks at the ends, delimiters, quotes, CR,
-// LF, CR LF, TAB, the escaping's own characters, non-ASCII and wide texts, 64 KB cells, rows whose last cells
-// are empty) go through every format and come back cell for cell: the whole-grid text stream into a fresh grid
+// LF, CR LF, TAB, the escaping's own characters, markup with "<", ">" and "&" that are text, non-ASCII and
+// wide texts, 64 KB cells, rows whose last cells are empty) go through every format and come back cell for
+// cell: the whole-grid text stream into a fresh grid
 // and into the same one, CopyFromGrid and Assign, the binary cell stream into a fresh grid and into the same
 // one, the clipboard's cell format and plain text through Ctrl+C, Ctrl+X and Ctrl+V into another grid and
 // into the same one, and a CSV file as a spreadsheet saves it (with and without a UTF-8 byte-order mark and a
-// header line the load skips) through LoadCSVFile, also a file of the header rows alone. A table that
+// header line the load skips) through LoadCSVFile, also a file of the header rows alone. Every transform the
+// grid applies and takes back gives back every cell too: the search highlight and its removal, a filter
+// switched on and off, a row and a column hidden and shown, grouping and ungrouping (with counts or
+// summaries), a node contracted and expanded, a sort and UnSort, and a find of every match. A table that
 // fails is shrunk to the smallest table that still fails, which the failure shows. scripts/soak.sh runs it
 // as the source "grid-round-trips" (tests/support/soak_run.h).
 #include <windows.h>
@@ -95,10 +99,27 @@ std::string DescribeTable(const TTable& table) {
   return out.str();
 }
 
+// The grid's cells from firstCol and firstRow on against the table's; "" when they are equal.
+std::string CompareCells(TVxStringGrid* grid, const TTable& table, int firstCol, int firstRow) {
+  for (int r = firstRow; r < table.Rows(); ++r) {
+    for (int c = firstCol; c < table.Cols(); ++c) {
+      const std::string& expected = table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      const std::string got = grid->GetRawCellText(c, r);
+      if (got != expected) {
+        return "cell (" + std::to_string(c) + ", " + std::to_string(r) + ") holds " + ShownText(got) + ", not " +
+               ShownText(expected);
+      }
+    }
+  }
+  return "";
+}
+
 std::string DrawRandomText(std::mt19937& random, TCharacters characters) {
   static const std::vector<std::string> kPieces{
       "a", "xyz", "0", "-1.5", " ", "  ", "\t", "\r", "\n", "\r\n", "\"", "\"\"", ",", ";", "%", "%0D", "+", "~", "^",
-      "\x08", "\x01", "\x0B", "\xE9", "\xFF", "\xA0", "\x80", "|", "=", "#", "<", "/", "{", "\\"};
+      "\x08", "\x01", "\x0B", "\xE9", "\xFF", "\xA0", "\x80", "|", "=", "#", "<", "/", "{", "\\",
+      // Markup: tags, "<" and ">" that are text, "&" and escapes.
+      "<b>", "</b>", "<i>", "</I>", ">", "&", "&lt;", "&gt;", "&amp;", "<br>"};
   const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   if (pick(3) == 0) return "";
   if (pick(12) == 0) {
@@ -151,6 +172,29 @@ TTable DrawTable(std::mt19937& random, TCharacters characters, bool fixed, bool 
   }
   if (hidden && cols > table.fixedCols + 1 && pick(3) == 0) table.hiddenCol = table.fixedCols + pick(cols - table.fixedCols);
   if (hidden && rows > table.fixedRows + 1 && pick(3) == 0) table.filteredRow = table.fixedRows + pick(rows - table.fixedRows);
+  return table;
+}
+
+// A table a transform takes: a header row and column, texts with markup, "<", ">" and "&", wide texts and
+// empty cells, and a key column and row (the hidden column and filtered row stand for them).
+TTable DrawTransformTable(std::mt19937& random) {
+  const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  TTable table = DrawTable(random, TCharacters::Any, false, false);
+  table.fixedCols = 1;
+  table.fixedRows = 1;
+  // At least one normal column and two normal rows; some rows repeat another's key text, so groups form.
+  while (table.Cols() < 2) {
+    for (auto& row : table.cells) row.push_back(DrawRandomText(random, TCharacters::Any));
+  }
+  while (table.Rows() < 3) table.cells.push_back(std::vector<std::string>(static_cast<std::size_t>(table.Cols())));
+  table.hiddenCol = 1 + pick(table.Cols() - 1);
+  table.filteredRow = 1 + pick(table.Rows() - 1);
+  for (int r = 2; r < table.Rows(); ++r) {
+    if (pick(2) == 0) {
+      table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(table.hiddenCol)] =
+          table.cells[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(table.hiddenCol)];
+    }
+  }
   return table;
 }
 
@@ -272,17 +316,7 @@ class RoundTripPropertyTest : public GridUnitTest {
     if (grid->ColCount() < table.Cols() || grid->RowCount() < table.Rows()) {
       return "the grid has " + std::to_string(grid->ColCount()) + " x " + std::to_string(grid->RowCount()) + " cells";
     }
-    for (int r = firstRow; r < table.Rows(); ++r) {
-      for (int c = firstCol; c < table.Cols(); ++c) {
-        const std::string& expected = table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-        const std::string got = grid->GetRawCellText(c, r);
-        if (got != expected) {
-          return "cell (" + std::to_string(c) + ", " + std::to_string(r) + ") holds " + ShownText(got) + ", not " +
-                 ShownText(expected);
-        }
-      }
-    }
-    return "";
+    return CompareCells(grid, table, firstCol, firstRow);
   }
   static void Select(TVxStringGrid* grid, const TTable& table) {
     grid->SetSelection(fw::TGridRect{0, 0, table.Cols() - 1, table.Rows() - 1});
@@ -322,6 +356,10 @@ class RoundTripPropertyTest : public GridUnitTest {
   std::string CellStreamTrip(const TTable& table);
   std::string ClipboardTrip(const TTable& table, bool cellFormat);
   std::string CsvFileTrip(const TTable& table);
+  // A transform of the grid and the step that takes it back: the cells as they were.
+  std::string TransformTrip(const TTable& table, const std::function<void(TVxStringGrid*)>& apply,
+                            const std::function<void(TVxStringGrid*)>& takeBack);
+  std::vector<TFormat> Transforms();
 
  private:
   fw::testing::TempFolder folder_;
@@ -493,7 +531,132 @@ std::string RoundTripPropertyTest::CsvFileTrip(const TTable& table) {
   return "";
 }
 
+// The column and row a transform takes (a table's hidden column and filtered row stand for them): a normal one.
+int KeyCol(const TTable& table) { return table.hiddenCol >= 0 ? table.hiddenCol : table.fixedCols; }
+int KeyRow(const TTable& table) { return table.filteredRow >= 0 ? table.filteredRow : table.fixedRows; }
+
+// A text the key cell holds a part of: what a user searches and filters for.
+std::string SearchedText(const TTable& table) {
+  const std::string& text =
+      table.cells[static_cast<std::size_t>(KeyRow(table))][static_cast<std::size_t>(KeyCol(table))];
+  if (text.empty()) return "a";
+  const std::size_t from = text.size() / 3;
+  return text.substr(from, std::min<std::size_t>(2, text.size() - from));
+}
+
+// Every cell of the grid (real columns, hidden ones too) against the table, and the grid's counts.
+std::string CompareWhole(TVxStringGrid* grid, const TTable& table) {
+  if (grid->GetColCountEx() != table.Cols() || grid->RowCount() != table.Rows() || grid->NumHiddenRows() != 0) {
+    return "the grid has " + std::to_string(grid->GetColCountEx()) + " x " + std::to_string(grid->RowCount()) +
+           " cells, " + std::to_string(grid->NumHiddenRows()) + " rows hidden";
+  }
+  return CompareCells(grid, table, 0, 0);
+}
+
+std::string RoundTripPropertyTest::TransformTrip(const TTable& table, const std::function<void(TVxStringGrid*)>& apply,
+                                                 const std::function<void(TVxStringGrid*)>& takeBack) {
+  // Groups and nodes stand in column 0, which is fixed.
+  if (table.fixedCols == 0 || table.fixedRows == 0) return "";
+  TVxStringGrid* grid = Filled(table);
+  grid->SortSettings()->AutoSortForGrouping = false;
+  apply(grid);
+  takeBack(grid);
+  const std::string why = CompareWhole(grid, table);
+  grid->Free();
+  return why;
+}
+
+// The transforms a user applies and takes back, over the table's key column and row.
+std::vector<RoundTripPropertyTest::TFormat> RoundTripPropertyTest::Transforms() {
+  using TStep = std::function<void(TVxStringGrid*)>;
+  const auto transform = [this](std::string name, std::function<TStep(const TTable&)> apply,
+                                std::function<TStep(const TTable&)> takeBack) {
+    return TFormat{std::move(name), TCharacters::Any, true, true,
+                   [this, apply, takeBack](const TTable& t) { return TransformTrip(t, apply(t), takeBack(t)); }};
+  };
+  const auto nothing = [](const TTable&) -> TStep { return [](TVxStringGrid*) {}; };
+  return {
+      transform(
+          "highlight and unhighlight",
+          [](const TTable& t) -> TStep {
+            return [search = SearchedText(t), caseSensitive = KeyRow(t) % 2 == 0](TVxStringGrid* g) {
+              g->HighlightInGrid(true, caseSensitive, search);
+            };
+          },
+          [](const TTable&) -> TStep { return [](TVxStringGrid* g) { g->UnHighlightInGrid(true); }; }),
+      transform(
+          "filter on and off",
+          [](const TTable& t) -> TStep {
+            return [col = KeyCol(t), condition = "*" + SearchedText(t) + "*"](TVxStringGrid* g) {
+              g->Filter()->ColumnCondition(col)->Condition = condition;
+              g->SetFilterActive(true);
+            };
+          },
+          [](const TTable&) -> TStep { return [](TVxStringGrid* g) { g->SetFilterActive(false); }; }),
+      transform(
+          "hide and unhide",
+          [](const TTable& t) -> TStep {
+            return [col = KeyCol(t), row = KeyRow(t)](TVxStringGrid* g) {
+              g->HideRows(row, row);
+              g->HideColumn(col);
+            };
+          },
+          [](const TTable& t) -> TStep {
+            return [row = KeyRow(t)](TVxStringGrid* g) {
+              g->UnHideColumnsAll();
+              g->UnhideRows(row, row);
+            };
+          }),
+      transform(
+          "group and ungroup",
+          [](const TTable& t) -> TStep {
+            return [col = KeyCol(t), counts = KeyRow(t) % 2 == 0](TVxStringGrid* g) {
+              g->Grouping()->ShowGroupCount = counts;
+              g->Grouping()->Summary = !counts;
+              g->Group(col);
+            };
+          },
+          [](const TTable&) -> TStep { return [](TVxStringGrid* g) { g->UnGroup(); }; }),
+      transform(
+          "contract and expand",
+          [](const TTable& t) -> TStep {
+            return [row = KeyRow(t), span = t.Rows() - KeyRow(t)](TVxStringGrid* g) {
+              g->AddNode(row, span);
+              g->ContractNode(row);
+            };
+          },
+          [](const TTable& t) -> TStep {
+            return [row = KeyRow(t)](TVxStringGrid* g) {
+              g->ExpandNode(row);
+              g->RemoveNode(row);
+            };
+          }),
+      transform(
+          "sort and UnSort",
+          [](const TTable& t) -> TStep {
+            return [col = KeyCol(t)](TVxStringGrid* g) {
+              g->SortSettings()->Column = col;
+              g->QSort();
+            };
+          },
+          [](const TTable&) -> TStep { return [](TVxStringGrid* g) { g->UnSort(); }; }),
+      transform(
+          "find every match",
+          [](const TTable& t) -> TStep {
+            return [search = SearchedText(t)](TVxStringGrid* g) {
+              fw::TPoint at{-1, -1};
+              for (int found = 0; found < 64; ++found) {
+                at = g->FindCell(at, search, static_cast<TGridFindFlags>(gfHiddenColumns | gfFixedCells));
+                if (at.X < 0) break;
+              }
+            };
+          },
+          nothing),
+  };
+}
+
 TEST_F(RoundTripPropertyTest, EveryFormatGivesBackEveryCell) {
+  const std::vector<TFormat> transforms = Transforms();
   const std::vector<TFormat> formats{
       {"text stream", TCharacters::Any, true, false, [this](const TTable& t) { return TextStreamTrip(t); }},
       {"CopyFromGrid and Assign", TCharacters::Any, false, false,
@@ -507,19 +670,25 @@ TEST_F(RoundTripPropertyTest, EveryFormatGivesBackEveryCell) {
   };
   SoakRun run("grid-round-trips", 139, 20);
   while (run.Next()) {
-    // One table per format, all of them the input.
+    // One table per format and per transform, all of them the input.
     std::vector<TTable> tables;
     std::string input;
     for (const TFormat& format : formats) {
       tables.push_back(DrawTable(run.Random(), format.characters, format.fixed, format.hidden));
       input += format.name + ": " + DescribeTable(tables.back());
     }
+    for (const TFormat& format : transforms) {
+      tables.push_back(DrawTransformTable(run.Random()));
+      input += format.name + ": " + DescribeTable(tables.back());
+    }
     run.SetInput(input);
-    for (std::size_t i = 0; i < formats.size(); ++i) {
-      const std::string failure = Failure(formats[i], tables[i]);
+    for (std::size_t i = 0; i < formats.size() + transforms.size(); ++i) {
+      const TFormat& format = i < formats.size() ? formats[i] : transforms[i - formats.size()];
+      const std::string failure = Failure(format, tables[i]);
       if (!failure.empty()) run.Fail(failure);
     }
     run.Count("tables", static_cast<long long>(formats.size()));
+    run.Count("transforms", static_cast<long long>(transforms.size()));
   }
 }
 

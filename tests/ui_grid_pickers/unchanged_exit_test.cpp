@@ -16,6 +16,7 @@
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_uni_editors.h"
+#include "ui/foundation/text_utils.h"
 
 namespace ui::testing {
 namespace {
@@ -83,8 +84,15 @@ const Probe kProbes[] = {
     {edVxGridDropDown, "Zebra"},
 };
 
+// A 16-bit text the system's code page cannot hold (its stored form), which every kind's cell may hold.
+std::string WideBeyondCodePage() {
+  std::string stored;
+  EncodeUnicodeText(L"\x4E2D<\x20AC>", stored);
+  return stored;
+}
+
 std::vector<std::string> HeldTexts(TEditorType kind) {
-  std::vector<std::string> texts{"n/a"};
+  std::vector<std::string> texts{"n/a", WideBeyondCodePage()};
   for (const Probe& probe : kProbes) {
     if (probe.kind == kind) texts.emplace_back(probe.text);
   }
@@ -183,6 +191,40 @@ TEST_F(UnchangedExitTest, EveryEditorKindLeftWithoutAChangeLeavesTheCellAsItWas)
         }
       }
     }
+  }
+}
+
+// A control of 8-bit text (the combos, the edits with a button, the spins) opened on a cell: a 16-bit text the
+// code page holds shows as its characters; one it cannot hold opens no editor (it would show the stored form,
+// and a change would store that), so the cell keeps it, and the next cell's edit opens as ever.
+TEST_F(UnchangedExitTest, EightBitControlsShowA16BitTextsCharactersOrDoNotOpen) {
+  constexpr int col = 1, row = 2;
+  std::string held;
+  EncodeUnicodeText(L"caf\xE9", held);
+  for (const TEditorType kind : EveryEditorKind()) {
+    const KindFamily family = FamilyOf(kind);
+    if (family != KindFamily::Spin && family != KindFamily::EditableCombo && family != KindFamily::ListCombo &&
+        family != KindFamily::EditWithButton) {
+      continue;
+    }
+    SCOPED_TRACE(EditorKind(kind).storedName);
+    kind_ = kind;
+    grid_->SetCells(col, row, WideBeyondCodePage());
+    EditAt(col, row);
+    ProcessMessages();
+    EXPECT_FALSE(grid_->Editing());
+    Press(VK_RETURN);
+    EXPECT_EQ(grid_->Cells(col, row), WideBeyondCodePage());
+
+    // The spins show numbers and the list combo one of its items: their texts are not the cell's as they are.
+    if (family == KindFamily::Spin || family == KindFamily::ListCombo) continue;
+    grid_->SetCells(col, row, held);
+    EditAt(col, row);
+    ProcessMessages();
+    ASSERT_TRUE(grid_->Editing());
+    EXPECT_EQ(grid_->EditPart().EditControl()->Text(), "caf\xE9");
+    Press(VK_ESCAPE);
+    EXPECT_EQ(grid_->Cells(col, row), held);
   }
 }
 

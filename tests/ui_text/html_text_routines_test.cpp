@@ -102,7 +102,12 @@ TEST(HtmlHighlight, MarksEveryMatchAndUnmarksThem) {
       {"xAx", "a", false, "x<hi>A</hi>x"},
       {"xAx", "a", true, "xAx"},
       {"<b>bold</b> bold", "old", true, "<b>b<hi>old</b></hi> b<hi>old</hi>"},  // closed before the next visible character
-      {"2 > 1 <i>x</i>", "2", true, "<hi>2</hi> &gt; 1 x"},  // a literal ">" drops the markup
+      {"2 > 1 <i>x</i>", "2", true, "<hi>2</hi> &gt; 1 <i>x</i>"},  // a literal ">" escaped, the tags kept
+      {"<b>Total</b> > 5", "5", true, "<b>Total</b> &gt; <hi>5</hi>"},
+      {"<i>>", ">", true, "<i><hi>&gt;</hi>"},
+      {"a < b", "b", true, "a &lt; <hi>b</hi>"},  // a "<" without a ">" after it is text
+      {"2 > 1", "9", true, "2 > 1"},              // no match: nothing escaped
+      {"a &lt; b", "b", true, "a &lt; b"},        // an escape of its own: no marks
       {"abc", "", true, "abc"},
   };
   for (const Case& c : cases) {
@@ -117,6 +122,34 @@ TEST(HtmlHighlight, MarksEveryMatchAndUnmarksThem) {
   EXPECT_EQ(back, "one two one");
   UnhighlightText("a &lt;b&gt; <MARK>c</mark>", "mark", back);
   EXPECT_EQ(back, "a <b> c");
+}
+
+// Marked and unmarked, every text without the tag comes back byte for byte: tags around and inside the
+// matches, "<" and ">" that are text, "&" and escapes of its own, a tag that never closes, letters in
+// another case.
+TEST(HtmlHighlight, UnmarkingGivesBackTheTextThatWasMarked) {
+  struct Case {
+    const char* text;
+    const char* search;
+    bool caseSensitive;
+  };
+  const Case cases[] = {
+      {"<b>Total</b> > 5", "5", true},   {"<i>>", ">", true},           {"a < b < c", "<", true},
+      {"x<b>y</b>z", "xyz", false},      {"&lt;b&gt; > b", "b", true},  {"a &amp; b > a", "a", true},
+      {"<a href=\"x\">x</a>", "x", true}, {"2 < 3 <b", "3", true},      {"&l<t;", "t", true},
+      {"AbA", "a", false},               {"<<<", "<", true},            {">&>", "&", true},
+      {"<hx>x</hx>", "x", true},         {"", "x", true},
+  };
+  for (const Case& c : cases) {
+    std::string marked, back;
+    HighlightText(c.text, c.search, "hi", marked, c.caseSensitive);
+    UnhighlightText(marked, "hi", back);
+    EXPECT_EQ(back, c.text) << "marked " << marked;
+  }
+  // A text nobody marked keeps its escapes.
+  std::string back;
+  UnhighlightText("&lt;b&gt;", "hi", back);
+  EXPECT_EQ(back, "&lt;b&gt;");
 }
 
 TEST(HtmlHighlight, VisiblePositions) {

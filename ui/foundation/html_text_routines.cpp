@@ -3,6 +3,8 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "framework/graphics/canvas.h"
 #include "framework/rtl/ansicase.h"
@@ -66,8 +68,33 @@ std::string WalkOutsideTags(std::string_view text) {
   return result;
 }
 
-std::string Escape(std::string_view text) {
-  return fw::StringReplace(fw::StringReplace(text, "<", "&lt;", fw::rfReplaceAll), ">", "&gt;", fw::rfReplaceAll);
+// A text's characters outside tags (as WalkOutsideTags gives them) and where each stands in the text.
+struct TVisibleText {
+  std::string text;
+  std::vector<std::size_t> places;
+};
+
+TVisibleText VisibleTextOf(std::string_view text) {
+  TVisibleText visible;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '<') {
+      const std::size_t close = TagEnd(text, i);
+      if (close != std::string_view::npos) {
+        i = close + 1;
+        continue;
+      }
+      // A "<" without a ">" after it: the rest is text.
+      for (; i < text.size(); ++i) {
+        visible.text += text[i];
+        visible.places.push_back(i);
+      }
+      break;
+    }
+    visible.text += text[i];
+    visible.places.push_back(i++);
+  }
+  return visible;
 }
 
 }  // namespace
@@ -229,20 +256,10 @@ std::string StripHTML(std::string_view Text) {
 std::string StripTagsForSearch(std::string_view Text) { return WalkOutsideTags(Text); }
 
 int VisibleToTextPos(std::string_view Text, int Index) {
-  int visible = 0;
-  std::size_t i = 0;
-  while (i < Text.size()) {
-    if (Text[i] == '<') {
-      const std::size_t close = TagEnd(Text, i);
-      if (close != std::string_view::npos) {
-        i = close + 1;
-        continue;
-      }
-    }
-    if (++visible == Index) return static_cast<int>(i) + 1;
-    ++i;
-  }
-  return Index == visible + 1 ? static_cast<int>(Text.size()) + 1 : 0;
+  const std::vector<std::size_t> places = VisibleTextOf(Text).places;
+  const auto count = static_cast<int>(places.size());
+  if (Index >= 1 && Index <= count) return static_cast<int>(places[static_cast<std::size_t>(Index - 1)]) + 1;
+  return Index == count + 1 ? static_cast<int>(Text.size()) + 1 : 0;
 }
 
 bool FindTextFrom(std::string_view Search, std::string_view Text, int Offset, int& Position, bool CaseSensitive) {
@@ -256,34 +273,67 @@ bool FindTextFrom(std::string_view Search, std::string_view Text, int Offset, in
 void HighlightText(std::string_view Text, std::string_view Search, std::string_view TagName, std::string& Result,
                    bool CaseSensitive) {
   Result = Text;
-  std::string search(Search);
-  std::string visible = StripTagsForSearch(Result);
-  if (fw::Pos(search, Result) > 0 && visible.find_first_of("<>") != std::string::npos) {
-    // Literal "<" and ">" in the text: the markup is given up for the escaped visible text.
-    Result = Escape(visible);
-    search = Escape(search);
-    visible = StripTagsForSearch(Result);
-  }
-  const std::string openTag = "<" + std::string(TagName) + ">";
-  const std::string closeTag = "</" + std::string(TagName) + ">";
-  const int length = static_cast<int>(search.size());
+  const TVisibleText visible = VisibleTextOf(Text);
+  // The matches as visible character ranges; the next search starts right after a match.
+  std::vector<std::pair<std::size_t, std::size_t>> matches;
   int offset = 0;
   int position = 0;
-  while (length > 0 && FindTextFrom(search, visible, offset, position, CaseSensitive)) {
-    fw::Insert(openTag, Result, VisibleToTextPos(Result, position));
-    fw::Insert(closeTag, Result, VisibleToTextPos(Result, position + length));
-    offset = position + length - 1;  // the next search starts right after this match
+  while (!Search.empty() && FindTextFrom(Search, visible.text, offset, position, CaseSensitive)) {
+    const std::size_t start = static_cast<std::size_t>(position) - 1;
+    matches.emplace_back(start, start + Search.size());
+    offset = position - 1 + static_cast<int>(Search.size());
   }
+  if (matches.empty()) return;
+  // A "<" or ">" that is text goes in escaped, so that the marks neither end nor open a tag with it; the
+  // removal turns the escapes back. An escape that was in the text already would come back as the character:
+  // such a text keeps no marks.
+  const bool escape = visible.text.find_first_of("<>") != std::string::npos;
+  if (Text.find("&lt;") != std::string_view::npos || Text.find("&gt;") != std::string_view::npos) return;
+  const std::string openTag = "<" + std::string(TagName) + ">";
+  const std::string closeTag = "</" + std::string(TagName) + ">";
+  std::string marked;
+  marked.reserve(Text.size() + matches.size() * (openTag.size() + closeTag.size()) + 16);
+  std::size_t from = 0;  // the next character of the text to copy
+  std::size_t match = 0;
+  for (std::size_t v = 0; v <= visible.places.size(); ++v) {
+    // Tags stay where they are; a mark goes right before the visible character it opens or closes at.
+    const std::size_t place = v < visible.places.size() ? visible.places[v] : Text.size();
+    marked.append(Text, from, place - from);
+    if (match < matches.size() && matches[match].second == v) {
+      marked += closeTag;
+      ++match;
+    }
+    if (match < matches.size() && matches[match].first == v) marked += openTag;
+    if (v == visible.places.size()) break;
+    const char c = Text[place];
+    if (escape && c == '<') marked += "&lt;";
+    else if (escape && c == '>') marked += "&gt;";
+    else marked += c;
+    from = place + 1;
+  }
+  Result = std::move(marked);
 }
 
 void UnhighlightText(std::string_view Text, std::string_view TagName, std::string& Result) {
   Result = Text;
   const std::string name = fw::UpperCase(TagName);
-  while (ReplaceFirstNoCase("<" + name + ">", "", Result)) {
+  bool removed = false;
+  while (ReplaceFirstNoCase("<" + name + ">", "", Result)) removed = true;
+  while (ReplaceFirstNoCase("</" + name + ">", "", Result)) removed = true;
+  // The escapes are the marking's: a text without marks keeps its own.
+  if (!removed) return;
+  std::string plain;
+  plain.reserve(Result.size());
+  for (std::size_t i = 0; i < Result.size(); ++i) {
+    const std::string_view rest = std::string_view(Result).substr(i);
+    if (rest.starts_with("&lt;") || rest.starts_with("&gt;")) {
+      plain += rest[1] == 'l' ? '<' : '>';
+      i += 3;
+    } else {
+      plain += Result[i];
+    }
   }
-  while (ReplaceFirstNoCase("</" + name + ">", "", Result)) {
-  }
-  Result = fw::StringReplace(fw::StringReplace(Result, "&lt;", "<", fw::rfReplaceAll), "&gt;", ">", fw::rfReplaceAll);
+  Result = std::move(plain);
 }
 
 }  // namespace ui

@@ -57,6 +57,10 @@ fw::TColor HighlightColor();
 fw::TColor HighlightTextColor();
 
 std::string StripHTML(std::string_view Text);
+// Every match of Search in the visible text enclosed in the tag; the text's tags stay. With a match, a "<" or
+// ">" that is text goes in as "&lt;" or "&gt;"; a text that holds either escape already keeps no marks.
+// UnhighlightText takes the tag out again and, where it took one out, the escapes: for a text without the
+// tag, the two give it back byte for byte.
 void HighlightText(std::string_view Text, std::string_view Search, std::string_view TagName, std::string& Result,
                    bool CaseSensitive);
 void UnhighlightText(std::string_view Text, std::string_view TagName, std::string& Result);

@@ -57,6 +57,10 @@ bool TGridEditing::CanEditShow() {
     // them; nor does any where the program never started the Unicode windows, which that editor needs.
     if (IsTextEditorKind(CurrentEditor()) && IsWideTextBeyondEightBits(valueBeforeEdit_)) {
       currentEditor_ = CurrentEditor() == edNormal && WideWindowTrapAtom() != 0 ? edUniEdit : edNone;
+    } else if (kinds_->Of(CurrentEditor()).HoldsEightBitText() && IsWideTextBeyondEightBits(valueBeforeEdit_)) {
+      // Nor does a control of 8-bit text (a combo, an edit with a button, a spin): it would show the text's
+      // stored form, and a change would store that.
+      currentEditor_ = edNone;
     }
     if (CurrentEditor() == edNone) {
       loadingEditor_ = false;

@@ -90,6 +90,9 @@ void TVxStringGrid::ClipboardCopySelection() {
 
 void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOnly) {
   CopySourceCell = fw::TPoint{range.Left, range.Top};
+  // A group header's cell goes out as its value, as the cell block carries it: the count shown after it is
+  // the grid's, and a grid showing counts that reads the text back adds its own.
+  const fw::PairedScope values = model_->GroupValuesRun();
   FindNotify(0, -1);
   const bool rowFilter = MouseActions()->DisjunctRowSelect() && disjunctOnly && !MouseActions()->DisjunctColSelect();
   const bool colFilter = MouseActions()->DisjunctColSelect() && disjunctOnly;

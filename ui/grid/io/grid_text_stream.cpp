@@ -16,6 +16,7 @@
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/stream_cell_text.h"
 #include "ui/grid/io/text_stream_lines.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -47,6 +48,8 @@ void TVxStringGrid::WriteGridStream(fw::TMemoryStream* stream) {
   }
   const int colStart = SaveColStart();
   const int rowStart = SaveRowStart();
+  // A group header's cell goes out as its value, not with the count the grid shows after it.
+  const fw::PairedScope values = model_->GroupValuesRun();
   FindNotify(0, rowStart);
   std::string text;
   std::string escaped;

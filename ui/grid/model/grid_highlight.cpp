@@ -23,7 +23,8 @@ void TGridModel::HighlightWalk(const std::string& text, const std::string& tag, 
       } else {
         UnhighlightText(cell, tag, result);
       }
-      q.SetCellEx(col, row, result);
+      // A cell without a match (or a mark) keeps its own text, not the one shown.
+      if (result != cell) q.SetCellEx(col, row, result);
     }
   }
 }

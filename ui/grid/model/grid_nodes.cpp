@@ -99,6 +99,9 @@ bool TVxStringGrid::HitsNodeGlyph(int row, int x) {
 
 void TVxStringGrid::AddNode(int realRow, int span) {
   const int row = RealToDisplRow(realRow);
+  // A grouping's header or summary row keeps its role: a node of the program's in its place would be a data
+  // row of its group, which ungrouping keeps with the header's texts.
+  if (model_->GroupedColumn().Index() >= 0 && TGridModel::IsGroupRowGraphic(GetCellGraphic(0, row))) return;
   TCellGraphic* node = CreateCellGraphic(0, row);
   if (node == nullptr) return;  // the grid is going away
   node->CellType = ctNode;

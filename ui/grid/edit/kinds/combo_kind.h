@@ -20,6 +20,7 @@ class TComboKind : public TKindEditor {
   void Show(const TEditorPlace& place) override;
   void Store(TRealCol col, TDisplRow row) override;
   std::string Value() override;
+  bool HoldsEightBitText() const override { return true; }
   void TakeFaceColors(const TControlFaceColors& colors) override;
 
  private:

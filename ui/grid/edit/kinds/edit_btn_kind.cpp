@@ -33,6 +33,8 @@ class TEditBtnKind : public TKindEditor {
     editor->SetIsWinXP(q.PlatformFlags().WinXP);
   }
 
+  bool HoldsEightBitText() const override { return true; }
+
   void Show(const TEditorPlace& place) override {
     if (EditorOf(Host()) == nullptr) return;
     const fw::TRect& cell = place.cell;

@@ -49,6 +49,9 @@ class TKindEditor {
   virtual void Store(TRealCol col, TDisplRow row) = 0;
   // The value the open editor holds, as the write-back would store it; empty without a control.
   virtual std::string Value() { return {}; }
+  // Its control holds 8-bit text and shows the cell's text: it does not open on a 16-bit text the code page
+  // cannot hold (which it would show in its stored form), so the cell keeps what it shows.
+  virtual bool HoldsEightBitText() const { return false; }
   // The spin, date and time editors note the value they opened with themselves (before a spin button's first
   // step); the others' is read once they are shown.
   virtual bool NotesOwnOpeningValue() const { return false; }

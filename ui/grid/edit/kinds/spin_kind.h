@@ -20,6 +20,7 @@ class TSpinKind : public TKindEditor {
   void Store(TRealCol col, TDisplRow row) override;
   std::string Value() override;
   bool NotesOwnOpeningValue() const override { return true; }
+  bool HoldsEightBitText() const override { return true; }
   fw::TWinControl* StoredAsTyped() const override;
   void TakeFaceColors(const TControlFaceColors& colors) override;
 

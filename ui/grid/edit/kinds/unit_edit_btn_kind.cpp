@@ -40,6 +40,8 @@ class TUnitEditBtnKind : public TKindEditor {
     };
   }
 
+  bool HoldsEightBitText() const override { return true; }
+
   void Show(const TEditorPlace& place) override {
     TVxStringGrid& q = Grid();
     if (EditorOf(Host()) == nullptr) return;
