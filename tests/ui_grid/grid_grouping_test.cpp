@@ -594,13 +594,20 @@ TEST_F(GroupingTest, MergedHeadersSpanTheRowAndTheCountFollowsTheFormat) {
   EXPECT_EQ(Rows(grid, 1), "b,A,a,B,c,B,d,B,");  // headers hold the names, rows the kinds
 }
 
-TEST_F(GroupingTest, CheckBoxesSpreadOverTheGroupWithAutoCheckGroup) {
-  auto* grid = MakeSubGroupGrid(*this);
+// Grouped on column 2 with AutoCheckGroup: B heads rows 4 to 6, and column 3 ("Value") holds a tri-state box on
+// B's row and a box on each of its rows.
+TVxStringGrid* GroupedWithCheckBoxes(GroupingTest& test) {
+  auto* grid = MakeSubGroupGrid(test);
   grid->Grouping()->AutoCheckGroup = true;
-  grid->Group(2);  // B heads rows 4 to 6; column 3 is "Value"
+  grid->Group(2);
   for (int row = 3; row <= 6; ++row) {
     grid->CreateCellGraphic(3, row)->CellType = row == 3 ? ctTriStateCheckBox : ctCheckBox;
   }
+  return grid;
+}
+
+TEST_F(GroupingTest, CheckBoxesSpreadOverTheGroupWithAutoCheckGroup) {
+  auto* grid = GroupedWithCheckBoxes(*this);
   const auto states = [&] {
     std::string s;
     for (int row = 4; row <= 6; ++row) {
@@ -627,12 +634,7 @@ TEST_F(GroupingTest, CheckBoxesSpreadOverTheGroupWithAutoCheckGroup) {
 // The change event of a box that spreads over its group is raised once the group shows it: its handler reads
 // every row of the group, and the node's mixed state, as they stand after the toggle.
 TEST_F(GroupingTest, AGroupsCheckBoxChangeIsToldOnceTheGroupTookIt) {
-  auto* grid = MakeSubGroupGrid(*this);
-  grid->Grouping()->AutoCheckGroup = true;
-  grid->Group(2);  // B heads rows 4 to 6; column 3 is "Value"
-  for (int row = 3; row <= 6; ++row) {
-    grid->CreateCellGraphic(3, row)->CellType = row == 3 ? ctTriStateCheckBox : ctCheckBox;
-  }
+  auto* grid = GroupedWithCheckBoxes(*this);
   const auto states = [&] {
     std::string s = std::to_string(static_cast<int>(grid->GetCellGraphic(3, 3)->CellCheckBoxState));
     for (int row = 4; row <= 6; ++row) {

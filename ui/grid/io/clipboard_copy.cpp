@@ -273,7 +273,10 @@ void TVxStringGrid::ClipboardCutSelection() {
   }
   LastClipboardCopy = false;
   // The change is told as every change of cells is, and the footer takes it in.
-  if (changed) CellsChanged(AsRect(selection));
+  // By the real columns, as every other change of cells names them.
+  if (changed) {
+    CellsChanged(fw::TRect{RealColIndex(selection.Left), selection.Top, RealColIndex(selection.Right), selection.Bottom});
+  }
   if (NumHiddenColumns() > 0) Invalidate();
 }
 
