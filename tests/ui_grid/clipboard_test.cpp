@@ -767,6 +767,53 @@ TEST_F(ClipboardTest, CutClearsOnlyEditableCellsAndReportsTheChangeOnce) {
   EXPECT_EQ(reports[0].Bottom, 2);
 }
 
+// A cut or paste tells its change once, by the real columns it changed (a hidden column left of them moves the
+// shown ones), and tells nothing where no cell changed: empty cells cut, the cells' own texts pasted back.
+TEST_F(ClipboardTest, ACutOrPasteTellsTheCellsItChangedByTheirRealColumnsOrNothing) {
+  struct Case {
+    const char* name;
+    const char* held;  // the texts of shown cells (1, 1) and (2, 1)
+    bool cut;          // else "x\ty" pasted at (1, 1)
+    bool told;
+  };
+  const Case cases[] = {
+      {"texts cut", "a", true, true},
+      {"empty cells cut", "", true, false},
+      {"other texts pasted", "a", false, true},
+      {"the same texts pasted", "x", false, false},
+  };
+  for (const bool hidden : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (hidden ? ", column 1 hidden" : ""));
+      if (grid_->NumHiddenColumns() > 0) grid_->UnHideColumnsAll();
+      if (hidden) grid_->HideColumn(1);
+      grid_->SetCells(grid_->DisplToRealCol(1), 1, std::string(c.held) == "x" ? "x" : c.held);
+      grid_->SetCells(grid_->DisplToRealCol(2), 1, std::string(c.held) == "x" ? "y" : c.held);
+      std::vector<fw::TRect> reports;
+      grid_->OnCellsChanged = [&](fw::TObject*, const fw::TRect& r) { reports.push_back(r); };
+      if (c.cut) {
+        Select(1, 1, 2, 1);
+        grid_->ClipboardCutSelection();
+      } else {
+        int lines = 0;
+        int fields = 0;
+        grid_->PasteText(1, 1, lines, fields, "x\ty");
+      }
+      const int first = grid_->DisplToRealCol(1);
+      const int last = grid_->DisplToRealCol(2);
+      EXPECT_EQ(grid_->Cells(first, 1), c.cut ? "" : "x");
+      ASSERT_EQ(reports.size(), c.told ? 1u : 0u);
+      if (c.told) {
+        EXPECT_EQ(reports[0].Left, first);
+        EXPECT_EQ(reports[0].Right, last);
+        EXPECT_EQ(reports[0].Top, 1);
+        EXPECT_EQ(reports[0].Bottom, 1);
+      }
+      grid_->OnCellsChanged = nullptr;
+    }
+  }
+}
+
 TEST(MeasurePasteTextTest, ColumnsAndRowExtent) {
   struct Case {
     const char* text;

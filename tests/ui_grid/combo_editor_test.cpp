@@ -267,7 +267,8 @@ TEST_F(GridComboTest, LookupCompletesFromTheItemsWithTheCompletedPartSelected) {
   grid_->HideCellEditor();
 }
 
-TEST_F(GridComboTest, TheWheelStepsWithinTheItemsAndReportsAtBothEnds) {
+// A step at either end changes nothing and tells nothing.
+TEST_F(GridComboTest, TheWheelStepsWithinTheItemsAndReportsOnlyTheSteps) {
   kind_ = edComboList;
   for (const char* item : {"one", "two", "three"}) Combo()->Items()->Add(item);
   grid_->SetCells(2, 1, "two");
@@ -281,10 +282,9 @@ TEST_F(GridComboTest, TheWheelStepsWithinTheItemsAndReportsAtBothEnds) {
   changes_.clear();
   edits.clear();
   for (WPARAM step : {down, down, up, up, up}) Combo()->Perform(wheel, step, 0);
-  const std::vector<Change> expected{
-      {2, 1, 2, "three"}, {2, 1, 2, "three"}, {2, 1, 1, "two"}, {2, 1, 0, "one"}, {2, 1, 0, "one"}};
+  const std::vector<Change> expected{{2, 1, 2, "three"}, {2, 1, 1, "two"}, {2, 1, 0, "one"}};
   EXPECT_EQ(changes_, expected);
-  EXPECT_EQ(edits, (std::vector<std::string>{"three", "three", "two", "one", "one"}));
+  EXPECT_EQ(edits, (std::vector<std::string>{"three", "two", "one"}));
   grid_->HideCellEditor();
 }
 

@@ -1,6 +1,7 @@
 // Grouping the string grid by a column's values: header rows as nodes, the group count, summary rows,
 // ungrouping, and the columns grouping refuses.
 #include <string>
+#include <vector>
 
 #include "framework/graphics/pen.h"
 #include "framework/rtl/exceptions.h"
@@ -593,13 +594,20 @@ TEST_F(GroupingTest, MergedHeadersSpanTheRowAndTheCountFollowsTheFormat) {
   EXPECT_EQ(Rows(grid, 1), "b,A,a,B,c,B,d,B,");  // headers hold the names, rows the kinds
 }
 
-TEST_F(GroupingTest, CheckBoxesSpreadOverTheGroupWithAutoCheckGroup) {
-  auto* grid = MakeSubGroupGrid(*this);
+// Grouped on column 2 with AutoCheckGroup: B heads rows 4 to 6, and column 3 ("Value") holds a tri-state box on
+// B's row and a box on each of its rows.
+TVxStringGrid* GroupedWithCheckBoxes(GroupingTest& test) {
+  auto* grid = MakeSubGroupGrid(test);
   grid->Grouping()->AutoCheckGroup = true;
-  grid->Group(2);  // B heads rows 4 to 6; column 3 is "Value"
+  grid->Group(2);
   for (int row = 3; row <= 6; ++row) {
     grid->CreateCellGraphic(3, row)->CellType = row == 3 ? ctTriStateCheckBox : ctCheckBox;
   }
+  return grid;
+}
+
+TEST_F(GroupingTest, CheckBoxesSpreadOverTheGroupWithAutoCheckGroup) {
+  auto* grid = GroupedWithCheckBoxes(*this);
   const auto states = [&] {
     std::string s;
     for (int row = 4; row <= 6; ++row) {
@@ -621,6 +629,29 @@ TEST_F(GroupingTest, CheckBoxesSpreadOverTheGroupWithAutoCheckGroup) {
   grid->Grouping()->AutoCheckGroup = false;
   ASSERT_TRUE(grid->ToggleCheckBox(3, 3, false));
   EXPECT_EQ(states(), "000");
+}
+
+// The change event of a box that spreads over its group is raised once the group shows it: its handler reads
+// every row of the group, and the node's mixed state, as they stand after the toggle.
+TEST_F(GroupingTest, AGroupsCheckBoxChangeIsToldOnceTheGroupTookIt) {
+  auto* grid = GroupedWithCheckBoxes(*this);
+  const auto states = [&] {
+    std::string s = std::to_string(static_cast<int>(grid->GetCellGraphic(3, 3)->CellCheckBoxState));
+    for (int row = 4; row <= 6; ++row) {
+      bool checked = false;
+      grid->GetCheckBoxState(3, row, checked);
+      s += checked ? "1" : "0";
+    }
+    return s;
+  };
+  std::vector<std::string> seen;
+  grid->OnCheckBoxChange = [&](fw::TObject*, int, int, bool) { seen.push_back(states()); };
+  for (const int row : {3, 5, 5, 3}) {
+    SCOPED_TRACE("the box of row " + std::to_string(row));
+    seen.clear();
+    ASSERT_TRUE(grid->ToggleCheckBox(3, row, false));
+    EXPECT_EQ(seen, std::vector<std::string>{states()});
+  }
 }
 
 // A group's check boxes are its real rows: a row hidden inside the group takes its node's state with the

@@ -196,11 +196,11 @@ TEST_F(UnicodeEditorsTest, TheComboStepsByWheelCompletesFromItsItemsAndFitsItsLi
   GetTextExtentPoint32W(grid_->Canvas()->Handle(), widest.c_str(), static_cast<int>(widest.size()), &size);
   EXPECT_GE(SendMessageW(combo->Handle(), CB_GETDROPPEDWIDTH, 0, 0), size.cx + 8);
 
-  // Towards the user: the next item; away: the previous one; never past either end.
+  // Towards the user: the next item; away: the previous one; never past either end, where a step tells nothing.
   for (const short delta : {-120, -120, -120, 120}) {
     SendMessageW(combo->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
   }
-  EXPECT_EQ(changes, (std::vector<int>{1, 2, 2, 1}));
+  EXPECT_EQ(changes, (std::vector<int>{1, 2, 1}));
   EXPECT_EQ(texts.front(), "Apricot");
   grid_->HideCellEditor();
   EXPECT_EQ(grid_->GetCellWideText(1, 1), L"Apricot");

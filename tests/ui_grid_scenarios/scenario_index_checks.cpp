@@ -12,6 +12,7 @@
 #include "ui/grid/core/grid_unit.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "tests/ui_grid/hook_grid.h"
+#include "tests/ui_grid_scenarios/chained_check.h"
 
 namespace ui::scenarios {
 
@@ -79,21 +80,12 @@ std::string ReportedCellWatch::Take() {
 
 namespace {
 
-// Chains a check onto an event: the check sees the event's arguments after the sender, then the handler bound
-// before runs with them.
-template <class Event, class Check>
-void Chain(Event& event, Check check) {
-  event = [check, prior = event](fw::TObject* sender, auto&&... args) {
-    check(args...);
-    if (prior) prior(sender, std::forward<decltype(args)>(args)...);
-  };
-}
 
 // The same for an event whose being bound changes what the grid does (it paints, reads or compares through
 // the handler instead of on its own): chained only onto a handler the scenario bound.
 template <class Event, class Check>
 void ChainBound(Event& event, Check check) {
-  if (event) Chain(event, check);
+  if (event) ChainCheck(event, check);
 }
 
 }  // namespace
@@ -118,24 +110,24 @@ void ReportedCellWatch::Install(TVxStringGrid* grid) {
   const auto defaults = [storeCell](const char* name) {
     return [storeCell, name](int row, int col, auto&&...) { storeCell(name, col, row); };
   };
-  Chain(grid->OnCanEditCell, rowCol("OnCanEditCell"));
-  Chain(grid->OnEditChange, colRow("OnEditChange"));
-  Chain(grid->OnCellValidate, colRow("OnCellValidate"));
-  Chain(grid->OnCellValidateWide, colRow("OnCellValidateWide"));
-  Chain(grid->OnCheckBoxClick, colRow("OnCheckBoxClick"));
-  Chain(grid->OnCheckBoxChange, colRow("OnCheckBoxChange"));
-  Chain(grid->OnCheckBoxMouseUp, colRow("OnCheckBoxMouseUp"));
-  Chain(grid->OnClipboardBeforePasteCell, colRow("OnClipboardBeforePasteCell"));
-  Chain(grid->OnClipboardAfterPasteCell, colRow("OnClipboardAfterPasteCell"));
-  Chain(grid->OnClipboardBeforePasteWideCell, colRow("OnClipboardBeforePasteWideCell"));
-  Chain(grid->OnClipboardAfterPasteWideCell, colRow("OnClipboardAfterPasteWideCell"));
-  Chain(grid->OnGetEditorType, colRow("OnGetEditorType"));
-  Chain(grid->OnGetEditorProp, colRow("OnGetEditorProp"));
-  Chain(grid->OnGetEditMask, colRow("OnGetEditMask"));
-  Chain(grid->OnHasComboBox, colRow("OnHasComboBox"));
-  Chain(grid->OnHasSpinEdit, colRow("OnHasSpinEdit"));
-  Chain(grid->OnGetWordWrap, [storeCell](int col, int row, auto&&...) { storeCell("OnGetWordWrap", col, row); });
-  Chain(grid->OnGetCellCursor, colRow("OnGetCellCursor"));
+  ChainCheck(grid->OnCanEditCell, rowCol("OnCanEditCell"));
+  ChainCheck(grid->OnEditChange, colRow("OnEditChange"));
+  ChainCheck(grid->OnCellValidate, colRow("OnCellValidate"));
+  ChainCheck(grid->OnCellValidateWide, colRow("OnCellValidateWide"));
+  ChainCheck(grid->OnCheckBoxClick, colRow("OnCheckBoxClick"));
+  ChainCheck(grid->OnCheckBoxChange, colRow("OnCheckBoxChange"));
+  ChainCheck(grid->OnCheckBoxMouseUp, colRow("OnCheckBoxMouseUp"));
+  ChainCheck(grid->OnClipboardBeforePasteCell, colRow("OnClipboardBeforePasteCell"));
+  ChainCheck(grid->OnClipboardAfterPasteCell, colRow("OnClipboardAfterPasteCell"));
+  ChainCheck(grid->OnClipboardBeforePasteWideCell, colRow("OnClipboardBeforePasteWideCell"));
+  ChainCheck(grid->OnClipboardAfterPasteWideCell, colRow("OnClipboardAfterPasteWideCell"));
+  ChainCheck(grid->OnGetEditorType, colRow("OnGetEditorType"));
+  ChainCheck(grid->OnGetEditorProp, colRow("OnGetEditorProp"));
+  ChainCheck(grid->OnGetEditMask, colRow("OnGetEditMask"));
+  ChainCheck(grid->OnHasComboBox, colRow("OnHasComboBox"));
+  ChainCheck(grid->OnHasSpinEdit, colRow("OnHasSpinEdit"));
+  ChainCheck(grid->OnGetWordWrap, [storeCell](int col, int row, auto&&...) { storeCell("OnGetWordWrap", col, row); });
+  ChainCheck(grid->OnGetCellCursor, colRow("OnGetCellCursor"));
   // What a check box holds is asked of any real column, a hidden one too (the sort compares the column after
   // the sorted one), and of a hidden row by its real row.
   const auto checkText = [this](const char* name) {
@@ -144,43 +136,43 @@ void ReportedCellWatch::Install(TVxStringGrid* grid) {
       if (row < 0) Problem(std::string(name) + " reported row " + std::to_string(row));
     };
   };
-  Chain(grid->OnGetCheckTrue, checkText("OnGetCheckTrue"));
-  Chain(grid->OnGetCheckFalse, checkText("OnGetCheckFalse"));
-  Chain(grid->OnButtonClick, colRow("OnButtonClick"));
-  Chain(grid->OnComboChange, colRow("OnComboChange"));
-  Chain(grid->OnComboObjectChange, colRow("OnComboObjectChange"));
-  Chain(grid->OnSpinClick, colRow("OnSpinClick"));
-  Chain(grid->OnDateTimeChange, colRow("OnDateTimeChange"));
-  Chain(grid->OnEllipsClick, colRow("OnEllipsClick"));
-  Chain(grid->OnOfficeHint, colRow("OnOfficeHint"));
-  Chain(grid->OnCellBalloon, colRow("OnCellBalloon"));
-  Chain(grid->OnColorSelect, colRow("OnColorSelect"));
-  Chain(grid->OnDropDownHeaderButtonClick, colRow("OnDropDownHeaderButtonClick"));
-  Chain(grid->OnIsFixedCell, defaults("OnIsFixedCell"));
-  Chain(grid->OnIsPasswordCell, rowCol("OnIsPasswordCell"));
-  Chain(grid->OnGetAlignment, defaults("OnGetAlignment"));
-  Chain(grid->OnGetCellColor, defaults("OnGetCellColor"));
-  Chain(grid->OnGetCellBorder, defaults("OnGetCellBorder"));
-  Chain(grid->OnGridHint, rowCol("OnGridHint"));
-  Chain(grid->OnComboCloseUp, rowCol("OnComboCloseUp"));
-  Chain(grid->OnComboDropDown, rowCol("OnComboDropDown"));
-  Chain(grid->OnDatePickerCloseUp, rowCol("OnDatePickerCloseUp"));
-  Chain(grid->OnDatePickerDropDown, rowCol("OnDatePickerDropDown"));
-  Chain(grid->OnClickCell, rowCol("OnClickCell", true));
-  Chain(grid->OnDblClickCell, rowCol("OnDblClickCell", true));
-  Chain(grid->OnRightClickCell, rowCol("OnRightClickCell", true));
-  Chain(grid->OnCanClickCell, rowCol("OnCanClickCell", true));
-  Chain(grid->OnOleDragOver, rowCol("OnOleDragOver", true));
-  Chain(grid->OnOleDrop, rowCol("OnOleDrop", true));
-  Chain(grid->OnSearchFooterAction,
+  ChainCheck(grid->OnGetCheckTrue, checkText("OnGetCheckTrue"));
+  ChainCheck(grid->OnGetCheckFalse, checkText("OnGetCheckFalse"));
+  ChainCheck(grid->OnButtonClick, colRow("OnButtonClick"));
+  ChainCheck(grid->OnComboChange, colRow("OnComboChange"));
+  ChainCheck(grid->OnComboObjectChange, colRow("OnComboObjectChange"));
+  ChainCheck(grid->OnSpinClick, colRow("OnSpinClick"));
+  ChainCheck(grid->OnDateTimeChange, colRow("OnDateTimeChange"));
+  ChainCheck(grid->OnEllipsClick, colRow("OnEllipsClick"));
+  ChainCheck(grid->OnOfficeHint, colRow("OnOfficeHint"));
+  ChainCheck(grid->OnCellBalloon, colRow("OnCellBalloon"));
+  ChainCheck(grid->OnColorSelect, colRow("OnColorSelect"));
+  ChainCheck(grid->OnDropDownHeaderButtonClick, colRow("OnDropDownHeaderButtonClick"));
+  ChainCheck(grid->OnIsFixedCell, defaults("OnIsFixedCell"));
+  ChainCheck(grid->OnIsPasswordCell, rowCol("OnIsPasswordCell"));
+  ChainCheck(grid->OnGetAlignment, defaults("OnGetAlignment"));
+  ChainCheck(grid->OnGetCellColor, defaults("OnGetCellColor"));
+  ChainCheck(grid->OnGetCellBorder, defaults("OnGetCellBorder"));
+  ChainCheck(grid->OnGridHint, rowCol("OnGridHint"));
+  ChainCheck(grid->OnComboCloseUp, rowCol("OnComboCloseUp"));
+  ChainCheck(grid->OnComboDropDown, rowCol("OnComboDropDown"));
+  ChainCheck(grid->OnDatePickerCloseUp, rowCol("OnDatePickerCloseUp"));
+  ChainCheck(grid->OnDatePickerDropDown, rowCol("OnDatePickerDropDown"));
+  ChainCheck(grid->OnClickCell, rowCol("OnClickCell", true));
+  ChainCheck(grid->OnDblClickCell, rowCol("OnDblClickCell", true));
+  ChainCheck(grid->OnRightClickCell, rowCol("OnRightClickCell", true));
+  ChainCheck(grid->OnCanClickCell, rowCol("OnCanClickCell", true));
+  ChainCheck(grid->OnOleDragOver, rowCol("OnOleDragOver", true));
+  ChainCheck(grid->OnOleDrop, rowCol("OnOleDrop", true));
+  ChainCheck(grid->OnSearchFooterAction,
         [this](const std::string&, int col, int row, auto&&...) { Report("OnSearchFooterAction", col, row, true); });
-  Chain(grid->OnSelectCell, [this](int col, int row, auto&&...) { Report("OnSelectCell", col, row, false, true); });
+  ChainCheck(grid->OnSelectCell, [this](int col, int row, auto&&...) { Report("OnSelectCell", col, row, false, true); });
   // The cell a move leaves or enters may be a current cell parked past the grid's columns and rows as rows go.
-  Chain(grid->OnCellChanging, [this](int oldRow, int oldCol, int newRow, int newCol, auto&&...) {
+  ChainCheck(grid->OnCellChanging, [this](int oldRow, int oldCol, int newRow, int newCol, auto&&...) {
     Report("OnCellChanging (the cell left)", oldCol, oldRow, false, true);
     Report("OnCellChanging (the cell entered)", newCol, newRow, false, true);
   });
-  Chain(grid->OnAutoAdvance, [this](int oldRow, int oldCol, int& newRow, int& newCol, auto&&...) {
+  ChainCheck(grid->OnAutoAdvance, [this](int oldRow, int oldCol, int& newRow, int& newCol, auto&&...) {
     Report("OnAutoAdvance (the cell left)", oldCol, oldRow);
     Report("OnAutoAdvance (the cell entered)", newCol, newRow);
   });
@@ -193,79 +185,79 @@ void ReportedCellWatch::Install(TVxStringGrid* grid) {
   const auto column = [this](const char* name, unsigned checks = kShown | kExpected) {
     return [this, name, checks](int col, auto&&...) { ReportColumn(name, col, checks); };
   };
-  Chain(grid->OnColumnSizing, column("OnColumnSizing"));
-  Chain(grid->OnEndColumnSize, column("OnEndColumnSize"));
-  Chain(grid->OnUpdateColumnSize, column("OnUpdateColumnSize"));
-  Chain(grid->OnColumnMove, column("OnColumnMove"));
-  Chain(grid->OnCanSort, column("OnCanSort"));
-  Chain(grid->OnClickSort, column("OnClickSort"));
+  ChainCheck(grid->OnColumnSizing, column("OnColumnSizing"));
+  ChainCheck(grid->OnEndColumnSize, column("OnEndColumnSize"));
+  ChainCheck(grid->OnUpdateColumnSize, column("OnUpdateColumnSize"));
+  ChainCheck(grid->OnColumnMove, column("OnColumnMove"));
+  ChainCheck(grid->OnCanSort, column("OnCanSort"));
+  ChainCheck(grid->OnClickSort, column("OnClickSort"));
   // A filter list's column may be hidden by a program while the list is open: its pick is still that column's.
-  Chain(grid->OnFilterSelect, column("OnFilterSelect", kExpected));
-  Chain(grid->OnFilterCheck, column("OnFilterCheck", kExpected));
-  Chain(grid->OnFixedDropDownClick, [this](int col, int row, auto&&...) {
+  ChainCheck(grid->OnFilterSelect, column("OnFilterSelect", kExpected));
+  ChainCheck(grid->OnFilterCheck, column("OnFilterCheck", kExpected));
+  ChainCheck(grid->OnFixedDropDownClick, [this](int col, int row, auto&&...) {
     ReportColumn("OnFixedDropDownClick", col);
     ReportRow("OnFixedDropDownClick", row);
   });
-  Chain(grid->OnColumnSize, column("OnColumnSize", kShown));
+  ChainCheck(grid->OnColumnSize, column("OnColumnSize", kShown));
   // The column under the mouse as a move goes on; -1 outside the cells.
-  Chain(grid->OnColumnMoving, [this](int col, auto&&...) {
+  ChainCheck(grid->OnColumnMoving, [this](int col, auto&&...) {
     if (col != -1) ReportColumn("OnColumnMoving", col, kShown);
   });
-  Chain(grid->OnGetColumnFilter, column("OnGetColumnFilter", kRange));
-  Chain(grid->OnCanShowFixedDropDown, column("OnCanShowFixedDropDown", kShown));
-  Chain(grid->OnAutoInsertCol, column("OnAutoInsertCol", kShown));
-  Chain(grid->OnColChanging, [this](int oldCol, int newCol, auto&&...) {
+  ChainCheck(grid->OnGetColumnFilter, column("OnGetColumnFilter", kRange));
+  ChainCheck(grid->OnCanShowFixedDropDown, column("OnCanShowFixedDropDown", kShown));
+  ChainCheck(grid->OnAutoInsertCol, column("OnAutoInsertCol", kShown));
+  ChainCheck(grid->OnColChanging, [this](int oldCol, int newCol, auto&&...) {
     if (oldCol < 0) Problem("OnColChanging reported the column left as " + std::to_string(oldCol));
     ReportColumn("OnColChanging (the column entered)", newCol, kShown | kPast);
   });
-  Chain(grid->OnColumnMoved, [this](int from, int to) {
+  ChainCheck(grid->OnColumnMoved, [this](int from, int to) {
     ReportColumn("OnColumnMoved (the column moved)", from, kExpected);
     ReportColumn("OnColumnMoved (where it went)", to, kShown);
   });
-  Chain(grid->OnOleDropCol, [this](int row, int col, int dropCol) {
+  ChainCheck(grid->OnOleDropCol, [this](int row, int col, int dropCol) {
     ReportRow("OnOleDropCol", row, false, true);
     ReportColumn("OnOleDropCol (the column dragged)", col, kShown);
     ReportColumn("OnOleDropCol (where it went)", dropCol, kShown | kPast);
   });
-  Chain(grid->OnGetFormat, column("OnGetFormat", kRange));
-  Chain(grid->OnRawCompare, column("OnRawCompare", kRange));
+  ChainCheck(grid->OnGetFormat, column("OnGetFormat", kRange));
+  ChainCheck(grid->OnRawCompare, column("OnRawCompare", kRange));
   // Rows of the grid, and the events that name a real row.
   const auto row = [this](const char* name) { return [this, name](int r, auto&&...) { ReportRow(name, r); }; };
   const auto realRow = [this](const char* name) {
     return [this, name](int r, auto&&...) { ReportRow(name, r, true); };
   };
-  Chain(grid->OnRowSize, row("OnRowSize"));
-  Chain(grid->OnRowSizing, row("OnRowSizing"));
-  Chain(grid->OnEndRowSize, row("OnEndRowSize"));
-  Chain(grid->OnRowMove, row("OnRowMove"));
+  ChainCheck(grid->OnRowSize, row("OnRowSize"));
+  ChainCheck(grid->OnRowSizing, row("OnRowSizing"));
+  ChainCheck(grid->OnEndRowSize, row("OnEndRowSize"));
+  ChainCheck(grid->OnRowMove, row("OnRowMove"));
   // The row under the mouse as a move goes on; -1 outside the cells.
-  Chain(grid->OnRowMoving, [this](int r, auto&&...) {
+  ChainCheck(grid->OnRowMoving, [this](int r, auto&&...) {
     if (r != -1) ReportRow("OnRowMoving", r);
   });
-  Chain(grid->OnAutoAddRow, row("OnAutoAddRow"));
+  ChainCheck(grid->OnAutoAddRow, row("OnAutoAddRow"));
   // The row a new row is inserted at: the current row, or, when every normal row is gone and the current cell
   // is parked past the rows, the first row after the headers, where the new row goes (the grid's end then).
-  Chain(grid->OnCanInsertRow, [this](int r, auto&&...) {
+  ChainCheck(grid->OnCanInsertRow, [this](int r, auto&&...) {
     if (r == grid_->RowCount() && grid_->Row() == r) return;
     ReportRow("OnCanInsertRow", r);
   });
-  Chain(grid->OnRowDisjunctSelect, row("OnRowDisjunctSelect"));
-  Chain(grid->OnAutoInsertRow, realRow("OnAutoInsertRow"));
-  Chain(grid->OnCanDeleteRow, realRow("OnCanDeleteRow"));
-  Chain(grid->OnRowMoved, [this](int from, int to) {
+  ChainCheck(grid->OnRowDisjunctSelect, row("OnRowDisjunctSelect"));
+  ChainCheck(grid->OnAutoInsertRow, realRow("OnAutoInsertRow"));
+  ChainCheck(grid->OnCanDeleteRow, realRow("OnCanDeleteRow"));
+  ChainCheck(grid->OnRowMoved, [this](int from, int to) {
     ReportRow("OnRowMoved", from);
     ReportRow("OnRowMoved", to);
   });
   // A removal of rows parks the current cell past the grid's rows as it goes: the row left and the row
   // entered may lie past them then.
-  Chain(grid->OnRowChanging, [this](int oldRow, int newRow, auto&&...) {
+  ChainCheck(grid->OnRowChanging, [this](int oldRow, int newRow, auto&&...) {
     if (oldRow < 0 || newRow < 0) {
       Problem("OnRowChanging reported rows " + std::to_string(oldRow) + " and " + std::to_string(newRow));
     }
   });
   // The row reported before may have gone since (-1 the first time); the row entered may be one a removal of
   // rows parks the current cell in, past the grid's rows.
-  Chain(grid->OnRowUpdate, [this](int oldRow, int newRow) {
+  ChainCheck(grid->OnRowUpdate, [this](int oldRow, int newRow) {
     if (oldRow < -1 || newRow < 0) {
       Problem("OnRowUpdate reported rows " + std::to_string(oldRow) + " and " + std::to_string(newRow));
     }
@@ -281,66 +273,66 @@ void ReportedCellWatch::Install(TVxStringGrid* grid) {
       }
     };
   };
-  Chain(grid->OnBeforeExpandNode, node("OnBeforeExpandNode"));
-  Chain(grid->OnBeforeContractNode, node("OnBeforeContractNode"));
-  Chain(grid->OnExpandNode, node("OnExpandNode"));
-  Chain(grid->OnContractNode, node("OnContractNode"));
+  ChainCheck(grid->OnBeforeExpandNode, node("OnBeforeExpandNode"));
+  ChainCheck(grid->OnBeforeContractNode, node("OnBeforeContractNode"));
+  ChainCheck(grid->OnExpandNode, node("OnExpandNode"));
+  ChainCheck(grid->OnContractNode, node("OnContractNode"));
   // A removed row is named as it was, real: it may be the place just past the rows left.
-  Chain(grid->OnAutoDeleteRow, [this](int r) {
+  ChainCheck(grid->OnAutoDeleteRow, [this](int r) {
     if (r < 0 || r > grid_->RowCount() + grid_->NumHiddenRows()) {
       Problem("OnAutoDeleteRow reported row " + std::to_string(r));
     }
   });
   // A disjunct row flag is kept by the real row while the flags are persistent, else by the row.
-  Chain(grid->OnRowDisjunctSelected, [this](int r) {
+  ChainCheck(grid->OnRowDisjunctSelected, [this](int r) {
     ReportRow("OnRowDisjunctSelected", r, grid_->MouseActions()->RowSelectPersistent());
   });
-  Chain(grid->OnCustomFilter, row("OnCustomFilter"));
+  ChainCheck(grid->OnCustomFilter, row("OnCustomFilter"));
 
   // The cell kinds' own events and the editors' relays: cells the user works on, shown real columns.
-  Chain(grid->OnRadioClick, colRow("OnRadioClick"));
-  Chain(grid->OnRadioButtonClick, colRow("OnRadioButtonClick"));
+  ChainCheck(grid->OnRadioClick, colRow("OnRadioClick"));
+  ChainCheck(grid->OnRadioButtonClick, colRow("OnRadioButtonClick"));
   ChainBound(grid->OnRadioMouseUp, colRow("OnRadioMouseUp"));
-  Chain(grid->OnRatingChange, colRow("OnRatingChange"));
-  Chain(grid->OnExpandClick, colRow("OnExpandClick"));
+  ChainCheck(grid->OnRatingChange, colRow("OnRatingChange"));
+  ChainCheck(grid->OnExpandClick, colRow("OnExpandClick"));
   ChainBound(grid->OnImageSelect, colRow("OnImageSelect"));
-  Chain(grid->OnImageSelected, colRow("OnImageSelected"));
-  Chain(grid->OnColorSelected, colRow("OnColorSelected"));
-  Chain(grid->OnFixedEdit, colRow("OnFixedEdit"));
+  ChainCheck(grid->OnImageSelected, colRow("OnImageSelected"));
+  ChainCheck(grid->OnColorSelected, colRow("OnColorSelected"));
+  ChainCheck(grid->OnFixedEdit, colRow("OnFixedEdit"));
   ChainBound(grid->OnScrollCell, colRow("OnScrollCell"));
-  Chain(grid->OnDateSpinClick, colRow("OnDateSpinClick"));
-  Chain(grid->OnTimeSpinClick, colRow("OnTimeSpinClick"));
-  Chain(grid->OnFloatSpinClick, colRow("OnFloatSpinClick"));
-  Chain(grid->OnDropDownFooterButtonClick, colRow("OnDropDownFooterButtonClick"));
-  Chain(grid->OnWideEllipsClick, colRow("OnWideEllipsClick"));
-  Chain(grid->OnGetEditWideText, colRow("OnGetEditWideText"));
-  Chain(grid->OnSetEditWideText, colRow("OnSetEditWideText"));
-  Chain(grid->OnUnitChanged, colRow("OnUnitChanged"));
-  Chain(grid->OnGridWideHint, rowCol("OnGridWideHint"));
-  Chain(grid->OnControlClick, rowCol("OnControlClick"));
-  Chain(grid->OnControlEditDone, rowCol("OnControlEditDone"));
+  ChainCheck(grid->OnDateSpinClick, colRow("OnDateSpinClick"));
+  ChainCheck(grid->OnTimeSpinClick, colRow("OnTimeSpinClick"));
+  ChainCheck(grid->OnFloatSpinClick, colRow("OnFloatSpinClick"));
+  ChainCheck(grid->OnDropDownFooterButtonClick, colRow("OnDropDownFooterButtonClick"));
+  ChainCheck(grid->OnWideEllipsClick, colRow("OnWideEllipsClick"));
+  ChainCheck(grid->OnGetEditWideText, colRow("OnGetEditWideText"));
+  ChainCheck(grid->OnSetEditWideText, colRow("OnSetEditWideText"));
+  ChainCheck(grid->OnUnitChanged, colRow("OnUnitChanged"));
+  ChainCheck(grid->OnGridWideHint, rowCol("OnGridWideHint"));
+  ChainCheck(grid->OnControlClick, rowCol("OnControlClick"));
+  ChainCheck(grid->OnControlEditDone, rowCol("OnControlEditDone"));
   ChainBound(grid->OnControlComboList, rowCol("OnControlComboList"));
   ChainBound(grid->OnAnchorClick, rowCol("OnAnchorClick"));
-  Chain(grid->OnAnchorEnter, rowCol("OnAnchorEnter"));
-  Chain(grid->OnAnchorExit, rowCol("OnAnchorExit"));
+  ChainCheck(grid->OnAnchorEnter, rowCol("OnAnchorEnter"));
+  ChainCheck(grid->OnAnchorExit, rowCol("OnAnchorExit"));
   ChainBound(grid->OnAnchorHint, rowCol("OnAnchorHint"));
-  Chain(grid->OnOleDragStart, rowCol("OnOleDragStart"));
+  ChainCheck(grid->OnOleDragStart, rowCol("OnOleDragStart"));
   ChainBound(grid->OnOleDrag, rowCol("OnOleDrag"));
-  Chain(grid->OnOleDropFile, rowCol("OnOleDropFile", true));
-  Chain(grid->OnOleDropURL, rowCol("OnOleDropURL", true));
+  ChainCheck(grid->OnOleDropFile, rowCol("OnOleDropFile", true));
+  ChainCheck(grid->OnOleDropURL, rowCol("OnOleDropURL", true));
   // The cells painted: shown cells of the grid by their real columns.
-  Chain(grid->OnCustomCellDraw, [this](fw::TCanvas*, int col, int r, auto&&...) { Report("OnCustomCellDraw", col, r); });
-  Chain(grid->OnCustomCellBkgDraw,
+  ChainCheck(grid->OnCustomCellDraw, [this](fw::TCanvas*, int col, int r, auto&&...) { Report("OnCustomCellDraw", col, r); });
+  ChainCheck(grid->OnCustomCellBkgDraw,
         [this](fw::TCanvas*, int col, int r, auto&&...) { Report("OnCustomCellBkgDraw", col, r); });
   ChainBound(grid->OnDrawCell, colRow("OnDrawCell"));
-  Chain(grid->OnGetCellBorderProp, rowCol("OnGetCellBorderProp"));
+  ChainCheck(grid->OnGetCellBorderProp, rowCol("OnGetCellBorderProp"));
   ChainBound(grid->OnGetCellGradient, rowCol("OnGetCellGradient"));
   // Texts read or written for any cell of the store, a hidden column's too.
   ChainBound(grid->OnGetDisplText, [storeCell](int col, int r, auto&&...) { storeCell("OnGetDisplText", col, r); });
   ChainBound(grid->OnGetDisplWideText,
              [storeCell](int col, int r, auto&&...) { storeCell("OnGetDisplWideText", col, r); });
   ChainBound(grid->OnLoadCell, [storeCell](int col, int r, auto&&...) { storeCell("OnLoadCell", col, r); });
-  Chain(grid->OnSaveCell, [storeCell](int col, int r, auto&&...) { storeCell("OnSaveCell", col, r); });
+  ChainCheck(grid->OnSaveCell, [storeCell](int col, int r, auto&&...) { storeCell("OnSaveCell", col, r); });
   // A footer calculates every real column, at its row counting the hidden ones.
   ChainBound(grid->OnFooterCalc, [this](int col, int r, auto&&...) {
     ReportColumn("OnFooterCalc", col, kRange);

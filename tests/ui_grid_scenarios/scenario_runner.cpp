@@ -33,6 +33,7 @@
 #include "tests/ui_grid_scenarios/scenario_aims.h"
 #include "tests/ui_grid_scenarios/scenario_edit_cycles.h"
 #include "tests/ui_grid_scenarios/scenario_editor_keys.h"
+#include "tests/ui_grid_scenarios/scenario_event_checks.h"
 #include "tests/ui_grid_scenarios/scenario_footer_checks.h"
 #include "tests/ui_grid_scenarios/scenario_index_checks.h"
 #include "tests/ui_grid_scenarios/scenario_intent.h"
@@ -330,6 +331,7 @@ class Run {
     grid_->OnClickSort = [this](fw::TObject*, int) { headerSorted_ = true; };
     grid_->Navigation()->SetAllowFmtClipboard(s_.fmtClipboard);
     reported_.Install(grid_);
+    changeEvents_.Install(grid_, &model_.keyCol);
     // The key column is hidden for good; then the scenario's own hidden columns.
     grid_->HideColumn(model_.keyCol);
     model_.colHidden[static_cast<size_t>(model_.keyCol)] = true;
@@ -506,6 +508,7 @@ class Run {
 
   void Do(const Action& action) {
     current_ = &action;
+    changeEvents_.BeginStep();
     lastThrowSite.clear();
     raisedNow_.clear();
     Allowance allow;
@@ -3626,6 +3629,7 @@ class Run {
     if (problem.str().empty()) CheckNodeMarks(problem);
     if (problem.str().empty()) CheckUnsortOrder(problem);
     if (problem.str().empty()) problem << footerChecks_.Problem(*grid_, model_, footerKey_, customFooter_, searchBar_);
+    if (problem.str().empty()) problem << changeEvents_.Problem();
     allowedTexts_.clear();
     pasted_.clear();
     writtenBackBeforeStoppedPaste_ = {std::string(), -1};
@@ -3739,6 +3743,7 @@ class Run {
   std::string footerKey_;  // the key of the footer row with calculations; empty without one
   bool customFooter_ = false;  // a footer column was given a calculation of the program's own
   FooterFigureChecks footerChecks_;
+  ChangeEventChecks changeEvents_;
   bool searchBar_ = false;     // the search bar was shown (its highlight may have marked the cells' texts)
   std::vector<std::string> copied_;  // the copied block, copiedWidth_ texts a line
   std::vector<bool> copiedField_;    // per text of copied_: whether its line has that field

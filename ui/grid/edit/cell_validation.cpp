@@ -23,13 +23,16 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
   if (!ValidatePending() || validating_) return true;
   validatePending_ = false;
   bool valid = true;
+  const int col = q.RealOf(editCell_.Col).Index();
+  const int row = editCell_.Row.Index();
+  // Whether the cell took another text than it held (the handler may correct the value back to it).
+  bool changed = false;
   {
     const FlagScope scope(validating_);
-    const int col = q.RealOf(editCell_.Col).Index();
-    const int row = editCell_.Row.Index();
     std::string value = Value;
     validatedValue_ = value;
     if (value != origValue_) {
+      const std::string textBefore = origValue_;
       const bool advanceOnEnter = q.Navigation()->AdvanceOnEnter();
       q.Navigation()->SetAdvanceOnEnter(false);
       TVxStringGridCheck* const checker = q.CellChecker();
@@ -40,7 +43,6 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
         if (valid) q.CellValidated(col, row);
         if (checker != nullptr && checker->AutoMarkError) value = checker->MarkError(col, row, value);
         if (valid && q.UndoRedo() != nullptr) q.UndoRedo()->RecordChange(col, row, value, origValue_);
-        if (valid) q.CellsChanged(fw::TRect{col, row, col, row});
       } catch (...) {
         q.Navigation()->SetAdvanceOnEnter(advanceOnEnter);
         // A check that raised accepted nothing: the value still waits for its validation, so the editor left
@@ -59,6 +61,7 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
         if (!q.InvalidEntryTitle.empty() || !q.InvalidEntryText.empty()) ShowInvalidEntryBalloon();
       }
       if (valid) origValue_ = q.GetRawCellText(col, row);
+      changed = valid && origValue_ != textBefore;
     }
     const TEditOriginals kept = EditOriginals();
     q.SaveEditOriginal(q.Col(), q.Row());
@@ -66,6 +69,8 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
     if (!valid) RestoreEditOriginals(kept);
   }
   if (valid) q.HideFocusWindow();
+  // Told once the cell holds the value as validated, the handler's or the checker's correction in it.
+  if (changed) q.CellsChanged(fw::TRect{col, row, col, row});
   return valid;
 }
 

@@ -95,7 +95,11 @@ void TGridEditing::PostEditDone(int ACol, int ARow) {
 
 void TGridEditing::ReportEditorChange(const std::string& text) {
   // Neither filling the editor nor putting the cell's value back into it after Escape is the user's change.
-  if (loadingEditor_ || editorValueCancelled_ || !q.OnEditChange) return;
+  if (loadingEditor_ || editorValueCancelled_) {
+    heardEditorText_.Heard(text);
+    return;
+  }
+  if (!heardEditorText_.Changed(text) || !q.OnEditChange) return;
   // While an editor is open its edit belongs to the cell it was opened on, wherever the current cell is.
   const TDisplCell edited = Editing() && IsShownCell(q, editCell_) ? editCell_ : q.CurrentDisplCell();
   FireEvent(Completed(), q.OnEditChange, &q, q.RealOf(edited.Col).Index(), edited.Row.Index(), text);

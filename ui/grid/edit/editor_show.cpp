@@ -40,7 +40,8 @@ bool TGridEditing::CanEditShow() {
     answer = false;
   } else if (answer && !NonTextEditing()) {
     loadingEditor_ = true;
-    // A new edit: an earlier one's cancel is over.
+    // A new edit: what its editor shows is heard as it is filled; an earlier one's cancel is over.
+    heardEditorText_.Forget();
     editorValueCancelled_ = false;
     valueAtShowIsCorrection_ = false;
     // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.

@@ -11,6 +11,7 @@ std::string TGridEditing::EditorValueText() { return kinds_->Of(currentEditor_).
 
 void TGridEditing::EditorValueOpened(const std::string& ValueText) {
   editorValueAtShow_ = ValueText;
+  heardEditorText_.Heard(ValueText);
   editorValueCancelled_ = false;
   valueAtShowIsCorrection_ = false;
 }

@@ -57,6 +57,21 @@ void TGridCombo::FireComboChange(int AItemIndex, const std::string& ASelection) 
   }
 }
 
+void TGridCombo::HearOpeningValue(int AItemIndex, const std::string& ASelection) {
+  heardValue_.Heard({AItemIndex, ASelection});
+}
+
+void TGridCombo::HearOpeningValue() {
+  const int index = ItemIndex();
+  HearOpeningValue(index, index >= 0 && index < Items()->Count() ? Items()->Strings(index) : Text());
+}
+
+void TGridCombo::ReportComboValue() {
+  const int index = ItemIndex();
+  const std::string text = index >= 0 && index < Items()->Count() ? Items()->Strings(index) : Text();
+  if (heardValue_.Changed({index, text})) FireComboChange(index, text);
+}
+
 void TGridCombo::DoLookup() {
   if (!lookupEnabled_ || grid_ == nullptr || !grid_->Lookup || !HandleAllocated()) return;
   DWORD selStart = 0;
@@ -146,6 +161,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     SetText(stored);
     const int index = Items()->IndexOf(stored);
     if (index >= 0) SetItemIndex(index);
+    HearOpeningValue();
     host_->Leave(TEditorExit::Stay);
     Key = 0;
     return;
@@ -199,14 +215,12 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
 }
 
 void TGridCombo::KeyPress(char& Key) {
-  const int before = ItemIndex();
   if (grid_ != nullptr) FireEvent(Completed(), grid_->OnKeyPress, this, Key);
   if (Key == VK_ESCAPE) Key = 0;
   if (Key == VK_RETURN) FireEvent(Completed(), OnReturnKey, this);
   if (Key == VK_RETURN || Key == VK_TAB) Key = 0;
   TAsgComboBox::KeyPress(Key);
-  const int after = ItemIndex();
-  if (after != before) FireComboChange(after, Text());
+  ReportComboValue();
 }
 
 void TGridCombo::KeyUp(WORD& Key, fw::TShiftState Shift) {
@@ -231,7 +245,7 @@ void TGridCombo::WheelStep(fw::TMessage& Message) {
   const int selected = ItemIndex();
   const std::string text = selected >= 0 && selected < Items()->Count() ? Items()->Strings(selected) : std::string();
   host_->ReportEditorChange(text);
-  FireComboChange(selected, text);
+  ReportComboValue();
 }
 
 void TGridCombo::DoEnter() {

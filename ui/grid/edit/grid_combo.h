@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "ui/grid/edit/combo_list_opening.h"
+#include "ui/grid/edit/heard_value.h"
 #include "ui/controls/styled_combo_box.h"
 
 namespace ui {
@@ -20,8 +22,13 @@ class TGridCombo : public TAsgComboBox {
 
   // The list as wide as its widest item in the grid's font (room for a scroll bar when one is expected).
   void FitDropDownWidth();
-  // The grid's OnComboChange and OnComboObjectChange for the current cell, item and text.
-  void FireComboChange(int AItemIndex, const std::string& ASelection);
+  // The value the editor opened on (its item and the text of it, or its own text where no item is chosen),
+  // heard without an event; the second form names a value from before the opening changed it.
+  void HearOpeningValue();
+  void HearOpeningValue(int AItemIndex, const std::string& ASelection);
+  // The one place the grid's OnComboChange and OnComboObjectChange are raised from: for the current cell, item
+  // and text, where these differ from the value heard last (no change, no event).
+  void ReportComboValue();
   TVxStringGrid* Grid() const { return grid_; }
   // The combo's own change handling, as when the user changed its text.
   void RunChange() { Change(); }
@@ -40,6 +47,8 @@ class TGridCombo : public TAsgComboBox {
   void DoExit() override;
 
  private:
+  // The grid's OnComboChange and OnComboObjectChange for the current cell, item and text.
+  void FireComboChange(int AItemIndex, const std::string& ASelection);
   // Completes the text from the first item (then lookup item) that begins with the typed part.
   void DoLookup();
   void WheelStep(fw::TMessage& Message);
@@ -53,6 +62,7 @@ class TGridCombo : public TAsgComboBox {
   TEditorHost* host_ = nullptr;
   bool lookupEnabled_ = true;
   TComboListOpening<std::string> listOpening_;
+  THeardValue<std::pair<int, std::string>> heardValue_;
 };
 
 }  // namespace ui

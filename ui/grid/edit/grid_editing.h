@@ -27,6 +27,7 @@
 #include "ui/grid/core/editor_type.h"
 #include "ui/grid/edit/editor_host.h"
 #include "ui/grid/edit/editor_kinds.h"
+#include "ui/grid/edit/heard_value.h"
 #include "ui/foundation/flag_scope.h"
 
 namespace fw {
@@ -87,7 +88,8 @@ class TGridEditing final : public TEditorHost {
   // Tab key-down is posted to the grid.
   void LeaveEditorByTab(bool backward) override;
   void HandleEditorKey(WORD Key, fw::TShiftState Shift) override;
-  // OnEditChange with the edited cell (real column) and the text.
+  // OnEditChange with the edited cell (real column) and the text, where the text differs from the one told last
+  // (or filled in): a text put in while the editor is filled, or after Escape, is heard without an event.
   void ReportEditorChange(const std::string& text) override;
   bool EditorWantsTab() const override;
   // The grid's lost focus is answered as handled meanwhile.
@@ -164,6 +166,8 @@ class TGridEditing final : public TEditorHost {
   [[nodiscard]] FlagScope EditorLoadRun() { return FlagScope(loadingEditor_); }
   [[nodiscard]] FlagScope EditorLoadRunIf(bool quiet) { return FlagScope(loadingEditor_, loadingEditor_ || quiet); }
   void EndEditorLoad() { loadingEditor_ = false; }
+  // The text editor's text as it stands when it takes the focus: the one its next change compares with.
+  void HearEditorText(const std::string& text) { heardEditorText_.Heard(text); }
   // A validation runs (the editor's own end waits for it).
   [[nodiscard]] FlagScope ValidationRun() { return FlagScope(validating_); }
   // The Tab walk asked the changing events of its move itself: the selection does not ask them again.
@@ -342,6 +346,9 @@ class TGridEditing final : public TEditorHost {
   bool correctionInCell_ = false;
   // An editor's value text as it opened.
   std::string editorValueAtShow_;
+  // The open editor's text as OnEditChange last told it (or as the editor was filled): a report of the same
+  // text is no change.
+  THeardValue<std::string> heardEditorText_;
   // Escape cancelled the open edit: what the editor shows from then on is the cell's own value put back.
   bool editorValueCancelled_ = false;
   // The editor control opened again on a refusal's correction: its value differs from the cell's own however

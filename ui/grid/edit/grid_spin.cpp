@@ -36,14 +36,18 @@ void TGridSpin::FireSpinClick(bool up) {
   }
 }
 
+void TGridSpin::StepAndReport(const std::function<void()>& step, const std::function<void()>& report) {
+  const std::string before = Text();
+  step();
+  if (Text() != before) report();
+}
+
 void TGridSpin::UpClick(fw::TObject* Sender) {
-  TAsgSpinEdit::UpClick(Sender);
-  FireSpinClick(true);
+  StepAndReport([this, Sender] { TAsgSpinEdit::UpClick(Sender); }, [this] { FireSpinClick(true); });
 }
 
 void TGridSpin::DownClick(fw::TObject* Sender) {
-  TAsgSpinEdit::DownClick(Sender);
-  FireSpinClick(false);
+  StepAndReport([this, Sender] { TAsgSpinEdit::DownClick(Sender); }, [this] { FireSpinClick(false); });
 }
 
 bool TGridSpin::WriteAndValidate() {
@@ -77,9 +81,15 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   if (Key == VK_END || Key == VK_HOME) {
     const bool toMax = Key == VK_HOME;
-    if (SpinType() == sptNormal) SetValue(toMax ? MaxValue : MinValue);
-    if (SpinType() == sptFloat) SetFloatValue(toMax ? MaxFloatValue : MinFloatValue);
-    FireEvent(Completed(), grid_->OnSpinClick, grid_, grid_->GetRealCol(), grid_->Row(), Value(), toMax);
+    StepAndReport(
+        [this, toMax] {
+          if (SpinType() == sptNormal) SetValue(toMax ? MaxValue : MinValue);
+          if (SpinType() == sptFloat) SetFloatValue(toMax ? MaxFloatValue : MinFloatValue);
+        },
+        // Told as a step of the integer spin, whatever the spin type.
+        [this, toMax] {
+          FireEvent(Completed(), grid_->OnSpinClick, grid_, grid_->GetRealCol(), grid_->Row(), Value(), toMax);
+        });
   }
   switch (Key) {
     case VK_ESCAPE:

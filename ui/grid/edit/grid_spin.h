@@ -4,6 +4,8 @@
 // value back. The grid makes it on first use, owned and parented by the grid. GUI thread only.
 #pragma once
 
+#include <functional>
+
 #include "ui/controls/spin_edit.h"
 
 namespace ui {
@@ -32,6 +34,9 @@ class TGridSpin : public TAsgSpinEdit {
   void DoExit() override;
 
  private:
+  // The one place the grid's spin events are raised from: the step taken (a button, Home or End), then its
+  // event where the step changed the value (none at a limit).
+  void StepAndReport(const std::function<void()>& step, const std::function<void()>& report);
   // The grid's spin event of the spin type, for the current cell.
   void FireSpinClick(bool up);
   // Enter or Tab: the text into the cell and validated; false when refused (the editor stays).

@@ -195,6 +195,11 @@ TGridUniCombo::TGridUniCombo(TVxStringGrid* AOwner)
   SetButtonWidth(16);
 }
 
+void TGridUniCombo::ReportComboValue(fw::TObject* Sender) {
+  const int index = ItemIndex();
+  if (heardIndex_.Changed(index)) FireComboChange(Sender, index);
+}
+
 void TGridUniCombo::FireComboChange(fw::TObject* Sender, int index) {
   const std::string text = index >= 0 && index < Items()->Count() ? NarrowText(Items()->Strings(index)) : std::string();
   const int col = grid_->GetRealCol();
@@ -222,7 +227,7 @@ void TGridUniCombo::WndProc(fw::TMessage& Message) {
   const int now = ItemIndex();
   const std::string text = now >= 0 ? NarrowText(Items()->Strings(now)) : std::string();
   host_->ReportEditorChange(text);
-  FireComboChange(grid_, now);
+  ReportComboValue(grid_);
   Message.Result = 0;
 }
 
@@ -236,7 +241,7 @@ void TGridUniCombo::Dispatch(fw::TMessage& Message) {
       const WORD code = HIWORD(Message.WParam);
       if (code == CBN_DROPDOWN) listOpening_.Opened(Text());
       if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) listOpening_.Taken();
-      if (code == CBN_SELCHANGE) FireComboChange(grid_, ItemIndex());
+      if (code == CBN_SELCHANGE) ReportComboValue(grid_);
       TASGUniComboBox::Dispatch(Message);
       return;
     }
@@ -287,6 +292,7 @@ void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     host_->CancelEditorValue();
     SetItemIndex(-1);
     SetText(TUniEditorSteps::CurrentWideText(grid_));
+    HearOpeningValue();
   }
   // Enter and Tab check the value before it leaves, as from the other one-line editors: a value left unchecked
   // here would be written back with no validation at all.
@@ -315,10 +321,8 @@ void TGridUniCombo::KeyUp(WORD& Key, fw::TShiftState Shift) {
 void TGridUniCombo::KeyPress(char& Key) {
   if (Key == kEnter) FireEvent(Completed(), OnReturnKey, this);
   if (Key == kTab || Key == kEnter) Key = 0;
-  const int before = ItemIndex();
   TASGUniComboBox::KeyPress(Key);
-  const int after = ItemIndex();
-  if (after != before) FireComboChange(this, after);
+  ReportComboValue(this);
 }
 
 void TGridUniCombo::FitDropDownWidth() {

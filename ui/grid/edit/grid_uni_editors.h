@@ -11,6 +11,7 @@
 #include "ui/dropdown/unicode/uni_edit_btn.h"
 #include "ui/dropdown/unicode/uni_flat_combo.h"
 #include "ui/grid/edit/combo_list_opening.h"
+#include "ui/grid/edit/heard_value.h"
 
 namespace ui {
 
@@ -81,6 +82,9 @@ class TGridUniCombo : public TASGUniComboBox {
   void WndProc(fw::TMessage& Message) override;
   void Dispatch(fw::TMessage& Message) override;
 
+  // The item the editor opened on, heard without an event.
+  void HearOpeningValue() { heardIndex_.Heard(ItemIndex()); }
+
   fw::TNotifyEvent OnReturnKey;
 
  protected:
@@ -91,12 +95,16 @@ class TGridUniCombo : public TASGUniComboBox {
   void KeyPress(char& Key) override;
 
  private:
+  // The one place the grid's OnComboChange and OnComboObjectChange are raised from: where the item differs from
+  // the one heard last (no change, no event).
+  void ReportComboValue(fw::TObject* Sender);
   void FireComboChange(fw::TObject* Sender, int index);
   TVxStringGrid* grid_;
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
   TEditorHost* host_ = nullptr;
   bool autoCompleteArmed_ = true;
   TComboListOpening<std::wstring> listOpening_;
+  THeardValue<int> heardIndex_;
 };
 
 }  // namespace ui

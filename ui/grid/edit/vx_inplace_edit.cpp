@@ -330,6 +330,7 @@ void TVxInplaceEdit::TakeEditLimit() {
 void TVxInplaceEdit::WMSetFocus() {
   hadFocus_ = true;
   grid_->EditPart().EndEditorLoad();
+  grid_->EditPart().HearEditorText(Text());
   TakeEditLimit();
   const bool caretRequest = grid_->EditPart().CaretPositionRequest();
   grid_->EditPart().SetCaretPositionRequest(false);

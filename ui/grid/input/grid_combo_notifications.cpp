@@ -24,11 +24,6 @@ bool IsFrom(fw::TWinControl* control, HWND window) {
   return control != nullptr && control->HandleAllocated() && control->Handle() == window;
 }
 
-// The text of the combo's item index, or its edit text when nothing is selected.
-std::string SelectionText(TGridCombo* combo, int index) {
-  return index >= 0 && index < combo->Items()->Count() ? combo->Items()->Strings(index) : combo->Text();
-}
-
 // A combo box of any kind (the notification codes of other controls overlap the combo's).
 bool IsComboWindow(HWND window) {
   char name[64] = {};
@@ -52,10 +47,7 @@ void TGridInput::ComboNotification(const fw::TMessage& Message) {
     switch (code) {
       case CBN_SELCHANGE:
       case CBN_EDITCHANGE:
-        if (q.Editing()) {
-          const int index = combo->ItemIndex();
-          combo->FireComboChange(index, SelectionText(combo, index));
-        }
+        if (q.Editing()) combo->ReportComboValue();
         break;
       case CBN_DROPDOWN:
         q.ComboDropDown(cell);
@@ -66,7 +58,7 @@ void TGridInput::ComboNotification(const fw::TMessage& Message) {
         if (q.MouseActions()->DirectComboClose() && q.Editing() && !q.EditPart().WritingBack() && combo->Visible()) {
           const int index = combo->ItemIndex();
           if (index >= 0 && index < combo->Items()->Count()) combo->SetText(combo->Items()->Strings(index));
-          combo->FireComboChange(index, SelectionText(combo, index));
+          combo->ReportComboValue();
           q.EditPart().MarkComboListShown();
           {
             const SwitchHeldOff<TMouseActions> held(q.MouseActions(), &TMouseActions::DirectEdit,

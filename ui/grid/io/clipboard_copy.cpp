@@ -214,6 +214,9 @@ void TVxStringGrid::ClipboardCutSelection() {
       if (!raised) raised = std::current_exception();
     }
   };
+  // Whether the cut changed a cell (a text, or the properties it freed): a cut of nothing tells nothing. The
+  // disjunct rows' and columns' clearing tells its own changes.
+  bool changed = false;
   if (MouseActions()->DisjunctRowSelect()) {
     for (int row = FixedRows(); row < RowCount(); ++row) {
       if (!model_->ShownRowSelected(TDisplRow{row})) continue;
@@ -233,8 +236,10 @@ void TVxStringGrid::ClipboardCutSelection() {
       const int realCol = RealColIndex(col);
       for (int row = selection.Top; row <= selection.Bottom; ++row) {
         if (!CanEditCell(realCol, row) && !Navigation()->AllowClipboardAlways()) continue;
-        if (undo != nullptr) undo->RecordChange(realCol, row, std::string(), GetCellEx(realCol, row));
+        const std::string was = GetCellEx(realCol, row);
+        if (undo != nullptr) undo->RecordChange(realCol, row, std::string(), was);
         SetCellEx(realCol, row, std::string());
+        changed = changed || !was.empty();
       }
     }
     if (ShowModified()->Enabled()) {
@@ -263,12 +268,18 @@ void TVxStringGrid::ClipboardCutSelection() {
           if (wholeAreaCut(realCol, row)) freed.push_back(fw::TPoint{realCol, row});
         }
       }
-      for (const fw::TPoint& cell : freed) FreeCellPropsInRect(cell.X, cell.Y, cell.X, cell.Y);
+      for (const fw::TPoint& cell : freed) {
+        changed = changed || HasCellProperties(cell.X, cell.Y);
+        FreeCellPropsInRect(cell.X, cell.Y, cell.X, cell.Y);
+      }
     }
   }
   LastClipboardCopy = false;
   // The change is told as every change of cells is, and the footer takes it in.
-  CellsChanged(AsRect(selection));
+  // By the real columns, as every other change of cells names them.
+  if (changed) {
+    CellsChanged(fw::TRect{RealColIndex(selection.Left), selection.Top, RealColIndex(selection.Right), selection.Bottom});
+  }
   if (NumHiddenColumns() > 0) Invalidate();
 }
 

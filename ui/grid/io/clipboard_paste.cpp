@@ -137,6 +137,9 @@ int TGridExchange::PasteFields(int col, int row, int& lineCount, int& lastLineFi
   int maxCol = col;
   int maxRow = row;
   int fields = 0;
+  // Whether the paste changed the grid (a cell's text, a row or column it added): a paste of the texts the
+  // cells hold already tells no change.
+  bool changed = false;
   TDelimitedReader records = PastedRecords(text);
   TDelimitedFields pieces;
   TDelimitedRecord line;
@@ -154,12 +157,16 @@ int TGridExchange::PasteFields(int col, int row, int& lineCount, int& lastLineFi
     if (IsFooterRow(q, i) && somethingToPaste && q.Navigation()->AllowClipboardRowGrow()) {
       i = FirstFooterRow(q);
       q.AddRow();
+      changed = true;
     }
     lastLineFields = static_cast<int>(pieces.Count());
     int j = col;
     for (std::size_t k = 0; k < pieces.Count(); ++k) {
       std::string value = byteForm ? CellTextOf(TextOfByteForm(pieces.Text(k))) : std::string(pieces.Text(k));
-      if (j >= q.ColCount() && q.Navigation()->AllowClipboardColGrow()) q.SetColCount(j + 1);
+      if (j >= q.ColCount() && q.Navigation()->AllowClipboardColGrow()) {
+        q.SetColCount(j + 1);
+        changed = true;
+      }
       // The footer rows' texts are the grid's own: a paste writes the data rows only.
       if (j < q.ColCount() && i < FirstFooterRow(q) &&
           (q.CanEditCell(q.RealColIndex(j), i) || q.Navigation()->AllowClipboardAlways())) {
@@ -176,7 +183,9 @@ int TGridExchange::PasteFields(int col, int row, int& lineCount, int& lastLineFi
           FireEvent(StateBefore(), q.OnClipboardBeforePasteCell, &q, realCol, i, value, allow);
         }
         if (allow) {
+          const std::string was = q.GetCellEx(realCol, i);
           q.StoreCellValue(j, i, value);
+          changed = changed || q.GetCellEx(realCol, i) != was;
           maxCol = std::max(maxCol, j);
           maxRow = std::max(maxRow, i);
           if (wide) {
@@ -194,7 +203,10 @@ int TGridExchange::PasteFields(int col, int row, int& lineCount, int& lastLineFi
     // and a row added moves them down. A floating footer of another style owns no row, and the last row holds
     // what was just pasted there: the added row comes after it (the row count moves no row then).
     const int rowLimit = FirstFooterRow(q);
-    if (i >= rowLimit && line.endsWithBreak && line.moreFollows && q.Navigation()->AllowClipboardRowGrow()) q.AddRow();
+    if (i >= rowLimit && line.endsWithBreak && line.moreFollows && q.Navigation()->AllowClipboardRowGrow()) {
+      q.AddRow();
+      changed = true;
+    }
   } while (line.moreFollows);
   // The empty piece after a final line break is not stored, but counts.
   if (line.endsWithBreak) ++fields;
@@ -205,7 +217,7 @@ int TGridExchange::PasteFields(int col, int row, int& lineCount, int& lastLineFi
   }
   sequence.Close();
   q.DrawModifiedHook(q.CopySourceCell, fw::TRect{col, row, maxCol, maxRow}, q.LastClipboardCopy);
-  q.CellsChanged(fw::TRect{q.RealColIndex(col), row, q.RealColIndex(maxCol), maxRow});
+  if (changed) q.CellsChanged(fw::TRect{q.RealColIndex(col), row, q.RealColIndex(maxCol), maxRow});
   return fields;
 }
 

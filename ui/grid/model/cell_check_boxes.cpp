@@ -187,7 +187,6 @@ bool TVxStringGrid::ToggleCheckBox(int col, int row, bool checkEditing) {
       break;
   }
   RepaintCell(RealToDisplCol(col), row);
-  CheckBoxChange(col, row, state);
 
   // A span counts real rows: the rows hidden inside a group (a contracted node's, the program's) are its rows.
   if (grouped && nodeRow && span >= 2) {
@@ -208,6 +207,8 @@ bool TVxStringGrid::ToggleCheckBox(int col, int row, bool checkEditing) {
 
   // The texts as they were and are, whichever kind holds them.
   if (UndoRedo() != nullptr) UndoRedo()->RecordChange(col, row, newText, oldText);
+  // Told once the box, its group and the undo record stand as the toggle leaves them.
+  CheckBoxChange(col, row, state);
   return true;
 }
 

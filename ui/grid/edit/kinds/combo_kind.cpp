@@ -94,8 +94,12 @@ void TComboKind::Show(const TEditorPlace& place) {
     const fw::TGridRect selection = q.Selection();
     q.SelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
   }
+  // The list cannot show the cell's text: the first item it takes instead is a change.
   if (forced && combo->Items()->Count() > 0) {
-    held.Run([combo] { combo->FireComboChange(0, combo->Items()->Strings(0)); });
+    combo->HearOpeningValue(-1, q.GetCellEx(q.GetRealCol(), q.Row()));
+    held.Run([combo] { combo->ReportComboValue(); });
+  } else {
+    combo->HearOpeningValue();
   }
   Host().EditWith(combo);
   held.PassOn();

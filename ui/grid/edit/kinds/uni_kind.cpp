@@ -116,6 +116,7 @@ void TUniComboKind::Show(const TEditorPlace& place) {
   editor->SetWidth(cell.Right - cell.Left - 1);
   editor->SetHeight(editor->ItemHeight() * (q.ControlLook()->DropDownCount() + 1) + cell.Bottom - cell.Top - 1);
   editor->SetText(text);
+  editor->HearOpeningValue();
   editor->SetColor(place.color);
   editor->SetVisible(true);
   editor->Font()->Assign(q.Canvas()->Font());
