@@ -25,14 +25,12 @@
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_glyphs.h"
+#include "ui/grid/view/cell_shapes.h"
 
 namespace ui {
 
 namespace {
 
-// DrawShape's star and half star.
-constexpr std::uint8_t kShapeStar = 13;
-constexpr std::uint8_t kShapeHalfStar = 18;
 // The pie's square.
 constexpr int kPieSize = 20;
 // Theme parts of a progress bar.
@@ -345,34 +343,16 @@ void TGridPainter::DrawGraphicIndicator(const TPlacedGraphic& g) {
                       graphic->CellContent.AsColor(), graphic->CellAngle, false);
       break;
     case ctShape:
-      DrawShape(canvas, placed.Left, placed.Top, placed.Width() - 1, placed.Height() - 1,
-                static_cast<std::uint8_t>(graphic->CellAngle & 0xFF), graphic->CellIndex,
-                graphic->CellContent.AsColor());
+      DrawCellShape(canvas, fw::TRect{placed.Left, placed.Top, placed.Right - 1, placed.Bottom - 1},
+                    static_cast<std::uint8_t>(graphic->CellAngle & 0xFF), graphic->CellIndex,
+                    graphic->CellContent.AsColor());
       break;
-    case ctRating: {
-      // The value is cut down to halves: 2.3 shows two stars, 2.7 two and a half.
-      const double value = std::trunc(2.0 * CellFloatOrZero(cellRealCol, cellRow)) / 2.0;
-      const fw::TColor full = graphic->CellIndex;
-      const fw::TColor empty = graphic->CellContent.AsColor();
-      // Only the stars that reach into the cell are visited: a count read from outside may be any int.
-      const TShownStars shown = ShownRatingStars(graphic->CellAngle, placed.Left, g.Received.Left, g.Received.Right);
-      for (int i = shown.first; i <= shown.last; ++i) {
-        const fw::TRect star{placed.Left + (i - 1) * kRatingStarPitch, placed.Top, placed.Left + (i - 1) * kRatingStarPitch + kRatingStarSize,
-                             placed.Top + kRatingStarSize};
-        if (i <= value) {
-          ReportCellPaint("star full", star, i);
-          DrawShape(canvas, star.Left, star.Top, kRatingStarSize, kRatingStarSize, kShapeStar, full, full);
-        } else {
-          ReportCellPaint("star empty", star, i);
-          DrawShape(canvas, star.Left, star.Top, kRatingStarSize, kRatingStarSize, kShapeStar, empty, empty);
-          if (i - 1 < value) {
-            ReportCellPaint("star half", star, i);
-            DrawShape(canvas, star.Left, star.Top, kRatingStarSize, kRatingStarSize, kShapeHalfStar, full, full);
-          }
-        }
-      }
+    case ctRating:
+      DrawRatingRow(canvas, g.Received, fw::TPoint{placed.Left, placed.Top},
+                    TRatingLook{graphic->CellAngle, CellFloatOrZero(cellRealCol, cellRow), graphic->CellIndex,
+                                graphic->CellContent.AsColor()},
+                    &ReportCellPaint);
       break;
-    }
     default:
       break;
   }
