@@ -6,10 +6,14 @@
 //                              the process by returning from main
 //   free-open NAME             the same, then unloads the library with FreeLibrary, goes on for a second (a
 //                              thread left in the unloaded code would fault by then) and prints "freed"
+//   list FILTER READY START    opens, sets event READY, waits for START, then asks the size of the device list
+//                              with the model FILTER and fetches it; prints "size=<bytes> fetch=<status>
+//                              names=<count>"
 #include <windows.h>
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "boardapi/include/ventrixAPI.h"
 
@@ -21,6 +25,7 @@ struct Library {
   decltype(&ventrix_CloseControllers) close = nullptr;
   decltype(&ventrix_Bind) bind = nullptr;
   decltype(&ventrix_UnBind) unbind = nullptr;
+  decltype(&ventrix_GetDeviceList) list = nullptr;
   decltype(&ventrix_Enable_DeviceChange_Notification_Callback) notify = nullptr;
 };
 
@@ -36,8 +41,9 @@ bool Load(Library& library) {
   Resolve(library.module, "ventrix_CloseControllers", library.close);
   Resolve(library.module, "ventrix_Bind", library.bind);
   Resolve(library.module, "ventrix_UnBind", library.unbind);
+  Resolve(library.module, "ventrix_GetDeviceList", library.list);
   Resolve(library.module, "ventrix_Enable_DeviceChange_Notification_Callback", library.notify);
-  return library.open && library.close && library.bind && library.unbind && library.notify;
+  return library.open && library.close && library.bind && library.unbind && library.list && library.notify;
 }
 
 int32_t WINAPI IgnoreChange(int32_t) { return 0; }
@@ -76,6 +82,24 @@ int main(int argc, char** argv) {
     SetEvent(ready);
     WaitForSingleObject(release, 30000);
     if (bind == API_OK) library.unbind(session);
+    library.close();
+    return 0;
+  }
+  if (std::strcmp(scenario, "list") == 0 && argc == 5) {
+    library.open();
+    const HANDLE ready = OpenEventA(EVENT_MODIFY_STATE, FALSE, argv[3]);
+    const HANDLE start = OpenEventA(SYNCHRONIZE, FALSE, argv[4]);
+    if (ready == nullptr || start == nullptr) return 3;
+    SetEvent(ready);
+    if (WaitForSingleObject(start, 30000) != WAIT_OBJECT_0) return 3;
+    uint32_t size = 0;
+    library.list(nullptr, &size, argv[2]);
+    std::vector<char> names(size + 1, '\0');
+    uint32_t given = size;
+    const ApiStatus fetch = library.list(names.data(), &given, argv[2]);
+    int count = 0;
+    for (uint32_t offset = 0; fetch == API_OK && offset < given && names[offset] != '\0'; offset += 13) ++count;
+    std::printf("size=%u fetch=%d names=%d\n", size, fetch, count);
     library.close();
     return 0;
   }
