@@ -197,6 +197,9 @@ class CventrixController : public CUsbDevice, public std::enable_shared_from_thi
   bool ledMatrixOn_ = false;
   bool ledTestOn_ = false;
   std::array<std::array<int32_t, 4>, 8> ledRows_{};
+  // Whether a row went to the board since the matrix was switched on: the board may still show what an earlier
+  // session lit, so the cache's dark row is not yet the board's.
+  std::array<bool, 8> ledRowWritten_{};
   int ledScanPosition_ = -1;
   std::atomic<int> ledScanIntervalMs_{0};
   int ledScanFirst_ = -1;
