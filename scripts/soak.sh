@@ -6,8 +6,8 @@
 # and end.
 #
 # Usage: scripts/soak.sh [--seconds N] [--count N] [--seed S] [--hang-seconds N] [SOURCE...]
-#   SOURCE: html reports simconnect files tcp joystick ini grid-streams readers grid-round-trips grid-scenarios
-#           dropdown-scenarios longrun
+#   SOURCE: html reports board-concurrency simconnect files tcp joystick ini grid-streams readers
+#           grid-round-trips grid-scenarios dropdown-scenarios longrun
 #           (default: all of them)
 #   --seconds N  the whole soak's time: each source gets an equal share, the long run a double one
 #   --count N    inputs per source instead (the long run: actions); without either, the test suite's counts
@@ -33,6 +33,7 @@ saved="${TRELVIK_SOAK_SAVED:-$build/soak}"
 sources_table="
 html        html_soak           -
 reports     boardapi_dll_tests  ReportsSoakTest.*
+board-concurrency boardapi_dll_tests BoardApiConcurrency.*
 simconnect  aircraft_tests      RecordsSoakTest.*
 files       controller_tests    FilesSoakTest.*
 tcp         controller_tests    TcpRecordsSoakTest.*

@@ -92,7 +92,10 @@ class CventrixController : public CUsbDevice, public std::enable_shared_from_thi
   bool LoadBoardInfo(bool force);
   // Copies the 108 bytes out; answers whether the description could be loaded.
   bool GetBoardInfo(BoardInfo* out);
+  // Publishes the description to other processes; call it holding the board's GlobalLock.
   bool PublishInfo();
+  // Takes another process's published description; false (the description as it was) when there is none or
+  // its filling has not finished.
   bool LoadPublishedInfo();
   bool ReadModel(int device, bool force, int32_t* first, int32_t* second);
   int32_t ModelValue(int device, bool force);
@@ -194,6 +197,9 @@ class CventrixController : public CUsbDevice, public std::enable_shared_from_thi
   bool ledMatrixOn_ = false;
   bool ledTestOn_ = false;
   std::array<std::array<int32_t, 4>, 8> ledRows_{};
+  // Whether a row went to the board since the matrix was switched on: the board may still show what an earlier
+  // session lit, so the cache's dark row is not yet the board's.
+  std::array<bool, 8> ledRowWritten_{};
   int ledScanPosition_ = -1;
   std::atomic<int> ledScanIntervalMs_{0};
   int ledScanFirst_ = -1;

@@ -49,6 +49,7 @@ bool CventrixController::EnableLedMatrix(bool on) {
     return false;
   }
   for (auto& row : ledRows_) row.fill(0);
+  ledRowWritten_.fill(false);
   ledMatrixOn_ = on;
   return true;
 }
@@ -61,7 +62,8 @@ int CventrixController::WriteLedRowBytes(int row, const RowBytes& columns, bool 
   for (int i = 0; i < kColumnBytes; ++i) {
     if (bytes[i] == -1) bytes[i] = ledRows_[row][i];
   }
-  if (bytes == ledRows_[row]) return 0;
+  // The first write of a row after the matrix went on is sent even when it matches the cache.
+  if (bytes == ledRows_[row] && ledRowWritten_[row]) return 0;
   const Report report = {kReportLedRow,
                          static_cast<uint8_t>(row),
                          static_cast<uint8_t>(bytes[0]),
@@ -73,6 +75,7 @@ int CventrixController::WriteLedRowBytes(int row, const RowBytes& columns, bool 
     return -1;
   }
   ledRows_[row] = bytes;
+  ledRowWritten_[row] = true;
   return 0;
 }
 

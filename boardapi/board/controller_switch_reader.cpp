@@ -60,6 +60,9 @@ void CventrixController::KeyMatrixReadThread(KeyMatrixReaderContext context, con
     KeyMatrixRefreshWatcher(&sendRequest, &ended, serial, wake);
   }, BoardWorkerName(L"key-matrix refresh", serial).c_str());
   stop.WaitFor(kFirstReadingDelayMs);
+  // A board left reporting by an earlier reader sends readings of its own until the mode report it was just
+  // sent; parts of one that arrived since the enable dropped what there was would complete the first reading.
+  DropKeyMatrixReplies();
 
   // Set by the pipe's reader with every report it files (and reset by no read): the reader waits on it while
   // nothing comes, without the request lock, and then only looks for what arrived.

@@ -1,5 +1,6 @@
 // Opening and closing the layer, and the refresh that turns an enumeration into open, announced records.
 #include <cstring>
+#include <utility>
 
 #include "boardapi/hid/hid_locks.h"
 #include "boardapi/hid/hid_state.h"
@@ -130,9 +131,18 @@ void HidShutdown() {
   while (g_hid.operations.load() > 0 && GetTickCount64() < deadline) Sleep(1);
   if (g_hid.operations.load() > 0) g_hid.stranded = true;
   if (g_hid.mutex && !g_hid.stranded) {
-    HidMutexHold global(g_hid.mutex);
-    Unlink(g_hid.live, [](HidDevice*) { return true; });
-    Unlink(g_hid.fresh, [](HidDevice*) { return true; });
+    // The records leave the lists under the mutex and are closed after it: closing one waits for its readers
+    // with the library lock let go, and a caller that takes the library lock meanwhile waits for this mutex
+    // (holding it through the wait would leave each waiting for the other for good).
+    HidDevice* live = nullptr;
+    HidDevice* fresh = nullptr;
+    {
+      HidMutexHold global(g_hid.mutex);
+      live = std::exchange(g_hid.live, nullptr);
+      fresh = std::exchange(g_hid.fresh, nullptr);
+    }
+    Unlink(live, [](HidDevice*) { return true; });
+    Unlink(fresh, [](HidDevice*) { return true; });
   }
   if (g_hid.stranded) {
     // Someone is still inside with the records: they, the mutex, the close event and the heap are left to

@@ -1,6 +1,7 @@
 // Device files on the bank's boards, with the system's overlapped semantics: completion routines run as APCs
 // on the issuing thread during its alertable waits, CancelIo ends the calling thread's reads on a handle, and
 // closing a handle ends every read on it. Handles that are not the bank's go to the system's own functions.
+#include <algorithm>
 #include <cstring>
 
 #include "sim/bank/sim_bank.h"
@@ -63,6 +64,13 @@ HANDLE WINAPI Sim_CreateFileA(LPCSTR path, DWORD access, DWORD share, LPSECURITY
   for (const auto& board : bank.boards) {
     for (int i = 0; i < board->config.interfaceCount; ++i) {
       if (!board->plugged || _stricmp(bank.PathOf(*board, i).c_str(), path) != 0) continue;
+      // As the system's HID driver keeps a report buffer for each open file, a board's reports that no open
+      // file could take are gone for the first file that opens its interface again.
+      const bool readable = (access & GENERIC_READ) != 0;
+      const bool othersRead = std::any_of(bank.files.begin(), bank.files.end(), [&](const auto& entry) {
+        return entry.second.board == board && entry.second.interfaceIndex == i && entry.second.readable;
+      });
+      if (readable && !othersRead) board->interfaces[static_cast<size_t>(i)].input.clear();
       HANDLE handle = CreateEventW(nullptr, TRUE, FALSE, nullptr);
       SimFile& file = bank.files[handle];
       file.board = board;

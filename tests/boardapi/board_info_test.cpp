@@ -106,6 +106,67 @@ TEST_F(BoardInfoTest, ModelBytesOfOtherMemoryDevicesAreReadOnceAndCached) {
   EXPECT_EQ(controller_->ModelValue(3, true), -1);  // nothing answers at 0xA4
 }
 
+// The description section of the fixture's board as another process makes it: empty until that process
+// fills it.
+class OtherProcessSection {
+ public:
+  OtherProcessSection()
+      : section_(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(BoardInfo),
+                                    "3E8-00000001:{B0BA7E7B-3E64-4bf7-ADB8-0B6C9D528DF6}")),
+        view_(static_cast<BoardInfo*>(MapViewOfFile(section_, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(BoardInfo)))) {}
+  ~OtherProcessSection() {
+    UnmapViewOfFile(view_);
+    CloseHandle(section_);
+  }
+  OtherProcessSection(const OtherProcessSection&) = delete;
+  OtherProcessSection& operator=(const OtherProcessSection&) = delete;
+  BoardInfo* View() const { return view_; }
+
+ private:
+  HANDLE section_;
+  BoardInfo* view_;
+};
+
+TEST_F(BoardInfoTest, ASectionLeftUnfilledIsNotTakenTheMemoryIsReadAndFillsIt) {
+  hidsim::SetMemory(board_, Model330A());
+  // Its publisher made it and went before it filled it.
+  OtherProcessSection section;
+  ASSERT_NE(section.View(), nullptr);
+  BoardInfo info{};
+  ASSERT_TRUE(controller_->GetBoardInfo(&info));
+  EXPECT_STREQ(info.model, "330A");
+  EXPECT_EQ(info.ledCount, 64);
+  const auto journal = TakeJournal(board_);
+  EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), IsIicReport));
+  EXPECT_EQ(std::memcmp(section.View(), &info, sizeof(info)), 0);
+}
+
+TEST_F(BoardInfoTest, APublisherStillFillingTheSectionIsWaitedForAndItsCopyTaken) {
+  hidsim::SetMemory(board_, Model330A());
+  HANDLE held = CreateMutexA(nullptr, FALSE, "GlobalLock:00000001");
+  ASSERT_NE(held, nullptr);
+  OtherProcessSection section;
+  ASSERT_NE(section.View(), nullptr);
+  BoardInfo published{};
+  published.ledCount = 64;
+  published.lastLed = 64;
+  std::memcpy(published.model, "330A", 5);
+  std::memcpy(published.date, "24/12/31", 9);
+  published.capabilities = 0x100;
+  std::thread publisher([&] {
+    Sleep(300);
+    std::memcpy(section.View(), &published, sizeof(published));
+    CloseHandle(held);
+  });
+  BoardInfo info{};
+  const bool loaded = controller_->GetBoardInfo(&info);
+  publisher.join();
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(std::memcmp(&info, &published, sizeof(info)), 0);
+  const auto journal = TakeJournal(board_);
+  EXPECT_TRUE(std::none_of(journal.begin(), journal.end(), IsIicReport));
+}
+
 // Run as the second process of the test below: it sees the same board, with blank memory of its own, and
 // takes the description the first process published without reading the memory.
 CHILD_ENTRY(TakesThePublishedBoardDescription) {

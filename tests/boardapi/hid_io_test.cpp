@@ -9,6 +9,7 @@
 #include <future>
 #include <thread>
 
+#include "boardapi/base/api_lock.h"
 #include "tests/boardapi/fixtures/sim_layer_fixture.h"
 
 namespace {
@@ -119,6 +120,35 @@ TEST_F(HidIo, CloseEndsAReadWithoutTimeOut) {
   const Outcome read = reader.get();
   EXPECT_EQ(read.result, 0);
   EXPECT_EQ(read.error, static_cast<DWORD>(ERROR_TIMEOUT));
+}
+
+// The close lets go of the library lock while it waits for the pipes' readers. A caller that takes the lock
+// then and writes finds the board gone and returns; the close then takes the lock back and ends.
+TEST_F(HidIo, AWriterThatTakesTheLibraryLockWhileTheCloseWaitsForTheReadersLetsTheCloseEnd) {
+  AddBoards(1);
+  HidDeviceHandle device = OpenLayer();
+  ASSERT_NE(device, nullptr);
+  std::atomic<bool> closerHolds{false};
+  std::atomic<bool> writerWaiting{false};
+  auto writer = std::async(std::launch::async, [&] {
+    while (!closerHolds) Sleep(1);
+    writerWaiting = true;
+    ApiLockHold hold;  // given as the close's first wait for a reader lets the lock go
+    const uint8_t report[8] = {0x14, 1};
+    return HidLayer_Write(device, 1, report, 8);
+  });
+  auto closer = std::async(std::launch::async, [&] {
+    ApiLockHold hold;
+    closerHolds = true;
+    while (!writerWaiting) Sleep(1);
+    Sleep(50);
+    HidLayer_Close();
+    return true;
+  });
+  const bool ended = closer.wait_for(std::chrono::seconds(20)) == std::future_status::ready &&
+                     writer.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  ASSERT_TRUE(ended) << "the close and the writer wait for each other";
+  EXPECT_EQ(writer.get(), 0);
 }
 
 TEST_F(HidIo, SilentBoardTimesOutAtTheReadTimeOut) {

@@ -120,6 +120,20 @@ TEST_F(HidSim, LedMatrixKeepsRowsAndAnswersNothing) {
   EXPECT_EQ(ReadReply(device, 100), Bytes{});
 }
 
+// Replies the board sent after the last file on its interface closed are not there for the next open, as the
+// system's HID driver keeps reports only for files that are open.
+TEST_F(HidSim, ReportsSentWhileNoFileWasOpenAreGoneAtTheNextOpen) {
+  const int board = AddBoards(1);
+  ASSERT_NE(OpenLayer(), nullptr);
+  HidLayer_Close();
+  hidsim::InjectInput(board, 1, {0x1A, 0x05, 0x06, 0x07, 0x08});
+  HidDeviceHandle device = OpenLayer();
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(ReadReply(device, 100), Bytes{});
+  hidsim::InjectInput(board, 1, {0x1B, 0x11});
+  EXPECT_EQ(ReadReply(device).at(0), 0x1B);
+}
+
 TEST_F(HidSim, KeyMatrixRequestIsAnsweredWithOneReadingInTheConfiguredOrder) {
   const int board = AddBoards(1);
   HidDeviceHandle device = OpenLayer();

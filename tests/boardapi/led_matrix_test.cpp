@@ -96,6 +96,20 @@ TEST_F(LedMatrixTest, SwitchingTheMatrixOnAgainStartsFromADarkCache) {
   EXPECT_EQ(TakeJournal(board_), std::vector<ReportBytes>{Special({0x15, 1, 0x01})});
 }
 
+// The board keeps what an earlier session lit through a matrix off and on: the first write of each row goes to
+// it even when it matches the dark cache, so a lamp written off is off.
+TEST_F(LedMatrixTest, TheFirstWriteOfARowAfterTheMatrixWentOnReachesTheBoard) {
+  LightColumn(0);
+  ASSERT_TRUE(controller_->EnableLedMatrix(false));
+  ASSERT_TRUE(controller_->EnableLedMatrix(true));
+  TakeJournal(board_);
+  EXPECT_EQ(controller_->SetLed(1, 0, false), 0);
+  EXPECT_EQ(controller_->SetLed(1, 0, false), 0);  // now the cache is the board's: nothing sent
+  EXPECT_EQ(TakeJournal(board_), std::vector<ReportBytes>{Special({0x15, 0, 0})});
+  EXPECT_EQ(hidsim::LedRow(board_, 0), (std::array<uint8_t, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(hidsim::LedRow(board_, 1), (std::array<uint8_t, 4>{1, 0, 0, 0}));  // not written yet
+}
+
 struct TextCase {
   const char* name;
   int firstDigit;

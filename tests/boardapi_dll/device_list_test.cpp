@@ -1,8 +1,11 @@
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/boardapi_dll/fixtures/board_api_test.h"
+#include "tests/boardapi_dll/fixtures/child_process.h"
 
 namespace dlltest {
 namespace {
@@ -102,6 +105,58 @@ TEST_F(DeviceListTest, EqualSerialsAppearOnce) {
   EXPECT_EQ(count, 2);
   EXPECT_EQ(DeviceList(), std::vector<std::string>{DeviceName(0x03E8, "00000007")});
   EXPECT_GT(Bind(DeviceName(0x03E8, "00000007")), 0);
+}
+
+// What a process that lists says: the size the query gave, the fetch's status and how many names it held.
+std::string ListOnce(const char* modelFilter) {
+  uint32_t size = 0;
+  ventrix_GetDeviceList(nullptr, &size, modelFilter);
+  std::vector<char> buffer(size + 1, '\0');
+  uint32_t given = size;
+  const ApiStatus fetch = ventrix_GetDeviceList(buffer.data(), &given, modelFilter);
+  const size_t names = fetch == API_OK ? SplitDeviceList(buffer.data(), given).size() : 0;
+  return "size=" + std::to_string(size) + " fetch=" + std::to_string(fetch) + " names=" + std::to_string(names);
+}
+
+// Processes that list the same boards with a model filter at one instant: while one of them publishes a board's
+// description the others look for it. Every process, this one too, lists every board, and its size query and
+// fetch agree.
+TEST_F(DeviceListTest, ProcessesListingAtOneInstantEachListEveryBoard) {
+  constexpr int kBoards = 4;
+  constexpr int kChildren = 4;
+  constexpr int kRounds = 2;
+  const std::string expected = "size=" + std::to_string(13 * kBoards + 1) + " fetch=0 names=" + std::to_string(kBoards);
+  for (int round = 0; round < kRounds; ++round) {
+    // Serials of the round's own, so that no description of an earlier round is left to take.
+    std::string boards;
+    for (int b = 0; b < kBoards; ++b) {
+      char serial[16];
+      std::snprintf(serial, sizeof(serial), "5EC%01X%04X", round, b);
+      SetModel(AddBoard(0x03E8, serial), 0x33, 0x0A);
+      boards += std::string(boards.empty() ? "" : ";") + "1FD1:03E8:" + serial + "::330A";
+    }
+    Open();
+    const std::string tag = std::to_string(round);
+    SharedEvent start("list-start-" + tag);
+    std::vector<std::unique_ptr<SharedEvent>> ready;
+    std::vector<std::unique_ptr<ChildProcess>> children;
+    for (int k = 0; k < kChildren; ++k) {
+      ready.push_back(std::make_unique<SharedEvent>("list-ready-" + tag + "-" + std::to_string(k)));
+      children.push_back(std::make_unique<ChildProcess>(
+          "board_api_child.exe", "list 330A " + ready.back()->Name() + " " + start.Name(),
+          ChildProcess::Variables{{"VENTRIX_HIDSIM_BOARDS", boards}}));
+      ASSERT_TRUE(children.back()->Started());
+    }
+    for (auto& event : ready) ASSERT_TRUE(event->WaitSet(30000));
+    start.Set();
+    EXPECT_EQ(ListOnce("330A"), expected) << "round " << round << ", this process";
+    for (int k = 0; k < kChildren; ++k) {
+      ASSERT_TRUE(children[k]->Wait(60000));
+      EXPECT_EQ(children[k]->Output(), expected + "\n") << "round " << round << ", child " << k;
+    }
+    ventrix_CloseControllers();
+    Sim().Reset();
+  }
 }
 
 }  // namespace

@@ -44,11 +44,12 @@ TEST_F(OutputsTest, SevenSegmentTextWritesChangedRowsOnce) {
   Start(kAllOutputs);
   ASSERT_EQ(ventrix_7Segment_Enable(session_, 1), API_OK);
   TakeJournal();
-  // "1." (0x86) in column 2 and "5" (0x6D) in column 3; row 4 lights neither.
+  // "1." (0x86) in column 2 and "5" (0x6D) in column 3; row 4 lights neither, and goes to the board all the
+  // same: the first write of each row after the matrix went on does.
   ASSERT_EQ(ventrix_7Segment_Display(session_, "1.5", 3), API_OK);
   EXPECT_EQ(TakeJournal(), (Reports{Special({0x15, 0, 0x08}), Special({0x15, 1, 0x04}), Special({0x15, 2, 0x0C}),
-                                    Special({0x15, 3, 0x08}), Special({0x15, 5, 0x08}), Special({0x15, 6, 0x08}),
-                                    Special({0x15, 7, 0x04})}));
+                                    Special({0x15, 3, 0x08}), Special({0x15, 4, 0x00}), Special({0x15, 5, 0x08}),
+                                    Special({0x15, 6, 0x08}), Special({0x15, 7, 0x04})}));
   ASSERT_EQ(ventrix_7Segment_Display(session_, "1.5", 3), API_OK);
   EXPECT_TRUE(TakeJournal().empty());
   ASSERT_EQ(ventrix_LED_Test(session_, 1), API_ERR_NOT_ENABLED);  // the LEDs were never enabled

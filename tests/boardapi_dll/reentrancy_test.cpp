@@ -13,12 +13,12 @@
 
 #include "tests/boardapi/fixtures/switch_calls.h"
 #include "tests/boardapi_dll/fixtures/board_api_test.h"
+#include "tests/boardapi_dll/fixtures/device_arrival.h"
 
 namespace dlltest {
 namespace {
 
 constexpr DWORD kBoundMs = 5000;
-constexpr char kDetectorClass[] = "ventrixControllerChangeDetector";
 
 // Serials of their own: a board's named objects are machine-wide.
 constexpr char kSwitchSerial[] = "4EE00001";
@@ -146,12 +146,7 @@ TEST_F(Reentrancy, NotificationOffInsideTheDeviceChangeCallback) {
   const HANDLE thread = OpenThread(SYNCHRONIZE, FALSE, GetWindowThreadProcessId(window, nullptr));
   ASSERT_NE(thread, nullptr);
 
-  const std::string path = "\\\\?\\HID#VID_1FD1&PID_03E8&MI_01#7&1&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}";
-  std::vector<char> bytes(sizeof(DEV_BROADCAST_DEVICEINTERFACE_A) + path.size());
-  auto* broadcast = reinterpret_cast<DEV_BROADCAST_DEVICEINTERFACE_A*>(bytes.data());
-  broadcast->dbcc_size = static_cast<DWORD>(bytes.size());
-  broadcast->dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
-  std::memcpy(broadcast->dbcc_name, path.c_str(), path.size() + 1);
+  const std::vector<char> bytes = BoardArrivalBroadcast();
   const auto arrival = reinterpret_cast<LPARAM>(bytes.data());
 
   reentry = Reentry::kNotificationOff;
