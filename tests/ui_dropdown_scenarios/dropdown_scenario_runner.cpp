@@ -853,7 +853,8 @@ class Run {
       }
       previous = seen;
     }
-    if (!std::exchange(oneStepAsked_, false)) return;
+    // The colour picker tells its choice and the memo its lines by events of their own (OnSelect, OnMemoChange).
+    if (!std::exchange(oneStepAsked_, false) || s_.kind == Kind::Colour || s_.kind == Kind::Memo) return;
     const std::string now = StateSeen();
     const int events = static_cast<int>(seenByChanges.size());
     ++stepEventsChecked_;
