@@ -42,7 +42,8 @@ bool PickerFocusSelectsNoField() {
 
 // A field of the control's format letters: the digits that fill it (0 for a field that takes no digits: a day's
 // or a month's name, AM or PM, the era), and the first digits no second one can follow, which fill it alone (a
-// day of 4 to 9, a month of 2 to 9; none past '9').
+// day of 4 to 9, a month of 2 to 9, an hour of 3 to 9 or of 2 to 9 on a 12-hour clock, a minute or a second of 6
+// to 9; none past '9').
 struct PickerField {
   std::size_t width = 0;
   char fillsAlone = ':';
@@ -74,10 +75,10 @@ std::vector<PickerField> PickerFieldsOf(const std::string& format) {
       case 'd': fields.push_back(run <= 2 ? PickerField{2, '4'} : PickerField{}); break;
       case 'M': fields.push_back(run <= 2 ? PickerField{2, '2'} : PickerField{}); break;
       case 'y': fields.push_back(PickerField{run <= 2 ? 2u : 4u}); break;
-      case 'H':
-      case 'h':
+      case 'H': fields.push_back(PickerField{2, '3'}); break;
+      case 'h': fields.push_back(PickerField{2, '2'}); break;
       case 'm':
-      case 's': fields.push_back(PickerField{2}); break;
+      case 's': fields.push_back(PickerField{2, '6'}); break;
       case 't':
       case 'g': fields.push_back(PickerField{}); break;
       default: break;  // a separator

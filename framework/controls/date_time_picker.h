@@ -60,12 +60,13 @@ class TDateTimePicker : public TWinControl {
   // Up, Down and digits would change nothing. The keys then stand in a field the control knows (below).
   void SelectFirstField();
   // Whether the digits typed into the field the keys stand in fill it (two digits, four in a year of three or
-  // more letters; one that no second digit can follow, as a day of 4 to 9 or a month of 2 to 9, alone). Unknown unless the keys stand in a field the control knows: the first one from
-  // SelectFirstField or from the first Right after Wine's control took the focus from the keyboard or the
-  // program, one on with each Right and back with each Left (not past either end); a mouse press, the focus
-  // going, another key that moves or types, a format of the system's (empty ShownFormat) or a field that takes
-  // no digits leave it unknown. Up and Down start the field's digits over, and so does a digit
-  // after the field was filled.
+  // more letters; one that no second digit can follow, as a day of 4 to 9, a month of 2 to 9, an hour of 3 to 9
+  // (2 to 9 on a 12-hour clock) or a minute or second of 6 to 9, alone). Unknown unless the keys stand in a field
+  // the control knows: the first one from SelectFirstField or from the first Right after Wine's control took the
+  // focus from the keyboard or the program, one on with each Right and back with each Left (not past either end);
+  // a mouse press, the focus going, another key that moves or types, a format of the system's (empty ShownFormat)
+  // or a field that takes no digits leave it unknown. Up and Down start the field's digits over, and so does a
+  // digit after the field was filled.
   enum class TTypedField { Unknown, Open, Filled, LastFilled };
   TTypedField TypedField() const;
   // The month calendar's window while it is dropped down, else nullptr.

@@ -215,6 +215,53 @@ TEST_F(DateTimePickerTest, TypedDigitsMoveOnOnceTheyFillTheirField) {
   }
 }
 
+// The time fields move on as the date's do: an hour's first digit of 3 to 9 (of 2 to 9 on a 12-hour clock) and a
+// minute's or second's of 6 to 9 fill their field alone; an hour's 1 or 2 and a minute's 0 to 5 wait for their
+// second digit. Typed into the combined picker's time and into a time picker, from the first field on.
+TEST_F(DateTimePickerTest, TypedTimeDigitsMoveOnOnceTheyFillTheirField) {
+  struct Case {
+    TVxDateTimeKind kind;
+    const char* format;
+    const char* typed;
+    fw::TDateTime typedTime;
+  } cases[] = {
+      // A format without seconds keeps the 30 seconds the picker held.
+      {dkDateTime, "HH:mm", "75", EncodeTime(7, 5, 30, 0)},
+      {dkDateTime, "HH:mm", "37", EncodeTime(3, 7, 30, 0)},
+      {dkDateTime, "HH:mm", "2359", EncodeTime(23, 59, 30, 0)},
+      {dkDateTime, "HH:mm", "1407", EncodeTime(14, 7, 30, 0)},
+      {dkTime, "HH:mm:ss", "9815", EncodeTime(9, 8, 15, 0)},
+      {dkTime, "HH:mm:ss", "08307", EncodeTime(8, 30, 7, 0)},
+      {dkTime, "hh:mm tt", "59", EncodeTime(5, 9, 30, 0)},
+      {dkTime, "hh:mm tt", "1145", EncodeTime(11, 45, 30, 0)},
+  };
+  trelvik::testing::RealKeyboard keys(App());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + " " + c.typed);
+    auto* picker = Make<TVxDateTimePicker>(fw::TRect(10, 10, 230, 33));
+    auto* other = Make<fw::TEdit>(fw::TRect(10, 60, 120, 81));
+    picker->SetKind(c.kind);
+    picker->SetTimeFormat(c.format);
+    picker->SetAutoTab(true);
+    picker->SetDateTime(EncodeDate(2024, 3, 14) + EncodeTime(10, 20, 30, 0));
+    Form()->Show();
+    SetForegroundWindow(Form()->Handle());
+    fw::TWinControl* typedInto = c.kind == dkDateTime ? static_cast<fw::TWinControl*>(picker->Companion()) : picker;
+    typedInto->SetFocus();
+    ASSERT_TRUE(WaitForFocus(typedInto->Handle()));
+    keys.Press(VK_RIGHT);  // the focus left no field selected: Right selects the first
+    keys.Type(c.typed);
+    keys.Settle();
+    other->SetFocus();
+    keys.Settle();
+    EXPECT_NEAR(picker->DateTime(), EncodeDate(2024, 3, 14) + c.typedTime, kTol)
+        << fw::FormatDateTime("hh:nn:ss", picker->DateTime());
+    picker->Free();
+    other->Free();
+    ProcessMessages();
+  }
+}
+
 TEST_F(DateTimePickerTest, WithoutCompanionTheLastDateFieldDoesNothing) {
   auto* picker = Make<TKeyedVxPicker>(fw::TRect(10, 10, 230, 33));
   picker->SetKind(dkDate);

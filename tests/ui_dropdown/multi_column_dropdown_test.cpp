@@ -166,14 +166,16 @@ TEST_F(MultiColumnDropDownTest, TheStyleTableAfterConstructionAndForSomeStyles) 
   EXPECT_EQ(list->Columns()->GetOwner(), list);
 }
 
-TEST_F(MultiColumnDropDownTest, TypingCompletesFromTheLookupTextsAndKeyUpTakesTheRowsOwnCase) {
+// The completion writes the row's own text, its letter case too, as the character is typed: the key's release
+// that takes the row finds it in place, so one key is one change of the text at most.
+TEST_F(MultiColumnDropDownTest, TypingCompletesFromTheLookupTextsInTheRowsOwnCase) {
   auto* list = MakeList();
   ASSERT_TRUE(Focus(list));
   const HWND edit = list->Handle();
   KeyDown(edit, 'B');
   EXPECT_EQ(State(list), (EditState{"", 0, 0, -1}));
   Char(edit, 'b');
-  EXPECT_EQ(State(list), (EditState{"banana", 1, 5, 1}));
+  EXPECT_EQ(State(list), (EditState{"Banana", 1, 5, 1}));
   KeyUp(edit, 'B');
   EXPECT_EQ(State(list), (EditState{"Banana", 1, 5, 1}));
 

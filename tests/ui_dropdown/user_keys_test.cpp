@@ -246,6 +246,71 @@ TEST_F(UserKeysTest, AKeyPressedWhileTheHandsSweepActsOnTheTimeTheyAreSweepingTo
   }
 }
 
+// A click on the watch while its hands sweep acts on the time they sweep to: the sweep under way ends at its
+// target first, then the click moves its own hand (a click on the face the hour, one in the ring the minute), and
+// no tick of the first sweep undoes either.
+TEST_F(UserKeysTest, AClickWhileTheHandsSweepActsOnTheTimeTheyAreSweepingTo) {
+  enum class First { EndKey, FaceAtThree };
+  enum class Then { FaceAtThree, RingAtNine };
+  struct Case {
+    First first;
+    Then then;
+    const char* asked;
+  };
+  const Case cases[] = {
+      {First::EndKey, Then::FaceAtThree, "03:00:00"},
+      {First::FaceAtThree, Then::RingAtNine, "03:45:00"},
+      {First::EndKey, Then::RingAtNine, "10:45:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.first) << " then " << static_cast<int>(c.then));
+    auto* picker = MakeDropDown<TVxTimePickerDropDown>();
+    picker->SetAnimation(true);
+    picker->SetTime(fw::EncodeTime(10, 20, 0, 0));
+    FocusOn(picker);
+    keys().Press(VK_DOWN, kAltHeld);
+    ASSERT_TRUE(picker->DroppedDown());
+    TVxWatch* watch = picker->Watch();
+    // Steps of one unit: a sweep takes a tick per hour or minute it covers.
+    watch->SetAnimationFactor(100);
+    const fw::TRect face = watch->GetFaceRect();
+    const int middleX = (face.Left + face.Right) / 2;
+    const int middleY = (face.Top + face.Bottom) / 2;
+    const auto post = [&](int x, int y) {
+      PostMessageA(watch->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+      PostMessageA(watch->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    };
+    const int faceAtThreeX = middleX + (face.Right - face.Left) / 4;
+    // The second action reaches the watch before any tick of the first's sweep: posted together, handled in
+    // order, and the timer ticks only once the queue is empty.
+    if (c.first == First::EndKey) {
+      PostMessageA(GetFocus(), WM_KEYDOWN, VK_END, 1);
+      PostMessageA(GetFocus(), WM_KEYUP, VK_END, static_cast<LPARAM>(0xC0000001u));
+    } else {
+      post(faceAtThreeX, middleY);
+    }
+    bool sweeping = false;
+    int presses = 0;
+    watch->OnMouseDown = [&](fw::TObject*, fw::TMouseButton, fw::TShiftState, int, int) {
+      if (++presses == (c.first == First::EndKey ? 1 : 2)) sweeping = watch->AnimationTimer()->Enabled();
+    };
+    if (c.then == Then::FaceAtThree) {
+      post(faceAtThreeX, middleY);
+    } else {
+      post(1, middleY);  // left of the face, in the ring
+    }
+    keys().Pause(600);
+    ASSERT_TRUE(sweeping) << "the hands swept as the click came";
+    EXPECT_FALSE(watch->AnimationTimer()->Enabled());
+    EXPECT_EQ(testing::Hms(watch->Time()), c.asked);
+    keys().Press(VK_RETURN);
+    keys().Pause(50);
+    EXPECT_FALSE(picker->DroppedDown());
+    EXPECT_EQ(testing::Hms(picker->Time()), c.asked);
+    picker->Free();
+  }
+}
+
 // ---- the calculator ----
 
 // The pop-up opened on a number and closed without a key of its own changes nothing and tells no change: only

@@ -9,7 +9,9 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/controls/combo_box.h"
 #include "framework/controls/edit.h"
@@ -125,6 +127,7 @@ class Run {
     }
     const bool pickerReports = s_.kind != Kind::Plain && s_.kind != Kind::Calculator;
     control_->OnChange = [this, pickerReports](fw::TObject*) {
+      seenByChanges_.push_back(StateSeen());
       Called(Handler::Change);
       if (!pickerReports) Called(Handler::Picker);
     };
@@ -359,6 +362,13 @@ class Run {
       userEdited_ = false;
     }
     changeEventsBefore_ = changeEvents_;
+    seenByChanges_.clear();
+    stateBefore_ = control_ != nullptr ? StateSeen() : std::string();
+    // One key, one click or one call of the program: a change of what the control holds is one change event,
+    // raised once the new state is in place; none without a change.
+    oneStepAsked_ = control_ != nullptr &&
+                    (a.kind == Act::Key || a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::SetText ||
+                     a.kind == Act::Wheel || (a.kind == Act::Type && a.text.size() == 1));
     // An opening, a closing or a leaving that changes neither the text nor the value raises no change event.
     // (Not one that completes an entry typed into a field of the date-time picker, which is the user's change.)
     unchangedUse_ = !entryOpen && (a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus ||
@@ -675,6 +685,7 @@ class Run {
     if (std::exchange(formHiddenOpen_, false) && problem.str().empty())
       problem << "the pop-up stayed open while its form was hidden";
     if (problem.str().empty()) NoChangeEventUnchanged(problem);
+    if (problem.str().empty()) ChangeEventsFollowChanges(problem);
     if (problem.str().empty()) CancelPutBack(problem);
     if (problem.str().empty()) UnchangedKept(problem);
     if (std::exchange(sortAsked_, false) && problem.str().empty() && PopupShown()) SortKept(problem);
@@ -818,6 +829,41 @@ class Run {
     if (changeEvents_ != changeEventsBefore_) {
       problem << "a use that changed nothing (the text \"" << textBefore_ << "\", the " << valueBefore_ << ") raised "
               << changeEvents_ - changeEventsBefore_ << " change events";
+    }
+  }
+
+  // The text and the value the control holds, as a change handler sees them.
+  std::string StateSeen() const { return "the text \"" + control_->Text() + "\", the " + HeldValue(); }
+
+  // Each change event saw a state other than the one before it (the action's start for the first): no event
+  // without a change. After one step (a key, a click, a program's call) the events are the changes: one when
+  // the control holds something else, the last of them seeing what it holds; none when it holds what it did.
+  void ChangeEventsFollowChanges(std::ostringstream& problem) {
+    if (control_ == nullptr) return;
+    // The events checked here are done with: the next check (the end's closing, opening and Esc follow one
+    // another without an action between them) starts from what the control holds now.
+    const std::vector<std::string> seenByChanges = std::exchange(seenByChanges_, {});
+    const std::string stateBefore = std::exchange(stateBefore_, StateSeen());
+    if (thrown_ != thrownBefore_) return;
+    std::string previous = stateBefore;
+    for (const std::string& seen : seenByChanges) {
+      if (seen == previous) {
+        problem << "a change event saw " << seen << ", as the one before it (or the action's start) did";
+        return;
+      }
+      previous = seen;
+    }
+    // The colour picker tells its choice and the memo its lines by events of their own (OnSelect, OnMemoChange).
+    if (!std::exchange(oneStepAsked_, false) || s_.kind == Kind::Colour || s_.kind == Kind::Memo) return;
+    const std::string now = StateSeen();
+    const int events = static_cast<int>(seenByChanges.size());
+    ++stepEventsChecked_;
+    if (now == stateBefore && events != 0) {
+      problem << "one step that left " << now << " as it was raised " << events << " change events";
+    } else if (now != stateBefore && events != 1) {
+      problem << "one step from " << stateBefore << " to " << now << " raised " << events << " change events";
+    } else if (events == 1 && seenByChanges.back() != now) {
+      problem << "the change event saw " << seenByChanges.back() << ", the step left " << now;
     }
   }
 
@@ -1083,6 +1129,10 @@ class Run {
   std::vector<std::string> stray_;
   int changeEvents_ = 0;        // the change events raised so far
   int changeEventsBefore_ = 0;  // ... before the action under way
+  std::vector<std::string> seenByChanges_;  // what each change event of the action under way saw
+  std::string stateBefore_;                 // ... and what the control held before it
+  bool oneStepAsked_ = false;               // the action is one key, one click or one program's call
+  int stepEventsChecked_ = 0;
   bool unchangedUse_ = false;   // the action opens, closes or leaves: unchanged, it raises no change event
   int unchangedUsesChecked_ = 0;
   bool formHiddenOpen_ = false;  // the pop-up stayed shown while its form was hidden

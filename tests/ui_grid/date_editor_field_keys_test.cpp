@@ -162,7 +162,8 @@ TEST_P(DateEditorFieldKeysTest, RightMovesToTheSecondFieldThatUpThenSteps) {
 // Digits land from the first field on, each way the editor opens: the digit that opens a date editor is its first,
 // and those after it go to the fields they move on to (a time editor is opened with F2 or a double click: the
 // character that opens it is not its own). A field moves on once its digits fill it, also when they give the
-// value it held (a month typed as the month it was), and once a first digit no second one can follow fills it.
+// value it held (a month typed as the month it was), and once a first digit no second one can follow fills it
+// (a day of 4 to 9, a month of 2 to 9, an hour of 3 to 9, a minute or second of 6 to 9).
 TEST_F(DateEditorKeyboardTest, DigitsLandFromTheFirstFieldOn) {
   enum class WayIn { Typed, F2, DoubleClick };
   struct Case {
@@ -197,6 +198,9 @@ TEST_F(DateEditorKeyboardTest, DigitsLandFromTheFirstFieldOn) {
       {edDateTimeEdit, WayIn::F2, "14/03/2024 10:30", "772025", "07/07/2025 10:30"},
       {edDateTimeEdit, WayIn::DoubleClick, "14/03/2024 10:30", "30112025", "30/11/2025 10:30"},
       {edDateEditUpDown, WayIn::Typed, "05/03/2024", "5032025", "05/03/2025"},
+      // So do an hour of 3 to 9 and a minute or second of 6 to 9.
+      {edTimeEdit, WayIn::F2, "10:30:00", "10752", "10:07:52"},
+      {edTimeEdit, WayIn::DoubleClick, "10:30:00", "5815", "05:08:15"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.kind << " way in " << static_cast<int>(c.in) << " " << c.typed);

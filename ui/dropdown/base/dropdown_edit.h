@@ -256,6 +256,15 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   virtual void ApplyStyle(int Style);
   virtual void ApplyStyleColors(const TControlFaceColors& Colors);
 
+  // The messages by which a user acts on the control or its picker (the keys, the mouse buttons and wheel, the
+  // clipboard and undo): each is one action, one change at most.
+  static bool IsUserActionMessage(UINT Msg);
+  // Runs a user's action (a message of the control's window or of its picker's in the open pop-up) as one
+  // change: OnChange once at its end, when the control holds something else.
+  void OneUserAction(const std::function<void()>& Action) {
+    HandleWhole([&] { AsOneChange(Action); });
+  }
+
   // ---- value editing ----
   void SelectValue();
   void SetModifiedFlag(bool Value);
@@ -325,13 +334,16 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   // Writes the edit's text as the control's own reformatting of the value: no change is reported, and no
   // descendant's change handling runs.
   void SetTextSilently(const std::string& Value);
-  // Runs one action of the user (a paste, a calculator key, the clean-up when the focus leaves) that may
-  // write the text several times, and fires OnChange once for it: at the end, when the text then differs
-  // from the text at the start. The change handling of descendants (TextChanged) still runs for each write.
-  // An exception leaving the action fires nothing.
+  // Runs one action (a message of the user's: a key, a click, the wheel, a paste; a calculator key, the clean-up
+  // when the focus leaves, a program's write of the text) that may write the text several times, and fires
+  // OnChange once for it: at the end, when ChangeState then differs from ChangeState at the start, so that no
+  // change goes without its event and no event comes without a change. The change handling of descendants
+  // (TextChanged) still runs for each write. An exception leaving the action fires nothing.
   void AsOneChange(const std::function<void()>& Action);
-  // Fires OnChange, or keeps it for the end of the action AsOneChange runs; then TextChanged, also when the
-  // handler raises.
+  // What a change event reports a change of: the text; a descendant whose value is more than its text (a
+  // list's chosen entry) adds that.
+  virtual std::string ChangeState() { return Text(); }
+  // Runs TextChanged, then fires OnChange, or keeps it for the end of the action AsOneChange runs.
   void Change() override;
   // Runs a program's handler that a change of the text calls. While the control handles a message (a typed
   // character, a paste, a calculator key) an exception out of it is kept until that message is handled whole
@@ -341,8 +353,9 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   // Handles one message to the control (WndProc runs every message through it; a descendant's own handling
   // around the inherited one runs inside it too), keeping a change handler's exception to its end.
   void HandleWhole(const std::function<void()>& Handling);
-  // What a descendant derives from a changed text (its value, the list's item, the completion), run after
-  // OnChange and also when that handler raises, so the control never shows a text its value does not follow.
+  // What a descendant derives from a changed text (its value, the list's item, the completion), run before
+  // OnChange, so the handler sees the value the text names and the control never shows a text its value does
+  // not follow.
   virtual void TextChanged() {}
   // The text an emptied whole-number edit takes when the focus leaves: the number an empty text reads as, "0"
   // here. A descendant whose value is held apart from the text gives that value, so leaving changes nothing.

@@ -48,7 +48,24 @@ void PostKeyTo(HWND window, WORD key) {
 
 // ---- keys ----
 
+bool TVxCustomDropDown::IsUserActionMessage(UINT Msg) {
+  switch (Msg) {
+    case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR: case WM_SYSKEYDOWN: case WM_SYSKEYUP: case WM_SYSCHAR:
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MOUSEWHEEL:
+    case WM_CUT: case WM_PASTE: case WM_CLEAR: case WM_UNDO: case EM_UNDO:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TVxCustomDropDown::WndProc(fw::TMessage& Message) {
+  // A user's action is one change at most: OnChange once, when the control holds something else at its end.
+  if (IsUserActionMessage(Message.Msg)) {
+    HandleWhole([&] { AsOneChange([&] { HandleMessage(Message); }); });
+    return;
+  }
   HandleWhole([&] { HandleMessage(Message); });
 }
 

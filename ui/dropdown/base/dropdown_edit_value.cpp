@@ -58,7 +58,8 @@ void TVxCustomDropDown::SetText(const std::string& Value) {
     oldText_ = value;
     SetModifiedFlag(false);
   });
-  fw::TCustomMaskEdit::SetText(value);
+  // The program's write is one change at most: none when the control holds what it held.
+  AsOneChange([this, &value] { fw::TCustomMaskEdit::SetText(value); });
 }
 
 void TVxCustomDropDown::SetTextDirect(const std::string& Value) { fw::TCustomMaskEdit::SetText(Value); }
@@ -215,13 +216,21 @@ void TVxCustomDropDown::Change() {
     TextChanged();
     return;
   }
-  RunChangeHandler([this] { dropdown::FireEvent(dropdown::Finished([this] { TextChanged(); }), OnChange, this); });
+  // What the descendant derives from the text comes first, its own rewrites part of this change: the handler
+  // sees the new state whole, and once.
+  {
+    ++oneChangeDepth_;
+    const fw::PairedScope depth([this] { --oneChangeDepth_; });
+    TextChanged();
+  }
+  changeHeld_ = false;
+  RunChangeHandler([this] { dropdown::FireEvent(dropdown::Completed(), OnChange, this); });
 }
 
 void TVxCustomDropDown::RunChangeHandler(const std::function<void()>& Handler) { changeRaised_.RunHandler(Handler); }
 
 void TVxCustomDropDown::AsOneChange(const std::function<void()>& Action) {
-  const std::string before = Text();
+  const std::string before = ChangeState();
   // A change kept by an action that raised is no part of this one.
   if (oneChangeDepth_ == 0) changeHeld_ = false;
   {
@@ -231,7 +240,7 @@ void TVxCustomDropDown::AsOneChange(const std::function<void()>& Action) {
   }
   if (oneChangeDepth_ > 0) return;
   // The text the action wrote is complete: a raising handler has nothing left to put right.
-  if (std::exchange(changeHeld_, false) && Text() != before) {
+  if (std::exchange(changeHeld_, false) && ChangeState() != before) {
     RunChangeHandler([this] { dropdown::FireEvent(dropdown::Completed(), OnChange, this); });
   }
 }

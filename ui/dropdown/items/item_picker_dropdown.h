@@ -55,6 +55,8 @@ class TVxItemPickerDropDown : public TVxCustomDropDown {
   void ApplyStyle(int Style) override;
 
  protected:
+  // The text and the chosen item.
+  std::string ChangeState() override { return Text() + '\n' + std::to_string(itemIndex_); }
   virtual int PickerItemCount() const = 0;
   // Makes the selector once (owned by the control, parent the pop-up form, 150 high); true when it was
   // made now, false when it existed or there is no pop-up form.

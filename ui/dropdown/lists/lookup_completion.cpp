@@ -88,7 +88,9 @@ void TLookupCompletion::Change(TVxCustomDropDown& Edit, int& ItemIndex, bool Des
       item_ = i;
       typedLength_ = caret;
       pending_ = true;
-      WriteOwnText(Edit, typed + entry.substr(typed.size(), kMaxCompletion));
+      // The entry's own text at once (the typed part in the entry's letter case): the key's release, which takes
+      // the entry, then finds the text it writes in place, and a key is one change of the text at most.
+      WriteOwnText(Edit, entry.substr(0, typed.size()) + entry.substr(typed.size(), kMaxCompletion));
       SelectBackTo(Edit, caret);
       return;
     }

@@ -1,7 +1,8 @@
 // TLookupCompletion: the auto-completion of a list drop-down's edit against its lookup list (the lookup
 // text of every item, in item order). A change of the edit text completes the typed prefix (the text up to
-// the caret) with the first entry that starts with it, ignoring case, and selects the completed part; the
-// key release that follows writes the entry's own text through the control's value. Backspace, Esc and
+// the caret) with the first entry that starts with it, ignoring case, writing the entry's own text (its letter
+// case too) and selecting the completed part; the key release that follows takes the entry as the control's
+// value, its text already in place. Backspace, Esc and
 // Delete switch the completion of the next change off. Enter on the closed control takes the entry an edited
 // text names. The multi-column and the grid drop-down each keep
 // one. GUI thread only.

@@ -145,15 +145,21 @@ void TVxMultiColumnDropDown::KeyUp(WORD& Key, fw::TShiftState Shift) {
 
 void TVxMultiColumnDropDown::WndProc(fw::TMessage& Message) {
   const FlagScope editing(userEditing_, userEditing_ || IsUserEditMessage(Message.Msg));
-  if (Message.Msg == WM_CHAR) {
-    // A typed character and the completion it brings are one change: told once, when the text the user sees at
-    // the end differs from the text before the key.
-    AsOneChange([&] { TVxCustomDropDown::WndProc(Message); });
+  if (!IsUserActionMessage(Message.Msg)) {
+    TVxCustomDropDown::WndProc(Message);
     return;
   }
-  TVxCustomDropDown::WndProc(Message);
-  if (Message.Msg != WM_KEYDOWN || !Enabled() || fw::IsKeyDown(VK_MENU)) return;
-  switch (static_cast<WORD>(Message.WParam)) {
+  // A key and what it brings (the completion of a typed character, the list's step) are one change, told once.
+  HandleWhole([&] {
+    AsOneChange([&] {
+      TVxCustomDropDown::WndProc(Message);
+      if (Message.Msg == WM_KEYDOWN && Enabled() && !fw::IsKeyDown(VK_MENU)) StepByKey(static_cast<WORD>(Message.WParam));
+    });
+  });
+}
+
+void TVxMultiColumnDropDown::StepByKey(WORD Key) {
+  switch (Key) {
     case VK_PRIOR: Step(TListStep::PageUp); break;
     case VK_NEXT: Step(TListStep::PageDown); break;
     case VK_END:

@@ -108,6 +108,8 @@ class TVxMultiColumnDropDown : public TVxCustomDropDown, public TMultiColumnLook
   void WndProc(fw::TMessage& Message) override;
 
  protected:
+  // The text and the chosen entry.
+  std::string ChangeState() override { return Text() + '\n' + std::to_string(itemIndex_); }
   void Loaded() override;
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
@@ -120,6 +122,8 @@ class TVxMultiColumnDropDown : public TVxCustomDropDown, public TMultiColumnLook
 
  private:
   bool Designing() const { return ComponentState().Contains(fw::csDesigning); }
+  // PageUp, PageDown, Up and Down on the closed control step the value; with the editor off Home and End too.
+  void StepByKey(WORD Key);
   bool HasLookup() const { return lookupColumn_ >= 0 && items_->Count() > 0; }
   void RebuildLookup();
   // While the user edits the text, the value follows it before the change is reported: the row the text

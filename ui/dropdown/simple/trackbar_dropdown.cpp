@@ -149,9 +149,20 @@ void TVxTrackBarDropDown::MovePosition(int Value) {
 // ---- the number without the pop-up ----
 
 void TVxTrackBarDropDown::WndProc(fw::TMessage& Message) {
-  TVxCustomDropDown::WndProc(Message);
-  if (Message.Msg != WM_KEYDOWN || EditorEnabled() || fw::IsKeyDown(VK_MENU)) return;
-  switch (static_cast<WORD>(Message.WParam)) {
+  if (!IsUserActionMessage(Message.Msg)) {
+    TVxCustomDropDown::WndProc(Message);
+    return;
+  }
+  // A key and the step it makes are one change, told once.
+  OneUserAction([&] {
+    TVxCustomDropDown::WndProc(Message);
+    if (Message.Msg == WM_KEYDOWN) StepByKey(static_cast<WORD>(Message.WParam));
+  });
+}
+
+void TVxTrackBarDropDown::StepByKey(WORD Key) {
+  if (EditorEnabled() || fw::IsKeyDown(VK_MENU)) return;
+  switch (Key) {
     case VK_UP:
       if (static_cast<long long>(position_) - frequency_ >= min_) MovePosition(position_ - frequency_);
       break;

@@ -57,6 +57,8 @@ class TVxTrackBarDropDown : public TVxCustomDropDown {
   void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
 
  private:
+  // Up and Down on the closed control with the editor off step the position.
+  void StepByKey(WORD Key);
   // Makes the track bar in the pop-up form once.
   void CreateTrackBar();
   void TrackBarChange();

@@ -304,6 +304,8 @@ void TVxWatch::AnimationStepMinute(int m) {
 void TVxWatch::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
   fw::TCustomControl::MouseUp(Button, Shift, X, Y);
   if (settings_->Auto()) return;
+  // A click acts on the time the hands are sweeping to, as a key does: the sweep under way ends there first.
+  FinishSweep();
   const fw::TRect face = GetFaceRect();
   if (!PointInFaceEllipse(fw::TPoint{X, Y}, face.Left, face.Top, face.Right, face.Bottom)) {
     SetMinute(static_cast<std::uint8_t>(MinuteAtPoint(X, Y)));

@@ -104,8 +104,7 @@ void TCustomVxGridDropDown::SetGridImages(fw::TCustomImageList* Value) {
 void TCustomVxGridDropDown::SetItemIndex(int Value) {
   if (useItems_) {
     if (Value >= items_->Count()) return;
-    itemIndex_ = Value;
-    SetText(Value < 0 || lookupColumn_.Index() < 0 ? std::string() : items_->Items(Value)->Line(lookupColumn_.Index()));
+    TakeEntry(Value, Value < 0 || lookupColumn_.Index() < 0 ? std::string() : items_->Items(Value)->Line(lookupColumn_.Index()));
     return;
   }
   if (grid_ == nullptr) {
@@ -113,8 +112,19 @@ void TCustomVxGridDropDown::SetItemIndex(int Value) {
     return;
   }
   if (Value == itemIndex_ || Value >= grid_->AllRowCount()) return;
-  itemIndex_ = Value;
-  SetText(Value < 0 ? std::string() : EntryText(Value));
+  TakeEntry(Value, Value < 0 ? std::string() : EntryText(Value));
+}
+
+void TCustomVxGridDropDown::TakeEntry(int Entry, const std::string& EntryText) {
+  // The entry and its text are one change: the handler sees both, once; an entry taken beside the text it
+  // already showed is a change too.
+  AsOneChange([&] {
+    const bool moved = itemIndex_ != Entry;
+    itemIndex_ = Entry;
+    const std::string before = Text();
+    SetText(EntryText);
+    if (moved && Text() == before) Change();
+  });
 }
 
 int TCustomVxGridDropDown::EntryCount() const {

@@ -293,6 +293,8 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void GridCheckBoxClick(fw::TObject* Sender, int ACol, int ARow, bool State);
 
  protected:
+  // The text and the chosen entry.
+  std::string ChangeState() override { return Text() + '\n' + std::to_string(itemIndex_); }
   void Loaded() override;
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
   void DoEnter() override;
@@ -308,6 +310,10 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void RestoreOpeningValue() override;
 
  private:
+  // The edit's message: its keys' look-up and steps.
+  void HandleListMessage(fw::TMessage& Message);
+  // Entry becomes the value and EntryText the text, as one change.
+  void TakeEntry(int Entry, const std::string& EntryText);
   // The number of entries the row steps count: the items, or the grid's data rows (those a narrowing hides
   // included).
   int EntryCount() const;

@@ -145,6 +145,12 @@ void TVxColGrid::WndProc(fw::TMessage& Message) {
     pressedCol_ = TDisplCol{MouseCoord(x, y).X};
     pressLeftCol_ = TDisplCol{LeftCol()};
   }
+  // A key, a click or a turn of the wheel in the list is one change of the drop-down's value at most (a notch
+  // of the wheel moves the row by several).
+  if (dropDown_ != nullptr && TVxCustomDropDown::IsUserActionMessage(Message.Msg)) {
+    dropDown_->OneUserAction([&] { TVxStringGrid::WndProc(Message); });
+    return;
+  }
   TVxStringGrid::WndProc(Message);
 }
 

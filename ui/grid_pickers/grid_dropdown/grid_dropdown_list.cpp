@@ -205,8 +205,7 @@ void TCustomVxGridDropDown::RowSelected(TDisplRow Row) {
     SetItemIndex(ItemOfRow(Row));
     return;
   }
-  SetText(LookupCell(Row));
-  itemIndex_ = EntryOfRow(Row);
+  TakeEntry(EntryOfRow(Row), LookupCell(Row));
 }
 
 void TCustomVxGridDropDown::RowPicked() {

@@ -151,6 +151,15 @@ TDisplRow TCustomVxGridDropDown::Lookup(char Key, bool Proposes) {
 // ---- the edit ----
 
 void TCustomVxGridDropDown::WndProc(fw::TMessage& Message) {
+  if (!IsUserActionMessage(Message.Msg)) {
+    HandleListMessage(Message);
+    return;
+  }
+  // A key and what it brings (the look-up of a typed character, the list's step) are one change, told once.
+  HandleWhole([&] { AsOneChange([&] { HandleListMessage(Message); }); });
+}
+
+void TCustomVxGridDropDown::HandleListMessage(fw::TMessage& Message) {
   const FlagScope editing(userEditing_, userEditing_ || IsUserEditMessage(Message.Msg));
   if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_RETURN && grid_ != nullptr) grid_->SetConfirmFlag(true);
   if (Message.Msg == WM_CHAR) charReached_ = false;
@@ -210,8 +219,7 @@ void TCustomVxGridDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
       !Shift.Contains(fw::ssShift)) {
     // Enter ends the cell edit in the list: the edited cell's row becomes the value.
     grid_->HideCellEditor();
-    SetText(LookupCell(TDisplRow{grid_->Row()}));
-    itemIndex_ = EntryOfRow(TDisplRow{grid_->Row()});
+    TakeEntry(EntryOfRow(TDisplRow{grid_->Row()}), LookupCell(TDisplRow{grid_->Row()}));
     Key = 0;
     return;
   }
