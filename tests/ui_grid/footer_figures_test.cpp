@@ -16,6 +16,7 @@
 
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/formatsettings.h"
+#include "framework/streams/memory_stream.h"
 #include "tests/ui_grid/footer_figures_oracle.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
 #include "tests/ui_grid/hook_grid.h"
@@ -523,6 +524,19 @@ const Operation kOperations[] = {
        t.grid_->OnCellValidate = nullptr;
        ASSERT_EQ(t.grid_->Cells(t.ColumnOf(1), 2), corrected);
        t.Find(key).texts[1] = corrected;
+     }},
+    {"the whole grid read back from its text stream, two texts apart only by a zero character",
+     [](FooterFiguresTable& t) {
+       // The locale's order gives a zero no weight: the distinct count must still tell the texts apart.
+       constexpr int distinctKind = 4;
+       const std::string zeroEnded("fig\0", 4);
+       t.Find(t.KeyAt(1)).texts[distinctKind] = zeroEnded;
+       t.grid_->SetCells(kFirstFigureCol + distinctKind, 1, zeroEnded);
+       fw::TMemoryStream stream;
+       t.grid_->WriteGridStream(&stream);
+       stream.SetPosition(0);
+       t.grid_->ReadGridStream(&stream);
+       ASSERT_EQ(t.grid_->Cells(kFirstFigureCol + distinctKind, 1), zeroEnded);
      }},
     {"a typed edit and a sort in a grouped grid",
      [](FooterFiguresTable& t) {

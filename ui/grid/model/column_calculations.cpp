@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "framework/classes/stringlist.h"
+#include "framework/rtl/ansicase.h"
 #include "ui/grid/core/grid_item.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -50,6 +51,24 @@ void ForEachCalcRow(const TGridModel::TCalcRange& range, Visit visit) {
 int FirstRowOf(const TGridModel::TCalcRange& range) {
   return std::visit([](const auto& rows) { return rows.First.Index(); }, range);
 }
+
+// The distinct texts of a column, sorted by the locale's order without regard to letter case. The locale's
+// order passes over characters it gives no weight (a zero, most control characters), so two texts it finds
+// equal are told apart by their letters themselves, case aside: only the same text is a duplicate.
+class TDistinctCellTexts : public fw::TStringList {
+ public:
+  TDistinctCellTexts() {
+    SetCaseSensitive(false);
+    SetDuplicates(fw::dupIgnore);
+    SetSorted(true);
+  }
+
+  int CompareStrings(const std::string& s1, const std::string& s2) const override {
+    const int collated = fw::TStringList::CompareStrings(s1, s2);
+    if (collated != 0) return collated;
+    return fw::AnsiUpperCase(s1).compare(fw::AnsiUpperCase(s2));
+  }
+};
 
 }  // namespace
 
@@ -169,10 +188,7 @@ long double TVxStringGrid::CalcColumnStdDev(int ACol, int FromRow, int ToRow) {
 // letter case aside.
 long double TVxStringGrid::CalcColumnDistinct(int ACol, int FromRow, int ToRow) {
   const TGridModel::TCalcRange rows = model_->CalcRange(FromRow, ToRow);
-  fw::TStringList values;
-  values.SetCaseSensitive(false);
-  values.SetDuplicates(fw::dupIgnore);
-  values.SetSorted(true);
+  TDistinctCellTexts values;
   FindNotify(kCalcStart, FirstRowOf(rows));
   ForEachCalcRow(rows, [&](auto row) {
     if (!model_->IsCalcDataRow(row)) return;
