@@ -1,9 +1,10 @@
 // The footer's six figures and the program's column calculations after each operation that changes which rows
-// hold data or which show: typed edits, a paste from the clipboard, rows inserted and deleted by their keys and
-// by the program, a header-click sort, a choice in a filter list, rows hidden and shown again, a grouping undone
-// and its groups contracted and expanded; with hidden rows counted and not, a row hidden before or none, in a
-// "." and a "," decimal locale. Every figure is held to a plain model of the data rows (group header rows and the
-// footer row are never data), worked out by the oracle of footer_figures_oracle.h.
+// hold data or which show: typed edits, a paste from the clipboard, rows inserted and deleted by their keys (also
+// on a group header and a summary row) and by the program, a header-click sort, a choice in a filter list, rows
+// hidden and shown again, a grouping undone and its groups contracted and expanded; with hidden rows counted and
+// not, a row hidden before or none, in a "." and a "," decimal locale. Every figure is held to a plain model of the
+// data rows (group header rows and the footer row are never data), worked out by the oracle of
+// footer_figures_oracle.h.
 #include <windows.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "tests/ui_grid/hook_grid.h"
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/core/cell_graphic.h"
+#include "ui/grid/core/grouping.h"
 #include "ui/grid/settings/floating_footer.h"
 #include "ui/grid/settings/navigation.h"
 #include "ui/grid/settings/sort_settings.h"
@@ -355,7 +357,74 @@ void GroupRows(FooterFiguresTable& t) {
   t.Check("grouped");
 }
 
+// The Insert key on a row, its cell clicked first: one row more.
+void PressInsertOn(FooterFiguresTable& t, int row) {
+  t.ClickCell(t.ColumnOf(3), row);
+  const int rows = t.grid_->RowCount();
+  t.Press(VK_INSERT);
+  ASSERT_EQ(t.grid_->RowCount(), rows + 1);
+}
+
+// Grouped, the Insert key on the header of group x: the new row goes in right under the header, an empty data
+// row of the group; the header keeps its mark and its value. header: its display row.
+void InsertOnHeaderOfX(FooterFiguresTable& t, int& header) {
+  GroupRows(t);
+  header = t.HeaderOf("x");
+  ASSERT_GE(header, 0);
+  std::vector<std::string> texts;
+  for (int col = 0; col < t.grid_->ColCount(); ++col) texts.push_back(t.grid_->GetRawCellText(col, header));
+  PressInsertOn(t, header);
+  if (::testing::Test::HasFatalFailure()) return;
+  EXPECT_TRUE(t.grid_->RowIsNode(header));
+  EXPECT_FALSE(t.grid_->RowIsNode(header + 1));
+  for (int col = 0; col < t.grid_->ColCount(); ++col) {
+    EXPECT_EQ(t.grid_->GetRawCellText(col, header), texts[static_cast<size_t>(col)]);
+  }
+  t.model_.push_back(ModelRow{"", "x", std::vector<std::string>(kFigureKinds), false});
+  t.Check("the Insert key on x's header");
+}
+
 const Operation kOperations[] = {
+    {"the Insert key on a group header, then the new row and the group's rows removed",
+     [](FooterFiguresTable& t) {
+       int header = -1;
+       InsertOnHeaderOfX(t, header);
+       if (::testing::Test::HasFatalFailure()) return;
+       // The header is left alone: no data row.
+       t.grid_->RemoveRows(header + 1, 4);
+       std::erase_if(t.model_, [](const ModelRow& row) { return row.group == "x"; });
+       ASSERT_TRUE(t.grid_->RowIsNode(header));
+     }},
+    {"the Insert key on a group header, then ungrouped",
+     [](FooterFiguresTable& t) {
+       int header = -1;
+       InsertOnHeaderOfX(t, header);
+       if (::testing::Test::HasFatalFailure()) return;
+       t.grid_->UnGroup();
+       // Every row of x, the new one too, has its group's value back.
+       int inX = 0;
+       for (int r = 1; r < t.grid_->RowCount() - 1; ++r) inX += t.grid_->Cells(kGroupByCol, r) == "x" ? 1 : 0;
+       EXPECT_EQ(inX, 4);
+     }},
+    {"the Insert key on a summary row",
+     [](FooterFiguresTable& t) {
+       t.grid_->Grouping()->Summary = true;
+       GroupRows(t);
+       int summary = t.grid_->FixedRows();
+       while (summary < t.grid_->RowCount() && !t.grid_->IsSummaryRow(summary)) ++summary;
+       ASSERT_LT(summary, t.grid_->RowCount());
+       PressInsertOn(t, summary);
+       if (::testing::Test::HasFatalFailure()) return;
+       EXPECT_FALSE(t.grid_->IsSummaryRow(summary));
+       EXPECT_TRUE(t.grid_->IsSummaryRow(summary + 1));
+       t.model_.push_back(ModelRow{"", "", std::vector<std::string>(kFigureKinds), false});
+     }},
+    {"a group header removed with its rows",
+     [](FooterFiguresTable& t) {
+       GroupRows(t);
+       t.grid_->RemoveRows(t.HeaderOf("x"), 4);
+       std::erase_if(t.model_, [](const ModelRow& row) { return row.group == "x"; });
+     }},
     {"typed edits",
      [](FooterFiguresTable& t) {
        t.TypeInto(1, 2, t.Local("4.5"));

@@ -337,8 +337,12 @@ void TVxStringGrid::InsertNodeChild(int realRow, bool below) {
   const bool onNodeAbove = RowIsNode(row) && !below;
   if (RowIsNode(row)) below = true;
   InsertRows(row + (below ? 1 : 0), 1, true);
-  if (onNodeAbove) {
-    model_->BringNewRowUnderRowAbove(TDisplRow{row + 1});
+  // A grouping's header keeps its texts: they are its group's value, which ungrouping gives back to the group's
+  // rows; the new row is the group's first data row, empty.
+  const bool groupHeader =
+      model_->GroupedColumn().Index() >= 0 && TGridModel::IsGroupRowGraphic(GetCellGraphic(0, row));
+  if (onNodeAbove) model_->BringNewRowUnderRowAbove(TDisplRow{row + 1});
+  if (onNodeAbove && !groupHeader) {
     // The node row stays where it is, emptied but for its node, above its new first child.
     for (int col = 0; col < GetColCountEx(); ++col) {
       SetRawCellText(col, row + 1, GetRawCellText(col, row));
