@@ -38,6 +38,7 @@
 #include "ui/dropdown/base/dropdown_bar_appearance.h"
 #include "ui/dropdown/base/dropdown_button.h"
 #include "ui/dropdown/base/dropdown_button_appearance.h"
+#include "ui/foundation/change_watch.h"
 #include "ui/foundation/message_held_exception.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/version_info.h"
@@ -472,8 +473,9 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   bool changeSuppressed_ = false;
   // Set while the control rewrites its text silently.
   bool silentWrite_ = false;
-  // How deep AsOneChange calls are nested, and whether OnChange was kept for their end.
-  int oneChangeDepth_ = 0;
+  // The state an outermost AsOneChange found, compared with the one it leaves; whether OnChange was kept for
+  // its end.
+  ChangeWatch<std::string> oneChange_{[this] { return ChangeState(); }};
   bool changeHeld_ = false;
   // A change handler's exception, kept to the end of the message the control handles.
   TMessageHeldException changeRaised_;

@@ -211,18 +211,14 @@ bool TVxCustomDropDown::ChangeSuppressed(fw::TMessage& Message) {
 }
 
 void TVxCustomDropDown::Change() {
-  if (oneChangeDepth_ > 0) {
+  if (oneChange_.Busy()) {
     changeHeld_ = true;
     TextChanged();
     return;
   }
   // What the descendant derives from the text comes first, its own rewrites part of this change: the handler
   // sees the new state whole, and once.
-  {
-    ++oneChangeDepth_;
-    const fw::PairedScope depth([this] { --oneChangeDepth_; });
-    TextChanged();
-  }
+  oneChange_.Run([this] { TextChanged(); }, [] {});
   changeHeld_ = false;
   RunChangeHandler([this] { dropdown::FireEvent(dropdown::Completed(), OnChange, this); });
 }
@@ -230,19 +226,14 @@ void TVxCustomDropDown::Change() {
 void TVxCustomDropDown::RunChangeHandler(const std::function<void()>& Handler) { changeRaised_.RunHandler(Handler); }
 
 void TVxCustomDropDown::AsOneChange(const std::function<void()>& Action) {
-  const std::string before = ChangeState();
   // A change kept by an action that raised is no part of this one.
-  if (oneChangeDepth_ == 0) changeHeld_ = false;
-  {
-    ++oneChangeDepth_;
-    const fw::PairedScope depth([this] { --oneChangeDepth_; });
-    Action();
-  }
-  if (oneChangeDepth_ > 0) return;
+  if (!oneChange_.Busy()) changeHeld_ = false;
   // The text the action wrote is complete: a raising handler has nothing left to put right.
-  if (std::exchange(changeHeld_, false) && ChangeState() != before) {
-    RunChangeHandler([this] { dropdown::FireEvent(dropdown::Completed(), OnChange, this); });
-  }
+  oneChange_.Run(Action, [this] {
+    if (std::exchange(changeHeld_, false)) {
+      RunChangeHandler([this] { dropdown::FireEvent(dropdown::Completed(), OnChange, this); });
+    }
+  });
 }
 
 }  // namespace ui
