@@ -235,6 +235,7 @@ enum class Reach { kUserText, kUserKey, kMessage, kButton, kProgram };
 struct EditRun {
   const EditSubject& subject;
   fw::TCustomEdit* edit;
+  std::wstring before;  // the text the way starts from
   std::function<void()> whenClicked;  // what the program's OnClickBtn does besides being counted
 };
 
@@ -256,10 +257,10 @@ std::function<void(TextChangeTableTest&, EditRun&)> TypeUnicode(std::wstring tex
   return [text](TextChangeTableTest& test, EditRun&) { test.keys().TypeUnicode(text); };
 }
 
-// The clipboard's text over all of the edit's, by Ctrl+V or by the message.
-std::function<void(TextChangeTableTest&, EditRun&)> PasteOverAll(std::wstring text, bool byMessage) {
+// The clipboard's text (the edit's own when none is given) over all of the edit's, by Ctrl+V or by the message.
+std::function<void(TextChangeTableTest&, EditRun&)> PasteOverAll(std::optional<std::wstring> text, bool byMessage) {
   return [text, byMessage](TextChangeTableTest& test, EditRun& run) {
-    TextChangeTableTest::PutOnClipboard(test.Form()->Handle(), text);
+    TextChangeTableTest::PutOnClipboard(test.Form()->Handle(), text.value_or(run.before));
     SendMessageW(run.edit->Handle(), EM_SETSEL, 0, -1);
     if (byMessage) {
       PostMessageW(run.edit->Handle(), WM_PASTE, 0, 0);
@@ -277,9 +278,15 @@ void ClickButton(TextChangeTableTest& test, EditRun& run) {
   test.RealClick(part->Handle(), POINT{part->Width() / 2, part->Height() / 2}, menuKeys);
 }
 
-std::wstring Upper(std::wstring text) {
-  for (wchar_t& c : text) c = static_cast<wchar_t>(std::towupper(c));
-  return text;
+std::wstring Upper(const std::wstring& text) {
+  std::wstring upper = text;
+  for (wchar_t& c : upper) c = static_cast<wchar_t>(std::towupper(c));
+  return upper;
+}
+
+// The program's setter with the text made of the one before.
+std::function<void(TextChangeTableTest&, EditRun&)> Set(std::function<std::wstring(const std::wstring&)> text) {
+  return [text](TextChangeTableTest&, EditRun& run) { run.subject.setText(run.edit, text(run.before)); };
 }
 
 std::vector<EditWay> EditWays() {
@@ -300,8 +307,8 @@ std::vector<EditWay> EditWays() {
          test.keys().Press(VK_DELETE);
        },
        [](const std::wstring& b) { return b.empty() ? Texts{} : Texts{b.substr(1)}; }},
-      {"Ctrl+V of the same text over all of it", Reach::kUserText, nullptr, same},
-      {"Ctrl+V of another text over all of it", Reach::kUserText, nullptr,
+      {"Ctrl+V of the same text over all of it", Reach::kUserText, PasteOverAll(std::nullopt, false), same},
+      {"Ctrl+V of another text over all of it", Reach::kUserText, PasteOverAll(kOther, false),
        [](const std::wstring&) { return Texts{kOther}; }},
       {"WM_PASTE of a wide text over all of it", Reach::kMessage, PasteOverAll(kWideOther, true),
        [](const std::wstring&) { return Texts{kWideOther}; }, 0, true},
@@ -317,18 +324,31 @@ std::vector<EditWay> EditWays() {
          test.keys().Press('Z', kCtrlHeld);
        },
        [](const std::wstring& b) { return Texts{b + L"c", b}; }},
-      {"Shift+Home, then the same text typed again", Reach::kUserText, nullptr,
+      {"EM_UNDO after a letter", Reach::kUserText,
+       [](TextChangeTableTest& test, EditRun& run) {
+         test.keys().Press('C');
+         PostMessageW(run.edit->Handle(), EM_UNDO, 0, 0);
+         test.keys().Settle();
+       },
+       [](const std::wstring& b) { return Texts{b + L"c", b}; }},
+      {"Shift+Home, then the same text typed again", Reach::kUserText,
+       [](TextChangeTableTest& test, EditRun& run) {
+         test.keys().Press(VK_HOME, trelvik::testing::kShiftHeld);
+         test.keys().TypeUnicode(run.before);
+       },
        [](const std::wstring& b) {
          Texts prefixes;
          for (size_t n = 1; n <= b.size(); ++n) prefixes.push_back(b.substr(0, n));
          return prefixes;
        }},
       {"Esc", Reach::kUserText, Press(VK_ESCAPE), none},
-      {"the setter with the same text", Reach::kProgram, nullptr, same},
-      {"the setter with another text", Reach::kProgram, nullptr, [](const std::wstring&) { return Texts{kOther}; }},
-      {"the setter with the same text in another case", Reach::kProgram, nullptr,
+      {"the setter with the same text", Reach::kProgram, Set([](const std::wstring& b) { return b; }), same},
+      {"the setter with another text", Reach::kProgram, Set([](const std::wstring&) { return kOther; }),
+       [](const std::wstring&) { return Texts{kOther}; }},
+      {"the setter with the same text in another case", Reach::kProgram, Set(Upper),
        [](const std::wstring& b) { return Texts{Upper(b)}; }},
-      {"the setter with a wide text the code page narrows alike", Reach::kProgram, nullptr,
+      {"the setter with a wide text the code page narrows alike", Reach::kProgram,
+       Set([](const std::wstring&) { return kWideOther; }),
        [](const std::wstring&) { return Texts{kWideOther}; }, 0, true},
       {"a click on the button", Reach::kButton, ClickButton, none, 1},
       {"a click on the button whose handler sets another text", Reach::kButton,
@@ -347,32 +367,6 @@ std::vector<EditWay> EditWays() {
        },
        none, 1},
   };
-}
-
-// The ways whose acts need the text before them: filled in here, where it is known.
-void CompleteAct(EditWay& way, const std::wstring& before) {
-  if (way.act) return;
-  const std::string name = way.name;
-  if (name == "Ctrl+V of the same text over all of it") way.act = PasteOverAll(before, false);
-  if (name == "Ctrl+V of another text over all of it") way.act = PasteOverAll(kOther, false);
-  if (name == "Shift+Home, then the same text typed again") {
-    way.act = [before](TextChangeTableTest& test, EditRun&) {
-      test.keys().Press(VK_HOME, trelvik::testing::kShiftHeld);
-      test.keys().TypeUnicode(before);
-    };
-  }
-  if (name == "the setter with the same text") {
-    way.act = [before](TextChangeTableTest&, EditRun& run) { run.subject.setText(run.edit, before); };
-  }
-  if (name == "the setter with another text") {
-    way.act = [](TextChangeTableTest&, EditRun& run) { run.subject.setText(run.edit, kOther); };
-  }
-  if (name == "the setter with the same text in another case") {
-    way.act = [before](TextChangeTableTest&, EditRun& run) { run.subject.setText(run.edit, Upper(before)); };
-  }
-  if (name == "the setter with a wide text the code page narrows alike") {
-    way.act = [](TextChangeTableTest&, EditRun& run) { run.subject.setText(run.edit, kWideOther); };
-  }
 }
 
 enum class EditState { kFresh, kSet, kWideSet, kReadOnly, kDisabled, kEditorOff };
@@ -412,12 +406,11 @@ void RunEditTable(TextChangeTableTest& test, const std::vector<EditSubject>& sub
       const std::wstring before = state.state == EditState::kFresh     ? subject.fresh
                                   : state.state == EditState::kWideSet ? kWideBefore
                                                                        : std::wstring(L"ab");
-      for (EditWay way : EditWays()) {
+      for (const EditWay& way : EditWays()) {
         if ((way.wide && !subject.unicode) || (way.reach == Reach::kButton && !hasButton)) continue;
         SCOPED_TRACE(std::string(subject.name) + ", " + state.name + ": " + way.name);
-        CompleteAct(way, before);
         fw::TCustomEdit* edit = subject.make(test);
-        EditRun run{subject, edit, nullptr};
+        EditRun run{subject, edit, before, nullptr};
         if (state.state != EditState::kFresh) subject.setText(edit, before);
         if (state.state == EditState::kReadOnly) edit->SetReadOnly(true);
         if (state.state == EditState::kDisabled) edit->SetEnabled(false);
@@ -560,6 +553,12 @@ std::vector<ComboWay> ComboWays() {
          for (size_t n = 1; n <= b.text.size(); ++n) steps.push_back({{kAnyItem, b.text.substr(0, n)}, false});
          return steps;
        }},
+      {"Ctrl+Z after a letter", true, false, Reach::kUserText,
+       [](TextChangeTableTest& test, TASGUniComboBox*, const Choice&) {
+         test.keys().Press('C');
+         test.keys().Press('Z', kCtrlHeld);
+       },
+       [](const Choice& b) { return ComboSteps{{{kAnyItem, b.text + L"c"}, false}, {{kAnyItem, b.text}, false}}; }},
       {"Backspace", true, false, Reach::kUserText, press(VK_BACK),
        [](const Choice& b) {
          return b.text.empty() ? ComboSteps{} : ComboSteps{{{kAnyItem, b.text.substr(0, b.text.size() - 1)}, false}};
