@@ -200,7 +200,7 @@ EditSubject MakeEditSubject(const char* name, fw::TRect bounds) {
     s.text = [](fw::TCustomEdit* e) { return WidenText(e->Text()); };
     s.setText = [](fw::TCustomEdit* e, const std::wstring& v) { e->SetText(NarrowText(v)); };
   }
-  if constexpr (requires(Edit* e) { e->OnClickBtn; }) {
+  if constexpr (requires(Edit * e) { e->OnClickBtn; }) {
     s.onClickBtn = [](fw::TCustomEdit* e) { return &static_cast<Edit*>(e)->OnClickBtn; };
     s.buttonPart = [](fw::TCustomEdit* e) { return static_cast<Edit*>(e)->ButtonPart(); };
     s.setEditorEnabled = [](fw::TCustomEdit* e, bool on) { static_cast<Edit*>(e)->SetEditorEnabled(on); };
@@ -235,7 +235,7 @@ enum class Reach { kUserText, kUserKey, kMessage, kButton, kProgram };
 struct EditRun {
   const EditSubject& subject;
   fw::TCustomEdit* edit;
-  std::wstring before;  // the text the way starts from
+  std::wstring before;                // the text the way starts from
   std::function<void()> whenClicked;  // what the program's OnClickBtn does besides being counted
 };
 
@@ -245,7 +245,7 @@ struct EditWay {
   std::function<void(TextChangeTableTest&, EditRun&)> act;
   // The texts each step of the way leaves, from the text before it (a step that leaves it as it was is none).
   std::function<Texts(const std::wstring&)> meant;
-  int clicks = 0;   // OnClickBtn meant
+  int clicks = 0;     // OnClickBtn meant
   bool wide = false;  // the Unicode controls only
 };
 
@@ -323,14 +323,18 @@ std::vector<EditWay> EditWays() {
          test.keys().Press('C');
          test.keys().Press('Z', kCtrlHeld);
        },
-       [](const std::wstring& b) { return Texts{b + L"c", b}; }},
+       [](const std::wstring& b) {
+         return Texts{b + L"c", b};
+       }},
       {"EM_UNDO after a letter", Reach::kUserText,
        [](TextChangeTableTest& test, EditRun& run) {
          test.keys().Press('C');
          PostMessageW(run.edit->Handle(), EM_UNDO, 0, 0);
          test.keys().Settle();
        },
-       [](const std::wstring& b) { return Texts{b + L"c", b}; }},
+       [](const std::wstring& b) {
+         return Texts{b + L"c", b};
+       }},
       {"Shift+Home, then the same text typed again", Reach::kUserText,
        [](TextChangeTableTest& test, EditRun& run) {
          test.keys().Press(VK_HOME, trelvik::testing::kShiftHeld);
@@ -348,8 +352,8 @@ std::vector<EditWay> EditWays() {
       {"the setter with the same text in another case", Reach::kProgram, Set(Upper),
        [](const std::wstring& b) { return Texts{Upper(b)}; }},
       {"the setter with a wide text the code page narrows alike", Reach::kProgram,
-       Set([](const std::wstring&) { return kWideOther; }),
-       [](const std::wstring&) { return Texts{kWideOther}; }, 0, true},
+       Set([](const std::wstring&) { return kWideOther; }), [](const std::wstring&) { return Texts{kWideOther}; }, 0,
+       true},
       {"a click on the button", Reach::kButton, ClickButton, none, 1},
       {"a click on the button whose handler sets another text", Reach::kButton,
        [](TextChangeTableTest& test, EditRun& run) {
@@ -532,9 +536,13 @@ std::vector<ComboWay> ComboWays() {
   };
   return {
       {"a letter typed", true, false, Reach::kUserText, typed(L"c"),
-       [](const Choice& b) { return ComboSteps{{{kAnyItem, b.text + L"c"}, false}}; }},
+       [](const Choice& b) {
+         return ComboSteps{{{kAnyItem, b.text + L"c"}, false}};
+       }},
       {"a CJK character typed", true, false, Reach::kUserText, typed(L"\x4E2D"),
-       [](const Choice& b) { return ComboSteps{{{kAnyItem, b.text + L"\x4E2D"}, false}}; }},
+       [](const Choice& b) {
+         return ComboSteps{{{kAnyItem, b.text + L"\x4E2D"}, false}};
+       }},
       {"Shift+Left, then another CJK character typed over the last one", true, false, Reach::kUserText,
        [](TextChangeTableTest& test, TASGUniComboBox*, const Choice&) {
          test.keys().Press(VK_LEFT, trelvik::testing::kShiftHeld);
@@ -558,34 +566,48 @@ std::vector<ComboWay> ComboWays() {
          test.keys().Press('C');
          test.keys().Press('Z', kCtrlHeld);
        },
-       [](const Choice& b) { return ComboSteps{{{kAnyItem, b.text + L"c"}, false}, {{kAnyItem, b.text}, false}}; }},
+       [](const Choice& b) {
+         return ComboSteps{{{kAnyItem, b.text + L"c"}, false}, {{kAnyItem, b.text}, false}};
+       }},
       {"Backspace", true, false, Reach::kUserText, press(VK_BACK),
        [](const Choice& b) {
          return b.text.empty() ? ComboSteps{} : ComboSteps{{{kAnyItem, b.text.substr(0, b.text.size() - 1)}, false}};
        }},
       {"Ctrl+V of the same text over all of it", true, false, Reach::kUserText, paste(true),
-       [](const Choice& b) { return ComboSteps{{{kAnyItem, b.text}, false}}; }},
+       [](const Choice& b) {
+         return ComboSteps{{{kAnyItem, b.text}, false}};
+       }},
       {"Ctrl+V of another text over all of it", true, false, Reach::kUserText, paste(false),
-       [](const Choice&) { return ComboSteps{{{kAnyItem, kOther}, false}}; }},
+       [](const Choice&) {
+         return ComboSteps{{{kAnyItem, kOther}, false}};
+       }},
       {"the letter of Banana", false, true, Reach::kUserText, press('B'),
-       [](const Choice&) { return ComboSteps{{Item(1), true}}; }},
+       [](const Choice&) {
+         return ComboSteps{{Item(1), true}};
+       }},
       {"Down", false, false, Reach::kUserKey, press(VK_DOWN), Next},
       // The system's editable box leaves the wheel to its edit part, which scrolls nothing of one line.
       {"the wheel down a notch", false, true, Reach::kUserKey,
-       [](TextChangeTableTest& test, TASGUniComboBox* combo, const Choice&) { test.RealWheel(combo->Handle(), -WHEEL_DELTA); },
+       [](TextChangeTableTest& test, TASGUniComboBox* combo, const Choice&) {
+         test.RealWheel(combo->Handle(), -WHEEL_DELTA);
+       },
        Next},
       {"a click on another item of the opened list", false, false, Reach::kUserKey,
        [](TextChangeTableTest& test, TASGUniComboBox* combo, const Choice& before) {
          OpenListByKey(test);
          ClickItem(test, combo, AnotherItem(before));
        },
-       [](const Choice& b) { return ComboSteps{{Item(AnotherItem(b)), true}}; }},
+       [](const Choice& b) {
+         return ComboSteps{{Item(AnotherItem(b)), true}};
+       }},
       {"a click on the chosen item of the opened list", false, false, Reach::kUserKey,
        [](TextChangeTableTest& test, TASGUniComboBox* combo, const Choice& before) {
          OpenListByKey(test);
          ClickItem(test, combo, before.index < 0 ? 0 : before.index);
        },
-       [](const Choice& b) { return ComboSteps{{b.index < 0 ? Item(0) : b, true}}; }},
+       [](const Choice& b) {
+         return ComboSteps{{b.index < 0 ? Item(0) : b, true}};
+       }},
       {"F4, Down, Enter", false, false, Reach::kUserKey,
        [](TextChangeTableTest& test, TASGUniComboBox*, const Choice&) {
          OpenListByKey(test);
@@ -749,13 +771,28 @@ TEST_F(TextChangeTableTest, TheUnitEditReportsEachRealChangeOfItsUnitAndTextOnce
   // The units, in menu order: kg, g, lb; the edit starts at 12 kg.
   const Case cases[] = {
       {"F4, the unit there picked again", false, false, menuByF4({VK_DOWN, VK_RETURN}), L"12", "kg", {L"button"}},
-      {"F4, another unit picked", false, false, menuByF4({VK_DOWN, VK_DOWN, VK_RETURN}), L"12", "g",
+      {"F4, another unit picked",
+       false,
+       false,
+       menuByF4({VK_DOWN, VK_DOWN, VK_RETURN}),
+       L"12",
+       "g",
        {L"button", L"unit g"}},
       {"F4, the menu left by Esc", false, false, menuByF4({VK_ESCAPE}), L"12", "kg", {L"button"}},
-      {"a click, another unit picked", false, false, menuByClick({VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}), L"12", "lb",
+      {"a click, another unit picked",
+       false,
+       false,
+       menuByClick({VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}),
+       L"12",
+       "lb",
        {L"button", L"unit lb"}},
-      {"a click, another unit picked, read-only", true, false, menuByClick({VK_DOWN, VK_DOWN, VK_RETURN}), L"12",
-       "g", {L"button", L"unit g"}},
+      {"a click, another unit picked, read-only",
+       true,
+       false,
+       menuByClick({VK_DOWN, VK_DOWN, VK_RETURN}),
+       L"12",
+       "g",
+       {L"button", L"unit g"}},
       {"a click while disabled", false, true, menuByClick({}), L"12", "kg", {}},
       {"the program's value with another unit", false, false, joined("30g"), L"30", "g", {L"change 30"}},
       {"the program's value as it stands", false, false, joined("12kg"), L"12", "kg", {}},
