@@ -377,10 +377,32 @@ class SettingsShownInForceTest : public MainFormTest {
       Focus(Encoder(s).edit);
       Press(up ? VK_UP : VK_DOWN);
     }
-    // From a value out of the range (a hand-edited file's), from the range's nearest end.
+    Stepped(s, up);
+  }
+  // One step from what the edit shows; from a value out of the range (a hand-edited file's), from the range's
+  // nearest end.
+  void Stepped(const Setting& s, bool up) {
     const int value = std::clamp(std::stoi(model_.shown[s.key]), s.range.min, s.range.max);
     model_.shown[s.key] =
         std::to_string(up ? std::min(value + s.range.step, s.range.max) : std::max(value - s.range.step, s.range.min));
+  }
+  // The mouse wheel turned one notch over the encoder's edit, which has the focus: one step, as its up-down's arrow.
+  void WheelOnEncoder(const Setting& s, bool up) {
+    ShowPage(form_, kSettingsPage);
+    fw::TEdit* edit = Encoder(s).edit;
+    Focus(edit);
+    POINT at{edit->Width() / 2, edit->Height() / 2};
+    ClientToScreen(edit->Handle(), &at);
+    const short notch = up ? WHEEL_DELTA : -WHEEL_DELTA;
+    PostMessageA(edit->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, notch), MAKELPARAM(at.x, at.y));
+    Pump();
+    Stepped(s, up);
+  }
+  // Typed over, then Ctrl+Z: the edit shows its text from before the typing again; then left.
+  void TypeThenUndo(const Setting& s) {
+    TypeOver(Encoder(s).edit, OtherValue(s.range, model_.shown[s.key], model_.saved[s.key]));
+    Press('Z', true);
+    Press(VK_TAB);
   }
   // A key of the board pressed, then the role's Assign; or its Clear.
   void AssignRole(const Setting& s, const std::string& board) {
@@ -481,6 +503,11 @@ void SettingsShownInForceTest::RunTable(const std::vector<Kind>& kinds) {
       {"double-clicked", Kind::kBox, [&](const Setting& s) { DoubleClickBox(s); }},
       {"the other aircraft clicked", Kind::kAircraft,
        [&](const Setting&) { ClickAircraft(OtherAircraft(model_.shown["AIRCRAFT_TYPE"])); }},
+      {"the other aircraft double-clicked", Kind::kAircraft, [&](const Setting&) {
+         const std::string other = OtherAircraft(model_.shown["AIRCRAFT_TYPE"]);
+         DoubleClick(form_->aircraft_type->Buttons(AircraftButton(other)));
+         model_.shown["AIRCRAFT_TYPE"] = other;
+       }},
       {"the chosen aircraft clicked", Kind::kAircraft,
        [&](const Setting&) { ClickAircraft(model_.shown["AIRCRAFT_TYPE"]); }},
       {"an arrow key", Kind::kAircraft, [&](const Setting&) { ArrowToOtherAircraft(); }},
@@ -501,6 +528,9 @@ void SettingsShownInForceTest::RunTable(const std::vector<Kind>& kinds) {
       {"the Up arrow", Kind::kEncoder, [&](const Setting& s) { StepEncoder(s, true, false); }},
       {"the Down arrow", Kind::kEncoder, [&](const Setting& s) { StepEncoder(s, false, false); }},
       {"the up-down's arrow clicked", Kind::kEncoder, [&](const Setting& s) { StepEncoder(s, true, true); }},
+      {"the wheel turned down over the focused edit", Kind::kEncoder,
+       [&](const Setting& s) { WheelOnEncoder(s, false); }},
+      {"typed, then Ctrl+Z", Kind::kEncoder, [&](const Setting& s) { TypeThenUndo(s); }},
       {"the other board's key and Assign", Kind::kRole,
        [&](const Setting& s) { AssignRole(s, model_.shown[s.key] == kOtherBoard ? kCaptainBoard : kOtherBoard); }},
       {"its own board's key and Assign", Kind::kRole,
