@@ -608,7 +608,7 @@ TEST_F(SettingsShownInForceTest, WhatTheFileHoldsIsShownInForceAndSaved) {
       {"hide on startup 2", "HIDE_ON_STARTUP=2\r\n", {{"HIDE_ON_STARTUP", "1"}}},
       {"odd values",
        "HIDE_ON_STARTUP=yes\r\nAIRCRAFT_TYPE=b777\r\n777_COMPLETE_COLD_AND_DARK=-1\r\nMCP_CRS_COUNT=99\r\n"
-       "MCP_HDG_GAIN=abc\r\nMCP_ALT_DELAY=0030\r\nMCP_IAS_GAIN=1\r\n",
+       "MCP_HDG_GAIN=abc\r\nMCP_ALT_DELAY=0030\r\nMCP_IAS_GAIN=1\r\nUSE_3_DIGIT_MACH=2\r\n",
        {{"HIDE_ON_STARTUP", "0"}, {"AIRCRAFT_TYPE", "B737"}, {"777_COMPLETE_COLD_AND_DARK", "1"},
         {"MCP_CRS_COUNT", "99"}, {"MCP_HDG_GAIN", "18"}, {"MCP_ALT_DELAY", "30"}, {"MCP_IAS_GAIN", "1"}}},
       {"the 777", "AIRCRAFT_TYPE=B777\r\nMCP_ALT_GAIN=500\r\n", {{"AIRCRAFT_TYPE", "B777"}, {"MCP_ALT_GAIN", "500"}}},
@@ -626,8 +626,13 @@ TEST_F(SettingsShownInForceTest, WhatTheFileHoldsIsShownInForceAndSaved) {
       return;
     }
     // A hidden window is not worked; the others are saved as they are, then stepped from out of the range.
+    // The hidden "3 Digit Mach" box holds the file's value, which Save writes back.
+    const bool mach = std::string(f.lines).find("USE_3_DIGIT_MACH=2") != std::string::npos;
+    EXPECT_EQ(form_->p_3digit_mach->Checked(), mach);
     if (IsIconic(form_->Handle()) == FALSE) {
       CloseThenSave(f.name);
+      fw::TIniFile written(folder_.File("CONFIG.INI"));
+      EXPECT_EQ(written.ReadString(kSettingsSection, "USE_3_DIGIT_MACH", "(none)"), mach ? "1" : "0");
       if (f.shown.count("MCP_CRS_COUNT") != 0) {
         StepEncoder(SettingOf("MCP_CRS_COUNT"), false, false);
         EXPECT_EQ(model_.shown["MCP_CRS_COUNT"], "49");
