@@ -141,6 +141,8 @@ void ChangeEventChecks::CellsChanged(int left, int top, int right, int bottom) {
   const fw::TPoint base = grid_->BaseCellOf(left, top);
   const std::optional<CellKey> cell = KeyOfCell(base.X, base.Y);
   if (!cell) return;
+  // Only the write-back of an edit the check saw open: a column removed or a block pasted may name one cell too.
+  if (opened_.count(*cell) == 0 && seenByCellsChanged_.count(*cell) == 0) return;
   const std::string now = grid_->GetRawCellText(base.X, base.Y);
   const auto seen = seenByCellsChanged_.find(*cell);
   const std::optional<std::string> before = seen != seenByCellsChanged_.end() ? seen->second : TextBefore(*cell);
