@@ -155,7 +155,8 @@ void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, c
   const bool controlShown = nonTextEditing_ && editing_;
   const bool correctedInEditor = withValue && !wide && !controlShown && IsTextEditorKind(CurrentEditor());
   if (wide) {
-    q.SetCellWideText(col, row, withValue ? wideValue : originalWide);
+    // The edit of a merged area is its base cell's: the cell under the area keeps its own text.
+    StoreWideTextAtBase(col, row, withValue ? wideValue : originalWide);
     q.InvalidateCellArea(col, row);
   } else {
     q.SetCellEx(col, row, withValue && !correctedInEditor ? value : original);

@@ -106,6 +106,16 @@ void TGridEditing::ReportEditorChange(const std::string& text) {
   FireEvent(Completed(), q.OnEditChange, &q, q.RealOf(edited.Col).Index(), edited.Row.Index(), text);
 }
 
+void TGridEditing::ReportDateTimeChange(fw::TDateTime value) {
+  // As a text: filling the editor, or putting the cell's value back after Escape, is no change of the user's.
+  if (loadingEditor_ || editorValueCancelled_) {
+    heardDateTime_.Heard(value);
+    return;
+  }
+  if (!heardDateTime_.Changed(value)) return;
+  FireEvent(Completed(), q.OnDateTimeChange, &q, q.GetRealCol(), q.Row(), value);
+}
+
 void TGridEditing::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
   const FlagScope ignoring = IgnoreEnterRun();
   DropPendingValidation();

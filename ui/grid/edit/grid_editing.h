@@ -93,6 +93,9 @@ class TGridEditing final : public TEditorHost {
   // OnEditChange with the edited cell (real column) and the text, where the text differs from the one told last
   // (or filled in): a text put in while the editor is filled, or after Escape, is heard without an event.
   void ReportEditorChange(const std::string& text) override;
+  // OnDateTimeChange with the current cell (real column) and the value, where it differs from the one told last
+  // (or filled in), as ReportEditorChange compares a text.
+  void ReportDateTimeChange(fw::TDateTime value) override;
   bool EditorWantsTab() const override;
   // The grid's lost focus is answered as handled meanwhile.
   bool WritingBack() const override;
@@ -153,7 +156,8 @@ class TGridEditing final : public TEditorHost {
   }
   // The edit link's control, hooked for the keys that end the edit while it shows, given back.
   void UnhookEditLinkControl(fw::TWinControl* control);
-  // A date picker's change notification, told as OnDateTimeChange (the date-and-time editor tells its own).
+  // A date picker's change notification, once the picker took it: the date picker editor's value reported as
+  // its change (the date-and-time editor reports its own); another child's told as OnDateTimeChange as it comes.
   void NotifyDateTimeChange(const NMHDR* header);
   // The grid's style number reaching the kinds' editors made so far; the face colours the looks set: a
   // face-colour record given to the drop-down editors made so far, and its button colours to the edit-button,
@@ -365,6 +369,8 @@ class TGridEditing final : public TEditorHost {
   // The open editor's text as OnEditChange last told it (or as the editor was filled): a report of the same
   // text is no change.
   THeardValue<std::string> heardEditorText_;
+  // The open date or time editor's value as OnDateTimeChange last told it (or as the editor was filled).
+  THeardValue<fw::TDateTime> heardDateTime_;
   // Escape cancelled the open edit: what the editor shows from then on is the cell's own value put back.
   bool editorValueCancelled_ = false;
   // The editor control opened again on a refusal's correction: its value differs from the cell's own however
