@@ -216,7 +216,8 @@ void TCustomMaskEdit::ClearRange(int from, int to) {
   std::string text = EditText();
   const std::string empty = EmptyText();
   text.resize(empty.size(), blank_);
-  for (int i = std::max(from, 0); i < to && i < SlotCount(); ++i) text[static_cast<size_t>(i)] = empty[static_cast<size_t>(i)];
+  for (int i = std::max(from, 0); i < to && i < SlotCount(); ++i)
+    text[static_cast<size_t>(i)] = empty[static_cast<size_t>(i)];
   WriteEditText(text, from);
 }
 
@@ -227,7 +228,8 @@ void TCustomMaskEdit::TypeText(const std::string& chars) {
   const int selLength = SelLength();
   if (selLength > 0) {
     const std::string empty = EmptyText();
-    for (int i = selStart; i < selStart + selLength && i < SlotCount(); ++i) text[static_cast<size_t>(i)] = empty[static_cast<size_t>(i)];
+    for (int i = selStart; i < selStart + selLength && i < SlotCount(); ++i)
+      text[static_cast<size_t>(i)] = empty[static_cast<size_t>(i)];
   }
   int pos = selStart;
   for (const char ch : chars) {
