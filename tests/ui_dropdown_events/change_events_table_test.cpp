@@ -31,6 +31,7 @@
 #include "framework/graphics/image_list.h"
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/format.h"
+#include "framework/services/messagebox.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/ui_dropdown/popup_test_support.h"
 #include "ui/dropdown/calculator/calculator_dropdown.h"
@@ -328,6 +329,14 @@ class ChangeEventsTable : public testing::PopupTest,
 
  private:
   std::optional<trelvik::testing::RealKeyboard> keyboard_;
+  // A message box no way may show (a mask's error on leaving, a handler's exception): answered at once and
+  // noted, so that none waits for a click nobody makes.
+  std::vector<std::string> boxes_;
+  fw::ServiceDouble<int(const fw::MessageBoxRequest&)> boxAnswer_{fw::ShowMessageBox,
+                                                                  [this](const fw::MessageBoxRequest& box) {
+                                                                    boxes_.push_back(box.Text);
+                                                                    return IDOK;
+                                                                  }};
   TVxCustomDropDown* control_ = nullptr;
   const Kind* kind_ = nullptr;
   bool disabled_ = false;
@@ -546,6 +555,8 @@ void ChangeEventsTable::Run(const Kind& kind, const State& state) {
     control_->Free();
     control_ = nullptr;
     ProcessMessages();
+    EXPECT_TRUE(boxes_.empty()) << "a message box: " << boxes_.front();
+    boxes_.clear();
     if (HasFatalFailure()) return;
   }
 }
