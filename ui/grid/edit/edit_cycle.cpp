@@ -38,14 +38,15 @@ void TGridEditing::SaveEditOriginal(int ACol, int ARow) {
   editCell_ = TDisplCell{TDisplCol{ACol}, TDisplRow{ARow}};
   const int realCol = q.DisplToRealCol(ACol);
   if (realCol < 0 || ARow < 0 || realCol >= q.GetColCountEx() || ARow >= q.RowCount()) {
-    origValue_.clear();
-    origWideValue_.clear();
+    heldText_.Open(std::string());
+    openedWide_ = TOpenedWide{};
     return;
   }
   // An edit of a merged area is an edit of its base cell.
   const fw::TPoint base = q.BaseCellOf(realCol, ARow);
-  origValue_ = q.GetRawCellText(base.X, base.Y);
-  origWideValue_ = q.GetCellWideText(base.X, base.Y);
+  const std::string raw = q.GetRawCellText(base.X, base.Y);
+  heldText_.Open(raw);
+  openedWide_ = TOpenedWide{raw, q.GetCellWideText(base.X, base.Y)};
 }
 
 void TVxStringGrid::Click() {
@@ -156,6 +157,8 @@ std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
 
 void TVxStringGrid::SetEditText(int ACol, int ARow, const std::string& Value) {
   const TRealCell base = BaseCellOf(RealOf(TDisplCol{ACol}), TDisplRow{ARow});
+  // The editor's text stored as it is typed: the edit's own write.
+  const fw::PairedScope own = edit_->OwnWriteRun();
   TBaseGrid::SetEditText(base.Col.Index(), base.Row.Index(), Value);
 }
 

@@ -83,7 +83,7 @@ class TEditorHost {
   virtual bool EditorWantsTab() const = 0;
   virtual bool WritingBack() const = 0;
   virtual const std::string& ValidatedValue() const = 0;
-  virtual const std::string& ValueBeforeEdit() const = 0;
+  virtual std::string ValueBeforeEdit() const = 0;
 
   // ---- What single kinds ask besides: the kind shown (the edit-with-button family's typing rule); the grid's
   // key handling for a key the control passes on (virtual: a derived grid's own runs); a validation owed by the

@@ -108,7 +108,6 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   const fw::PairedScope opened([this, &kind] {
     if (!kind.NotesOwnOpeningValue()) EditorValueOpened(EditorValueText());
   });
-  cellAtShow_ = q.GetRawCellText(q.RealOf(col).Index(), row.Index());
   storedWhileOpen_ = false;
   correctionInCell_ = false;
   {
