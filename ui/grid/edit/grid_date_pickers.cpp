@@ -101,15 +101,7 @@ std::string TGridDatePicker::ValueText() const {
 
 bool TGridDatePicker::WriteAndValidate() {
   // An unchanged value leaves the cell's own text as it is, and that text is validated.
-  const std::string value = ValueText();
-  std::string text;
-  if (host_->EditorValueChanged(value)) {
-    text = value;
-    grid_->SetCurrentCell(text);
-  } else {
-    grid_->GetCurrentCellRaw(text);
-  }
-  if (!grid_->ValidateCell(text)) {
+  if (!host_->TakeEditorValue(ValueText())) {
     TakeText(host_->ValidatedValue());
     Repaint();
     return false;

@@ -52,15 +52,9 @@ void TGridSpin::DownClick(fw::TObject* Sender) {
 
 bool TGridSpin::WriteAndValidate() {
   // An unchanged value leaves the cell's own text as it is, and that text is validated.
-  std::string text = Text();
-  const bool changed = host_->EditorValueChanged(text);
-  if (changed) {
-    grid_->SetCurrentCell(text);
-  } else {
-    grid_->GetCurrentCellRaw(text);
-  }
+  const bool changed = host_->EditorValueChanged(Text());
   std::string stored;
-  if (!grid_->ValidateCell(text)) {
+  if (!host_->TakeEditorValue(Text())) {
     grid_->GetCurrentCellRaw(stored);
     SetText(stored);
     SetSelStart(static_cast<int>(stored.size()));

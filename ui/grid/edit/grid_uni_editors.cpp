@@ -74,7 +74,8 @@ template <class Edit>
 static bool TakeWideValue(Edit* edit, TVxStringGrid* grid, bool writeFirst) {
   const bool changed = EditorHostOf(*grid).ValueChanged();
   const std::wstring text = changed ? edit->Text() : CurrentWideText(grid);
-  if (writeFirst && changed) grid->SetCellWideText(grid->GetRealCol(), grid->Row(), text);
+  // Into the cell the editor edits: in a merged area its base, never the cell under the area.
+  if (writeFirst && changed) EditorHostOf(*grid).StoreWideTextAtBase(grid->GetRealCol(), grid->Row(), text);
   if (!grid->ValidateWideCell(text)) {
     ShowCellTextAgain(edit, grid);
     return false;

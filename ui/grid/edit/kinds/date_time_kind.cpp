@@ -34,7 +34,9 @@ class TDateTimeKind : public TKindEditor {
       picker->SetAutoTab(true);
       TEditorHost* relay = &Host();
       picker->OnCloseUp = [relay](fw::TObject*) { RelayDatePickerCloseUp(*relay); };
-      picker->OnChange = [relay, picker](fw::TObject*) { RelayDateTimeChange(*relay, picker->DateTime()); };
+      picker->OnChange = [relay, picker](fw::TObject*) {
+        RelayDateTimeChange(*relay, picker->Checked(), picker->DateTime());
+      };
       picker_ = picker;
     }
     return picker_;
@@ -62,6 +64,7 @@ class TDateTimeKind : public TKindEditor {
                       picker->Height() < height ? height : picker->Height());
     held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
     held.Run([&] { Host().EditorValueOpened(picker->ValueText()); });
+    held.Run([&] { RelayDateTimeChange(Host(), picker->Checked(), picker->DateTime()); });  // heard: being filled
     BringCellEditorForward(picker, place.color);
     // The keys start on the date's first field, whatever the system's control does as it takes the focus.
     picker->SelectFirstField();
