@@ -163,9 +163,10 @@ void ChangeEventChecks::EditChanged(const std::string& text) {
 
 std::string ChangeEventChecks::Problem() {
   std::string problem = problem_;
-  // A program's step that wrote a cell under an open editor gave it the text the edit is measured against from
-  // then on (a write of the text the cell holds already changes nothing).
-  if (!userStep_ && grid_ != nullptr && EditUnderWay() && ColumnsAsFound()) {
+  // A program's step that wrote a cell under an editor open all through it gave it the text the edit is measured
+  // against from then on (a write of the text the cell holds already changes nothing); a step that closed the
+  // editor wrote the edit's own value back.
+  if (!userStep_ && grid_ != nullptr && editedCell_ && grid_->Editing() && ColumnsAsFound()) {
     for (auto& [cell, held] : opened_) {
       const auto found = found_.find(cell);
       const std::string now = TextAt(cell);
