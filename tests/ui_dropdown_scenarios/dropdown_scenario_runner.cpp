@@ -332,21 +332,25 @@ class Run {
     // but for the list drop-downs' Enter on a text the user typed, which takes the entry the text names.
     // The date-time picker holds digits typed into a field as an entry it shows in the field and takes into
     // its value (and its window text) only when the field is left: leaving then completes the user's typing.
-    // The field is left by the focus going elsewhere, a key that moves or steps, a pick, the wheel, a program's
-    // write, a new window or a hidden form; Enter, F4, Esc and the rest leave it as it is (Esc neither drops nor
-    // takes the entry: the focus leaving later completes it). The field may be the companion's, the time part
-    // (the open calendar's arrow keys move the focus there): the calendar's arrow clicked then completes it.
+    // The field is left by the focus going elsewhere, a key that moves or steps (a type-over's End and Home), a
+    // pick, the wheel, a program's write, a new window or a hidden form; Enter, F4, Esc and the rest leave it as it
+    // is (Esc neither drops nor takes the entry: the focus leaving later completes it). The field may be the
+    // companion's, the time part (the open calendar's arrow keys move the focus there): the calendar's arrow
+    // clicked then completes it.
     const bool movingKey = key == VK_LEFT || key == VK_RIGHT || key == VK_TAB || key == VK_UP || key == VK_DOWN ||
                            key == VK_HOME || key == VK_END || key == VK_PRIOR || key == VK_NEXT;
     const bool leavesField = (a.kind == Act::Focus && Pick(a.a, 3) != 1) || (a.kind == Act::Key && movingKey) ||
                              a.kind == Act::Leave || a.kind == Act::Pick || a.kind == Act::Wheel ||
-                             a.kind == Act::SetText || a.kind == Act::Recreate || a.kind == Act::HideForm;
+                             a.kind == Act::SetText || a.kind == Act::Recreate || a.kind == Act::HideForm ||
+                             a.kind == Act::TypeOver;
     const bool keepsField = !leavesField;
+    // A type-over's End and Shift+Home leave the field as other moving keys do (End sets a date field to its last
+    // value), then its digits open an entry of the field the keys stand in, as typing does.
+    const bool digits = a.text.find_first_of("0123456789") != std::string::npos;
     const bool entryOpen = std::exchange(
-        fieldEntryOpen_,
-        s_.kind == Kind::DateTime &&
-            ((a.kind == Act::Type && (fieldEntryOpen_ || a.text.find_first_of("0123456789") != std::string::npos)) ||
-             (keepsField && fieldEntryOpen_)));
+        fieldEntryOpen_, s_.kind == Kind::DateTime && ((a.kind == Act::Type && (fieldEntryOpen_ || digits)) ||
+                                                       (a.kind == Act::TypeOver && digits) ||
+                                                       (keepsField && fieldEntryOpen_)));
     leftClosed_ = !listBefore && !entryOpen && !finishesCalculation &&
                   ((a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB)) ||
                    (a.kind == Act::Focus && Pick(a.a, 3) != 1) || a.kind == Act::Leave);

@@ -130,7 +130,8 @@ class DateChangeEventsTableTest : public DayFirstDateEditorTest {
 
   // The editor's window, as the grid shows it for the kind.
   HWND EditorWindow() {
-    return kind_ == edDateTimeEdit ? grid_->GetDateTimePickerEditor()->Handle() : grid_->GetDatePickerEditor()->Handle();
+    return kind_ == edDateTimeEdit ? grid_->GetDateTimePickerEditor()->Handle()
+                                   : grid_->GetDatePickerEditor()->Handle();
   }
 
   void Click(HWND window, int x, int y) {
@@ -233,34 +234,39 @@ const std::vector<Way>& Ways() {
       {'r', {key("Right", VK_RIGHT, '0'), key("Up", VK_UP, '1'), key("Down", VK_DOWN, '1')}},
       {'p', {key("Page Up", VK_PRIOR, '?')}},
       {'P', {key("Page Down", VK_NEXT, '?')}},
-      {'w', {{"the wheel",
-              [](DateChangeEventsTableTest& t) {
-                PostMessageA(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
-                t.Keys().Settle();
-              },
-              '?'}}},
+      {'w',
+       {{"the wheel",
+         [](DateChangeEventsTableTest& t) {
+           PostMessageA(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+           t.Keys().Settle();
+         },
+         '?'}}},
       {'c', {{"a calendar pick of another day", [](DateChangeEventsTableTest& t) { t.PickInCalendar(false); }, '1'}}},
       {'C', {{"a calendar pick of the day shown", [](DateChangeEventsTableTest& t) { t.PickInCalendar(true); }, '0'}}},
-      {'s', {{"the upper spin button", [](DateChangeEventsTableTest& t) { t.ClickSpin(true); }, '1'},
-             {"the lower spin button", [](DateChangeEventsTableTest& t) { t.ClickSpin(false); }, '1'}}},
-      {'t', {{"a click on the time's hours",
-              [](DateChangeEventsTableTest& t) {
-                const HWND companion = ChildPicker(t.editor_);
-                ASSERT_NE(companion, nullptr);
-                RECT r{};
-                GetClientRect(companion, &r);
-                t.Click(companion, 6, r.bottom / 2);
-              },
-              '0'},
-             key("Up", VK_UP, '1')}},
-      {'v', {{"pasting another date",
-              [](DateChangeEventsTableTest& t) {
-                t.PutOnClipboard("01/02/2003 04:05:06");
-                t.Keys().Press('V', kCtrlHeld);
-              },
-              '?'}}},
-      {'x', {key("Up", VK_UP, '1'),
-             Step{"Escape", [](DateChangeEventsTableTest& t) { t.Keys().Press(VK_ESCAPE); }, '1', true}}},
+      {'s',
+       {{"the upper spin button", [](DateChangeEventsTableTest& t) { t.ClickSpin(true); }, '1'},
+        {"the lower spin button", [](DateChangeEventsTableTest& t) { t.ClickSpin(false); }, '1'}}},
+      {'t',
+       {{"a click on the time's hours",
+         [](DateChangeEventsTableTest& t) {
+           const HWND companion = ChildPicker(t.editor_);
+           ASSERT_NE(companion, nullptr);
+           RECT r{};
+           GetClientRect(companion, &r);
+           t.Click(companion, 6, r.bottom / 2);
+         },
+         '0'},
+        key("Up", VK_UP, '1')}},
+      {'v',
+       {{"pasting another date",
+         [](DateChangeEventsTableTest& t) {
+           t.PutOnClipboard("01/02/2003 04:05:06");
+           t.Keys().Press('V', kCtrlHeld);
+         },
+         '?'}}},
+      {'x',
+       {key("Up", VK_UP, '1'),
+        Step{"Escape", [](DateChangeEventsTableTest& t) { t.Keys().Press(VK_ESCAPE); }, '1', true}}},
   };
   return ways;
 }
@@ -321,8 +327,8 @@ TEST_F(DateChangeEventsTableTest, EachDateKindRaisesOneEventPerRealChangeOnceThe
           const ShownValue now = ShownBy(editor_);
           const std::vector<Heard> heard = heard_;
           if (step.changes != '?') {
-            EXPECT_EQ(was != now, step.changes == '1') << "the step did not do what the user meant: " << was.Text()
-                                                       << " -> " << now.Text();
+            EXPECT_EQ(was != now, step.changes == '1')
+                << "the step did not do what the user meant: " << was.Text() << " -> " << now.Text();
           }
           const std::size_t expected = was != now && !step.escape ? 1 : 0;
           EXPECT_EQ(heard.size(), expected) << was.Text() << " -> " << now.Text() << ":" << Told(heard);

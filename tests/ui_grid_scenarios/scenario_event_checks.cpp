@@ -5,6 +5,7 @@
 
 #include "framework/controls/grid_types.h"
 #include "tests/ui_grid_scenarios/chained_check.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::scenarios {
@@ -13,15 +14,32 @@ namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// A first-row cell under edit, which tells nothing of the columns.
+const char kEditedHead[] = "\x01(edited)";
+
+// The same columns: every head the same, but for a cell under edit in either.
+bool SameColumns(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i] && a[i] != kEditedHead && b[i] != kEditedHead) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ChangeEventChecks::Install(TVxStringGrid* grid, const int* keyCol) {
   grid_ = grid;
   keyCol_ = keyCol;
   ChainCheck(grid->OnCheckBoxChange, [this](int col, int row, bool state) { CheckBoxChanged(col, row, state); });
+  ChainCheck(grid->OnCellsChanged,
+             [this](const fw::TRect& cells) { CellsChanged(cells.Left, cells.Top, cells.Right, cells.Bottom); });
   ChainCheck(grid->OnEditChange, [this](int, int, const std::string& text) { EditChanged(text); });
-  // Each opening of an editor starts a new edit.
-  ChainCheck(grid->OnGetEditorType, [this](int, int, TEditorType&) { lastEditText_.reset(); });
+  // Each opening of an editor starts a new edit, of the text its cell holds.
+  ChainCheck(grid->OnGetEditorType, [this](int col, int row, TEditorType&) {
+    lastEditText_.reset();
+    if (const std::optional<CellKey> cell = KeyOfCell(col, row)) opened_.emplace(*cell, grid_->GetRawCellText(col, row));
+  });
   BeginStep();
 }
 
@@ -32,15 +50,41 @@ std::optional<ChangeEventChecks::CellKey> ChangeEventChecks::KeyOfCell(int realC
   return CellKey{key, realCol};
 }
 
+std::string ChangeEventChecks::TextAt(const CellKey& cell) const {
+  for (int row = 0; row < grid_->RowCount(); ++row) {
+    if (grid_->GetRawCellText(*keyCol_, row) == cell.first) return grid_->GetRawCellText(cell.second, row);
+  }
+  return std::string();
+}
+
+std::optional<std::string> ChangeEventChecks::TextBefore(const CellKey& cell) const {
+  if (const auto opened = opened_.find(cell); opened != opened_.end()) return opened->second;
+  if (const auto found = found_.find(cell); found != found_.end()) return found->second;
+  return std::nullopt;
+}
+
 void ChangeEventChecks::Note(const std::string& problem) {
   if (problem_.empty()) problem_ = problem;
 }
 
-void ChangeEventChecks::BeginStep() {
+void ChangeEventChecks::BeginStep(bool user) {
+  userStep_ = user;
   found_.clear();
   seenByCheckBox_.clear();
+  seenByCellsChanged_.clear();
+  editedCell_.reset();
   problem_.clear();
   if (grid_ == nullptr) return;
+  if (grid_->Editing()) {
+    const TDisplCell edited = grid_->EditPart().EditedCell();
+    if (edited.Col.Index() >= 0 && edited.Col.Index() < grid_->ColCount()) {
+      editedCell_ = KeyOfCell(grid_->RealOf(edited.Col).Index(), edited.Row.Index());
+    }
+  }
+  // An edit goes on while its editor shows or its value waits for its check (an editor a scroll closed); one
+  // whose columns moved since it opened names its cell by another column now.
+  std::vector<std::string> heads = ColumnHeads();
+  if (!EditUnderWay() || !SameColumns(heads, heads_)) opened_.clear();
   heads_ = ColumnHeads();
   const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
   for (int row = 0; row < grid_->RowCount(); ++row) {
@@ -52,7 +96,7 @@ void ChangeEventChecks::BeginStep() {
 
 void ChangeEventChecks::CheckBoxChanged(int realCol, int row, bool state) {
   const std::optional<CellKey> cell = KeyOfCell(realCol, row);
-  if (!cell || ColumnHeads() != heads_) return;
+  if (!cell || !ColumnsAsFound()) return;
   bool checked = false;
   if (grid_->GetCheckBoxState(realCol, grid_->RealRowIndex(row), checked) && checked != state) {
     Note("OnCheckBoxChange told " + std::string(state ? "checked" : "unchecked") + " for the box of (" +
@@ -75,8 +119,39 @@ void ChangeEventChecks::CheckBoxChanged(int realCol, int row, bool state) {
 std::vector<std::string> ChangeEventChecks::ColumnHeads() const {
   std::vector<std::string> heads;
   const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
-  for (int col = 0; col < realCols; ++col) heads.push_back(grid_->RowCount() > 0 ? grid_->GetRawCellText(col, 0) : "");
+  const std::string firstKey = grid_->RowCount() > 0 ? grid_->GetRawCellText(*keyCol_, 0) : std::string();
+  for (int col = 0; col < realCols; ++col) {
+    // A cell of the first row under edit changes as it is typed: it tells nothing of the columns.
+    const CellKey cell{firstKey, col};
+    const bool edited = !firstKey.empty() && (opened_.count(cell) != 0 || editedCell_ == cell);
+    heads.push_back(grid_->RowCount() == 0 ? "" : edited ? kEditedHead : grid_->GetRawCellText(col, 0));
+  }
   return heads;
+}
+
+bool ChangeEventChecks::ColumnsAsFound() const { return SameColumns(ColumnHeads(), heads_); }
+
+bool ChangeEventChecks::EditUnderWay() const { return grid_->Editing() || grid_->EditPart().ValidatePending(); }
+
+void ChangeEventChecks::CellsChanged(int left, int top, int right, int bottom) {
+  // One cell: the write-back of an edit. The events of whole rows, columns and loads tell other changes; a
+  // cell of a column that moved or came since the step began is no cell the step found.
+  if (left != right || top != bottom || !ColumnsAsFound()) return;
+  // The edit of a merged area is an edit of its base cell, which the event's cell shows.
+  const fw::TPoint base = grid_->BaseCellOf(left, top);
+  const std::optional<CellKey> cell = KeyOfCell(base.X, base.Y);
+  if (!cell) return;
+  // Only the write-back of an edit the check saw open: a column removed or a block pasted may name one cell too.
+  if (opened_.count(*cell) == 0 && seenByCellsChanged_.count(*cell) == 0) return;
+  const std::string now = grid_->GetRawCellText(base.X, base.Y);
+  const auto seen = seenByCellsChanged_.find(*cell);
+  const std::optional<std::string> before = seen != seenByCellsChanged_.end() ? seen->second : TextBefore(*cell);
+  opened_.erase(*cell);
+  if (before && *before == now) {
+    Note("OnCellsChanged for the cell (" + std::to_string(left) + ", " + std::to_string(top) + ") whose text stayed " +
+         Quoted(now) + (seen != seenByCellsChanged_.end() ? " since its last event" : ""));
+  }
+  seenByCellsChanged_[*cell] = now;
 }
 
 void ChangeEventChecks::EditChanged(const std::string& text) {
@@ -88,7 +163,16 @@ void ChangeEventChecks::EditChanged(const std::string& text) {
 
 std::string ChangeEventChecks::Problem() {
   std::string problem = problem_;
-  BeginStep();
+  // A program's step that wrote a cell under an open editor gave it the text the edit is measured against from
+  // then on (a write of the text the cell holds already changes nothing).
+  if (!userStep_ && grid_ != nullptr && EditUnderWay() && ColumnsAsFound()) {
+    for (auto& [cell, held] : opened_) {
+      const auto found = found_.find(cell);
+      const std::string now = TextAt(cell);
+      if (found != found_.end() && found->second != now) held = now;
+    }
+  }
+  BeginStep(userStep_);
   return problem;
 }
 

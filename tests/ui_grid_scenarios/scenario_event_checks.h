@@ -3,6 +3,11 @@
 // - OnCheckBoxChange: the box it names holds the state the event tells, and its cell's text differs from the
 //   text the step found (a second event for the same box in one step is a second toggle: its text differs from
 //   the one the first event saw);
+// - OnCellsChanged of one cell (an edit's write-back; a merged area's base cell): the cell's text differs from the
+//   text it held before the write-back: the text its editor opened on (the text editor writes the cell as the user
+//   types), or the text a program's step wrote into the cell while the edit was under way (its editor shown or its
+//   value waiting for its check), else the text the step found; and from the text an earlier event of the step
+//   saw;
 // - OnEditChange: within one edit, each tells a text other than the one told before it.
 // Cells are followed by their rows' keys (the runner's key column), so rows that move keep their texts; a row
 // without a key yet (new in the step) is no row the step found, nor is a cell of a column that moved or came.
@@ -26,8 +31,9 @@ class ChangeEventChecks {
   // the real column of the rows' keys, which the runner keeps up to date. Install after every other handler of
   // the scenario is bound.
   void Install(TVxStringGrid* grid, const int* keyCol);
-  // Before a step: the cells as the step finds them.
-  void BeginStep();
+  // Before a step (user: one the user takes): the cells as the step finds them, and which cell an open editor
+  // edits.
+  void BeginStep(bool user = false);
   // After the step (or a part of it that is checked on its own): what differs, empty when every event told a
   // change; the cells as they are now become those the next part finds.
   std::string Problem();
@@ -35,18 +41,32 @@ class ChangeEventChecks {
  private:
   using CellKey = std::pair<std::string, int>;  // the row's key and the real column
   std::optional<CellKey> KeyOfCell(int realCol, int row) const;
-  // The header texts of the real columns: the columns stand as the step found them while these are the same.
+  std::string TextAt(const CellKey& cell) const;
+  // The text a cell held before the change under way: as an editor opened on it (or as a program's step wrote
+  // it while the editor was open), else as the step found it.
+  std::optional<std::string> TextBefore(const CellKey& cell) const;
+  // The first row's texts of the real columns (a cell under edit marked as such): the columns stand as the step
+  // found them while these are the same.
   std::vector<std::string> ColumnHeads() const;
+  bool ColumnsAsFound() const;
+  bool EditUnderWay() const;
   void Note(const std::string& problem);
   void CheckBoxChanged(int realCol, int row, bool state);
+  void CellsChanged(int left, int top, int right, int bottom);
   void EditChanged(const std::string& text);
 
   TVxStringGrid* grid_ = nullptr;
   const int* keyCol_ = nullptr;
+  bool userStep_ = false;
   std::map<CellKey, std::string> found_;
   std::vector<std::string> heads_;
-  // What the events of the step saw: a box's cell text at its last event.
+  // The cells editors opened on in the edit under way, with the texts they hold apart from the edit.
+  std::map<CellKey, std::string> opened_;
+  // What the events of the step saw: a cell's text at its last event.
   std::map<CellKey, std::string> seenByCheckBox_;
+  std::map<CellKey, std::string> seenByCellsChanged_;
+  // The cell an editor open at the step's start edits.
+  std::optional<CellKey> editedCell_;
   // The last text OnEditChange told in the open edit; none once an editor opens.
   std::optional<std::string> lastEditText_;
   std::string problem_;

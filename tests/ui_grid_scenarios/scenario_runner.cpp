@@ -501,6 +501,12 @@ class Run {
              sameRows(before.hidden, after.hidden));
   }
 
+  // An action a user takes (through the grid's window and its controls), not the program.
+  static bool IsUserAction(Act kind) {
+    return kind <= Act::BorderDrag || (kind >= Act::NodeClick && kind <= Act::SearchType) || kind == Act::EditOpen ||
+           kind == Act::EditKeys || kind == Act::EditLeave;
+  }
+
   std::string KeyOf(int displayRow) const {
     const int m = model_.ShownIndex(displayRow);
     return m < 0 ? std::string() : model_.rows[static_cast<size_t>(m)].key;
@@ -508,7 +514,7 @@ class Run {
 
   void Do(const Action& action) {
     current_ = &action;
-    changeEvents_.BeginStep();
+    changeEvents_.BeginStep(IsUserAction(action.kind));
     lastThrowSite.clear();
     raisedNow_.clear();
     Allowance allow;
@@ -720,9 +726,7 @@ class Run {
         break;
     }
     (void)editingBefore;
-    const bool user = action.kind <= Act::BorderDrag ||
-                      (action.kind >= Act::NodeClick && action.kind <= Act::SearchType) ||
-                      action.kind == Act::EditOpen || action.kind == Act::EditKeys || action.kind == Act::EditLeave;
+    const bool user = IsUserAction(action.kind);
     if (user) FilterSwitchedByUser(filterWasActive, allow);
     Settle();
     Trace(DescribeAction(action));

@@ -67,8 +67,8 @@ class TEditorHost {
   // ---- The control's keys and changes: a value taken into the cell by a key that leaves it, checked (false:
   // refused, the key is kept); Escape's cancel; the editor left with where the grid goes next, or by an accepted
   // Tab (backwards with Shift); any other key that leaves it handed to the grid as the grid's own; a change of
-  // the user's reported (none while the editor is filled), a date editor's value likewise; the values a control shows again after a refusal or a
-  // cancel. The text editor and the editors that validate on Tab keep the Tab key; a write-back under way hides
+  // the user's reported (none while the editor is filled), a date editor's value likewise; the values a control
+  // shows again after a refusal or a cancel. The text editor and the editors that validate on Tab keep the Tab key; a write-back under way hides
   // the editor already.
   virtual bool TakeEditorValue(const std::string& value) = 0;
   virtual void CancelEditorValue() = 0;
