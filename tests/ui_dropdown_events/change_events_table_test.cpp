@@ -63,7 +63,9 @@ struct Kind {
   std::function<std::string(TVxCustomDropDown*)> value;
   std::vector<std::string> order;
   int chosen;  // the index in order of the value the control starts with
-  // Typed over the whole text: the value's text in another letter case (as it is where the case is the value's).
+  // Typed over the whole text: the value's text in another letter case (as it is where the case is the value's);
+  // in a list without an editor, where letters search, the one letter of the chosen entry (a whole word would
+  // be two searches on a slow machine).
   const char* sameTyped;
   // The program's setter with the value the control holds, and with another value (otherValue).
   std::function<void(TVxCustomDropDown*)> writeSame;
@@ -145,7 +147,7 @@ const Kind kKinds[] = {
        image->SetItemIndex(2);
        return image;
      },
-     [](TVxCustomDropDown* c) { return Number(As<TVxImagePickerDropDown>(c)->ItemIndex()); }, kIndexes, 2, "banana",
+     [](TVxCustomDropDown* c) { return Number(As<TVxImagePickerDropDown>(c)->ItemIndex()); }, kIndexes, 2, "b",
      [](TVxCustomDropDown* c) { As<TVxImagePickerDropDown>(c)->SetItemIndex(2); },
      [](TVxCustomDropDown* c) { As<TVxImagePickerDropDown>(c)->SetItemIndex(3); }, "3", "Cherry", ""},
     {"colour list",
@@ -160,7 +162,7 @@ const Kind kKinds[] = {
        return colour;
      },
      [](TVxCustomDropDown* c) { return Number(static_cast<int>(As<TVxColorPickerDropDown>(c)->SelectedColor())); },
-     {"255", "3381759", "65535", "3342540"}, 2, "banana",
+     {"255", "3381759", "65535", "3342540"}, 2, "b",
      [](TVxCustomDropDown* c) { As<TVxColorPickerDropDown>(c)->SetSelectedColor(kWordColors[2]); },
      [](TVxCustomDropDown* c) { As<TVxColorPickerDropDown>(c)->SetSelectedColor(kWordColors[3]); },
      "3342540", "Cherry", "", false},

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -98,10 +99,10 @@ void TVxTrackBarDropDown::BeforeDropDown() {
   CreateTrackBar();
   if (trackBar_ == nullptr) return;
   // The range is copied without reporting: a position the old range clamps on the way is not the value.
-  // Nor is showing the position a move: the track bar takes it without a report; a position it had to move to
-  // shows in the edit.
+  // Nor is showing the position a move: the track bar takes it without a report. The edit shows the position
+  // when the range clamped it, or when the edit shows another number (one written before the track bar
+  // existed), a change of its text; a text that is no whole number stays until the track bar moves.
   const int position = position_;
-  const int shownBefore = trackBar_->Position();
   {
     const fw::PairedScope reattached(
         [this, changed = std::exchange(trackBar_->OnChange, nullptr)]() mutable { trackBar_->OnChange = std::move(changed); });
@@ -109,7 +110,8 @@ void TVxTrackBarDropDown::BeforeDropDown() {
     trackBar_->SetPosition(position);
   }
   position_ = trackBar_->Position();
-  if (position_ != shownBefore) ShowPosition();
+  std::int32_t shown = 0;
+  if (position_ != position || (fw::TryStrToInt(Text(), shown) && shown != position_)) ShowPosition();
   trackBar_->SetPageSize(pageSize_);
   trackBar_->SetFrequency(frequency_);
   // Placed first: the pop-up then takes its size from the track bar, as wide as the control.
