@@ -145,8 +145,8 @@ std::optional<std::uint32_t> FsuipcOffset(const std::string& text) {
   std::uint32_t value = 0;
   for (const char c : text) {
     if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                                                                   : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
+    const int digit =
+        std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
     value = value * 16 + static_cast<std::uint32_t>(digit);
   }
   return value;

@@ -244,7 +244,8 @@ McpTable Panel737(McpPanel p) {
       if (!e.host.Mcp().bank_angle_mode) return HeadingDetent(e, D::kIncrease);
       static const int kNext[][2] = {{10, 15}, {15, 20}, {20, 25}, {25, 30}};
       for (const auto& step : kNext) {
-        if (e.host.Readback().bank_angle_limit == step[0]) e.host.SendCommand("MCP_BANK_ANGLE=" + std::to_string(step[1]));
+        if (e.host.Readback().bank_angle_limit == step[0])
+          e.host.SendCommand("MCP_BANK_ANGLE=" + std::to_string(step[1]));
       }
     };
     t[38] = [](McpEvent& e) {
@@ -252,7 +253,8 @@ McpTable Panel737(McpPanel p) {
       if (!e.host.Mcp().bank_angle_mode) return HeadingDetent(e, D::kDecrease);
       static const int kNext[][2] = {{30, 25}, {25, 20}, {20, 15}, {15, 10}};
       for (const auto& step : kNext) {
-        if (e.host.Readback().bank_angle_limit == step[0]) e.host.SendCommand("MCP_BANK_ANGLE=" + std::to_string(step[1]));
+        if (e.host.Readback().bank_angle_limit == step[0])
+          e.host.SendCommand("MCP_BANK_ANGLE=" + std::to_string(step[1]));
       }
     };
     t[45] = Course(false, D::kIncrease), t[46] = Course(false, D::kDecrease);

@@ -131,7 +131,9 @@ std::vector<std::pair<std::string, std::string>> ReadEntries(const std::vector<s
 }
 
 // "1 entry names" / "3 entries name": a count with its noun and verb in number.
-std::string Counted(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+std::string Counted(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
 
 }  // namespace
 

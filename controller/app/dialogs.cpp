@@ -197,7 +197,8 @@ Tboard_selector::Tboard_selector(fw::TComponent* AOwner, TZedArave& mainForm)
   Dialog(this, "board_selector", "SYS Board Import Assignment", 414, 195);
   Label1 = Captioned<fw::TLabel>(this, "Label1", "Press any button on the FWD Overhead", 10, 10, 390, 16);
   Label2 = Captioned<fw::TLabel>(this, "Label2", "or", 10, 30, 390, 16);
-  Label3 = Captioned<fw::TLabel>(this, "Label3", "Select FWD Overhead Board from the dropdown list below", 10, 50, 390, 16);
+  Label3 =
+      Captioned<fw::TLabel>(this, "Label3", "Select FWD Overhead Board from the dropdown list below", 10, 50, 390, 16);
   Label5 = Captioned<fw::TLabel>(this, "Label5", "Select Board", 10, 90, 390, 16);
   sys_board = Child<ui::TColumnComboBox>(this, "sys_board", 10, 110, 390, 22);
   BitBtn4 = ResultButton(this, "BitBtn4", "Assign Board", 10, 150, fw::mrOk);

@@ -35,7 +35,8 @@ int32_t VENTRIX_STDCALL OnBoardDeviceChange(int32_t reason) {
 }
 
 void PostJoystickButton(std::int32_t joystickIndex, std::int32_t button, std::int32_t down) {
-  PostMessageA(BridgeWindow(), WM_SWITCH_EVENT, static_cast<WPARAM>(kJoystickIdBase + static_cast<std::uint32_t>(joystickIndex)),
+  PostMessageA(BridgeWindow(), WM_SWITCH_EVENT,
+               static_cast<WPARAM>(kJoystickIdBase + static_cast<std::uint32_t>(joystickIndex)),
                SwitchEventLParam(button, down));
 }
 

@@ -19,7 +19,8 @@ void Tfind::Button1Click() {
   fw::TScrollBox* box = inputs ? form.ScrollBox1 : form.ScrollBox2;
   if (box == nullptr) return;
   fw::TControlScrollBar* bar = box->VertScrollBar();
-  const auto top = static_cast<std::int32_t>(fw::Round((bar->Position() + kRowHeight) / static_cast<double>(kRowHeight)));
+  const auto top =
+      static_cast<std::int32_t>(fw::Round((bar->Position() + kRowHeight) / static_cast<double>(kRowHeight)));
   const std::int32_t start = std::max(1, top) + 1;
   const std::string text = findtxt->Text();
   const std::int32_t row = inputs ? form.findpos(start, text) : form.findpos2(start, text);

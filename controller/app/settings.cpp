@@ -85,7 +85,8 @@ bool EnsureConfigFile(const std::string& path) {
   return true;
 }
 
-ProgramSettings ReadSettings(fw::TIniFile& ini, std::int32_t defaultLeft, const std::function<void()>& enableLibraryLog) {
+ProgramSettings ReadSettings(fw::TIniFile& ini, std::int32_t defaultLeft,
+                             const std::function<void()>& enableLibraryLog) {
   const char* const s = kSettingsSection;
   ProgramSettings r;
   const auto readBool = [&](const char* key, bool fallback) { return ini.ReadBool(s, key, fallback); };

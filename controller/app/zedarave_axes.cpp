@@ -68,7 +68,8 @@ AxisReading TZedArave::QueryAxisValues(input::TDxJoystick& stick) {
     const std::int32_t positions[kJoystickAxes] = {
         stick.PositionX(),  stick.PositionY(),  stick.PositionZ(),       stick.PositionRX(),
         stick.PositionRY(), stick.PositionRZ(), stick.PositionSlider1(), stick.PositionSlider2()};
-    for (int a = 1; a <= kJoystickAxes; ++a) reading.values[static_cast<std::size_t>(a)] = AxisValueFromPosition(positions[a - 1]);
+    for (int a = 1; a <= kJoystickAxes; ++a)
+      reading.values[static_cast<std::size_t>(a)] = AxisValueFromPosition(positions[a - 1]);
     reading.name = stick.ProductName();
   } catch (const fw::EOleSysError&) {
     // A controller that is there but cannot be acquired reads as zeros, like a missing one.

@@ -50,7 +50,8 @@ fw::TMenuItem* MenuItem(fw::TComponent* owner, fw::TMenuItem* parent, const char
   return item;
 }
 
-fw::TTimer* Timer(fw::TComponent* owner, const char* name, unsigned interval, bool enabled, std::function<void()> tick) {
+fw::TTimer* Timer(fw::TComponent* owner, const char* name, unsigned interval, bool enabled,
+                  std::function<void()> tick) {
   fw::TTimer* timer = fw::Create<fw::TTimer>(owner);
   timer->SetName(name);
   timer->SetEnabled(false);
@@ -73,10 +74,14 @@ struct EncoderKnob {
   EncoderCell cells[3];
 };
 constexpr EncoderKnob kEncoderKnobs[] = {
-    {"encoder_crs_label", "CRS", {{1, "p_crs_count", 2, 50, 1}, {2, "p_crs_gate", 50, 400, 10}, {12, "p_crs_gain", 1, 500, 1}}},
-    {"encoder_ias_label", "IAS", {{3, "p_ias_count", 2, 50, 1}, {4, "p_ias_gate", 50, 400, 10}, {11, "p_ias_gain", 1, 500, 1}}},
-    {"encoder_hdg_label", "HDG", {{5, "p_hdg_count", 2, 50, 1}, {6, "p_hdg_gate", 50, 400, 10}, {10, "p_hdg_gain", 1, 500, 1}}},
-    {"encoder_alt_label", "ALT", {{7, "p_alt_count", 2, 50, 1}, {8, "p_alt_gate", 50, 400, 10}, {9, "p_alt_gain", 1, 500, 1}}},
+    {"encoder_crs_label", "CRS",
+     {{1, "p_crs_count", 2, 50, 1}, {2, "p_crs_gate", 50, 400, 10}, {12, "p_crs_gain", 1, 500, 1}}},
+    {"encoder_ias_label", "IAS",
+     {{3, "p_ias_count", 2, 50, 1}, {4, "p_ias_gate", 50, 400, 10}, {11, "p_ias_gain", 1, 500, 1}}},
+    {"encoder_hdg_label", "HDG",
+     {{5, "p_hdg_count", 2, 50, 1}, {6, "p_hdg_gate", 50, 400, 10}, {10, "p_hdg_gain", 1, 500, 1}}},
+    {"encoder_alt_label", "ALT",
+     {{7, "p_alt_count", 2, 50, 1}, {8, "p_alt_gate", 50, 400, 10}, {9, "p_alt_gain", 1, 500, 1}}},
 };
 // Left edges of the three value columns inside the group, their names as the user is told of a value, and the
 // row pitch below the heads.
@@ -100,9 +105,12 @@ void TZedArave::BuildMenu() {
   MainMenu1->BeginUpdate();  // the items built here get the styled handlers
   fw::TMenuItem* root = MainMenu1->Items();
   File1 = MenuItem(this, root, "File1", "&File");
-  NewConfiguration1 = MenuItem(this, File1, "NewConfiguration1", "New Configuration", [this] { NewConfiguration1Click(); });
-  LoadConfiguration1 = MenuItem(this, File1, "LoadConfiguration1", "Load Configuration", [this] { LoadConfiguration1Click(); });
-  SaveConfiguration1 = MenuItem(this, File1, "SaveConfiguration1", "Save Configuration", [this] { SaveConfiguration1Click(); });
+  NewConfiguration1 =
+      MenuItem(this, File1, "NewConfiguration1", "New Configuration", [this] { NewConfiguration1Click(); });
+  LoadConfiguration1 =
+      MenuItem(this, File1, "LoadConfiguration1", "Load Configuration", [this] { LoadConfiguration1Click(); });
+  SaveConfiguration1 =
+      MenuItem(this, File1, "SaveConfiguration1", "Save Configuration", [this] { SaveConfiguration1Click(); });
   SaveAs1 = MenuItem(this, File1, "SaveAs1", "Save As", [this] { SaveAs1Click(); });
   Exit1 = MenuItem(this, File1, "Exit1", "E&xit", [this] { Close(); });
   Edit1 = MenuItem(this, root, "Edit1", "&Edit");
@@ -498,10 +506,10 @@ void TZedArave::BuildRadioPage(ui::TVxSmoothTabPage* page) {
     const char* caption;
     int label;
   } roles[] = {
-      {15, 26, "Assign CAPTAIN COM", 23},     {16, 27, "Assign F/O COM", 24},        {17, 28, "Assign CAPTAIN NAV", 28},
-      {18, 29, "Assign F/O NAV", 29},         {19, 30, "Assign ADF 1", 30},          {20, 31, "Assign ADF 2", 34},
-      {21, 32, "Assign TRANSPONDER", 36},     {22, 33, "Assign CPT MULTICOM", 37},   {23, 34, "Assign F/O MULTICOM", 39},
-      {24, 35, "Assign OBS 1 MULTICOM", 41},  {25, 36, "Assign OBS 2 MULTICOM", 43},
+      {15, 26, "Assign CAPTAIN COM", 23},    {16, 27, "Assign F/O COM", 24},        {17, 28, "Assign CAPTAIN NAV", 28},
+      {18, 29, "Assign F/O NAV", 29},        {19, 30, "Assign ADF 1", 30},          {20, 31, "Assign ADF 2", 34},
+      {21, 32, "Assign TRANSPONDER", 36},    {22, 33, "Assign CPT MULTICOM", 37},   {23, 34, "Assign F/O MULTICOM", 39},
+      {24, 35, "Assign OBS 1 MULTICOM", 41}, {25, 36, "Assign OBS 2 MULTICOM", 43},
   };
   int top = 30;
   for (const auto& r : roles) {
@@ -511,7 +519,8 @@ void TZedArave::BuildRadioPage(ui::TVxSmoothTabPage* page) {
     auto* clear = Make<ui::TW7SpeedButton>(this, page, ("W7SpeedButton" + std::to_string(r.clear)).c_str(), 190, top,
                                            60, 25);
     clear->SetCaption("Clear");
-    fw::TLabel* label = Make<fw::TLabel>(this, page, ("Label" + std::to_string(r.label)).c_str(), 260, top + 4, 200, 16);
+    fw::TLabel* label =
+        Make<fw::TLabel>(this, page, ("Label" + std::to_string(r.label)).c_str(), 260, top + 4, 200, 16);
     label->SetCaption("Not Assigned");
     speed_buttons[static_cast<std::size_t>(r.assign)] = assign;
     speed_buttons[static_cast<std::size_t>(r.clear)] = clear;

@@ -337,7 +337,8 @@ void TZedArave::Add_Card_Name_To_List() {
   };
   for (int n = 1; n <= kAssignmentRecords; ++n) {
     tinput_assignments& record = input_assignments[static_cast<std::size_t>(n)];
-    if (record.switch_no > 0) describe(record.board_desc, record.board, input_rows[static_cast<std::size_t>(n)].main.card);
+    if (record.switch_no > 0)
+      describe(record.board_desc, record.board, input_rows[static_cast<std::size_t>(n)].main.card);
   }
   for (int n = 1; n <= kAssignmentRecords; ++n) {
     toutput_assignments& record = output_assignments[static_cast<std::size_t>(n)];

@@ -317,7 +317,8 @@ void TZedArave::offset_change(fw::TObject* Sender) {
 void TZedArave::offset_length_change(fw::TObject* Sender) {
   const int n = RowAfterPrefix(Sender, std::char_traits<char>::length(kLengthEdit));
   if (ValidRow(n)) {
-    input_assignments[static_cast<std::size_t>(n)].fsuipc_size = static_cast<std::uint8_t>(strtoint_t(EditText(Sender)));
+    input_assignments[static_cast<std::size_t>(n)].fsuipc_size =
+        static_cast<std::uint8_t>(strtoint_t(EditText(Sender)));
   }
 }
 

@@ -17,11 +17,12 @@ void TZedArave::Update_StructureError() {}
 
 void TZedArave::Update_StructureDataAvailable(std::uint16_t) {
   try {
-    tcp_reader.DataAvailable([this](void* buffer, std::int32_t size) { return Update_Structure->Receive(buffer, size); },
-                             [this](const TcpRecord& record) {
-                               tcp_record = record;
-                               process_single_updates();
-                             });
+    tcp_reader.DataAvailable(
+        [this](void* buffer, std::int32_t size) { return Update_Structure->Receive(buffer, size); },
+        [this](const TcpRecord& record) {
+          tcp_record = record;
+          process_single_updates();
+        });
   } catch (const std::exception& e) {
     ShowMessage(e.what());
   }

@@ -104,7 +104,8 @@ TGridCellStore::Line& TGridCellStore::LineAt(int row) {
 
 bool TGridCellStore::ColumnChangedSince(int col, std::uint64_t mark) const {
   if (allChanged_ > mark) return true;
-  return col >= 0 && static_cast<std::size_t>(col) < colChanged_.size() && colChanged_[static_cast<std::size_t>(col)] > mark;
+  return col >= 0 && static_cast<std::size_t>(col) < colChanged_.size() &&
+         colChanged_[static_cast<std::size_t>(col)] > mark;
 }
 
 void TGridCellStore::Changed(int col) {
@@ -332,7 +333,8 @@ void TGridCellStore::DeleteRows(int row, int count) {
   ChangedAll();
   if (static_cast<std::size_t>(row) >= rows_.size()) return;
   const auto end = static_cast<std::size_t>(row) + static_cast<std::size_t>(count);
-  rows_.erase(rows_.begin() + row, end >= rows_.size() ? rows_.end() : rows_.begin() + static_cast<std::ptrdiff_t>(end));
+  rows_.erase(rows_.begin() + row,
+              end >= rows_.size() ? rows_.end() : rows_.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 void TGridCellStore::DeleteColumn(int col) {

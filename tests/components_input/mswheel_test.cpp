@@ -59,7 +59,9 @@ class RollTarget : public fw::TCustomControl {
   }
 };
 
-WPARAM WheelWParam(int zdelta, WORD keys) { return MAKEWPARAM(keys, static_cast<WORD>(static_cast<std::int16_t>(zdelta))); }
+WPARAM WheelWParam(int zdelta, WORD keys) {
+  return MAKEWPARAM(keys, static_cast<WORD>(static_cast<std::int16_t>(zdelta)));
+}
 LPARAM ScreenLParam(fw::TPoint p) { return MAKELPARAM(p.X, p.Y); }
 
 void HoldKeys(bool control, bool shift) {
@@ -78,7 +80,9 @@ class WheelTest : public ::testing::Test {
     originalProc = GetWindowLongPtrA(form->Handle(), GWLP_WNDPROC);
     wheel = fw::Create<DOVWheel>(form);
     for (auto* event : {&wheel->OnIntelliScroll, &wheel->OnIntelliZoom, &wheel->OnIntelliDataZoom}) {
-      const std::string name = event == &wheel->OnIntelliScroll ? "scroll" : event == &wheel->OnIntelliZoom ? "zoom" : "datazoom";
+      const std::string name = event == &wheel->OnIntelliScroll ? "scroll"
+                               : event == &wheel->OnIntelliZoom ? "zoom"
+                                                                : "datazoom";
       *event = [this, name](std::int32_t zdelta, std::int32_t x, std::int32_t y, std::int32_t lines) {
         events.push_back(name + " " + std::to_string(zdelta) + " " + std::to_string(x) + "," + std::to_string(y) +
                          " " + std::to_string(lines));
@@ -94,7 +98,9 @@ class WheelTest : public ::testing::Test {
       events.push_back("wheel " + std::to_string(zdelta));
     };
   }
-  std::string Lines(int zdelta) const { return std::to_string(zdelta) + " 10,20 " + std::to_string(wheel->ScrollLines()); }
+  std::string Lines(int zdelta) const {
+    return std::to_string(zdelta) + " 10,20 " + std::to_string(wheel->ScrollLines());
+  }
 
   AnsweringForm* form = nullptr;
   DOVWheel* wheel = nullptr;
@@ -152,7 +158,8 @@ TEST_F(WheelTest, WheelMessageEventsFollowCtrlAndShiftAndTheFormStillAnswers) {
     for (const int zdelta : {120, -240}) {
       events.clear();
       form->handled.clear();
-      const LRESULT result = SendMessageA(form->Handle(), WM_MOUSEWHEEL, WheelWParam(zdelta, c.keys), MAKELPARAM(10, 20));
+      const LRESULT result =
+          SendMessageA(form->Handle(), WM_MOUSEWHEEL, WheelWParam(zdelta, c.keys), MAKELPARAM(10, 20));
       EXPECT_EQ(result, 4242) << "the saved procedure's result";
       EXPECT_EQ(form->handled, std::vector<UINT>{WM_MOUSEWHEEL});
       std::vector<std::string> expected;
@@ -236,7 +243,8 @@ TEST_F(WheelTest, AutoMovesTheGridRowWithinItsScrollableRows) {
 
   // Outside the grid nothing moves.
   grid->row = 3;
-  SendMessageA(form->Handle(), WM_MOUSEWHEEL, WheelWParam(-120, 0), ScreenLParam(form->ClientToScreen(fw::TPoint{300, 250})));
+  SendMessageA(form->Handle(), WM_MOUSEWHEEL, WheelWParam(-120, 0),
+               ScreenLParam(form->ClientToScreen(fw::TPoint{300, 250})));
   EXPECT_EQ(grid->row, 3);
 }
 

@@ -52,7 +52,8 @@ TEST(AssignmentExchange, EachExportCommandWritesItsGroupsUnderTheirTags) {
     const char* text;
   } cases[] = {
       {ExportKind::kMip,
-       "[INPUT_ASSIGNMENTS_737]\r\nGEAR UP=[MIP],11,1,[MIP],0,0\r\n\r\n[OUTPUT_ASSIGNMENTS_737]\r\nGEAR UP=[MIP],21\r\n"},
+       "[INPUT_ASSIGNMENTS_737]\r\nGEAR UP=[MIP],11,1,[MIP],0,0\r\n\r\n[OUTPUT_ASSIGNMENTS_737]\r\n"
+       "GEAR UP=[MIP],21\r\n"},
       {ExportKind::kPedestal,
        "[INPUT_ASSIGNMENTS_737]\r\nFUEL CUTOFF=[PED],12,1,[PED],5,0\r\n\r\n[OUTPUT_ASSIGNMENTS_737]\r\n"
        "FUEL CUTOFF=[PED],22\r\n"},
@@ -63,7 +64,8 @@ TEST(AssignmentExchange, EachExportCommandWritesItsGroupsUnderTheirTags) {
        "[INPUT_ASSIGNMENTS_737]\r\nCARGO FIRE=[AFT],14,1,[AFT],0,0\r\n\r\n[OUTPUT_ASSIGNMENTS_737]\r\n"
        "CARGO FIRE=[AFT],24\r\n"},
       {ExportKind::kMisc,
-       "[INPUT_ASSIGNMENTS_737]\r\nCHRONO=[MISC],15,1,[MISC],0,0\r\n\r\n[OUTPUT_ASSIGNMENTS_737]\r\nCHRONO=[MIP],25\r\n"},
+       "[INPUT_ASSIGNMENTS_737]\r\nCHRONO=[MISC],15,1,[MISC],0,0\r\n\r\n[OUTPUT_ASSIGNMENTS_737]\r\n"
+       "CHRONO=[MIP],25\r\n"},
       {ExportKind::kRelay, "[INPUT_ASSIGNMENTS_737]\r\n\r\n[OUTPUT_ASSIGNMENTS_737]\r\nBEACON RELAY=[RELAY],26\r\n"},
       {ExportKind::kAll,
        "[INPUT_ASSIGNMENTS_737]\r\nGEAR UP=[MIP],11,1,[MIP],0,0\r\nFUEL CUTOFF=[PED],12,1,[PED],5,0\r\n"
@@ -88,7 +90,8 @@ TEST(AssignmentExchange, ExportLeavesOutFunctionsWithoutBoardAndKeepsTheOtherAir
   r.Input(3, "Taxi Light", 1, "4101SYS0001", 9, 0);  // no second board: gets "NotAssigned"
   r.Output(1, "Gear Lamp", 1, "", 7);
   const std::string old =
-      "[INPUT_ASSIGNMENTS_777]\r\nX=[MIP],1,1,[MIP],0,0\r\n\r\n[INPUT_ASSIGNMENTS_737]\r\nSTALE=[MIP],2,1,[MIP],0,0\r\n";
+      "[INPUT_ASSIGNMENTS_777]\r\nX=[MIP],1,1,[MIP],0,0\r\n\r\n[INPUT_ASSIGNMENTS_737]\r\n"
+      "STALE=[MIP],2,1,[MIP],0,0\r\n";
   const std::string text =
       ExportText(old, ExportCommandOf(ExportKind::kMip), false, r.inputRows, r.outputRows, r.inputs, r.outputs);
   EXPECT_EQ(text, "[INPUT_ASSIGNMENTS_777]\r\nX=[MIP],1,1,[MIP],0,0\r\n\r\n[INPUT_ASSIGNMENTS_737]\r\n"
@@ -101,8 +104,8 @@ TEST(AssignmentExchange, ExportLeavesOutFunctionsWithoutBoardAndKeepsTheOtherAir
   // The 777's export beside it: both aircraft's sections in one file.
   Rows r777;
   r777.Input(1, "Gear Up", 1, "4101SYS0001", 3, 1);
-  const std::string both =
-      ExportText(text, ExportCommandOf(ExportKind::kMip), true, r777.inputRows, r777.outputRows, r777.inputs, r777.outputs);
+  const std::string both = ExportText(text, ExportCommandOf(ExportKind::kMip), true, r777.inputRows, r777.outputRows,
+                                      r777.inputs, r777.outputs);
   EXPECT_EQ(both, "[INPUT_ASSIGNMENTS_737]\r\n"
                   "TAXI LIGHT=[MIP],9,0,[MIP],0,0\r\n\r\n[OUTPUT_ASSIGNMENTS_737]\r\n\r\n[INPUT_ASSIGNMENTS_777]\r\n"
                   "GEAR UP=[MIP],3,1,[MIP],0,0\r\n\r\n[OUTPUT_ASSIGNMENTS_777]\r\n");

@@ -81,8 +81,9 @@ TEST_F(MainFormTest, GuardedWritesSkipWhileSuspendedAndSwallowEveryFailure) {
   Boards().faultOnLedSet = true;  // an access fault inside the library
   GuardedLedSet(false, 101, 4, 1);
   GuardedLedSet(false, 101, 5, 0);  // and the next write is still made
-  EXPECT_EQ(Boards().calls, (std::vector<std::string>{"LED_Set(0,3,1)", "7Segment_Display(101,123,4)",
-                                                      "Dataline_Set(101,6,1)", "LED_Set(101,4,1)", "LED_Set(101,5,0)"}));
+  EXPECT_EQ(Boards().calls,
+            (std::vector<std::string>{"LED_Set(0,3,1)", "7Segment_Display(101,123,4)", "Dataline_Set(101,6,1)",
+                                      "LED_Set(101,4,1)", "LED_Set(101,5,0)"}));
 }
 
 TEST(Catalogue, DescriptionsFamiliesAndLookups) {

@@ -111,7 +111,8 @@ class DialogTest : public MainFormTest {
     info.ledCount = s.lastLed >= s.firstLed && s.lastLed > 0 ? s.lastLed - s.firstLed + 1 : 0;
     info.firstLed = s.firstLed;
     info.lastLed = s.lastLed;
-    info.datalineCount = s.lastDataline >= s.firstDataline && s.lastDataline > 0 ? s.lastDataline - s.firstDataline + 1 : 0;
+    info.datalineCount =
+        s.lastDataline >= s.firstDataline && s.lastDataline > 0 ? s.lastDataline - s.firstDataline + 1 : 0;
     info.firstDataline = s.firstDataline;
     info.lastDataline = s.lastDataline;
     info.switchCount = s.switches;
@@ -159,7 +160,8 @@ class DialogTest : public MainFormTest {
   }
   static std::vector<std::string> Texts(ui::TColumnComboBox* combo) {
     std::vector<std::string> texts;
-    for (int i = 0; i < combo->ComboItems()->Count(); ++i) texts.push_back(combo->ComboItems()->Items(i)->Strings()->Strings(0));
+    for (int i = 0; i < combo->ComboItems()->Count(); ++i)
+      texts.push_back(combo->ComboItems()->Items(i)->Strings()->Strings(0));
     return texts;
   }
   std::vector<std::string> Asked() {

@@ -32,13 +32,14 @@ TEST_F(DiscoveryTest, KeepsEnabledFamiliesListsThemAndGivesTheCdusTheirRoles) {
   TZedArave* form = Form();
   form->refresh_devices(0, 2);
 
-  EXPECT_EQ(Lines(form->board_list_lines()),
-            (std::vector<std::string>{
-                "API Version : 2.0.0.7", "",
-                "VDK CTRL MCP    330A 03E8MCP00001 : Switches:  64 / LEDs: 100 / DataLines:  0 / 7 Segs: 24 / Servo:  0",
-                "NotAssigned          03E8BAD00001 : Unable to Bind to Device",
-                "VDK CDU         3302 3302CDU00002 : Switches:  80 / LEDs:   5 / DataLines: 16 / 7 Segs:  0 / Servo:  0",
-                " ", "4 Devices Connected", " "}));
+  EXPECT_EQ(
+      Lines(form->board_list_lines()),
+      (std::vector<std::string>{
+          "API Version : 2.0.0.7", "",
+          "VDK CTRL MCP    330A 03E8MCP00001 : Switches:  64 / LEDs: 100 / DataLines:  0 / 7 Segs: 24 / Servo:  0",
+          "NotAssigned          03E8BAD00001 : Unable to Bind to Device",
+          "VDK CDU         3302 3302CDU00002 : Switches:  80 / LEDs:   5 / DataLines: 16 / 7 Segs:  0 / Servo:  0",
+          " ", "4 Devices Connected", " "}));
   // Packed in order; the failed bind keeps its name with session 0; the radio board was released.
   EXPECT_EQ(form->board_table[1].model, "330A");
   EXPECT_EQ(form->board_table[2].name, "03E8BAD00001");

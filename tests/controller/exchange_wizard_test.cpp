@@ -68,7 +68,8 @@ TEST_F(ExchangeWizardTest, ExportWritesTheGroupIntoANewImportFilesFolderAndSaysS
   ASSERT_FALSE(folder_.Exists("Import Files"));
   form_->MIPFile1Click();
   EXPECT_EQ(ExportFile("MAIN_INSTRUMENT_PANEL_EXPORT.INI"),
-            "[INPUT_ASSIGNMENTS_777]\r\nGEAR UP=[MIP],4,1,[MIP],0,0\r\n\r\n[OUTPUT_ASSIGNMENTS_777]\r\nGEAR LAMP=[MIP],9\r\n");
+            "[INPUT_ASSIGNMENTS_777]\r\nGEAR UP=[MIP],4,1,[MIP],0,0\r\n\r\n[OUTPUT_ASSIGNMENTS_777]\r\n"
+            "GEAR LAMP=[MIP],9\r\n");
   // The panel is too narrow for the whole of this name: it shows the result, the name shortened.
   EXPECT_EQ(form_->StatusBar1->WholeText(1), "MAIN_INSTRUMENT_PANEL_EXPORT.INI - Saved");
   EXPECT_EQ(form_->status_text(1).substr(0, 6), "MAIN_I");
@@ -110,7 +111,8 @@ TEST_F(ExchangeWizardTest, AnExportThatCannotMakeItsFolderNamesTheFileInTheWay) 
 // A file the user opens that another program holds without letting it be read: Load and Import, from their
 // menu items, say so every time with the file's name and the system's reason, and change nothing.
 TEST_F(ExchangeWizardTest, AFileOpenedThatCannotBeReadIsToldEveryTimeAndChangesNothing) {
-  folder_.Write("HELD.ini", "[CDU_ASSIGNMENTS]\r\nCPT=3302FFFF0009\r\n[INPUT_ASSIGNMENTS_777]\r\nGEAR UP=[MIP],4,1\r\n");
+  folder_.Write("HELD.ini",
+                "[CDU_ASSIGNMENTS]\r\nCPT=3302FFFF0009\r\n[INPUT_ASSIGNMENTS_777]\r\nGEAR UP=[MIP],4,1\r\n");
   InputRow("Gear Up", 1);
   In(1).switch_no = 7;
   const std::string file = form_->assignments_file;
@@ -259,8 +261,9 @@ TEST_F(ImportOntoBoardsTest, ASkippedGroupGetsNoBoardAndACancelStopsBeforeTheOut
 }
 
 // The status line says how many of the file's entries were taken; a file of which none is taken says so, also
-// in a message that says why, counting each kind of line apart. An entry is not taken when it names no function here, has no switch or output
-// number, or lies past the 412th line of its section; a line that is no entry is not counted as one.
+// in a message that says why, counting each kind of line apart. An entry is not taken when it names no function here,
+// has no switch or output number, or lies past the 412th line of its section; a line that is no entry is not
+// counted as one.
 TEST_F(ImportOntoBoardsTest, TheStatusLineSaysHowManyEntriesWereTaken) {
   std::string overlong = "[OUTPUT_ASSIGNMENTS_777]\r\n";
   for (int line = 1; line <= 412; ++line) overlong += "NO LAMP " + std::to_string(line) + "=[MIP],3\r\n";
@@ -293,9 +296,11 @@ TEST_F(ImportOntoBoardsTest, TheStatusLineSaysHowManyEntriesWereTaken) {
        "[OUTPUT_ASSIGNMENTS_777]\r\nGEAR LEVER LAMP=[MIP],12\r\n",
        "rows.ini - Nothing Imported",
        "Nothing imported from rows.ini: 3 entries name no function of the 777 that this program has a row for."},
-      {"junk.ini", "[INPUT_ASSIGNMENTS_777]\r\n=\r\n,,,,,\r\n[OUTPUT_ASSIGNMENTS_777\r\n", "junk.ini - Nothing Imported",
+      {"junk.ini", "[INPUT_ASSIGNMENTS_777]\r\n=\r\n,,,,,\r\n[OUTPUT_ASSIGNMENTS_777\r\n",
+       "junk.ini - Nothing Imported",
        "Nothing imported from junk.ini: 3 lines are no entry (an entry reads NAME=group,number)."},
-      {"mixed.ini", "[INPUT_ASSIGNMENTS_777]\r\nGEAR LEVER=[MIP],12,1,[MIP],0,0\r\n,,,,,\r\n", "mixed.ini - Nothing Imported",
+      {"mixed.ini", "[INPUT_ASSIGNMENTS_777]\r\nGEAR LEVER=[MIP],12,1,[MIP],0,0\r\n,,,,,\r\n",
+       "mixed.ini - Nothing Imported",
        "Nothing imported from mixed.ini: 1 entry names no function of the 777 that this program has a row for; "
        "1 line is no entry (an entry reads NAME=group,number)."},
       {"some.ini", "[OUTPUT_ASSIGNMENTS_777]\r\nCHRONO LAMP=[MISC],14\r\n=\r\n,,,,,\r\n", "some.ini - Imported 1 entry",

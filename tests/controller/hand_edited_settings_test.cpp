@@ -99,10 +99,11 @@ TEST_F(HandEditedSettingsTest, TheProgramStartsWithWhatWindowsReadsAndItsSaveKee
   edit("OUTPUT_LED_TIMER=200", {"#OUTPUT_LED_TIMER=999", "; OUTPUT_7SEG_TIMER=1", "OUTPUT_LED_TIMER=200"});
   for (const char* line : {"ENABLE_CDU=0", "", "[settings]", "ENABLE_MCP=0", "TOP=300"}) config.push_back(line);
   folder_.Write("CONFIG.INI", Utf16LeWithCrEnds(config));
-  folder_.Write("ASSIGNMENTS.INI",
-                "\xEF\xBB\xBF[CDU_ASSIGNMENTS]\nCPT\nCPT=3302AAAA0001\n fo = 3302AAAA0002 \nOBS1=\"3302AAAA0003\"\n"
-                "#OBS2=3302AAAA0004\n;OBS3=3302AAAA0005\nCPT_REMOTE = 1\n[RADIO_ASSIGNMENTS]\rCAPTAIN_COM=4C5AAAAA0001\r"
-                "[cdu_assignments]\r\nOBS3=3302AAAA0009\r\nFO_REMOTE=1\r\n");
+  folder_.Write(
+      "ASSIGNMENTS.INI",
+      "\xEF\xBB\xBF[CDU_ASSIGNMENTS]\nCPT\nCPT=3302AAAA0001\n fo = 3302AAAA0002 \nOBS1=\"3302AAAA0003\"\n"
+      "#OBS2=3302AAAA0004\n;OBS3=3302AAAA0005\nCPT_REMOTE = 1\n[RADIO_ASSIGNMENTS]\rCAPTAIN_COM=4C5AAAAA0001\r"
+      "[cdu_assignments]\r\nOBS3=3302AAAA0009\r\nFO_REMOTE=1\r\n");
 
   const std::string started = StartedState();
   EXPECT_EQ(started, StateAsWindowsReadsIt());

@@ -88,7 +88,8 @@ class KnobDetentsOnBoardTest : public MainFormTest {
     HidSimMirrorBoard board{};
     for (int row = 0; row < 8; ++row) dlltest::Bank().GetLedRow(board_, row, board.ledRows[row]);
     std::string text;
-    for (int digit = first; digit <= last; ++digit) text += simchannel::DigitText(simchannel::DigitSegments(board, digit));
+    for (int digit = first; digit <= last; ++digit)
+      text += simchannel::DigitText(simchannel::DigitSegments(board, digit));
     return text;
   }
 

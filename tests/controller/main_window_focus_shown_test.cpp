@@ -240,7 +240,8 @@ TEST_F(MainWindowFocusShownTest, AClickFocusesOnlyWhatShowsTheFocusAndKeepsTheFo
     POINT at{-1, -1};  // where in the control (its centre when not given): on no control it holds
   };
   const Case cases[] = {
-      {"ORVA 737QTX", [&] { return form->aircraft_type->Buttons(0); }, [&] { return form->aircraft_type->Buttons(0); }, 0},
+      {"ORVA 737QTX", [&] { return form->aircraft_type->Buttons(0); },
+       [&] { return form->aircraft_type->Buttons(0); }, 0},
       {"Test ALL Outputs", [&] { return named("Test_Mode1"); }, nullptr, 0},
       {"the status page's tab", [&] { return nullptr; }, [&] { return form->pagecontrol1; }, 0},
       {"board list", [&] { return named("board_info_disp"); }, [&] { return form->board_info_disp; }, 0},

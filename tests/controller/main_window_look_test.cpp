@@ -81,7 +81,8 @@ TEST_F(MainWindowLookTest, BothVisibleTabsShowTheirCaptions) {
   for (int index : {0, 3}) {
     const fw::TRect tab = pager->GetTabRect(index);
     ASSERT_GT(tab.Width(), 0) << captions[static_cast<std::size_t>(index)];
-    EXPECT_GT(Differing(captioned, bare, tab), 60) << "no text in the tab " << captions[static_cast<std::size_t>(index)];
+    EXPECT_GT(Differing(captioned, bare, tab), 60)
+        << "no text in the tab " << captions[static_cast<std::size_t>(index)];
   }
 }
 
@@ -301,7 +302,8 @@ TEST_F(MainWindowLookTest, HoveringAHelpMarkShowsItsHintForEightSeconds) {
   TZedArave* form = ProgramModeForm();
   EXPECT_EQ(App().HintHidePause(), 8000);
   EXPECT_EQ(form->Image1->Hint(), "The number of clicks required\rbefore Acceleration mode is Enabled.");
-  EXPECT_EQ(form->Image2->Hint(), "The time in milliseconds that clicks must be within\rto remain in Acceleration mode.");
+  EXPECT_EQ(form->Image2->Hint(),
+            "The time in milliseconds that clicks must be within\rto remain in Acceleration mode.");
   EXPECT_EQ(form->Image3->Hint(), "Acceleration Gain\rIncrease the value to make the encoder change faster.");
   App().SetHintPause(20);
   form->Show();

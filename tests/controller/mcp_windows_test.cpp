@@ -47,7 +47,8 @@ OutputRecorder Write(const std::string& model, const PanelState& panel, const Mc
 TEST(McpWindows, The737LayoutWritesEveryWindowAtItsDigit) {
   for (const char* model : {"330F", "3311", "3404", "3310"}) {
     const OutputRecorder out = Write(model, Panel737(), Fields());
-    EXPECT_EQ(out.texts, (Texts{{"005", 1}, {" ", 5}, {"250", 6}, {"005", 9}, {"  500", 12}, {" -800", 17}, {"123", 22}}))
+    EXPECT_EQ(out.texts,
+              (Texts{{"005", 1}, {" ", 5}, {"250", 6}, {"005", 9}, {"  500", 12}, {" -800", 17}, {"123", 22}}))
         << model;
     EXPECT_TRUE(out.leds.empty()) << model;
   }
@@ -156,8 +157,9 @@ TEST(McpWindows, FlightPathAngleTexts) {
   const struct {
     double angle;
     const char* text;
-  } cases[] = {{-1.5, "  -1.5"}, {2.0, "   2.0"}, {0.04, "   0.0"}, {-0.04, "   0.0"}, {10.5, "   10."},
-               {1.25, "   1.2"}, {1.35, "   1.4"}, {-12.25, "  -12."}, {0.05, "   0.0"}};  // halves go to the even tenth
+  } cases[] = {
+      {-1.5, "  -1.5"}, {2.0, "   2.0"},  {0.04, "   0.0"},   {-0.04, "   0.0"}, {10.5, "   10."},
+      {1.25, "   1.2"}, {1.35, "   1.4"}, {-12.25, "  -12."}, {0.05, "   0.0"}};  // halves go to the even tenth
   for (const auto& c : cases) EXPECT_EQ(FlightPathAngleText(c.angle), c.text) << c.angle;
   EXPECT_EQ(FlightPathAngleText(std::nan("")).size(), 6u);  // never a failure
 }
@@ -168,7 +170,8 @@ TEST(McpWindows, TheSpeedFlashTogglesEvery250msAndBlanksBetweenOnlyBelowTheLimit
     std::uint32_t now;
     const char* below;
     const char* above;
-  } steps[] = {{1000, " ", " "}, {1100, " ", ""}, {1251, "8", "A"}, {1300, " ", ""}, {1502, " ", " "}, {1753, "8", "A"}};
+  } steps[] = {{1000, " ", " "}, {1100, " ", ""},  {1251, "8", "A"},
+               {1300, " ", ""},  {1502, " ", " "}, {1753, "8", "A"}};
   for (bool overspeed : {false, true}) {
     PanelState p = Panel737();
     p.mcp_ias = 150;

@@ -49,7 +49,8 @@ TEST_F(OutputTestDialogTest, OnAndOffWithoutABoardAndOutputAskForThemAndWriteNot
   TestLED->Button1->Click();
   Pick(TestLED->outputboard, 0);
   TestLED->Button2->Click();
-  EXPECT_EQ(Asked(), (std::vector<std::string>{"Select an Output Card AND Output", "Select an Output Card AND Output"}));
+  EXPECT_EQ(Asked(),
+            (std::vector<std::string>{"Select an Output Card AND Output", "Select an Output Card AND Output"}));
   EXPECT_TRUE(Boards().calls.empty());
 }
 

@@ -30,7 +30,8 @@ std::string DrawRecord(SoakRun& run) {
     case 0: {  // the length byte one off
       const int length = static_cast<int>(command.size()) + (run.Between(0, 1) == 0 ? -1 : 1);
       std::string record = CommandRecord(command, static_cast<std::uint8_t>(length), run);
-      if (length > static_cast<int>(command.size())) record[1 + command.size()] = static_cast<char>(run.Between(1, 255));
+      if (length > static_cast<int>(command.size()))
+        record[1 + command.size()] = static_cast<char>(run.Between(1, 255));
       return record;
     }
     case 1: {  // one character changed
@@ -83,8 +84,8 @@ TEST_F(TcpRecordsSoakTest, NoStreamButTheExactCommandEndsAnything) {
         form->tcp_reader.DataAvailable(
             [&](void* buffer, std::int32_t size) -> std::int32_t {
               if (failed <= 0) return failed;
-              const auto count = static_cast<std::int32_t>(
-                  std::min<std::size_t>({static_cast<std::size_t>(size), static_cast<std::size_t>(piece), stream.size() - at}));
+              const auto count = static_cast<std::int32_t>(std::min<std::size_t>(
+                  {static_cast<std::size_t>(size), static_cast<std::size_t>(piece), stream.size() - at}));
               std::memcpy(buffer, stream.data() + at, static_cast<std::size_t>(count));
               at += static_cast<std::size_t>(count);
               return count;
@@ -119,7 +120,8 @@ TEST_F(TcpRecordsSoakTest, NoStreamButTheExactCommandEndsAnything) {
   for (int i = 0; i < 100 && at < command.size(); ++i) {
     form->tcp_reader.DataAvailable(
         [&](void* buffer, std::int32_t size) {
-          const auto count = static_cast<std::int32_t>(std::min<std::size_t>({static_cast<std::size_t>(size), std::size_t{18}, command.size() - at}));
+          const auto count = static_cast<std::int32_t>(
+              std::min<std::size_t>({static_cast<std::size_t>(size), std::size_t{18}, command.size() - at}));
           std::memcpy(buffer, command.data() + at, static_cast<std::size_t>(count));
           at += static_cast<std::size_t>(count);
           return count;

@@ -128,7 +128,9 @@ TEST_F(GridTest, MovingARowOrColumnCarriesItsTextsObjectsAndSize) {
     SlotObjects objects;
     FillLines(grid, objects, c.rows);
     std::vector<std::pair<int, int>> moved;
-    (c.rows ? grid->OnRowMoved : grid->OnColumnMoved) = [&](TObject*, int from, int to) { moved.emplace_back(from, to); };
+    (c.rows ? grid->OnRowMoved : grid->OnColumnMoved) = [&](TObject*, int from, int to) {
+      moved.emplace_back(from, to);
+    };
     if (c.rows) {
       grid->MoveRow(c.from, c.to);
     } else {

@@ -161,7 +161,9 @@ TEST_F(GridTest, AColumnIsSizedByItsFixedBorderAndMovedByItsHeader) {
   grid->SetCells(1, 0, "A");
   grid->SetOptions(grid->Options() + TGridOptions{goColSizing, goColMoving});
   std::vector<std::string> moves;
-  grid->OnColumnMoved = [&](TObject*, int from, int to) { moves.push_back(std::to_string(from) + ">" + std::to_string(to)); };
+  grid->OnColumnMoved = [&](TObject*, int from, int to) {
+    moves.push_back(std::to_string(from) + ">" + std::to_string(to));
+  };
 
   // Column 1 spans 65..128; its border is at 129. A press one pixel off still takes it.
   Mouse(grid, WM_LBUTTONDOWN, 130, RowY(0), MK_LBUTTON);
@@ -197,7 +199,9 @@ TEST_F(GridTest, ARowIsSizedByItsFixedBorderAndMovedByItsFixedCell) {
   grid->SetCells(0, 1, "R");
   grid->SetOptions(grid->Options() + TGridOptions{goRowSizing, goRowMoving});
   std::vector<std::string> moves;
-  grid->OnRowMoved = [&](TObject*, int from, int to) { moves.push_back(std::to_string(from) + ">" + std::to_string(to)); };
+  grid->OnRowMoved = [&](TObject*, int from, int to) {
+    moves.push_back(std::to_string(from) + ">" + std::to_string(to));
+  };
 
   // Row 1 spans 25..48: its border is at 49.
   Mouse(grid, WM_LBUTTONDOWN, ColX(0), 49, MK_LBUTTON);
@@ -225,8 +229,10 @@ TEST_F(GridTest, SizesNeverGoBelowNothing) {
     std::function<int(RecordingGrid*)> size;
   };
   const Case cases[] = {
-      {"column", goColSizing, {129, RowY(0)}, {25, RowY(0)}, {100, RowY(0)}, [](RecordingGrid* g) { return g->ColWidths(1); }},
-      {"row", goRowSizing, {ColX(0), 49}, {ColX(0), 4}, {ColX(0), 60}, [](RecordingGrid* g) { return g->RowHeights(1); }},
+      {"column", goColSizing, {129, RowY(0)}, {25, RowY(0)}, {100, RowY(0)},
+       [](RecordingGrid* g) { return g->ColWidths(1); }},
+      {"row", goRowSizing, {ColX(0), 49}, {ColX(0), 4}, {ColX(0), 60},
+       [](RecordingGrid* g) { return g->RowHeights(1); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -24,7 +24,8 @@ TEST(ProgramDiscovery, KeepsMcpAndCduBoardsReleasesOthersAndListsThem) {
   run.WriteFile("ASSIGNMENTS.INI", "[CDU_ASSIGNMENTS]\r\nCPT=03EACDU00001\r\n");
   ASSERT_TRUE(run.Start());
   ASSERT_NE(run.WaitForMainWindow(30000), nullptr);
-  const std::vector<std::string> list = ListWith(run.WaitForListLine("3 Devices Connected", 60000), "3 Devices Connected");
+  const std::vector<std::string> list =
+      ListWith(run.WaitForListLine("3 Devices Connected", 60000), "3 Devices Connected");
   ASSERT_EQ(list.size(), 7u) << ::testing::PrintToString(list);
   EXPECT_TRUE(StartsWith(list[0], "API Version : ")) << list[0];
   EXPECT_EQ(list[1], "");
@@ -100,7 +101,8 @@ TEST(ProgramDiscovery, AnUnpluggedBoardLeavesTheListAndIsBoundAgainWithItsRoleWh
   const e2e::ListLines after = run.WaitForListLine("1 Device Connected", 60000);
   const std::vector<std::string> list = ListWith(after, "1 Device Connected");
   ASSERT_FALSE(list.empty()) << e2e::DescribeLists(after);
-  EXPECT_TRUE(std::none_of(list.begin(), list.end(), [](const std::string& l) { return StartsWith(l, "VDK CTRL MCP"); }))
+  EXPECT_TRUE(std::none_of(list.begin(), list.end(),
+                           [](const std::string& l) { return StartsWith(l, "VDK CTRL MCP"); }))
       << e2e::DescribeLists(after);
   EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const std::string& l) { return StartsWith(l, "VDK CDU"); }))
       << e2e::DescribeLists(after);
@@ -116,7 +118,8 @@ TEST(ProgramDiscovery, AnUnpluggedBoardLeavesTheListAndIsBoundAgainWithItsRoleWh
   EXPECT_TRUE(BoardBecomes(boards, 1, Bound, 10000));
   const std::string log = run.ReadFile("VavOzorovoduz.log");
   size_t detected = 0;
-  for (size_t at = log.find("Board Detected : 330A"); at != std::string::npos; at = log.find("Board Detected : 330A", at + 1)) {
+  for (size_t at = log.find("Board Detected : 330A"); at != std::string::npos;
+       at = log.find("Board Detected : 330A", at + 1)) {
     ++detected;
   }
   EXPECT_EQ(detected, 2u) << log;

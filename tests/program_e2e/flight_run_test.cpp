@@ -28,7 +28,8 @@ std::vector<std::string> StepLines(const std::vector<std::string>& account, cons
 }
 
 int CountWith(const std::vector<std::string>& lines, const std::string& part) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return Has(l, part); }));
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return Has(l, part); }));
 }
 
 struct FlightCase {
@@ -43,8 +44,8 @@ class FlightRun : public ::testing::TestWithParam<FlightCase> {};
 TEST_P(FlightRun, FliesTheScriptedFlightAndAccountsForWhatCrossed) {
   const FlightCase& flight = GetParam();
   trelvik::testing::ScratchFolder folder(std::string("flight_") + flight.aircraft);
-  testsupport::ChildProcess run("trelvik_run.exe",
-                                std::string("--aircraft ") + flight.aircraft + " --seconds 0 --folder " + folder.Path());
+  testsupport::ChildProcess run(
+      "trelvik_run.exe", std::string("--aircraft ") + flight.aircraft + " --seconds 0 --folder " + folder.Path());
   ASSERT_TRUE(run.Started());
   ASSERT_TRUE(run.Wait(180000)) << run.Output();
   const std::string& text = run.Output();
@@ -71,7 +72,8 @@ TEST_P(FlightRun, FliesTheScriptedFlightAndAccountsForWhatCrossed) {
 
   // At close every board is dark and released by the program.
   for (const char* board : {flight.mcp, "EFIS-CA 330B", "EFIS-FO 330C", "CDU 3302"}) {
-    EXPECT_EQ(CountWith(account, std::string(board) + " LED matrix off, released at close"), 1) << board << "\n" << text;
+    EXPECT_EQ(CountWith(account, std::string(board) + " LED matrix off, released at close"), 1)
+        << board << "\n" << text;
   }
   EXPECT_TRUE(Has(account.back(), "counts: 6 switch presses, ")) << account.back();
   EXPECT_TRUE(Has(account.back(), " 9 data changes, ")) << account.back();

@@ -178,10 +178,12 @@ TEST_F(LongRun, RandomFlyingLeavesNothingGrowingAndEveryActionShown) {
   ASSERT_FALSE(samples.empty());
   const Sample& first = samples.front();
   const Sample& last = samples.back();
-  std::printf("SOAK-MEASURE longrun handles=%llu->%llu gdi=%llu->%llu user=%llu->%llu working-set-kb=%llu->%llu "
-              "cpu-ms=%llu seconds=%.0f samples=%u\n",
-              first.handles, last.handles, first.gdi, last.gdi, first.user, last.user, first.workingSet / 1024,
-              last.workingSet / 1024, (last.cpu100ns - first.cpu100ns) / 10000, last.seconds, static_cast<unsigned>(samples.size()));
+  std::printf(
+      "SOAK-MEASURE longrun handles=%llu->%llu gdi=%llu->%llu user=%llu->%llu working-set-kb=%llu->%llu "
+      "cpu-ms=%llu seconds=%.0f samples=%u\n",
+      first.handles, last.handles, first.gdi, last.gdi, first.user, last.user, first.workingSet / 1024,
+      last.workingSet / 1024, (last.cpu100ns - first.cpu100ns) / 10000, last.seconds,
+      static_cast<unsigned>(samples.size()));
   EXPECT_FALSE(Grows(samples, &Sample::handles, 25)) << "handles grow";
   EXPECT_FALSE(Grows(samples, &Sample::gdi, 25)) << "GDI objects grow";
   EXPECT_FALSE(Grows(samples, &Sample::user, 25)) << "USER objects grow";

@@ -138,7 +138,8 @@ TEST_F(PanelOutputs, The737DataAreaLightsExactlyItsLampsAndWindowsWritesOnlyChan
   for (int board : {k330F, k330A}) {
     EXPECT_EQ(Differences(after[board], board == k330F ? f : a), "") << board;
     EXPECT_EQ(ChangedRows(shown[board], after[board]), 1) << board;
-    EXPECT_EQ(after[board].reportKinds[HIDSIM_REPORT_LED_ROW] - shown[board].reportKinds[HIDSIM_REPORT_LED_ROW], 1) << board;
+    EXPECT_EQ(after[board].reportKinds[HIDSIM_REPORT_LED_ROW] - shown[board].reportKinds[HIDSIM_REPORT_LED_ROW], 1)
+        << board;
     EXPECT_EQ(after[board].reportKinds[HIDSIM_REPORT_PORTS], shown[board].reportKinds[HIDSIM_REPORT_PORTS]) << board;
   }
   shown = after;
@@ -152,7 +153,8 @@ TEST_F(PanelOutputs, The737DataAreaLightsExactlyItsLampsAndWindowsWritesOnlyChan
     EXPECT_EQ(Differences(after[board], board == k330F ? f : a), "") << board;
     const int rows = ChangedRows(shown[board], after[board]);
     EXPECT_EQ(rows, 4) << board;  // '0' to '1': segments a, d, e and f
-    EXPECT_EQ(after[board].reportKinds[HIDSIM_REPORT_LED_ROW] - shown[board].reportKinds[HIDSIM_REPORT_LED_ROW], rows) << board;
+    EXPECT_EQ(after[board].reportKinds[HIDSIM_REPORT_LED_ROW] - shown[board].reportKinds[HIDSIM_REPORT_LED_ROW], rows)
+        << board;
   }
 
   // No power: every lamp and window of both panels dark.
@@ -163,7 +165,8 @@ TEST_F(PanelOutputs, The737DataAreaLightsExactlyItsLampsAndWindowsWritesOnlyChan
     return now.size() == 2 && AllDark(now[k330F]) && AllDark(now[k330A]);
   }, 60000));
   EXPECT_TRUE(run_.Close(30000));
-  for (const HidSimMirrorBoard& board : boards().Boards()) EXPECT_EQ(e2e::NotDarkAndReleased(board), "") << board.serial;
+  for (const HidSimMirrorBoard& board : boards().Boards())
+    EXPECT_EQ(e2e::NotDarkAndReleased(board), "") << board.serial;
 }
 
 TEST_F(PanelOutputs, APanelButtonAndAKnobDetentReachTheAddOnAndTheKnobStepsItsWindowAtOnce) {

@@ -108,7 +108,8 @@ std::vector<std::vector<std::string>> ProgramRun::WaitForListLine(const std::str
 }
 
 void ProgramRun::AddSimConnectStandIn() {
-  CopyFileA((trelvikrun::ToolFolder() + "simconnect\\SimConnect.dll").c_str(), (folder_ + "SimConnect.dll").c_str(), FALSE);
+  CopyFileA((trelvikrun::ToolFolder() + "simconnect\\SimConnect.dll").c_str(), (folder_ + "SimConnect.dll").c_str(),
+            FALSE);
   variables_.push_back({"TRELVIK_SIMCONNECT_JOURNAL", folder_ + kSimJournal});
   simulatorPipe_ = "e2e-sim-" + name_ + "-" + std::to_string(GetCurrentProcessId());
   variables_.push_back({"TRELVIK_SIMCONNECT_CONTROL", simulatorPipe_});

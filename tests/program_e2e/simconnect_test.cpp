@@ -42,7 +42,8 @@ TEST(ProgramWithSimulator, TheReconnectTimerOpensThe777SessionAndTheSimulatorIsD
     lists = run.ListBoxes();
   }
   const std::string shown = e2e::DescribeLists(lists);
-  EXPECT_TRUE(e2e::ListsHold(lists, "Stand-in Simulator 10.0.62615.0")) << shown << "\nlog: " << run.ReadFile("VavOzorovoduz.log");
+  EXPECT_TRUE(e2e::ListsHold(lists, "Stand-in Simulator 10.0.62615.0"))
+      << shown << "\nlog: " << run.ReadFile("VavOzorovoduz.log");
   EXPECT_TRUE(e2e::ListsHold(lists, "Flight Sim Detected"));
   EXPECT_TRUE(e2e::ListsHold(lists, "ORVA 777 Aircraft Not Detected"));
   EXPECT_FALSE(e2e::ListsHold(lists, "SimConnect.dll - Not Found"));

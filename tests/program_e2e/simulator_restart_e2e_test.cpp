@@ -43,13 +43,15 @@ class SimulatorRestart : public ::testing::Test {
   bool PanelShows(const std::string& heading, bool vnav, DWORD timeoutMs) {
     return e2e::WaitUntil([&] {
       const auto boards = run_.ControlBoards().Boards();
-      return boards.size() == 1 && HeadingWindow(boards[0]) == heading && simchannel::LedLit(boards[0], kVnavLed) == vnav;
+      return boards.size() == 1 && HeadingWindow(boards[0]) == heading &&
+             simchannel::LedLit(boards[0], kVnavLed) == vnav;
     }, timeoutMs);
   }
   std::string PanelText() {
     const auto boards = run_.ControlBoards().Boards();
     if (boards.empty()) return "no board";
-    return "heading \"" + HeadingWindow(boards[0]) + "\" VNAV " + (simchannel::LedLit(boards[0], kVnavLed) ? "lit" : "dark");
+    return "heading \"" + HeadingWindow(boards[0]) + "\" VNAV " +
+           (simchannel::LedLit(boards[0], kVnavLed) ? "lit" : "dark");
   }
   std::size_t Opens() {
     const std::vector<std::string> journal = e2e::Lines(run_.ReadFile(e2e::ProgramRun::kSimJournal));

@@ -129,7 +129,8 @@ TEST_F(McpKnobTest, ClosedSpeedWindowIsBlankedAndTheCommandStillSent) {
     h.readback.ias_open = false;
     h.mcp.window_ias = 250;
     const bool ctrl = std::string(c.model) == "330A";
-    aircraft::ProcessSwitch(h, 5, ctrl ? 49 : (std::string(c.model) == "3403" || std::string(c.model) == "3327") ? 5 : 35, 1);
+    aircraft::ProcessSwitch(
+        h, 5, ctrl ? 49 : (std::string(c.model) == "3403" || std::string(c.model) == "3327") ? 5 : 35, 1);
     EXPECT_EQ(h.segments, (std::vector<SegmentWrite>{c.blank})) << c.model;
     EXPECT_EQ(h.commands, (Strings{"MCP_SPEED_DECREASE=1"})) << c.model;
     EXPECT_EQ(h.mcp.window_ias, 250) << c.model;

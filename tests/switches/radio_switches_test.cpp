@@ -81,7 +81,8 @@ TEST_F(RadioSwitchTest, KnobsStepTheStandbyFrequencyAndSendIt) {
     Clear();
     host.standby[static_cast<std::size_t>(c.radio)] = c.from;
     ProcessSwitch(host, SessionOf(c.radio), c.sw, 1);
-    EXPECT_NEAR(host.standby[static_cast<std::size_t>(c.radio)], c.to, 1e-9) << Name(c.radio) << " " << c.from << " " << c.sw;
+    EXPECT_NEAR(host.standby[static_cast<std::size_t>(c.radio)], c.to, 1e-9)
+        << Name(c.radio) << " " << c.from << " " << c.sw;
     EXPECT_EQ(host.commands, Strings{c.sent}) << Name(c.radio) << " " << c.from << " " << c.sw;
     EXPECT_EQ(host.radioPanels, Strings{"4C5A"});
   }

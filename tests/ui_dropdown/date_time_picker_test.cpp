@@ -394,7 +394,8 @@ TEST_F(DateTimePickerTest, KeysAndFocusChangesThatChangeNothingReportNoChange) {
     ProcessMessages();
   };
   const double value = picker->DateTime();
-  for (fw::TWinControl* field : {static_cast<fw::TWinControl*>(picker), static_cast<fw::TWinControl*>(picker->Companion())}) {
+  for (fw::TWinControl* field :
+       {static_cast<fw::TWinControl*>(picker), static_cast<fw::TWinControl*>(picker->Companion())}) {
     SCOPED_TRACE(field == picker ? "the date" : "the time");
     changes = 0;
     field->SetFocus();
@@ -482,7 +483,9 @@ TEST_F(DateTimePickerTest, TypingHeldInAFieldNeverLandsOnTheProgramsLaterWrite) 
 TEST_F(DateTimePickerTest, TheCalendarClosesWhenThePickerIsHiddenOrLeft) {
   enum class Leave { FormHidden, PanelHidden, OtherControl };
   for (const Leave leave : {Leave::FormHidden, Leave::PanelHidden, Leave::OtherControl}) {
-    SCOPED_TRACE(leave == Leave::FormHidden ? "the form hidden" : leave == Leave::PanelHidden ? "the panel hidden" : "the other control focused");
+    SCOPED_TRACE(leave == Leave::FormHidden    ? "the form hidden"
+                 : leave == Leave::PanelHidden ? "the panel hidden"
+                                               : "the other control focused");
     auto* panel = Make<fw::TPanel>(fw::TRect(0, 0, 300, 100));
     auto* picker = fw::Create<TVxDateTimePicker>(panel);
     picker->SetParent(panel);

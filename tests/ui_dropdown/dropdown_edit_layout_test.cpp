@@ -163,9 +163,9 @@ TEST_F(DropDownLayoutTest, TheButtonSitsAtTheRightAndTheEditRectEndsBeforeIt) {
       EXPECT_EQ(button->Button()->Width(), width);
       EXPECT_EQ(button->Button()->Height(), button->Height());
 
-      const fw::TRect expected = border == fw::bsSingle
-                                     ? fw::TRect{1, 1, dropDown->ClientWidth() - width - 3, dropDown->ClientHeight() + 1}
-                                     : fw::TRect{2, 3, dropDown->ClientWidth() - width - 3, dropDown->ClientHeight() + 1};
+      const fw::TRect expected =
+          border == fw::bsSingle ? fw::TRect{1, 1, dropDown->ClientWidth() - width - 3, dropDown->ClientHeight() + 1}
+                                 : fw::TRect{2, 3, dropDown->ClientWidth() - width - 3, dropDown->ClientHeight() + 1};
       EXPECT_EQ(dropDown->GetEditRect(), expected);
       RECT shown{};
       SendMessageA(dropDown->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&shown));

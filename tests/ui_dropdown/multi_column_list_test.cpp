@@ -235,7 +235,8 @@ TEST_F(MultiColumnListTest, AutoSizedColumnsFitTheirLongestTextAndWrappedRowsGro
   // The measured width is written to the list's own copy of the column.
   EXPECT_EQ(grid->Columns()->Items(0)->Width(), grid->ColWidths(0));
   canvas->SetFont(wrapped->Font());
-  const int wrappedHeight = fw::DrawCanvasText(canvas, longText, fw::TRect{0, 0, 60, 500}, DT_CALCRECT | DT_WORDBREAK).Height() + 6;
+  const int wrappedHeight =
+      fw::DrawCanvasText(canvas, longText, fw::TRect{0, 0, 60, 500}, DT_CALCRECT | DT_WORDBREAK).Height() + 6;
   ASSERT_GT(wrappedHeight, 24);
   EXPECT_EQ(grid->RowHeights(0), 25);
   EXPECT_EQ(grid->RowHeights(1), wrappedHeight);

@@ -246,7 +246,8 @@ TEST_F(RaisingHandlerTest, CharactersTypedWhileTheChangeHandlerRaisesAllLand) {
       edit->SetFocus();
       ProcessMessages();
       SendMessageA(edit->Handle(), EM_SETSEL, 0, 0);
-      for (const char ch : std::string(c.typed)) SendMessageA(edit->Handle(), WM_CHAR, static_cast<unsigned char>(ch), 0);
+      for (const char ch : std::string(c.typed))
+        SendMessageA(edit->Handle(), WM_CHAR, static_cast<unsigned char>(ch), 0);
     }
     EXPECT_EQ(raising->Text(), plain->Text());
     EXPECT_EQ(raising->SelStart(), plain->SelStart());

@@ -82,7 +82,8 @@ TEST_F(WatchDrawingTest, APictureIsKeyedAndStretchedAPNGDrawnAtItsOwnSize) {
   EXPECT_EQ(pngSurface.Pixel(17, 17), 0u);
 
   // No memory for the copy GDI+ reads: the error, nothing drawn.
-  const fw::ServiceDouble<HGLOBAL(UINT, SIZE_T)> noMemory(ImageMemoryAllocate, [](UINT, SIZE_T) -> HGLOBAL { return nullptr; });
+  const fw::ServiceDouble<HGLOBAL(UINT, SIZE_T)> noMemory(ImageMemoryAllocate,
+                                                          [](UINT, SIZE_T) -> HGLOBAL { return nullptr; });
   ArgbSurface failed(40, 40);
   try {
     DrawWatchPicture(&failed.Graphics(), MakeRect(0, 0, 40, 40), &bitmap);

@@ -73,7 +73,8 @@ TEST_F(WatchPaintTest, TheFaceFillsItsShapeAndTheOutlineFollowsIt) {
     watch->Appearance()->SetBorderWidth(c.border);
     Paint(watch);
     EXPECT_TRUE(Near(Pixel(inFace), c.inFace)) << c.shape << "/" << c.border << ": " << std::hex << Pixel(inFace);
-    EXPECT_TRUE(Near(Pixel(onOutline), c.onOutline)) << c.shape << "/" << c.border << ": " << std::hex << Pixel(onOutline);
+    EXPECT_TRUE(Near(Pixel(onOutline), c.onOutline))
+        << c.shape << "/" << c.border << ": " << std::hex << Pixel(onOutline);
     EXPECT_TRUE(Near(Pixel(corner), c.corner)) << c.shape << "/" << c.border << ": " << std::hex << Pixel(corner);
   }
   // Without an outline the circle's edge is the face's.

@@ -271,7 +271,8 @@ TEST_F(WatchStylesTest, SizeDependentLengthsFollowTheControlAndWrapAsBytes) {
 
 TEST(WatchColorSetTest, SetsRecolourTheAppearanceAndSetEightOnlyBlackensTheFontsAndRing) {
   // Every set first blackens the centre's outer ring and both fonts.
-  const Entries common = {{"CenterPointOuterBorderColor", kBlack}, {"HourFont.Color", kBlack}, {"AMPMFont.Color", kBlack}};
+  const Entries common = {
+      {"CenterPointOuterBorderColor", kBlack}, {"HourFont.Color", kBlack}, {"AMPMFont.Color", kBlack}};
   // AMPMBorderColor, AMPMColor, the two background colours, BorderColor, the centre's ring and fill, the marks
   // and hands, the shadows and the second hand.
   const auto set = [&](fw::TColor ampmBorder, fw::TColor ampm, fw::TColor bg, fw::TColor bgTo, fw::TColor border,

@@ -155,7 +155,9 @@ TEST_F(WatchTimeTest, KeyMessagesReachTheWatchOnlyThroughItsOwner) {
   TVxWatch* watch = DirectWatch(Clock(10, 20));
   SendMessageA(watch->Handle(), WM_KEYDOWN, VK_PRIOR, 0);
   EXPECT_EQ(watch->Time(), Clock(10, 20));
-  watch->OnKeyDown = [watch](fw::TObject*, WORD& key, fw::TShiftState) { watch->HandleKey(static_cast<std::uint8_t>(key)); };
+  watch->OnKeyDown = [watch](fw::TObject*, WORD& key, fw::TShiftState) {
+    watch->HandleKey(static_cast<std::uint8_t>(key));
+  };
   SendMessageA(watch->Handle(), WM_KEYDOWN, VK_PRIOR, 0);
   EXPECT_EQ(watch->Time(), Clock(11, 20));
   EXPECT_EQ(changes_, 1);
@@ -419,7 +421,8 @@ TEST_F(WatchTimeTest, TheHandCursorShowsOverTheBoxAndTheDialogCodeFollowsTabStop
   const auto hover = [&](fw::TPoint p) {
     mouse = POINT{p.X, p.Y};
     ClientToScreen(watch->Handle(), &mouse);
-    SendMessageA(watch->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(watch->Handle()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    SendMessageA(watch->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(watch->Handle()),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     return watch->Cursor();
   };
   EXPECT_EQ(hover(BoxCentre(watch)), fw::crHandPoint);

@@ -44,7 +44,8 @@ Scenario Aimed(Scenario scenario, const ScenarioAim& aim) {
   for (const AimedClosing& closing : aim.closings) {
     opening(episode);
     if (closing.use == 1) episode.push_back(MadeAction(Act::Type, 0, 0, DrawnText(random)));
-    if (closing.use == 2) episode.push_back(MadeAction(Act::Key, (between(0, kStayingKeys - 1) * 10000 + kKeys - 1) / kKeys));
+    if (closing.use == 2)
+      episode.push_back(MadeAction(Act::Key, (between(0, kStayingKeys - 1) * 10000 + kKeys - 1) / kKeys));
     switch (closing.closing) {
       case 0: episode.push_back(MadeAction(Act::Close, 0)); break;
       case 1: episode.push_back(MadeAction(Act::Close, 2000)); break;
@@ -136,7 +137,8 @@ std::string ReachLedger::Missing() const {
         after += std::string(after.empty() ? "" : "/") + kClosingNames[closing];
     }
     for (const char* use : kUseNames) {
-      if (UsesWanted(kind) && counts_.Missing(ClosedAfterName(kind, use))) closed += std::string(closed.empty() ? "" : "/") + use;
+      if (UsesWanted(kind) && counts_.Missing(ClosedAfterName(kind, use)))
+        closed += std::string(closed.empty() ? "" : "/") + use;
     }
     if (after.empty() && closed.empty()) continue;
     list += std::string(" ") + KindName(kind) + "(" + (after.empty() ? "" : "again after: " + after) +

@@ -117,7 +117,8 @@ fw::TCustomImageList* Squares(fw::TComponent* owner) {
 }
 
 void CheckIndex(const char* what, int index, int count, std::ostringstream& problem) {
-  if (index < -1 || index >= count) problem << "the " << what << "'s item index " << index << " is outside its " << count << " items";
+  if (index < -1 || index >= count)
+    problem << "the " << what << "'s item index " << index << " is outside its " << count << " items";
 }
 
 }  // namespace
@@ -309,7 +310,8 @@ std::string ValueOf(const ScenarioControl& control) {
   if (auto* colour = dynamic_cast<TVxColorPickerDropDown*>(dropDown))
     return "colour " + std::to_string(colour->SelectedColor()) + ", item " + std::to_string(colour->ItemIndex());
   if (const int chosen = ChosenItem(control); chosen != -2) return "item " + std::to_string(chosen);
-  if (auto* track = dynamic_cast<TVxTrackBarDropDown*>(dropDown)) return "position " + std::to_string(track->Position());
+  if (auto* track = dynamic_cast<TVxTrackBarDropDown*>(dropDown))
+    return "position " + std::to_string(track->Position());
   if (auto* time = dynamic_cast<TVxTimePickerDropDown*>(dropDown)) return "time " + std::to_string(time->Time());
   if (auto* memo = dynamic_cast<TVxMemoDropDown*>(dropDown)) return "lines \"" + memo->MemoText()->Text() + "\"";
   return {};
@@ -320,7 +322,8 @@ namespace {
 // The lookup text of a grid drop-down's entry ("" past its entries).
 std::string EntryText(TCustomVxGridDropDown* list, int index) {
   if (index < 0) return {};
-  if (list->UseItems()) return index < list->Items()->Count() ? list->Items()->Items(index)->Line(list->LookupColumn()) : "";
+  if (list->UseItems())
+    return index < list->Items()->Count() ? list->Items()->Items(index)->Line(list->LookupColumn()) : "";
   TVxColGrid* grid = list->GetGrid();
   if (grid == nullptr || index >= GridEntries(list)) return {};
   return grid->RealRowText(list->LookupColumn(), index + grid->FixedRows());
@@ -392,7 +395,8 @@ void CheckControlValue(const ScenarioControl& control, bool textChanged, std::os
     // A whole time of day the text names ("hh:mm", or "hh:mm:ss" with its seconds) is the value.
     const char separator = fw::FormatSettings.TimeSeparator;
     const auto digits = [&text](size_t at) {
-      return std::isdigit(static_cast<unsigned char>(text[at])) && std::isdigit(static_cast<unsigned char>(text[at + 1]));
+      return std::isdigit(static_cast<unsigned char>(text[at])) &&
+             std::isdigit(static_cast<unsigned char>(text[at + 1]));
     };
     const bool seconds = text.size() == 8 && text[5] == separator && digits(6);
     if ((text.size() == 5 || seconds) && text[2] == separator && digits(0) && digits(3)) {

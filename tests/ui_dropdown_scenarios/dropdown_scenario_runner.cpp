@@ -567,7 +567,8 @@ class Run {
       lookupTyped_.clear();
     } else if (key == VK_BACK && control_ != nullptr && GetFocus() == control_->Handle()) {
       const std::string text = control_->Text();
-      lookupTyped_ = text.substr(0, static_cast<size_t>(std::clamp(control_->SelStart(), 0, static_cast<int>(text.size()))));
+      lookupTyped_ =
+          text.substr(0, static_cast<size_t>(std::clamp(control_->SelStart(), 0, static_cast<int>(text.size()))));
     }
   }
 
@@ -732,7 +733,8 @@ class Run {
         for (size_t j = 1; j <= typedText_.size(); ++j) {
           const std::string sought = lookupBefore_.substr(tail) + typedText_.substr(0, j);
           for (const std::string& entry : entries) {
-            if (begins(entry, sought) && (same(text, entry) || same(text, entry.substr(0, sought.size()) + typedText_.substr(j))))
+            if (begins(entry, sought) &&
+                (same(text, entry) || same(text, entry.substr(0, sought.size()) + typedText_.substr(j))))
               return;
           }
         }

@@ -89,10 +89,11 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   // again after each way of closing it, in a drawn order: Enter, Esc, F4, the program's CloseUp cancelling or
   // not, the button, the focus going to the other edit or to another form, a pick, its form hidden.
   if (between(0, 9) < 7) {
-    std::vector<Action> closings = {MadeAction(Act::Close, 0),        MadeAction(Act::Close, 2000),   MadeAction(Act::Close, 4000),
-                                    MadeAction(Act::Close, 6000, 1),  MadeAction(Act::Close, 6000, 0), MadeAction(Act::Close, 8000),
-                                    MadeAction(Act::Focus, 0),        MadeAction(Act::Focus, 9999),   MadeAction(Act::Pick, 0),
-                                    MadeAction(Act::HideForm, 0)};
+    std::vector<Action> closings = {MadeAction(Act::Close, 0),       MadeAction(Act::Close, 2000),
+                                    MadeAction(Act::Close, 4000),    MadeAction(Act::Close, 6000, 1),
+                                    MadeAction(Act::Close, 6000, 0), MadeAction(Act::Close, 8000),
+                                    MadeAction(Act::Focus, 0),       MadeAction(Act::Focus, 9999),
+                                    MadeAction(Act::Pick, 0),        MadeAction(Act::HideForm, 0)};
     std::shuffle(closings.begin(), closings.end(), random);
     closings.resize(static_cast<size_t>(between(4, static_cast<int>(closings.size()))));
     std::vector<Action> episode;

@@ -61,7 +61,8 @@ class BlockPasteUndoTest : public GridUnitTest {
     grid->DragDropSettings()->OleDropSource = true;
     grid->DragDropSettings()->SetShowCells(false);
     for (int row = 0; row < kUndoGridSize; ++row) {
-      for (int col = 0; col < kUndoGridSize; ++col) grid->SetCells(col, row, letter + std::to_string(col) + std::to_string(row));
+      for (int col = 0; col < kUndoGridSize; ++col)
+        grid->SetCells(col, row, letter + std::to_string(col) + std::to_string(row));
     }
     grid->Handle();
     return grid;

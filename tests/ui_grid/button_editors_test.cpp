@@ -115,7 +115,8 @@ TEST_F(ButtonEditorsTest, NumericAndFloatFiltersBeepOrDropAsTheirRulesSay) {
     ASSERT_TRUE(editor->Visible());
     SendMessageA(editor->Handle(), EM_SETSEL, c.selStart, c.selStart + c.selLength);
     beeps = 0;
-    fw::ServiceDouble keys(fw::KeyState, [&](int key) -> SHORT { return c.ctrl && key == VK_CONTROL ? SHORT(-32768) : SHORT(0); });
+    fw::ServiceDouble keys(fw::KeyState,
+                           [&](int key) -> SHORT { return c.ctrl && key == VK_CONTROL ? SHORT(-32768) : SHORT(0); });
     Char(editor, c.typed);
     EXPECT_EQ(editor->Text(), c.after);
     EXPECT_EQ(beeps, c.beeps);

@@ -178,7 +178,8 @@ TEST_F(CellRenderersTest, CheckBoxesDrawInEveryStyleAndThemedFallsBackWithoutVis
     int value;
   } cases[] = {
       {TControlStyle::csClassic, true, false, true, false, "frame check", int(check | DFCS_CHECKED)},
-      {TControlStyle::csClassic, false, true, true, false, "frame check", int(check | DFCS_CHECKED | DFCS_BUTTON3STATE)},
+      {TControlStyle::csClassic, false, true, true, false, "frame check",
+       int(check | DFCS_CHECKED | DFCS_BUTTON3STATE)},
       {TControlStyle::csFlat, false, false, false, false, "frame check", int(check | DFCS_FLAT | DFCS_INACTIVE)},
       {TControlStyle::csNRV, true, false, true, false, "ASGCHK01", 0},
       {TControlStyle::csNRV, false, false, false, false, "ASGCHK04", 0},

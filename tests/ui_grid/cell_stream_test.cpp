@@ -218,7 +218,8 @@ TEST_F(CellStreamTest, ABlockReadBackInItsPlaceKeepsAnAreaWhoseRowsAreHidden) {
   for (int col = 1; col <= 2; ++col) {
     for (int row = 5; row <= 7; ++row) {
       EXPECT_EQ(source_->BaseCellOf(col, row), (fw::TPoint{1, 5})) << col << ", " << row;
-      EXPECT_EQ(source_->GetRawCellText(col, row), std::to_string(col) + "," + std::to_string(row)) << col << ", " << row;
+      EXPECT_EQ(source_->GetRawCellText(col, row), std::to_string(col) + "," + std::to_string(row))
+          << col << ", " << row;
     }
   }
 }

@@ -316,7 +316,8 @@ TEST_F(CellTextTest, SelectionRectangleOutlinesTheSelectionAndTheHandleSitsAtIts
   // Inside the selection no outline: a cell between its edges keeps its fill.
   EXPECT_EQ(bitmap->Pixel(inner.Right - 3, midY), 0xF0F0F0);
   const fw::TRect bottomLeft = grid->CellRectEx(1, 3);
-  EXPECT_NE(bitmap->Pixel(bottomLeft.Right - 3, bottomLeft.Bottom - 3), fw::clBlack);  // the handle is at the corner only
+  // The handle is at the corner only.
+  EXPECT_NE(bitmap->Pixel(bottomLeft.Right - 3, bottomLeft.Bottom - 3), fw::clBlack);
 }
 
 TEST_F(CellTextTest, BorderFrameDrawsTwoRingsForASoftLookAndNoneForStandard) {

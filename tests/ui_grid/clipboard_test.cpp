@@ -51,7 +51,9 @@ class ClipboardTest : public GridUnitTest {
     condition->Condition = "no such text";
     grid_->SetFilterActive(true);
   }
-  void Select(int left, int top, int right, int bottom) { grid_->SetSelection(fw::TGridRect{left, top, right, bottom}); }
+  void Select(int left, int top, int right, int bottom) {
+    grid_->SetSelection(fw::TGridRect{left, top, right, bottom});
+  }
   TVxStringGrid* grid_ = nullptr;
 };
 
@@ -361,7 +363,8 @@ TEST_F(ClipboardTest, AWholeGridCopyPastedAtAnyCellReplacesTheNormalCellsInPlace
   grid_->Navigation()->SetAllowClipboardShortCuts(true);
   grid_->SaveFixedCells = false;
   for (int col = 0; col < grid_->ColCount(); ++col) {
-    for (int row = 0; row < grid_->RowCount(); ++row) grid_->SetCells(col, row, std::to_string(col) + std::to_string(row));
+    for (int row = 0; row < grid_->RowCount(); ++row)
+      grid_->SetCells(col, row, std::to_string(col) + std::to_string(row));
   }
   Select(1, 1, grid_->ColCount() - 1, grid_->RowCount() - 1);
   PressWithControl(grid_, 'C');
@@ -490,7 +493,8 @@ TEST_F(ClipboardTest, CopiesAndStreamsCarryAGroupHeadersValueNotItsCount) {
     const std::vector<Texts> expected = {{"A", besideHeader}, {"y", "2"}, {"B", c.mergeHeader ? "B" : ""},
                                          {"x", "1"}, {"z", "3"}};
     for (int row = 1; row <= 5; ++row) {
-      EXPECT_EQ((Texts{other->GetCellEx(1, row), other->GetCellEx(2, row)}), expected[static_cast<std::size_t>(row - 1)])
+      EXPECT_EQ((Texts{other->GetCellEx(1, row), other->GetCellEx(2, row)}),
+                expected[static_cast<std::size_t>(row - 1)])
           << "row " << row;
     }
     // The grouped grid still shows the count.

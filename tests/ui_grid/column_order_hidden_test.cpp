@@ -196,7 +196,8 @@ TEST_F(ColumnOrderHiddenTest, EveryMoveWithAHiddenColumnComesBackThroughEveryRes
             restored->RestoreColumnOrder();
             EXPECT_EQ(restored->NumHiddenColumns(), 0) << where;
             for (int col = 0; col < kColumns; ++col) {
-              EXPECT_EQ(restored->Cells(col, 0), "c" + std::to_string(col)) << where << ": " << Describe(Seen(restored));
+              EXPECT_EQ(restored->Cells(col, 0), "c" + std::to_string(col))
+                  << where << ": " << Describe(Seen(restored));
             }
           };
           expectDesignedOrder(grid, "restored after the move");
@@ -236,7 +237,8 @@ TEST_F(ColumnOrderHiddenTest, ASynchronisedMoveOfAColumnThisGridHidesMovesThatCo
     int hidden, from, to;  // real places
     const char* order;
   };
-  const Case cases[] = {{2, 2, 4, "c0 c1 c3 c4 c2 c5 "}, {2, 5, 1, "c0 c5 c1 c2 c3 c4 "}, {3, 1, 4, "c0 c2 c3 c4 c1 c5 "}};
+  const Case cases[] = {
+      {2, 2, 4, "c0 c1 c3 c4 c2 c5 "}, {2, 5, 1, "c0 c5 c1 c2 c3 c4 "}, {3, 1, 4, "c0 c2 c3 c4 c1 c5 "}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
     auto* grid = MakeGrid(clIniFile, "");

@@ -7,7 +7,8 @@ namespace ui::testing {
 
 class CountedProps : public TCellProperties {
  public:
-  CountedProps(TBaseGrid* grid, int col, int row, int* destroyed) : TCellProperties(grid, col, row), destroyed_(destroyed) {}
+  CountedProps(TBaseGrid* grid, int col, int row, int* destroyed)
+      : TCellProperties(grid, col, row), destroyed_(destroyed) {}
   ~CountedProps() override { ++*destroyed_; }
 
  private:

@@ -485,19 +485,22 @@ TEST_F(DateEditorTest, PickersShowAndStoreTheProgramsFormats) {
         {edDateEditUpDown, date, date, secondUp},
         {edTimeEdit, fw::FormatDateTime("tt", held), fw::FormatDateTime("tt", held),
          fw::FormatDateTime("tt", held + EncodeTime(0, 1, 0, 0))},
-        {edDateTimeEdit, date + " " + fw::FormatDateTime("t", held), date, secondUp + " " + fw::FormatDateTime("t", held)},
+        {edDateTimeEdit, date + " " + fw::FormatDateTime("t", held), date,
+         secondUp + " " + fw::FormatDateTime("t", held)},
     };
     for (const Kind& k : kinds) {
       for (const ExitCase& e : exits) {
-        SCOPED_TRACE(::testing::Message() << f.name << ", kind " << static_cast<int>(k.kind) << " holding " << k.cell << ", " << e.name);
+        SCOPED_TRACE(::testing::Message()
+                     << f.name << ", kind " << static_cast<int>(k.kind) << " holding " << k.cell << ", " << e.name);
         kind_ = k.kind;
         grid_->SetCells(1, 1, k.cell);
         grid_->MoveToCell(1, 1);
         grid_->SetFocus();
         press(VK_F2);
         ASSERT_TRUE(grid_->Editing());
-        fw::TWinControl* picker = k.kind == edDateTimeEdit ? static_cast<fw::TWinControl*>(grid_->GetDateTimePickerEditor())
-                                                           : grid_->GetDatePickerEditor();
+        fw::TWinControl* picker = k.kind == edDateTimeEdit
+                                      ? static_cast<fw::TWinControl*>(grid_->GetDateTimePickerEditor())
+                                      : grid_->GetDatePickerEditor();
         ASSERT_TRUE(WaitForFocus(picker->Handle()));
         EXPECT_EQ(windowText(picker->Handle()), k.shown);
         SYSTEMTIME st{};

@@ -196,7 +196,8 @@ TEST_F(DragDropGridTest, DragOverRefusesFixedRowsAndMarksTheDropRow) {
   EXPECT_TRUE(allow);
   EXPECT_EQ(overCol, 2);
   ASSERT_TRUE(TGridExchange::Of(*grid_).ArrowWindow(2)->ArrowShown());
-  const fw::TPoint cellTop = grid_->ClientToScreen(fw::TPoint{grid_->CellRectEx(2, 3).Left, grid_->CellRectEx(2, 3).Top});
+  const fw::TPoint cellTop =
+      grid_->ClientToScreen(fw::TPoint{grid_->CellRectEx(2, 3).Left, grid_->CellRectEx(2, 3).Top});
   EXPECT_EQ(ArrowRect(2).left, cellTop.X - 10);
   EXPECT_EQ(ArrowRect(2).top, cellTop.Y);
 

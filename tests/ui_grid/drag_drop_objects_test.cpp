@@ -480,7 +480,8 @@ TEST(DragDropObjectsTest, DragCallsRunTheLoopAndReportRefusalAsCancel) {
       });
   const auto source = fw::ComRef<IDropSource>::Share(new RecordingSource);
   DWORD effect = 0;
-  EXPECT_EQ(OleDragColumn(static_cast<TASGDropSource*>(source.Get()), TRealCol{5}, DROPEFFECT_MOVE, effect), DRAGDROP_S_DROP);
+  EXPECT_EQ(OleDragColumn(static_cast<TASGDropSource*>(source.Get()), TRealCol{5}, DROPEFFECT_MOVE, effect),
+            DRAGDROP_S_DROP);
   EXPECT_EQ(seenColumn, 5);
   EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_MOVE));
 }

@@ -38,7 +38,8 @@ class FooterRowsTest : public EditingGridTest {
       for (int row = 1; row <= kDataRows; ++row) {
         grid_->SetCells(col, row, (col == 1 ? "d" : "e") + std::to_string(row) + "." + std::to_string(col));
       }
-      for (int k = 0; k < footers; ++k) grid_->SetCells(col, 1 + kDataRows + k, "sum" + std::to_string(k) + "." + std::to_string(col));
+      for (int k = 0; k < footers; ++k)
+        grid_->SetCells(col, 1 + kDataRows + k, "sum" + std::to_string(k) + "." + std::to_string(col));
     }
     grid_->SetFixedFooters(footers);
   }

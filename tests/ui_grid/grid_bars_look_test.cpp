@@ -148,7 +148,8 @@ TEST_F(GridBarsLookTest, TheEditorShowsTheTextWhereTheCellShowedIt) {
   grid->SetFocus();
   Settle(*this, grid->Handle());
   const fw::TRect cell = grid->CellRect(1, 2);
-  const RECT before = DarkPixelBounds(grid->Handle(), RECT{cell.Left + 1, cell.Top + 1, cell.Right - 1, cell.Bottom - 1});
+  const RECT before =
+      DarkPixelBounds(grid->Handle(), RECT{cell.Left + 1, cell.Top + 1, cell.Right - 1, cell.Bottom - 1});
   ASSERT_GE(before.right, before.left) << "no cell text seen";
   // The user clicks the cell and presses F2.
   Click(grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);

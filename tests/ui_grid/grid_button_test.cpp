@@ -29,7 +29,8 @@ TEST(GridButtonLayoutTest, GlyphAndCaptionAlongTheLayoutAxis) {
   // Content area 100 x 40 at (2, 3), glyph 16 x 16, offset (1, 1).
   const Case cases[] = {
       // M = (100 - (16 + 4 + 30) + 1) div 2 = 25.
-      {"left, centred", blGlyphLeft, -1, 4, {30, 12}, false, {2 + 25 + 1, 3 + 12 + 1}, {2 + 45 + 1, 3 + 14 + 1, 78, 30}},
+      {"left, centred", blGlyphLeft, -1, 4, {30, 12}, false, {2 + 25 + 1, 3 + 12 + 1},
+       {2 + 45 + 1, 3 + 14 + 1, 78, 30}},
       // M = S = (100 - 16 - 30) div 3 = 18.
       {"left, spread", blGlyphLeft, -1, -1, {30, 12}, false, {2 + 18 + 1, 16}, {2 + 52 + 1, 18, 85, 30}},
       // S = ((100 - (5 + 16)) - 30) div 2 = 24.

@@ -47,61 +47,107 @@ TEST_F(QueryTest, EachQueryFiresItsEventOnceWithColumnAndRowInTheEventsOrder) {
   };
   const std::vector<Query> queries = {
       {"GetCellColor",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnGetCellColor = [&s](fw::TObject*, int r, int c, fw::TGridDrawState, fw::TBrush*, fw::TFont*) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnGetCellColor = [&s](fw::TObject*, int r, int c, fw::TGridDrawState, fw::TBrush*, fw::TFont*) {
+           s.Take(c, r);
+         };
+       },
        [&](TVxStringGrid* grid) { grid->GetCellColor(kCol, kRow, &font, &brush, {}); }},
       {"GetCellPrintColor",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnGetCellPrintColor = [&s](fw::TObject*, int r, int c, fw::TGridDrawState, fw::TBrush*, fw::TFont*) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnGetCellPrintColor = [&s](fw::TObject*, int r, int c, fw::TGridDrawState, fw::TBrush*, fw::TFont*) {
+           s.Take(c, r);
+         };
+       },
        [&](TVxStringGrid* grid) { grid->GetCellPrintColor(kCol, kRow, &brush, &font, {}); }},
       {"GetCellBorder",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnGetCellBorder = [&s](fw::TObject*, int r, int c, fw::TPen*, TCellBorders&) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnGetCellBorder = [&s](fw::TObject*, int r, int c, fw::TPen*, TCellBorders&) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { TCellBorders b; grid->GetCellBorder(kCol, kRow, b, &pen); }},
       {"GetCellPrintBorder",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnGetCellPrintBorder = [&s](fw::TObject*, int r, int c, fw::TPen*, TCellBorders&) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnGetCellPrintBorder = [&s](fw::TObject*, int r, int c, fw::TPen*, TCellBorders&) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { TCellBorders b; grid->GetCellPrintBorder(kCol, kRow, &pen, b); }},
       {"GetAlignment",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnGetAlignment = [&s](fw::TObject*, int r, int c, fw::TAlignment&, TVAlignment&) { s.Take(c, r); }; },
-       [&](TVxStringGrid* grid) { fw::TAlignment h = fw::taLeftJustify; TVAlignment v = vtaTop; grid->GetAlignment(kCol, kRow, h, v); }},
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnGetAlignment = [&s](fw::TObject*, int r, int c, fw::TAlignment&, TVAlignment&) { s.Take(c, r); };
+       },
+       [&](TVxStringGrid* grid) {
+         fw::TAlignment h = fw::taLeftJustify;
+         TVAlignment v = vtaTop;
+         grid->GetAlignment(kCol, kRow, h, v);
+       }},
       {"GetCellEditorSpin",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnGetEditorType = [&s](fw::TObject*, int c, int r, TEditorType&) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnGetEditorType = [&s](fw::TObject*, int c, int r, TEditorType&) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { TEditorType e = edNormal; grid->GetCellEditorSpin(kCol, kRow, e); }},
       {"HasEditorNone",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnGetEditorType = [&s](fw::TObject*, int c, int r, TEditorType&) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnGetEditorType = [&s](fw::TObject*, int c, int r, TEditorType&) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { grid->HasEditorNone(kCol, kRow); }},
       {"IsFixedCell",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnIsFixedCell = [&s](fw::TObject*, int r, int c, bool&) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnIsFixedCell = [&s](fw::TObject*, int r, int c, bool&) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { bool f = false; grid->IsFixedCell(kCol, kRow, f); }},
       {"DoCanEditCell",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnCanEditCell = [&s](fw::TObject*, int r, int c, bool&) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnCanEditCell = [&s](fw::TObject*, int r, int c, bool&) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { bool e = true; grid->DoCanEditCell(kCol, kRow, e); }},
       {"IsPasswordCell",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnIsPasswordCell = [&s](fw::TObject*, int r, int c, bool&) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnIsPasswordCell = [&s](fw::TObject*, int r, int c, bool&) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { grid->IsPasswordCell(kCol, kRow); }},
       {"DoGetWordWrap",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnGetWordWrap = [&s](fw::TObject*, int c, int r, bool&) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnGetWordWrap = [&s](fw::TObject*, int c, int r, bool&) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { bool w = true; grid->DoGetWordWrap(kCol, kRow, w); }},
       {"HasComboBox",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnHasComboBox = [&s](fw::TObject*, int c, int r, bool&) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnHasComboBox = [&s](fw::TObject*, int c, int r, bool&) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { grid->HasComboBox(kCol, kRow); }},
       {"HasSpinEdit",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnHasSpinEdit = [&s](fw::TObject*, int c, int r, bool&) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnHasSpinEdit = [&s](fw::TObject*, int c, int r, bool&) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { grid->HasSpinEdit(kCol, kRow); }},
       {"GetCheckTrue",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnGetCheckTrue = [&s](fw::TObject*, int c, int r, std::string&) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnGetCheckTrue = [&s](fw::TObject*, int c, int r, std::string&) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { std::string t; grid->GetCheckTrue(kCol, kRow, t); }},
       {"GetCheckFalse",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnGetCheckFalse = [&s](fw::TObject*, int c, int r, std::string&) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnGetCheckFalse = [&s](fw::TObject*, int c, int r, std::string&) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { std::string t; grid->GetCheckFalse(kCol, kRow, t); }},
       {"GetCellCursor",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnGetCellCursor = [&s](fw::TObject*, int c, int r, int, int, fw::TCursor&) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnGetCellCursor = [&s](fw::TObject*, int c, int r, int, int, fw::TCursor&) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { grid->GetCellCursor(kCol, kRow, 5, 6); }},
       {"SearchFooterAction",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnSearchFooterAction = [&s](fw::TObject*, const std::string&, int c, int r, TSearchAction) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnSearchFooterAction = [&s](fw::TObject*, const std::string&, int c, int r, TSearchAction) {
+           s.Take(c, r);
+         };
+       },
        [&](TVxStringGrid* grid) { grid->SearchFooterAction("x", kCol, kRow, saFindNext); }},
       {"ButtonClick",
        [](TVxStringGrid* grid, Seen& s) { grid->OnButtonClick = [&s](fw::TObject*, int c, int r) { s.Take(c, r); }; },
        [&](TVxStringGrid* grid) { grid->ButtonClick(kCol, kRow); }},
       {"ExpandClick",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnExpandClick = [&s](fw::TObject*, int c, int r, bool) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnExpandClick = [&s](fw::TObject*, int c, int r, bool) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { grid->ExpandClick(kCol, kRow, true); }},
       {"ComboCloseUp",
        [](TVxStringGrid* grid, Seen& s) { grid->OnComboCloseUp = [&s](fw::TObject*, int r, int c) { s.Take(c, r); }; },
@@ -110,13 +156,19 @@ TEST_F(QueryTest, EachQueryFiresItsEventOnceWithColumnAndRowInTheEventsOrder) {
        [](TVxStringGrid* grid, Seen& s) { grid->OnComboDropDown = [&s](fw::TObject*, int r, int c) { s.Take(c, r); }; },
        [&](TVxStringGrid* grid) { grid->ComboDropDown(fw::TGridCoord{kCol, kRow}); }},
       {"GetCellHint",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnGridHint = [&s](fw::TObject*, int r, int c, std::string&) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnGridHint = [&s](fw::TObject*, int r, int c, std::string&) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { std::wstring w; std::string h; grid->GetCellHint(kCol, kRow, w, h); }},
       {"GetCellHint (wide)",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnGridWideHint = [&s](fw::TObject*, int r, int c, std::wstring&) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnGridWideHint = [&s](fw::TObject*, int r, int c, std::wstring&) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { std::wstring w; std::string h; grid->GetCellHint(kCol, kRow, w, h); }},
       {"GetCellHint (office)",
-       [](TVxStringGrid* grid, Seen& s) { grid->OnOfficeHint = [&s](fw::TObject*, int c, int r, TVxHintInfo*) { s.Take(c, r); }; },
+       [](TVxStringGrid* grid, Seen& s) {
+         grid->OnOfficeHint = [&s](fw::TObject*, int c, int r, TVxHintInfo*) { s.Take(c, r); };
+       },
        [&](TVxStringGrid* grid) { std::wstring w; std::string h; grid->GetCellHint(kCol, kRow, w, h); }},
   };
   // A grid of its own for each query, so that no other event is assigned.

@@ -87,7 +87,8 @@ TEST_F(ComboNotificationTest, APickInTheOpenListReachesTheGridsEvents) {
     bool directClose;
   };
   FocusGrid();
-  for (const Case& c : {Case{"the list closes, the edit goes on", false}, Case{"DirectComboClose ends the edit", true}}) {
+  for (const Case& c :
+       {Case{"the list closes, the edit goes on", false}, Case{"DirectComboClose ends the edit", true}}) {
     SCOPED_TRACE(c.name);
     events_.clear();
     grid_->MouseActions()->SetDirectComboClose(c.directClose);

@@ -304,8 +304,8 @@ TEST_F(FilterTest, TypingWhileAFilterHidesEveryNormalRowLeavesTheFooterRowUnedit
 }
 
 // A filter that hides the current row may leave the current cell on the footer row while normal rows stay shown.
-// Enter with AdvanceOnEnter in its last column has no next cell to go to: it leaves the grid as it is, where the step past the
-// footer raised "Grid index out of range" into the application.
+// Enter with AdvanceOnEnter in its last column has no next cell to go to: it leaves the grid as it is, where the step
+// past the footer raised "Grid index out of range" into the application.
 TEST_F(FilterTest, EnterAdvancingFromTheFooterRowGoesNowhere) {
   std::vector<std::string> reported;
   App().OnException = [&](fw::TObject*, fw::Exception& e) { reported.push_back(e.Message()); };
@@ -557,7 +557,8 @@ TEST_F(FilterTest, TheClearEntryRepaintsTheHeaderWhereTheFilteredColumnShows) {
   clear(3);  // shown at column 2
   const fw::TRect header = grid->CellRect(2, 0);
   const fw::TRect box = updateBox();
-  EXPECT_TRUE(box.Left <= header.Left && box.Right >= header.Right && box.Top <= header.Top && box.Bottom >= header.Bottom)
+  EXPECT_TRUE(box.Left <= header.Left && box.Right >= header.Right && box.Top <= header.Top &&
+              box.Bottom >= header.Bottom)
       << box.Left << "," << box.Top << "-" << box.Right << "," << box.Bottom;
   clear(1);
   EXPECT_TRUE(updateBox().IsEmpty());

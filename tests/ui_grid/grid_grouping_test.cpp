@@ -513,7 +513,8 @@ TEST_F(GroupingTest, TheGroupedColumnGoesWithItsTextsAndProperties) {
       grid->SetColCount(4);
       for (int row = 0; row < 4; ++row) grid->SetCells(3, row, "v" + std::to_string(row));
       int destroyed = 0;
-      if (c.propsRow >= 0) grid->ReplaceCellProperties(2, c.propsRow, new CountedProps(grid, 2, c.propsRow, &destroyed));
+      if (c.propsRow >= 0)
+        grid->ReplaceCellProperties(2, c.propsRow, new CountedProps(grid, 2, c.propsRow, &destroyed));
       if (listening) grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) {};
       grid->Group(2);
       EXPECT_EQ(destroyed, c.propsRow >= 0 ? 1 : 0);

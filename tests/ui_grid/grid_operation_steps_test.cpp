@@ -150,7 +150,8 @@ TEST_F(GridOperationStepsTest, TheControlEditorStandsWhereTheControlIsPaintedBes
   grid->EditPart().ControlEditExit(grid->EditPart().ControlEdit());
   grid->StartControlEdit(1, 2, "");
   ASSERT_TRUE(grid->EditPart().ControlEdit()->Visible());
-  EXPECT_EQ(grid->EditPart().ControlEdit()->Left() - grid->CellRect(1, 2).Left, plainLeft + grid->ControlLook()->CheckSize());
+  EXPECT_EQ(grid->EditPart().ControlEdit()->Left() - grid->CellRect(1, 2).Left,
+            plainLeft + grid->ControlLook()->CheckSize());
   grid->EditPart().ControlEditExit(grid->EditPart().ControlEdit());
 }
 

@@ -106,7 +106,8 @@ class GridPictures : public fw::testing::StdControlTest {
     bitmaps_.push_back(std::make_unique<MemoryBitmap>(grid->Width(), grid->Height()));
     MemoryBitmap& bitmap = *bitmaps_.back();
     grid->PaintTo(bitmap.DC(), 0, 0);
-    EXPECT_FALSE(testsupport::SavePicture(static_cast<HBITMAP>(GetCurrentObject(bitmap.DC(), OBJ_BITMAP)), name).empty())
+    EXPECT_FALSE(
+        testsupport::SavePicture(static_cast<HBITMAP>(GetCurrentObject(bitmap.DC(), OBJ_BITMAP)), name).empty())
         << "the picture could not be written";
     return bitmap;
   }

@@ -178,7 +178,9 @@ FARPROC RecordingLookup(const char* name) {
   return reinterpret_cast<FARPROC>(found);
 }
 
-std::string Prop(int index, std::int64_t value) { return "prop " + std::to_string(index) + "=" + std::to_string(value); }
+std::string Prop(int index, std::int64_t value) {
+  return "prop " + std::to_string(index) + "=" + std::to_string(value);
+}
 
 TEST_F(SetterTest, WithoutTheFlatFunctionsEveryFlatCallDoesNothing) {
   const fw::ServiceDouble<FARPROC(const char*)> none(FlatScrollBarProc, [](const char*) -> FARPROC { return nullptr; });

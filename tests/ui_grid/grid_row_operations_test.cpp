@@ -171,7 +171,8 @@ TEST_F(RowOpsTest, RemovalsCutAtTheLastRowAndKeepTheCurrentCellInTheGrid) {
   EXPECT_EQ(grid->RowCount(), 6);
   grid->RemoveRows(5, 3);
   EXPECT_EQ(grid->RowCount(), 5);
-  EXPECT_EQ(RawColumn(grid, 2), (std::vector<std::string>{AddressText(2, 0), AddressText(2, 1), AddressText(2, 2), AddressText(2, 3), AddressText(2, 4)}));
+  EXPECT_EQ(RawColumn(grid, 2), (std::vector<std::string>{AddressText(2, 0), AddressText(2, 1), AddressText(2, 2),
+                                                          AddressText(2, 3), AddressText(2, 4)}));
   grid->RemoveRowsEx(5, 1);  // at the row count: nothing
   EXPECT_EQ(grid->RowCount(), 5);
 
@@ -203,8 +204,8 @@ TEST_F(RowOpsTest, SelectionFlagsLeaveWithTheirRowsAndTheSelectedRowsGo) {
   grid->SetRowSelect(0, false);
   grid->SetRowSelect(2, true);
   grid->RemoveSelectedRows();
-  EXPECT_EQ(RawColumn(grid, 1),
-            (std::vector<std::string>{AddressText(1, 2), AddressText(1, 3), AddressText(1, 6), AddressText(1, 8), AddressText(1, 9)}));
+  EXPECT_EQ(RawColumn(grid, 1), (std::vector<std::string>{AddressText(1, 2), AddressText(1, 3), AddressText(1, 6),
+                                                          AddressText(1, 8), AddressText(1, 9)}));
   EXPECT_EQ(HookGrid::ModelOf(*grid).SelectedRows()->Count(), 0);
 }
 
@@ -526,7 +527,8 @@ TEST_F(RowOpsTest, RowExOperationsWithoutNodesInsertRemoveOrClearTheOnlyRow) {
   std::vector<int> deleted;
   grid->OnAutoDeleteRow = [&deleted](fw::TObject*, int row) { deleted.push_back(row); };
   grid->InsertRowEx(1);
-  EXPECT_EQ(RawColumn(grid, 1), (std::vector<std::string>{AddressText(1, 0), "", AddressText(1, 1), AddressText(1, 2)}));
+  EXPECT_EQ(RawColumn(grid, 1),
+            (std::vector<std::string>{AddressText(1, 0), "", AddressText(1, 1), AddressText(1, 2)}));
   grid->RemoveRowEx(2);
   grid->RemoveRowEx(1);
   EXPECT_EQ(RawColumn(grid, 1), (std::vector<std::string>{AddressText(1, 0), AddressText(1, 2)}));

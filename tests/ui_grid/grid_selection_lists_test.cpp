@@ -99,8 +99,8 @@ TEST_F(SelectionTest, DisjunctRowsKeepTheirOrderAndAskBeforeEachChange) {
 }
 
 // With every shown normal row removed the current cell is parked past the rows, where the keys that scroll a
-// row-select grid sideways leave it. The keys that mark the current row mark none there: no event names a row the grid lacks, and the rows that come back later (shown again, or
-// added in that place) come back unmarked.
+// row-select grid sideways leave it. The keys that mark the current row mark none there: no event names a row the grid
+// lacks, and the rows that come back later (shown again, or added in that place) come back unmarked.
 TEST_F(SelectionTest, KeysOnACurrentCellParkedPastTheRowsMarkNoRow) {
   const struct {
     const char* what;

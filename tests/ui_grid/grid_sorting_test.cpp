@@ -169,8 +169,8 @@ TEST_F(SortTest, ANumberColumnSortsByValueWithTiesByTheNextColumnsOrInTheirOrder
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.full ? "full, " : "") + (c.direction == sdAscending ? "ascending" : "descending"));
     // 10, 10 and 1e1 tie, and so do 3 and 3.0.
-    auto* grid = MakeGrid(
-        {{"1", "10", "b"}, {"2", "-2.5", "a"}, {"3", "10", "a"}, {"4", "1e1", "c"}, {"5", "3", "z"}, {"6", "3.0", "y"}});
+    auto* grid = MakeGrid({{"1", "10", "b"}, {"2", "-2.5", "a"}, {"3", "10", "a"},
+                           {"4", "1e1", "c"}, {"5", "3", "z"}, {"6", "3.0", "y"}});
     grid->SortSettings()->Full = c.full;
     grid->SortSettings()->Direction = c.direction;
     grid->SortSettings()->Column = 1;
@@ -220,7 +220,8 @@ TEST_F(SortTest, ATextColumnSortsByItsTextsWithTiesByTheNextColumnsWhateverTheTe
 TEST_F(SortTest, RowsThatMostlyTieGoOnToTheNextColumnsAndThenKeepTheirOrder) {
   for (const bool numbers : {true, false}) {
     for (const TSortDirection direction : {sdAscending, sdDescending}) {
-      SCOPED_TRACE(std::string(numbers ? "numbers" : "texts") + (direction == sdAscending ? ", ascending" : ", descending"));
+      SCOPED_TRACE(std::string(numbers ? "numbers" : "texts") +
+                   (direction == sdAscending ? ", ascending" : ", descending"));
       const std::string one = numbers ? "1" : "p";
       const std::string two = numbers ? "2" : "q";
       auto* grid = MakeGrid({{"1", "x", two, "b"},
@@ -256,7 +257,8 @@ TEST_F(SortTest, RowsMoveWithTheirObjectsAndHeightsAndTiesKeepTheirOrder) {
     EXPECT_EQ(Column(grid, 0), expected);
     for (int row = 1; row <= 6; ++row) {
       const int was = std::stoi(grid->GetRawCellText(0, row));
-      EXPECT_EQ(grid->GetRawCellObject(TRealCol{0}, TDisplRow{row}), props[static_cast<std::size_t>(was - 1)]) << "row " << row;
+      EXPECT_EQ(grid->GetRawCellObject(TRealCol{0}, TDisplRow{row}), props[static_cast<std::size_t>(was - 1)])
+          << "row " << row;
       EXPECT_EQ(grid->RowHeights(row), 20 + was) << "row " << row;
     }
     EXPECT_EQ(grid->GetRawCellText(3, 2), "beyond");
@@ -672,7 +674,8 @@ TEST_F(SortTest, TiesOfAColumnOfFewTextsGoOnToTheNextColumnAsItsFormatSays) {
     const char* name;
     const char* oddOne;  // the next column's text of row 7, alone in its group; none for a number
     bool textFormat;
-  } cases[] = {{"numbers", nullptr, false}, {"a text among them", "x", false}, {"a handler's text style", nullptr, true}};
+  } cases[] = {
+      {"numbers", nullptr, false}, {"a text among them", "x", false}, {"a handler's text style", nullptr, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     struct Row {
@@ -774,7 +777,8 @@ TEST_F(SortTest, ShortTextsOrderByTheirBytesWhetherFewOrManyAndWhicheverWayTheyA
             grid->SortSettings()->Direction = direction;
             grid->SortSettings()->Column = 1;
             grid->QSort();
-            EXPECT_EQ(Column(grid, 0), expected) << (typeid(*grid) == typeid(TVxStringGrid) ? "stored texts" : "full keys");
+            EXPECT_EQ(Column(grid, 0), expected)
+                << (typeid(*grid) == typeid(TVxStringGrid) ? "stored texts" : "full keys");
           }
         }
       }

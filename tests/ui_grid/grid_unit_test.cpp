@@ -119,7 +119,9 @@ TEST(GridUnitTest, VisualStylesNeedXPActiveThemesAndComCtlSix) {
                         {6, 1, false, 0x00060000, false}, {6, 1, true, 0x00050052, false},
                         {6, 1, true, -1, false}};
   for (const Case& c : cases) {
-    const fw::ServiceDouble<TWindowsVersion()> version(GridWindowsVersion, [&] { return TWindowsVersion{c.major, c.minor}; });
+    const fw::ServiceDouble<TWindowsVersion()> version(GridWindowsVersion, [&] {
+      return TWindowsVersion{c.major, c.minor};
+    });
     const fw::ServiceDouble<bool()> themes(GridThemeActive, [&] { return c.active; });
     const fw::ServiceDouble<std::int32_t(const std::string&)> comctl(GetFileVersion,
                                                                      [&](const std::string&) { return c.comctl; });

@@ -99,8 +99,7 @@ TEST_F(GridHeaderSortTest, ClicksThatSortNothing) {
   };
   const std::vector<Case> cases = {
       {"two rows only", [](MouseGrid* g) { g->SetRowCount(2); }, [](MouseGrid* g) { ClickHeader(g, 1); }},
-      {"next to a column border with column sizing",
-       [](MouseGrid* g) { AddOption(g, fw::goColSizing); },
+      {"next to a column border with column sizing", [](MouseGrid* g) { AddOption(g, fw::goColSizing); },
        [](MouseGrid* g) {
          const fw::TRect r = g->CellRect(1, 0);
          Click(g, r.Left + 2, Mid(g, 1, 0).Y);
@@ -112,7 +111,8 @@ TEST_F(GridHeaderSortTest, ClicksThatSortNothing) {
          Press(g, Mid(g, 1, 2).X, Mid(g, 1, 2).Y);
          Release(g, Mid(g, 1, 0).X, Mid(g, 1, 0).Y);
        }},
-      {"refused by OnCanSort", [](MouseGrid* g) { g->OnCanSort = [](fw::TObject*, int, bool& doSort) { doSort = false; }; },
+      {"refused by OnCanSort",
+       [](MouseGrid* g) { g->OnCanSort = [](fw::TObject*, int, bool& doSort) { doSort = false; }; },
        [](MouseGrid* g) { ClickHeader(g, 1); }},
       {"sorting not shown", [](MouseGrid* g) { g->SortSettings()->SetShow(false); },
        [](MouseGrid* g) { ClickHeader(g, 1); }},

@@ -146,7 +146,8 @@ TEST_F(HiddenColumnEventsTest, EverySizingAndHeaderEventNamesTheRealColumnWhoseB
   } cases[] = {
       {"a wide column's border dragged", kShownCol, kAsMade, Grab::RightBorder, Done::Drag, kRealCol,
        {"size", "sizing", "end", "update"}},
-      {"a narrow column dragged from its middle", 2, 8, Grab::Middle, Done::Drag, 3, {"size", "sizing", "end", "update"}},
+      {"a narrow column dragged from its middle", 2, 8, Grab::Middle, Done::Drag, 3,
+       {"size", "sizing", "end", "update"}},
       {"the narrow fixed column dragged from its middle", 0, 8, Grab::Middle, Done::Drag, 0,
        {"size", "sizing", "end", "update"}},
       {"the last column dragged from past its border", 4, kAsMade, Grab::PastLastBorder, Done::Drag, 5,

@@ -186,7 +186,8 @@ TEST_F(HiddenColumnInputTest, AHeaderCellEditedInPlaceIsAskedAndReportedByItsRea
   };
   const fw::TRect header = grid_->CellRect(kShownCol, 0);
   ClickAt(fw::TPoint{(header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2});
-  EXPECT_EQ(editorAsked, std::vector<std::string>{"4,0"}) << "the header cell's editor kind is asked by its real column";
+  EXPECT_EQ(editorAsked, std::vector<std::string>{"4,0"})
+      << "the header cell's editor kind is asked by its real column";
   ASSERT_FALSE(asked_.empty());
   for (int col : asked_) EXPECT_EQ(col, kRealCol) << "the header cell's edit permission is asked of its real column";
   Type(L"x");

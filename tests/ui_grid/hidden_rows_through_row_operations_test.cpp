@@ -102,7 +102,8 @@ class HiddenRowsThroughRowOperationsTest : public GridUnitTest {
   static std::vector<std::string> Rows(TVxStringGrid* grid) {
     std::vector<std::string> rows;
     for (int row = 0; row < grid->RowCount(); ++row) {
-      rows.push_back(grid->Cells(kKeyCol, row) + "/" + grid->Cells(kGroupCol, row) + "/" + grid->Cells(kFilterCol, row));
+      rows.push_back(grid->Cells(kKeyCol, row) + "/" + grid->Cells(kGroupCol, row) + "/" +
+                     grid->Cells(kFilterCol, row));
     }
     return rows;
   }
@@ -136,7 +137,8 @@ class HiddenRowsThroughRowOperationsTest : public GridUnitTest {
     for (int row = 0; row < grid->RowCount(); ++row) {
       if (!grid->RowIsNode(row)) continue;
       ++nodes;
-      for (int r = row; r < row + grid->NodeSpanOf(row) && r < grid->RowCount(); ++r) ++levels[static_cast<std::size_t>(r)];
+      for (int r = row; r < row + grid->NodeSpanOf(row) && r < grid->RowCount(); ++r)
+        ++levels[static_cast<std::size_t>(r)];
     }
     EXPECT_EQ(grid->NodeCount(), nodes);
     for (int row = 0; row < grid->RowCount(); ++row) {

@@ -97,7 +97,8 @@ TEST_F(HoverPaintingTest, TheButtonUnderTheMouseIsDrawnHot) {
       {"over the first button", Mid(grid_, 1, 2), {fsHot, fsNormal, fsNormal}},
       {"over the second", Mid(grid_, 1, 3), {fsNormal, fsHot, fsNormal}},
       {"over the expand button", fw::TPoint{expandCell.Right - 5, expandCell.Top + 5}, {fsNormal, fsNormal, fsHot}},
-      {"beside the expand button", fw::TPoint{expandCell.Left + 5, expandCell.Bottom - 3}, {fsNormal, fsNormal, fsNormal}},
+      {"beside the expand button", fw::TPoint{expandCell.Left + 5, expandCell.Bottom - 3},
+       {fsNormal, fsNormal, fsNormal}},
       {"on a plain cell", Mid(grid_, 3, 3), {fsNormal, fsNormal, fsNormal}},
   };
   for (const Step& step : steps) {

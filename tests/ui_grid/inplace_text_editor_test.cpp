@@ -78,7 +78,8 @@ class InplaceEditTest : public EditingGridTest {
   bool ctrl_ = false;
   bool shift_ = false;
   const fw::ServiceDouble<SHORT(int)> keys_{fw::KeyState, [this](int vk) -> SHORT {
-                                              const bool down = (vk == VK_CONTROL && ctrl_) || (vk == VK_SHIFT && shift_);
+                                              const bool down =
+                                                  (vk == VK_CONTROL && ctrl_) || (vk == VK_SHIFT && shift_);
                                               return static_cast<SHORT>(down ? 0x8000 : 0);
                                             }};
 };
@@ -511,7 +512,9 @@ TEST_F(InplaceEditTest, TheEditControlsClipboardKeysTakeTheEditorsClipboardHandl
 TEST_F(InplaceEditTest, LosingTheFocusToAnotherWindowValidatesAndAnnouncesTheEndOnce) {
   auto* other = Make<fw::TEdit>(fw::TRect{0, 270, 80, 20});
   std::vector<std::string> order;
-  grid_->OnCellValidate = [&](fw::TObject*, int, int, std::string& value, bool&) { order.push_back("validate " + value); };
+  grid_->OnCellValidate = [&](fw::TObject*, int, int, std::string& value, bool&) {
+    order.push_back("validate " + value);
+  };
   grid_->OnEditingDone = [&](fw::TObject*) { order.emplace_back("editing done"); };
   grid_->OnEditCellDone = [&](fw::TObject*, int col, int row) {
     order.push_back("cell done " + std::to_string(col) + "," + std::to_string(row));

@@ -242,7 +242,8 @@ TEST_F(LookTest, FaceColoursMakeTheGridClassicFlatAndMetro) {
   TControlLook* look = grid->ControlLook();
   EXPECT_EQ(look->ControlStyle(), TControlStyle::csGlyph);
   EXPECT_TRUE(look->FlatButton());
-  for (fw::TBitmap* glyph : {look->CheckedGlyph(), look->UnCheckedGlyph(), look->RadioOnGlyph(), look->RadioOffGlyph()}) {
+  for (fw::TBitmap* glyph :
+       {look->CheckedGlyph(), look->UnCheckedGlyph(), look->RadioOnGlyph(), look->RadioOffGlyph()}) {
     EXPECT_EQ(glyph->Width(), 16);
     EXPECT_EQ(glyph->Height(), 16);
   }

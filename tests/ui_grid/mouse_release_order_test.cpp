@@ -62,7 +62,8 @@ TEST_F(GridReleaseOrderTest, ABorderLetGoBeyondTheGridsEdgeSizesNothing) {
                                        : fw::TPoint{Mid(grid, 0, 2).X, grid->CellRect(0, 2).Bottom};
     Press(grid, border.X, border.Y);
     ASSERT_EQ(grid->GridState(), c.column ? fw::gsColSizing : fw::gsRowSizing);
-    const fw::TPoint to = c.column ? fw::TPoint{border.X + c.beyond, border.Y} : fw::TPoint{border.X, border.Y + c.beyond};
+    const fw::TPoint to =
+        c.column ? fw::TPoint{border.X + c.beyond, border.Y} : fw::TPoint{border.X, border.Y + c.beyond};
     Move(grid, to.X, to.Y, MK_LBUTTON);
     Release(grid, to.X, to.Y);
     EXPECT_EQ(c.column ? grid->ColWidths(2) : grid->RowHeights(2), c.size);
@@ -182,7 +183,9 @@ TEST_F(GridReleaseOrderTest, WithShiftAsTheIndexKeyOnlyAShiftClickAddsASortColum
     for (int i = 0; i < indexes->Count(); ++i) cols.push_back(indexes->ColumnAt(i));
     return cols;
   };
-  const auto clickHeader = [grid](int col, WPARAM keys) { Click(grid, Mid(grid, col, 0).X, Mid(grid, col, 0).Y, keys); };
+  const auto clickHeader = [grid](int col, WPARAM keys) {
+    Click(grid, Mid(grid, col, 0).X, Mid(grid, col, 0).Y, keys);
+  };
   clickHeader(2, 0);
   EXPECT_EQ(columns(), std::vector<int>{2});
   clickHeader(1, MK_CONTROL);  // not the index key: column 1 alone

@@ -180,7 +180,9 @@ class ReaderFuzzTest : public ReaderTargetTest {
 
   // A valid input of the reader.
   FuzzBytes Valid(SoakRun& run, char reader) {
-    const auto pick = [&](const auto& list) { return list[static_cast<std::size_t>(run.Between(0, static_cast<int>(list.size()) - 1))]; };
+    const auto pick = [&](const auto& list) {
+      return list[static_cast<std::size_t>(run.Between(0, static_cast<int>(list.size()) - 1))];
+    };
     switch (reader) {
       case 'B':
       case 'C':
@@ -286,9 +288,9 @@ class ReaderFuzzTest : public ReaderTargetTest {
     const auto shape = [&] {
       const fw::TGraphic* held = picture.Graphic();
       return std::string(held != nullptr ? typeid(*held).name() : "none") + ":" +
-             std::to_string(held != nullptr ? held->Width() : -1) + "x" + std::to_string(held != nullptr ? held->Height() : -1) +
-             " " + std::to_string(bitmap.Width()) + "x" + std::to_string(bitmap.Height()) + " " +
-             std::to_string(icon.Width()) + "x" + std::to_string(icon.Height());
+             std::to_string(held != nullptr ? held->Width() : -1) + "x" +
+             std::to_string(held != nullptr ? held->Height() : -1) + " " + std::to_string(bitmap.Width()) + "x" +
+             std::to_string(bitmap.Height()) + " " + std::to_string(icon.Width()) + "x" + std::to_string(icon.Height());
     };
     const struct {
       const char* name;
@@ -309,7 +311,8 @@ class ReaderFuzzTest : public ReaderTargetTest {
           refused = true;
         }
       }
-      if (refused && shape() != before) return std::string(r.name) + " refused the bytes but changed: " + before + " -> " + shape();
+      if (refused && shape() != before)
+        return std::string(r.name) + " refused the bytes but changed: " + before + " -> " + shape();
       // What was read draws.
       MemoryBitmap target(16, 16);
       fw::TCanvas canvas;
@@ -368,7 +371,8 @@ class ReaderFuzzTest : public ReaderTargetTest {
       for (const std::string& key : document.Keys(section)) document.Value(section, key);
     }
     document.Set("Fuzz", "key", "value");
-    if (document.Value("Fuzz", "key") != std::optional<std::string>("value")) return "a key set in the read text reads back otherwise";
+    if (document.Value("Fuzz", "key") != std::optional<std::string>("value"))
+      return "a key set in the read text reads back otherwise";
     document.Text();
     return std::string();
   }

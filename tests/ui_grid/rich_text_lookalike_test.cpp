@@ -47,7 +47,8 @@ const std::vector<std::string>& Lookalikes() {
 
 std::string Escaped(const std::string& text) {
   std::string shown;
-  for (const char c : text) shown += c == '\r' ? std::string("<CR>") : c == '\n' ? std::string("<LF>") : std::string(1, c);
+  for (const char c : text)
+    shown += c == '\r' ? std::string("<CR>") : c == '\n' ? std::string("<LF>") : std::string(1, c);
   return shown;
 }
 

@@ -91,8 +91,9 @@ std::string DescribeTable(const TTable& table) {
   out << ":\n";
   for (const auto& row : table.cells) {
     for (const std::string& cell : row) {
-      out << "  " << (cell.size() > 80 ? ShownText(cell.substr(0, 40)) + "... (" + std::to_string(cell.size()) + " bytes)"
-                                        : ShownText(cell));
+      out << "  "
+          << (cell.size() > 80 ? ShownText(cell.substr(0, 40)) + "... (" + std::to_string(cell.size()) + " bytes)"
+                               : ShownText(cell));
     }
     out << '\n';
   }
@@ -139,7 +140,8 @@ std::string DrawRandomText(std::mt19937& random, TCharacters characters) {
   }
   std::string text;
   for (int i = pick(6); i >= 0; --i) text += kPieces[static_cast<std::size_t>(pick(static_cast<int>(kPieces.size())))];
-  if (characters == TCharacters::Any && pick(10) == 0) text.insert(text.begin() + pick(static_cast<int>(text.size()) + 1), '\0');
+  if (characters == TCharacters::Any && pick(10) == 0)
+    text.insert(text.begin() + pick(static_cast<int>(text.size()) + 1), '\0');
   if (pick(60) == 0) text += std::string(65536, 'w');
   // One text in eight starts as rich text does, often with a CR right after: no piece makes an RTF document
   // of it ("{\rtf"), so every format must give it back as it is.
@@ -170,8 +172,10 @@ TTable DrawTable(std::mt19937& random, TCharacters characters, bool fixed, bool 
     for (int c = 0; c < filled; ++c) row[static_cast<std::size_t>(c)] = DrawRandomText(random, characters);
     table.cells.push_back(row);
   }
-  if (hidden && cols > table.fixedCols + 1 && pick(3) == 0) table.hiddenCol = table.fixedCols + pick(cols - table.fixedCols);
-  if (hidden && rows > table.fixedRows + 1 && pick(3) == 0) table.filteredRow = table.fixedRows + pick(rows - table.fixedRows);
+  if (hidden && cols > table.fixedCols + 1 && pick(3) == 0)
+    table.hiddenCol = table.fixedCols + pick(cols - table.fixedCols);
+  if (hidden && rows > table.fixedRows + 1 && pick(3) == 0)
+    table.filteredRow = table.fixedRows + pick(rows - table.fixedRows);
   return table;
 }
 
@@ -282,7 +286,8 @@ class RoundTripPropertyTest : public GridUnitTest {
   TVxStringGrid* Filled(const TTable& table) {
     TVxStringGrid* grid = NewGrid(table);
     for (int r = 0; r < table.Rows(); ++r) {
-      for (int c = 0; c < table.Cols(); ++c) grid->SetCells(c, r, table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+      for (int c = 0; c < table.Cols(); ++c)
+        grid->SetCells(c, r, table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     }
     return grid;
   }

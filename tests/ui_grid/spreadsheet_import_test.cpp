@@ -50,7 +50,9 @@ class FakeObject : public IAutomationObject {
     for (const V& arg : args) parts.push_back(DescribeValue(arg));
     return Record("Get", member, parts, args);
   }
-  void Set(const std::string& member, const V& value) override { Record("Set", member, {DescribeValue(value)}, {value}); }
+  void Set(const std::string& member, const V& value) override {
+    Record("Set", member, {DescribeValue(value)}, {value});
+  }
   V DefaultValue() override { return Record("Get", "", {}, {}); }
 
  private:
@@ -87,10 +89,11 @@ class FakeExcel {
 
   TAutomationRef Application() {
     return Object("app", [this](const std::string& member, const std::vector<V>&) {
-      if (member == "Workbooks") return V::FromObject(Object("workbooks", [this](const std::string&, const std::vector<V>&) {
-        CursorDuringOpen = fw::Screen->Cursor();
-        return V::FromObject(Workbook());
-      }));
+      if (member == "Workbooks")
+        return V::FromObject(Object("workbooks", [this](const std::string&, const std::vector<V>&) {
+          CursorDuringOpen = fw::Screen->Cursor();
+          return V::FromObject(Workbook());
+        }));
       return V();
     });
   }
@@ -122,10 +125,12 @@ class FakeExcel {
         }));
       }
       if (member == "Rows") {
-        return V::FromObject(Object("rows", [&sheet](const std::string&, const std::vector<V>&) { return sheet.CellValue; }));
+        return V::FromObject(
+            Object("rows", [&sheet](const std::string&, const std::vector<V>&) { return sheet.CellValue; }));
       }
       if (member == "Range") {
-        return V::FromObject(Object("range", [&sheet](const std::string&, const std::vector<V>&) { return sheet.Values; }));
+        return V::FromObject(
+            Object("range", [&sheet](const std::string&, const std::vector<V>&) { return sheet.Values; }));
       }
       return V();
     });
@@ -229,8 +234,8 @@ TEST_F(SpreadsheetImportTest, SingleCellsComeThroughRowsCells) {
     SCOPED_TRACE(c.address);
     FakeExcel excel;
     excel.Sheets = {FakeSheet{"S", c.address, V(), c.value}};
-    fw::ServiceDouble<TAutomationRef(const std::string&)> server(CreateAutomationObject,
-                                                                 [&](const std::string&) { return excel.Application(); });
+    fw::ServiceDouble<TAutomationRef(const std::string&)> server(
+        CreateAutomationObject, [&](const std::string&) { return excel.Application(); });
     grid_->SetCells(0, 0, "old");
     grid_->LoadXLSFile("one.xls");
     EXPECT_EQ(excel.Calls[5], "Call sheet1.Rows()");
@@ -303,8 +308,8 @@ TEST_F(SpreadsheetImportTest, AnyFailureStillQuitsAndRestoresTheCursor) {
     FakeExcel excel;
     excel.Sheets = {RangeSheet("Data")};
     excel.FailOn = c.failOn;
-    fw::ServiceDouble<TAutomationRef(const std::string&)> server(CreateAutomationObject,
-                                                                 [&](const std::string&) { return excel.Application(); });
+    fw::ServiceDouble<TAutomationRef(const std::string&)> server(
+        CreateAutomationObject, [&](const std::string&) { return excel.Application(); });
     try {
       grid->LoadXLSFile("book.xls");
       FAIL() << "the failure was not reported";

@@ -1,7 +1,8 @@
 // The grid's half of the check against a spreadsheet (tests/ui_grid/spreadsheet_text/check.sh, CTest's
 // ui_grid_spreadsheet_text): each text Python's csv module wrote for a table, put on the clipboard, is pasted
 // with Ctrl+V into a fresh grid, which must hold the table; the table is then copied with Ctrl+C and the
-// clipboard's text kept for Python to read. The 8-bit tables as CF_TEXT, the Unicode ones as CF_UNICODETEXT. Skipped when the script did not name its folder.
+// clipboard's text kept for Python to read. The 8-bit tables as CF_TEXT, the Unicode ones as CF_UNICODETEXT. Skipped
+// when the script did not name its folder.
 #include <windows.h>
 
 #include <algorithm>
@@ -61,7 +62,8 @@ class SpreadsheetText : public GridUnitTest {
 std::wstring FromUtf16Le(const std::string& bytes) {
   std::wstring text;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    text +=
+        static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
   }
   return text;
 }
@@ -83,7 +85,8 @@ struct TTableKind {
 
 TEST_F(SpreadsheetText, PythonsCsvTextPastesAndTheCopyReadsBackInPython) {
   const char* folder = std::getenv("TRELVIK_SPREADSHEET_TEXTS");
-  if (folder == nullptr) GTEST_SKIP() << "run by tests/ui_grid/spreadsheet_text/check.sh (CTest: ui_grid_spreadsheet_text)";
+  if (folder == nullptr)
+    GTEST_SKIP() << "run by tests/ui_grid/spreadsheet_text/check.sh (CTest: ui_grid_spreadsheet_text)";
   for (const TTableKind& kind : {TTableKind{"", false}, TTableKind{"u", true}}) {
     int tables = 0;
     for (int index = 0;; ++index) {
@@ -135,7 +138,8 @@ TEST_F(SpreadsheetText, PythonsCsvTextPastesAndTheCopyReadsBackInPython) {
       }
       copied->SetSelection(fw::TGridRect{0, 0, cols - 1, rows - 1});
       PressWithControl(copied, 'C');
-      fw::WriteFileText(file("grid"), kind.unicode ? ToUtf16Le(fw::Clipboard()->AsUnicodeText()) : fw::Clipboard()->AsText());
+      fw::WriteFileText(file("grid"),
+                        kind.unicode ? ToUtf16Le(fw::Clipboard()->AsUnicodeText()) : fw::Clipboard()->AsText());
       copied->Free();
     }
     EXPECT_GT(tables, 0) << "no " << kind.prefix << "table in " << folder;

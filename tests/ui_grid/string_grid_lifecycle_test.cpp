@@ -114,13 +114,15 @@ TEST_F(GridTest, OwnedObjectsAreMadeInOrderAndEachFreedOnce) {
   TVxStringGrid::OwnedObjectProbe = RecordOwnedObject;
   auto* grid = Make<TVxStringGrid>();
   const std::vector<std::string> made = {
-      "+FooterPanel",   "+SpareFont",     "+FloatingFooter", "+PrintSettings", "+HTMLSettings", "+ControlLook",
-      "+Navigation",    "+ColumnSize",   "+CellNode",     "+Bands",        "+SizeWhileTyping", "+MouseActions",
-      "+ColumnHeaders", "+HTMLPictureCache", "+SavedColWidths", "+FixedFont",  "+ActiveCellFont", "+RowHeaders",
-      "+SwapList",      "+LookupItems",  "+SortIndexes",  "+RowIndexes",    "+UnsortWork",
-      "+MergedColumns", "+DisjunctCells", "+DisjunctRowSelect", "+ModifiedRows", "+DisabledRows",
-      "+RowIndicator",  "+BackGround",    "+HintWindow",    "+ControlList",   "+ProgressAppearance", "+SyncGrid", "+Balloon",
-      "+ShowModified",  "+ColumnOrder",   "+RowCheckBox",  "+IgnoredColumns", "+DistinctValues", "+CellScrollBar"};
+      "+FooterPanel",       "+SpareFont",      "+FloatingFooter",     "+PrintSettings",    "+HTMLSettings",
+      "+ControlLook",       "+Navigation",     "+ColumnSize",         "+CellNode",         "+Bands",
+      "+SizeWhileTyping",   "+MouseActions",   "+ColumnHeaders",      "+HTMLPictureCache", "+SavedColWidths",
+      "+FixedFont",         "+ActiveCellFont", "+RowHeaders",         "+SwapList",         "+LookupItems",
+      "+SortIndexes",       "+RowIndexes",     "+UnsortWork",         "+MergedColumns",    "+DisjunctCells",
+      "+DisjunctRowSelect", "+ModifiedRows",   "+DisabledRows",       "+RowIndicator",     "+BackGround",
+      "+HintWindow",        "+ControlList",    "+ProgressAppearance", "+SyncGrid",         "+Balloon",
+      "+ShowModified",      "+ColumnOrder",    "+RowCheckBox",        "+IgnoredColumns",   "+DistinctValues",
+      "+CellScrollBar"};
   EXPECT_EQ(log, made);
   log.clear();
   grid->Free();

@@ -68,7 +68,8 @@ TEST(TextWidthCacheTest, ExtraCharacterSpacingIsMeasuredByTheCanvas) {
   SetFont(canvas, Fonts().front());
   SetTextCharacterExtra(canvas.Handle(), 3);
   TTextWidthCache cache;
-  for (const std::string& text : SampleTexts()) EXPECT_EQ(cache.TextWidth(canvas, text), canvas.TextWidth(text)) << text;
+  for (const std::string& text : SampleTexts())
+    EXPECT_EQ(cache.TextWidth(canvas, text), canvas.TextWidth(text)) << text;
   EXPECT_GT(canvas.TextWidth("0123456789"), canvas.TextWidth("012345678") + 3);
 }
 

@@ -306,8 +306,8 @@ TEST_F(UnicodeTransferTest, ADragOffersTheCellsCharactersAndADropTakesThem) {
         *effect = DROPEFFECT_COPY;
         return DRAGDROP_S_DROP;
       });
-  const fw::ServiceDouble<SHORT(int)> button(fw::AsyncKeyState,
-                                             [](int key) { return static_cast<SHORT>(key == VK_LBUTTON ? 0x8000 : 0); });
+  const fw::ServiceDouble<SHORT(int)> button(
+      fw::AsyncKeyState, [](int key) { return static_cast<SHORT>(key == VK_LBUTTON ? 0x8000 : 0); });
   const fw::TPoint p = Mid(grid_, 1, 3);
   Click(grid_, p.X, p.Y);
   Press(grid_, p.X, p.Y);

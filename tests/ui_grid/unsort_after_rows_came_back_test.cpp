@@ -83,7 +83,8 @@ TEST_F(UnSortAfterRowsCameBackTest, EveryWayOfHidingAndShowingAtEveryStepOfASort
       {"the filter", false, false, [&](Grid g) { filterOn(g, "y*"); }, filterOff, nullptr},
       {"the filter hiding every row", false, true, [&](Grid g) { filterOn(g, "z*"); }, filterOff, nullptr},
       {"the program's hide", false, false, [](Grid g) { g->HideRows(1, 2); }, unhideAll, nullptr},
-      {"the program hiding every row", false, true, [](Grid g) { g->HideRows(0, kUnsortRows - 1); }, unhideAll, nullptr},
+      {"the program hiding every row", false, true, [](Grid g) { g->HideRows(0, kUnsortRows - 1); }, unhideAll,
+       nullptr},
       // The program hides the three rows the filter leaves one by one: every row is gone, by two ways.
       {"the program hiding the rows the filter leaves", false, true,
        [&](Grid g) {
@@ -100,10 +101,9 @@ TEST_F(UnSortAfterRowsCameBackTest, EveryWayOfHidingAndShowingAtEveryStepOfASort
          filterOn(g, "x*");
        },
        filterOff, unhideAll},
-      {"a contracted node", true, false, [](Grid g) { g->ContractNode(0); }, [](Grid g) { g->ExpandNode(0); },
+      {"a contracted node", true, false, [](Grid g) { g->ContractNode(0); }, [](Grid g) { g->ExpandNode(0); }, nullptr},
+      {"every node contracted", true, false, [](Grid g) { g->ContractAllNodes(); }, [](Grid g) { g->ExpandAllNodes(); },
        nullptr},
-      {"every node contracted", true, false, [](Grid g) { g->ContractAllNodes(); },
-       [](Grid g) { g->ExpandAllNodes(); }, nullptr},
       {"a grouping", false, false, [](Grid g) { g->Group(kUnsortGroupCol); }, [](Grid g) { g->UnGroup(); }, nullptr},
   };
   // When the rows leave and come back, against the sort (S) and UnSort (U): L leave, B back, R the rest back.

@@ -792,8 +792,9 @@ TEST_F(ViewLevelsTest, AHiddenHeaderRowComesBackWholeAndTheGridFreesInEveryState
       do {
         // The block: the row alone, with the row after it, or every row shown from it on (no normal row shows
         // then, and the current cell waits outside the grid for the showing).
-        for (const auto& [blockRows, raising] : {std::pair{1, false}, std::pair{2, false}, std::pair{kLevelRows + 2, false},
-                                                 std::pair{1, true}, std::pair{kLevelRows + 2, true}}) {
+        for (const auto& [blockRows, raising] :
+             {std::pair{1, false}, std::pair{2, false}, std::pair{kLevelRows + 2, false}, std::pair{1, true},
+              std::pair{kLevelRows + 2, true}}) {
           std::vector<Step> steps = {{Kind::On, first}};
           if (withSecond) steps.push_back({Kind::On, secondLevel});
           steps.push_back({Kind::Hide, first});

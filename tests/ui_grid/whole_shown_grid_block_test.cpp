@@ -133,7 +133,8 @@ class WholeShownGridBlockTest : public GridUnitTest {
     }
     for (int row = 0; row < kSourceRows; ++row) {
       for (int col = 0; col < kSourceCols; ++col) {
-        if (grid->Cells(col, row) != NamedText(col, row)) return "cell " + NamedText(col, row) + " holds " + grid->Cells(col, row);
+        if (grid->Cells(col, row) != NamedText(col, row))
+          return "cell " + NamedText(col, row) + " holds " + grid->Cells(col, row);
       }
     }
     return "";

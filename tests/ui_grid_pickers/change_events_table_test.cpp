@@ -279,8 +279,8 @@ TEST_F(ChangeEventsTableTest, EachEditorKindRaisesOneEventPerRealChange) {
         }
         if (events.find('o') != std::string::npos) {
           const int expected = !(was == now) && !escaped ? 1 : 0;
-          EXPECT_EQ(Count(heard, 'o'), expected)
-              << was.comboIndex << ":\"" << was.text << "\" -> " << now.comboIndex << ":\"" << now.text << "\":" << Told(heard);
+          EXPECT_EQ(Count(heard, 'o'), expected) << was.comboIndex << ":\"" << was.text << "\" -> " << now.comboIndex
+                                                 << ":\"" << now.text << "\":" << Told(heard);
         }
         if (events.find('s') != std::string::npos) {
           const bool stepped = *w == 'h' || *w == 'H';
@@ -309,7 +309,9 @@ TEST_F(ChangeEventsTableTest, AValidatedEditIsToldOnceTheCellHoldsTheCorrectedVa
     for (char& c : value) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
   };
   std::vector<std::string> told;
-  grid_->OnCellsChanged = [&](fw::TObject*, const fw::TRect& cells) { told.push_back(grid_->Cells(cells.Left, cells.Top)); };
+  grid_->OnCellsChanged = [&](fw::TObject*, const fw::TRect& cells) {
+    told.push_back(grid_->Cells(cells.Left, cells.Top));
+  };
   const struct {
     const char* held;
     const char* typed;

@@ -229,7 +229,9 @@ class EditorKindWalkTest : public PickerEditorTest {
   }
 
   void Listen() {
-    grid_->OnEditChange = [this](fw::TObject*, int col, int row, const std::string&) { heard_.push_back({'e', col, row}); };
+    grid_->OnEditChange = [this](fw::TObject*, int col, int row, const std::string&) {
+      heard_.push_back({'e', col, row});
+    };
     grid_->OnCellValidate = [this](fw::TObject*, int col, int row, std::string&, bool&) {
       heard_.push_back({'v', col, row});
     };
@@ -262,7 +264,8 @@ class EditorKindWalkTest : public PickerEditorTest {
       for (int row = 1; row < kRows; ++row) grid_->SetCells(col, row, walk.held);
     }
     if (earlier == WalkEarlier::Sorted) {
-      for (int row = 1; row < kRows; ++row) grid_->SetCells(kSortCol, row, std::string(1, static_cast<char>('f' - row)));
+      for (int row = 1; row < kRows; ++row)
+        grid_->SetCells(kSortCol, row, std::string(1, static_cast<char>('f' - row)));
       grid_->SortSettings()->Column = kSortCol;
       grid_->QSort();
     }
@@ -395,7 +398,8 @@ const char* WalkWayOutName(char way) {
 
 std::string WalkTold(const std::vector<WalkHeard>& heard) {
   std::string told;
-  for (const WalkHeard& h : heard) told += std::string(" ") + h.what + "(" + std::to_string(h.col) + "," + std::to_string(h.row) + ")";
+  for (const WalkHeard& h : heard)
+    told += std::string(" ") + h.what + "(" + std::to_string(h.col) + "," + std::to_string(h.row) + ")";
   return told;
 }
 
@@ -429,7 +433,10 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
       for (const auto& [promise, heldText] : promises) {
         const WalkEarlier earlier = kWalkEarlier[step++ % std::size(kWalkEarlier)];
         SCOPED_TRACE(std::string(EditorKind(walk.kind).storedName) + ", in by " + WalkWayInName(in) + ", out by " +
-                     WalkWayOutName(*out) + (promise == 'u' ? ", unchanged" : promise == 'x' ? ", cancelled" : ", typed") +
+                     WalkWayOutName(*out) +
+                     (promise == 'u'   ? ", unchanged"
+                      : promise == 'x' ? ", cancelled"
+                                       : ", typed") +
                      WalkEarlierName(earlier) + ", the cell holding \"" + heldText + "\"");
         Prepare(walk, earlier);
         const int col = grid_->DisplToRealCol(kEditCol);
@@ -539,7 +546,9 @@ TEST_F(EditorKindWalkTest, EveryKindOpenedByTheProgramKeepsItsPromisesEveryWayOu
 // The program opening an editor that is open already leaves it as it is: one edit, one write-back of what was typed.
 TEST_F(EditorKindWalkTest, EveryKindOpenedByTheProgramTwiceKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('P'); }
 TEST_F(EditorKindWalkTest, EveryKindOpenedByF2ThenByTheProgramKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('f'); }
-TEST_F(EditorKindWalkTest, EveryKindTypedIntoThenOpenedByTheProgramKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('g'); }
+TEST_F(EditorKindWalkTest, EveryKindTypedIntoThenOpenedByTheProgramKeepsItsPromisesEveryWayOut) {
+  WalkEveryKindIn('g');
+}
 
 // The program loads new texts into the grid while a Unicode editor it opened on a cell is open, or after it
 // closed that editor unchanged. The user leaves the open editor, or opens the cell again by F2, unchanged each

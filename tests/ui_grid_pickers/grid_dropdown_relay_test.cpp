@@ -46,9 +46,15 @@ class GridRelayTest : public GridDropDownTest {
     list->OnGridAnchorClick = [=, this](fw::TObject* s, int r, int c, const std::string& a, bool&) {
       record("AnchorClick", s, Args(r, c, a, list->DropDownForm()->KeepOpen()));
     };
-    list->OnGridAnchorEnter = [=](fw::TObject* s, int r, int c, const std::string& a) { record("AnchorEnter", s, Args(r, c, a)); };
-    list->OnGridAnchorExit = [=](fw::TObject* s, int r, int c, const std::string& a) { record("AnchorExit", s, Args(r, c, a)); };
-    list->OnGridAnchorHint = [=](fw::TObject* s, int r, int c, std::string& a) { record("AnchorHint", s, Args(r, c, a)); };
+    list->OnGridAnchorEnter = [=](fw::TObject* s, int r, int c, const std::string& a) {
+      record("AnchorEnter", s, Args(r, c, a));
+    };
+    list->OnGridAnchorExit = [=](fw::TObject* s, int r, int c, const std::string& a) {
+      record("AnchorExit", s, Args(r, c, a));
+    };
+    list->OnGridAnchorHint = [=](fw::TObject* s, int r, int c, std::string& a) {
+      record("AnchorHint", s, Args(r, c, a));
+    };
     list->OnGridButtonClick = [=](fw::TObject* s, int c, int r) {
       record("ButtonClick", s, Args(c, r, list->DropDownForm()->KeepOpen()));
     };
@@ -82,7 +88,9 @@ class GridRelayTest : public GridDropDownTest {
     list->OnGridGetFloatFormat = [=](fw::TObject* s, int c, int r, bool&, std::string& f) {
       record("GetFloatFormat", s, Args(c, r, "[" + f + "]"));
     };
-    list->OnGridGetEditorType = [=](fw::TObject* s, int c, int r, TEditorType&) { record("GetEditorType", s, Args(c, r)); };
+    list->OnGridGetEditorType = [=](fw::TObject* s, int c, int r, TEditorType&) {
+      record("GetEditorType", s, Args(c, r));
+    };
     list->OnGridGetEditorProp = [=](fw::TObject* s, int r, int c) { record("GetEditorProp", s, Args(r, c)); };
     list->OnGridCanEditCell = [=](fw::TObject* s, int r, int c, bool&) { record("CanEditCell", s, Args(r, c)); };
     list->OnGridEllipsClick = [=](fw::TObject* s, int c, int r, std::string&) {
@@ -310,7 +318,8 @@ TEST_F(GridRelayTest, ALeftClickOnADataRowPicksItAndOtherClicksDoNot) {
   EXPECT_EQ(selects, 1);
   EXPECT_EQ(ValueOf(list), (Value{"Date", 3}));
   // The click's press came through the relays from the grid (after the selection's own questions).
-  const auto press = std::find_if(Calls.begin(), Calls.end(), [](const auto& call) { return call.Name == "MouseDown"; });
+  const auto press =
+      std::find_if(Calls.begin(), Calls.end(), [](const auto& call) { return call.Name == "MouseDown"; });
   ASSERT_NE(press, Calls.end());
   EXPECT_EQ(press->Sender, grid);
 }

@@ -408,7 +408,8 @@ TEST_F(GridDropDownTest, AHeaderClickSortOfAListNarrowedWithoutTheValuesRowKeeps
         EXPECT_EQ(list->Text(), shown);
         const int value = list->ItemIndex();
         ASSERT_GE(value, 0);
-        EXPECT_EQ(items ? list->Items()->Items(value)->Line(0) : grid->RealRowText(0, value + grid->FixedRows()), shown);
+        EXPECT_EQ(items ? list->Items()->Items(value)->Line(0) : grid->RealRowText(0, value + grid->FixedRows()),
+                  shown);
       }
       EXPECT_FALSE(list->DroppedDown());
       list->Free();

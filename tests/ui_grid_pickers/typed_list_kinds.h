@@ -1,7 +1,7 @@
 // The list drop-downs a user types an entry into, side by side on a shown form: the multi-column list, the
 // detail list, and the grid drop-down over items, over the program's rows (looked up or narrowed) and as a
-// list that takes no typing of its own (list-only, or its editor switched off). Each holds Cherry, Apple, Banana and Date, in that order, and is
-// read back as its text and value; keys and characters reach it as real window messages.
+// list that takes no typing of its own (list-only, or its editor switched off). Each holds Cherry, Apple, Banana and
+// Date, in that order, and is read back as its text and value; keys and characters reach it as real window messages.
 #pragma once
 
 #include <windows.h>

@@ -159,8 +159,10 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
   }
   PrintReach(reached, ledger);
   const long gdiAfter = testsupport::GdiObjectCount();
-  const int again = std::min({done, kRunAgain, std::max(1, (kRunAgain * done + kSuiteScenarios - 1) / kSuiteScenarios)});
-  for (int i = 0; i < again && i < static_cast<int>(first.size()); ++i) RunScenario(App(), first[static_cast<size_t>(i)]);
+  const int again =
+      std::min({done, kRunAgain, std::max(1, (kRunAgain * done + kSuiteScenarios - 1) / kSuiteScenarios)});
+  for (int i = 0; i < again && i < static_cast<int>(first.size()); ++i)
+    RunScenario(App(), first[static_cast<size_t>(i)]);
   const long gdiAgain = testsupport::GdiObjectCount();
   const long userAfter = testsupport::UserObjectCount();
   std::printf(
@@ -183,7 +185,8 @@ TEST_F(GridScenarios, ReplayFilesRunClean) {
                                              ? std::vector<std::string>{only}
                                              : trelvik::testing::ReplayFilesIn(GRID_SCENARIO_REPLAYS);
   trelvik::testing::RunReplayFiles<Scenario>(
-      files, [](const std::string& text, Scenario& scenario, std::string& error) { return FromText(text, scenario, error); },
+      files,
+      [](const std::string& text, Scenario& scenario, std::string& error) { return FromText(text, scenario, error); },
       [this](const Scenario& scenario) { return RunScenario(App(), scenario); });
 }
 
@@ -258,9 +261,10 @@ TEST(GridScenarioIntent, KeysInAnEditorTellTheValueAUserMeant) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(EditorKind(c.kind).storedName) + " on \"" + c.cell + "\", keys " + c.keys);
     const EditIntent::Model model = EditIntent::ModelOf(c.kind);
-    EditIntent intent = model == EditIntent::Model::Date   ? EditIntent::OfDate(c.cell)
-                        : model == EditIntent::Model::Time ? EditIntent::OfTime(c.cell)
-                                                           : EditIntent::OfText(c.kind, std::wstring(c.cell, c.cell + std::strlen(c.cell)),
+    EditIntent intent = model == EditIntent::Model::Date ? EditIntent::OfDate(c.cell)
+                        : model == EditIntent::Model::Time
+                            ? EditIntent::OfTime(c.cell)
+                            : EditIntent::OfText(c.kind, std::wstring(c.cell, c.cell + std::strlen(c.cell)),
                                                  std::strlen(c.cell), std::strlen(c.cell));
     for (const char* k = c.keys; *k != 0; ++k) {
       if (const WORD key = EditKeyOfToken(*k); key != 0) {
@@ -312,7 +316,8 @@ TEST(GridScenarioIntent, UsesOfTheGridDropDownTellTheValueAUserMeant) {
     }
     EXPECT_EQ(intent.Expected(), c.meant);
   }
-  EXPECT_EQ(PickerIntent(rows).Inconsistency(PickerValue{"Apple", 2}), "the value names the row \"Banana\" while the text shows \"Apple\"");
+  EXPECT_EQ(PickerIntent(rows).Inconsistency(PickerValue{"Apple", 2}),
+            "the value names the row \"Banana\" while the text shows \"Apple\"");
   EXPECT_EQ(PickerIntent(rows).Inconsistency(PickerValue{"x", -1}), "");
 }
 

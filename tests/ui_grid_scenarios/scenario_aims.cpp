@@ -83,7 +83,8 @@ void ReachLedger::Add(const std::set<std::string>& reached) {
     if (const size_t at = state.find(leftBy); state.rfind("editor ", 0) == 0 && at != std::string::npos) {
       count(state.substr(0, at));
       const size_t by = state.find(" opened by ");
-      if (by != std::string::npos && by < at) count(state.substr(0, by) + " left by " + state.substr(at + leftBy.size()));
+      if (by != std::string::npos && by < at)
+        count(state.substr(0, by) + " left by " + state.substr(at + leftBy.size()));
     }
     // "editor K opened again after OUT, typed into and left" (or left unchanged).
     if (const size_t comma = state.find(", "); state.rfind("editor ", 0) == 0 && comma != std::string::npos)
@@ -105,11 +106,13 @@ ScenarioAim ReachLedger::NextAim(std::uint32_t seed, int index) const {
   const auto missing = [this](int kind) {
     int count = 0;
     for (int in = 0; in < kWayIns; ++in) count += counts_.Missing(OpenedName(kind, in));
-    for (int out = 0; out < kWayOuts; ++out) count += counts_.Missing(LeftName(kind, out)) + counts_.Missing(AgainName(kind, out));
+    for (int out = 0; out < kWayOuts; ++out)
+      count += counts_.Missing(LeftName(kind, out)) + counts_.Missing(AgainName(kind, out));
     return count;
   };
   std::stable_sort(kinds.begin(), kinds.end(), [&missing](int a, int b) { return missing(a) > missing(b); });
-  for (int k = 0; k < kAimedKinds && k < static_cast<int>(kinds.size()) && missing(kinds[static_cast<size_t>(k)]) > 0; ++k) {
+  for (int k = 0; k < kAimedKinds && k < static_cast<int>(kinds.size()) && missing(kinds[static_cast<size_t>(k)]) > 0;
+       ++k) {
     const int kind = kinds[static_cast<size_t>(k)];
     // The ways out: first those the kind was never opened again after (each then followed by another cycle),
     // then those it was never left by.
@@ -127,7 +130,8 @@ ScenarioAim ReachLedger::NextAim(std::uint32_t seed, int index) const {
     outs = left;
     outs.insert(outs.begin(), after.begin(), after.end());
     // A way the kind must be opened again after needs a cycle after it; and every way in wanted needs one.
-    if (outs.empty() || std::find(after.begin(), after.end(), outs.back()) != after.end()) outs.push_back(between(0, kWayOuts - 1));
+    if (outs.empty() || std::find(after.begin(), after.end(), outs.back()) != after.end())
+      outs.push_back(between(0, kWayOuts - 1));
     while (outs.size() < ins.size()) outs.push_back(between(0, kWayOuts - 1));
     if (outs.size() > static_cast<size_t>(kLongestChain)) outs.resize(static_cast<size_t>(kLongestChain));
     for (size_t i = 0; i < outs.size(); ++i) {
@@ -148,7 +152,8 @@ ScenarioAim ReachLedger::NextAim(std::uint32_t seed, int index) const {
       if (LevelPairWanted(undone, kept) && counts_.Missing(LevelName(undone, kept))) levels.emplace_back(undone, kept);
     }
   }
-  if (!levels.empty()) aim.levels.push_back(levels[static_cast<size_t>(between(0, static_cast<int>(levels.size()) - 1))]);
+  if (!levels.empty())
+    aim.levels.push_back(levels[static_cast<size_t>(between(0, static_cast<int>(levels.size()) - 1))]);
   return aim;
 }
 

@@ -166,7 +166,8 @@ void ReportedCellWatch::Install(TVxStringGrid* grid) {
   ChainCheck(grid->OnOleDrop, rowCol("OnOleDrop", true));
   ChainCheck(grid->OnSearchFooterAction,
         [this](const std::string&, int col, int row, auto&&...) { Report("OnSearchFooterAction", col, row, true); });
-  ChainCheck(grid->OnSelectCell, [this](int col, int row, auto&&...) { Report("OnSelectCell", col, row, false, true); });
+  ChainCheck(grid->OnSelectCell,
+             [this](int col, int row, auto&&...) { Report("OnSelectCell", col, row, false, true); });
   // The cell a move leaves or enters may be a current cell parked past the grid's columns and rows as rows go.
   ChainCheck(grid->OnCellChanging, [this](int oldRow, int oldCol, int newRow, int newCol, auto&&...) {
     Report("OnCellChanging (the cell left)", oldCol, oldRow, false, true);
@@ -321,7 +322,8 @@ void ReportedCellWatch::Install(TVxStringGrid* grid) {
   ChainCheck(grid->OnOleDropFile, rowCol("OnOleDropFile", true));
   ChainCheck(grid->OnOleDropURL, rowCol("OnOleDropURL", true));
   // The cells painted: shown cells of the grid by their real columns.
-  ChainCheck(grid->OnCustomCellDraw, [this](fw::TCanvas*, int col, int r, auto&&...) { Report("OnCustomCellDraw", col, r); });
+  ChainCheck(grid->OnCustomCellDraw,
+             [this](fw::TCanvas*, int col, int r, auto&&...) { Report("OnCustomCellDraw", col, r); });
   ChainCheck(grid->OnCustomCellBkgDraw,
         [this](fw::TCanvas*, int col, int r, auto&&...) { Report("OnCustomCellBkgDraw", col, r); });
   ChainBound(grid->OnDrawCell, colRow("OnDrawCell"));
@@ -441,7 +443,8 @@ bool ClipboardBlockTexts(ClipboardBlock& block) {
     const int atRow = header.FullGrid ? scratch->RowCount() - header.RowCount : 0;
     block.fromCorner = header.FullGrid && atCol == 0 && atRow == 0;
     for (int row = 0; row < block.rows; ++row) {
-      for (int col = 0; col < block.width; ++col) block.texts.push_back(scratch->GetRawCellText(atCol + col, atRow + row));
+      for (int col = 0; col < block.width; ++col)
+        block.texts.push_back(scratch->GetRawCellText(atCol + col, atRow + row));
     }
     placed = true;
   } catch (const fw::Exception&) {

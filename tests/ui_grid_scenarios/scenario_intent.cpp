@@ -238,7 +238,8 @@ int EditIntent::DateDays() const {
 }
 
 bool EditIntent::Changed() const {
-  if (model_ == Model::Date || model_ == Model::Time) return year_ != openedYear_ || month_ != openedMonth_ || day_ != openedDay_;
+  if (model_ == Model::Date || model_ == Model::Time)
+    return year_ != openedYear_ || month_ != openedMonth_ || day_ != openedDay_;
   return text_ != opened_;
 }
 

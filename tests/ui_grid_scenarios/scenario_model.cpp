@@ -284,8 +284,9 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       const int real = grid.hidden[h].real;
       if (real < 0 || static_cast<size_t>(real) >= total || taken[static_cast<size_t>(real)]) {
         why << "hidden row " << h << " (key " << Quote(grid.hidden[h].key) << ") has the real index " << real
-            << (real >= 0 && static_cast<size_t>(real) < total ? ", which another hidden row has too"
-                                                                : ", outside the grid's " + std::to_string(total) + " rows");
+            << (real >= 0 && static_cast<size_t>(real) < total
+                    ? ", which another hidden row has too"
+                    : ", outside the grid's " + std::to_string(total) + " rows");
         error = why.str();
         return false;
       }
@@ -310,9 +311,11 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
     }
     if (actual != expected) {
       why << "the rows in real order (shown and hidden) are in another order: grid";
-      for (int m : actual) why << ' ' << rows[static_cast<size_t>(m)].key << (rows[static_cast<size_t>(m)].hidden >= 0 ? "(h)" : "");
+      for (int m : actual)
+        why << ' ' << rows[static_cast<size_t>(m)].key << (rows[static_cast<size_t>(m)].hidden >= 0 ? "(h)" : "");
       why << ", model";
-      for (int m : expected) why << ' ' << rows[static_cast<size_t>(m)].key << (rows[static_cast<size_t>(m)].hidden >= 0 ? "(h)" : "");
+      for (int m : expected)
+        why << ' ' << rows[static_cast<size_t>(m)].key << (rows[static_cast<size_t>(m)].hidden >= 0 ? "(h)" : "");
       error = why.str();
       return false;
     }

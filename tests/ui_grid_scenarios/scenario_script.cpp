@@ -14,13 +14,13 @@ namespace ui::scenarios {
 namespace {
 
 constexpr std::array<const char*, static_cast<size_t>(Act::Count)> kNames = {
-    "key",         "type",         "click",       "drag",        "wheel",       "header-click", "border-drag",
-    "set-text",    "select",       "move-column", "move-row",    "size-column", "hide-column",  "unhide-column",
-    "unhide-all",  "filter-on",    "filter-off",  "add-node",    "contract",    "expand",       "hide-rows",   "unhide-rows", "sort",
-    "unsort",      "group",        "ungroup",     "insert-rows", "remove-rows", "insert-cols",  "remove-cols",
-    "scroll-bars", "border-style", "copy-paste",  "csv-load",    "text-stream", "bin-stream",  "node-click",
-    "check-click", "fixed-drag",   "filter-pick", "search-type", "option",      "raise",
-    "edit-at",     "edit-open",    "edit-leave",  "contract-all", "expand-all",   "edit-keys",
+    "key",         "type",        "click",       "drag",         "wheel",        "header-click", "border-drag",
+    "set-text",    "select",      "move-column", "move-row",     "size-column",  "hide-column",  "unhide-column",
+    "unhide-all",  "filter-on",   "filter-off",  "add-node",     "contract",     "expand",       "hide-rows",
+    "unhide-rows", "sort",        "unsort",      "group",        "ungroup",      "insert-rows",  "remove-rows",
+    "insert-cols", "remove-cols", "scroll-bars", "border-style", "copy-paste",   "csv-load",     "text-stream",
+    "bin-stream",  "node-click",  "check-click", "fixed-drag",   "filter-pick",  "search-type",  "option",
+    "raise",       "edit-at",     "edit-open",   "edit-leave",   "contract-all", "expand-all",   "edit-keys",
     "picker-use"};
 
 constexpr bool EveryActNamed() {
@@ -166,7 +166,8 @@ void AddEditCycles(Draw& draw, Scenario& scenario) {
     }
     std::vector<int> ways;
     for (int way = 0; way < static_cast<int>(WayOut::Count); ++way) ways.push_back(way);
-    for (size_t i = ways.size() - 1; i > 0; --i) std::swap(ways[i], ways[static_cast<size_t>(draw.Between(0, static_cast<int>(i)))]);
+    for (size_t i = ways.size() - 1; i > 0; --i)
+      std::swap(ways[i], ways[static_cast<size_t>(draw.Between(0, static_cast<int>(i)))]);
     ways.resize(static_cast<size_t>(draw.Between(3, static_cast<int>(ways.size()))));
     std::vector<Action> episode;
     for (const int way : ways) {
@@ -183,7 +184,8 @@ void AddEditCycles(Draw& draw, Scenario& scenario) {
         const bool picker = edited == edDateEdit || edited == edDateEditUpDown || edited == edTimeEdit;
         const int tokens = picker ? 4 : static_cast<int>(std::size(kEditKeyTokens)) - 1;
         std::string keys;
-        for (int k = draw.Between(1, 4); k > 0; --k) keys += kEditKeyTokens[static_cast<size_t>(draw.Between(0, tokens - 1))];
+        for (int k = draw.Between(1, 4); k > 0; --k)
+          keys += kEditKeyTokens[static_cast<size_t>(draw.Between(0, tokens - 1))];
         episode.push_back(EpisodeAction(Act::EditKeys, 0, 0, 0, 0, keys));
       }
       episode.push_back(EpisodeAction(Act::EditLeave, way, draw.Share(), draw.Share()));
@@ -209,7 +211,8 @@ void AddPickerUses(Draw& draw, Scenario& scenario) {
 void AddGroupedColumnOperations(Draw& draw, Scenario& scenario) {
   if (!draw.Chance(35)) return;
   std::vector<Action> episode{EpisodeAction(Act::HideColumn, draw.Share()), EpisodeAction(Act::Group, draw.Share())};
-  if (draw.Chance(30)) episode.insert(episode.begin(), EpisodeAction(Act::Group, draw.Share()));  // grouped, then hidden
+  if (draw.Chance(30))
+    episode.insert(episode.begin(), EpisodeAction(Act::Group, draw.Share()));  // grouped, then hidden
   static constexpr Act kOperations[] = {Act::MoveColumn, Act::FixedDrag,  Act::HideColumn, Act::UnhideColumn,
                                         Act::InsertCols, Act::RemoveCols, Act::SizeColumn, Act::BorderDrag,
                                         Act::MoveColumn};
@@ -223,7 +226,8 @@ void AddGroupedColumnOperations(Draw& draw, Scenario& scenario) {
     }
     episode.push_back(operation);
     // A move and its way back.
-    if (act == Act::MoveColumn && draw.Chance(50)) episode.push_back(EpisodeAction(Act::MoveColumn, operation.b, operation.a));
+    if (act == Act::MoveColumn && draw.Chance(50))
+      episode.push_back(EpisodeAction(Act::MoveColumn, operation.b, operation.a));
   }
   if (draw.Chance(40)) episode.push_back(EpisodeAction(Act::UnhideColumn, draw.Share()));
   episode.push_back(EpisodeAction(Act::UnGroup));
@@ -268,7 +272,8 @@ void AddViewLevels(Draw& draw, Scenario& scenario) {
   const bool nodes = std::find(levels.begin(), levels.end(), NodesOne) != levels.end() ||
                      std::find(levels.begin(), levels.end(), NodesAll) != levels.end();
   if (nodes) {
-    for (int k = draw.Between(2, 3); k > 0; --k) episode.push_back(EpisodeAction(Act::AddNode, draw.Share(), draw.Share()));
+    for (int k = draw.Between(2, 3); k > 0; --k)
+      episode.push_back(EpisodeAction(Act::AddNode, draw.Share(), draw.Share()));
   }
   for (const int level : levels) {
     switch (level) {
@@ -291,7 +296,8 @@ void AddViewLevels(Draw& draw, Scenario& scenario) {
       case Filter: episode.push_back(EpisodeAction(Act::FilterOff)); break;
       case NodesOne:
         // One by one, by the program or by a click on the node's button.
-        for (int k = 0; k < 2; ++k) episode.push_back(EpisodeAction(draw.Chance(50) ? Act::Expand : Act::NodeClick, draw.Share()));
+        for (int k = 0; k < 2; ++k)
+          episode.push_back(EpisodeAction(draw.Chance(50) ? Act::Expand : Act::NodeClick, draw.Share()));
         break;
       case NodesAll: episode.push_back(EpisodeAction(Act::ExpandAll)); break;
       case Grouped: episode.push_back(EpisodeAction(Act::UnGroup)); break;
@@ -334,7 +340,10 @@ void AddAimedEpisodes(Draw& draw, Scenario& scenario, const ScenarioAim& aim) {
     const auto on = [&](int level) {
       switch (level) {
         case 0: episode.push_back(EpisodeAction(Act::HideRows, draw.Share(), draw.Share())); break;
-        case 1: episode.push_back(EpisodeAction(Act::FilterOn, draw.Share(), 0, 0, 0, std::string(1, "ab"[draw.Between(0, 1)]))); break;
+        case 1:
+          episode.push_back(
+              EpisodeAction(Act::FilterOn, draw.Share(), 0, 0, 0, std::string(1, "ab"[draw.Between(0, 1)])));
+          break;
         case 2:
           episode.push_back(EpisodeAction(Act::AddNode, draw.Share(), draw.Between(2, 4)));
           episode.push_back(EpisodeAction(Act::Contract, draw.Share()));

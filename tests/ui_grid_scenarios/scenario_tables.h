@@ -122,7 +122,9 @@ inline constexpr int ScenarioKindsUnlisted() {
   for (int i = 0; i < kEditorKindCount; ++i) count += ScenarioKindUnlisted(static_cast<TEditorType>(i)) ? 1 : 0;
   return count;
 }
-inline constexpr int EditorKindCount() { return static_cast<int>(std::size(kScenarioEditors)) + ScenarioKindsUnlisted(); }
+inline constexpr int EditorKindCount() {
+  return static_cast<int>(std::size(kScenarioEditors)) + ScenarioKindsUnlisted();
+}
 // The scenarios' editor at its place: the listed ones, then the unlisted kinds.
 inline constexpr ScenarioEditor ScenarioEditorAt(int index) {
   const int listed = static_cast<int>(std::size(kScenarioEditors));

@@ -71,7 +71,8 @@ TEST_F(HtmlLayoutTest, TheHoveredLinkTakesTheHoverColours) {
     bool firstGreen, secondGreen;
   };
   // Without hover-only every link is drawn in the link style, the hover background included.
-  const Case cases[] = {{false, 0, true, true}, {true, 2, false, true}, {true, 1, true, false}, {true, 0, false, false}};
+  const Case cases[] = {
+      {false, 0, true, true}, {true, 2, false, true}, {true, 1, true, false}, {true, 0, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hoverLink);
     bitmap_.Fill(fw::clWhite);

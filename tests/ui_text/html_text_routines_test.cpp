@@ -101,7 +101,8 @@ TEST(HtmlHighlight, MarksEveryMatchAndUnmarksThem) {
       {"aaaa", "aa", true, "<hi>aa</hi><hi>aa</hi>"},  // adjacent matches
       {"xAx", "a", false, "x<hi>A</hi>x"},
       {"xAx", "a", true, "xAx"},
-      {"<b>bold</b> bold", "old", true, "<b>b<hi>old</b></hi> b<hi>old</hi>"},  // closed before the next visible character
+      // Closed before the next visible character.
+      {"<b>bold</b> bold", "old", true, "<b>b<hi>old</b></hi> b<hi>old</hi>"},
       {"2 > 1 <i>x</i>", "2", true, "<hi>2</hi> &gt; 1 <i>x</i>"},  // a literal ">" escaped, the tags kept
       {"<b>Total</b> > 5", "5", true, "<b>Total</b> &gt; <hi>5</hi>"},
       {"<i>>", ">", true, "<i><hi>&gt;</hi>"},

@@ -89,7 +89,9 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(sizeWhileTyping_, "SizeWhileTyping");
   MakeOwned(mouseActions_, "MouseActions")->OnRepaint = [this](fw::TObject*) { RepaintHook(); };
   mouseActions_->OnChange = [this](fw::TObject*) { EditorHook1(); };
-  MakeOwned(model_->ColumnHeadersSlot(), "ColumnHeaders")->OnChange = [this](fw::TObject*) { model_->ColumnHeaderListChanged(); };
+  MakeOwned(model_->ColumnHeadersSlot(), "ColumnHeaders")->OnChange = [this](fw::TObject*) {
+    model_->ColumnHeaderListChanged();
+  };
   MakeOwned(painter_->HTMLPictureCacheSlot(), "HTMLPictureCache");
   MakeOwned(model_->SavedColWidthsSlot(), "SavedColWidths", -1, -1);
   MakeOwned(fixedFont_, "FixedFont");
@@ -105,9 +107,8 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(model_->SortIndexesSlot(), "SortIndexes", 0, 0);
   MakeOwned(model_->RowIndexesSlot(), "RowIndexes", 0, 0);
   MakeOwned(model_->UnsortWorkSlot(), "UnsortWork", 0, 0);
-  MakeOwned(model_->MergedColumnsSlot(), "MergedColumns", 0, 0)->OnChange = [this](TIntList* list, std::int32_t, std::int32_t) {
-    MergedColumnsChanged(list);
-  };
+  MakeOwned(model_->MergedColumnsSlot(), "MergedColumns", 0, 0)->OnChange =
+      [this](TIntList* list, std::int32_t, std::int32_t) { MergedColumnsChanged(list); };
   MakeOwned(model_->SelectedCellsSlot(), "DisjunctCells", 0, 0);
   MakeOwned(model_->SelectedRowsSlot(), "DisjunctRowSelect", 0, 0);
   MakeOwned(model_->ModifiedRowsSlot(), "ModifiedRows", 0, 0);

@@ -13,7 +13,8 @@ if ! command -v python3 >/dev/null 2>&1; then
 fi
 rm -rf "$folder"
 mkdir -p "$folder"
-python3 "$here/spreadsheet_text.py" make "$folder" "${TRELVIK_SPREADSHEET_TABLES:-200}" "${TRELVIK_SPREADSHEET_SEED:-139}"
+python3 "$here/spreadsheet_text.py" make "$folder" "${TRELVIK_SPREADSHEET_TABLES:-200}" \
+  "${TRELVIK_SPREADSHEET_SEED:-139}"
 # The grid's program sees the folder through Wine's drive Z:, the machine's root.
 TRELVIK_SPREADSHEET_TEXTS="Z:$(echo "$folder" | tr / '\\')" "$wine_run" --prefix "$prefix" "$program" \
   --gtest_filter='SpreadsheetText.*'

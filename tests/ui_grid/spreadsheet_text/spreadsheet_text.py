@@ -110,6 +110,7 @@ def check(folder):
 
 if __name__ == "__main__":
     if sys.argv[1] == "make":
-        make(sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 200, int(sys.argv[4]) if len(sys.argv) > 4 else 139)
+        make(sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 200,
+             int(sys.argv[4]) if len(sys.argv) > 4 else 139)
         sys.exit(0)
     sys.exit(check(sys.argv[2]))

@@ -62,7 +62,8 @@ constexpr UINT kRebuildButtonsMessage = WM_APP + 0x100;
 void TDropDownBar::RebuildButtons() {
   if (dropDown_ == nullptr) return;
   if (clicking_) {
-    if (!rebuildPending_ && HandleAllocated()) rebuildPending_ = PostMessageA(Handle(), kRebuildButtonsMessage, 0, 0) != 0;
+    if (!rebuildPending_ && HandleAllocated())
+      rebuildPending_ = PostMessageA(Handle(), kRebuildButtonsMessage, 0, 0) != 0;
     if (rebuildPending_) return;
   }
   rebuildPending_ = false;

@@ -171,7 +171,8 @@ void TVxCustomDropDown::HideDropDown(bool Cancel) {
   dropDownForm_->Hide();
   if (fw::Application != nullptr) fw::Application->CancelHint();
   // The pop-up is closed: OnDropUp reports it also when a change handler raises while the value comes back.
-  const fw::PairedScope reported([this, Cancel] { dropdown::FireEvent(dropdown::Completed(), OnDropUp, this, Cancel); });
+  const fw::PairedScope reported(
+      [this, Cancel] { dropdown::FireEvent(dropdown::Completed(), OnDropUp, this, Cancel); });
   if (Cancel) PutBackOpening();
 }
 

@@ -57,8 +57,9 @@ void PaintGlowKey(fw::TCanvas* Canvas, const fw::TRect& R, fw::TColor BorderColo
 
   // The lower half's gradient is laid over one pixel more than it fills, so its end colour reaches the edge.
   if (W - 1 > 0 && B - M - 1 > 0) {
-    TGPLinearGradientBrush lower(MakeRect(fl, static_cast<float>(M), static_cast<float>(W - 1), static_cast<float>(B - M)),
-                                 ColorToARGB(Color), ColorToARGB(ColorTo), LinearGradientModeVertical);
+    TGPLinearGradientBrush lower(
+        MakeRect(fl, static_cast<float>(M), static_cast<float>(W - 1), static_cast<float>(B - M)), ColorToARGB(Color),
+        ColorToARGB(ColorTo), LinearGradientModeVertical);
     graphics.FillRectangleXYWH(&lower, fl, static_cast<float>(M), static_cast<float>(W - 1),
                                static_cast<float>(B - M - 1));
   }

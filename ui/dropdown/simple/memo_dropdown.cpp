@@ -133,8 +133,9 @@ void TVxMemoDropDown::CreateWnd() {
 void TVxMemoDropDown::Change() {
   if (!internalUpdate_) {
     // The typed line replaces the lines; the edit keeps what was typed.
-    const fw::PairedScope detached(
-        [this, handler = std::exchange(memoText_->OnChange, nullptr)]() mutable { memoText_->OnChange = std::move(handler); });
+    const fw::PairedScope detached([this, handler = std::exchange(memoText_->OnChange, nullptr)]() mutable {
+      memoText_->OnChange = std::move(handler);
+    });
     memoText_->Clear();
     memoText_->Add(Text());
   }

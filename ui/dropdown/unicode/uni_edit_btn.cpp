@@ -135,7 +135,9 @@ void TAsgUniEditBtn::SetGlyph(fw::TBitmap* value) {
   if (button_ != nullptr) button_->SetGlyph(value);
 }
 
-std::string TAsgUniEditBtn::ButtonCaption() const { return button_ != nullptr ? button_->ButtonCaption() : std::string(); }
+std::string TAsgUniEditBtn::ButtonCaption() const {
+  return button_ != nullptr ? button_->ButtonCaption() : std::string();
+}
 
 void TAsgUniEditBtn::SetButtonCaption(const std::string& value) {
   if (button_ != nullptr) button_->SetButtonCaption(value);

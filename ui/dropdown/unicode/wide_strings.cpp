@@ -171,7 +171,9 @@ TWideText TWideStrings::GetText() const {
   return TWideText(result);
 }
 
-void TWideStrings::SetText(const wchar_t* Text) { SetTextStr(Text != nullptr ? std::wstring_view(Text) : std::wstring_view()); }
+void TWideStrings::SetText(const wchar_t* Text) {
+  SetTextStr(Text != nullptr ? std::wstring_view(Text) : std::wstring_view());
+}
 
 fw::TStrings* TWideStrings::AnsiStrings() const { return ansiStrings_.get(); }
 

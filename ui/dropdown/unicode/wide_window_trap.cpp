@@ -32,7 +32,8 @@ constexpr WPARAM kLowWord = 0xFFFF;
 WPARAM HighWord(WPARAM value) { return (value >> 16) & kLowWord; }
 
 void CheckCharMessage(const fw::TMessage& Message) {
-  if (Message.Msg != WM_CHAR) throw fw::EInvalidOperation("Wide character code stashed for a message other than WM_CHAR");
+  if (Message.Msg != WM_CHAR)
+    throw fw::EInvalidOperation("Wide character code stashed for a message other than WM_CHAR");
 }
 
 }  // namespace

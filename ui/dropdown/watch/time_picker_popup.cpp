@@ -81,7 +81,9 @@ void TVxTimePickerDropDown::BeforeDropDown() {
     timeEntry_->SetTime(time_);
     timeEntry_->BringToFront();
     timeEntry_->OnChange = [this](fw::TObject* Sender) { TimePickerChange(Sender); };
-    timeEntry_->OnKeyDown = [this](fw::TObject*, WORD& Key, fw::TShiftState Shift) { DropDownControlKeyDown(Key, Shift); };
+    timeEntry_->OnKeyDown = [this](fw::TObject*, WORD& Key, fw::TShiftState Shift) {
+      DropDownControlKeyDown(Key, Shift);
+    };
     timeEntry_->OnKeyUp = [this](fw::TObject*, WORD& Key, fw::TShiftState Shift) { DropDownControlKeyUp(Key, Shift); };
     timeEntry_->OnKeyPress = [this](fw::TObject*, char& Key) { DropDownControlKeyPress(Key); };
     timeEntry_->SetFormat(showSeconds_ ? "HH:mm:ss" : "HH:mm");

@@ -12,8 +12,8 @@
 // another slot: row and column operations move the objects with their cells and leave each one in exactly
 // one slot. The framework's raw access (SetRawCellObject, Objects, the Rows/Cols lists, whose Clear and
 // Assign write the slots, and DeleteRow/DeleteColumn, which drop a line's slots) never frees either: whoever
-// empties, overwrites or drops a slot that way frees its properties first or owns them. A slot may also hold an object of another class, put there raw: the grid treats such a cell as
-// one without properties and never frees that object.
+// empties, overwrites or drops a slot that way frees its properties first or owns them. A slot may also hold an object
+// of another class, put there raw: the grid treats such a cell as one without properties and never frees that object.
 #pragma once
 
 #include <cstdint>

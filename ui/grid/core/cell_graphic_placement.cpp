@@ -101,7 +101,8 @@ TGraphicPlacement PlaceCellGraphic(const TGraphicPlacementInput& in) {
   const fw::TRect& room = out.inner;
   TCellVAlign vAlign = in.vAlign;
   // A check box or radio button takes the cell text's vertical alignment where it differs from the grid's.
-  if ((IsCheckKind(in.type) || in.type == ctRadioButton) && FromTextAlignment(in.textV) != FromTextAlignment(in.gridV)) {
+  if ((IsCheckKind(in.type) || in.type == ctRadioButton) &&
+      FromTextAlignment(in.textV) != FromTextAlignment(in.gridV)) {
     vAlign = FromTextAlignment(in.textV);
   }
   const int x = HorizontalPlace(in, room);
@@ -125,8 +126,9 @@ TGraphicPlacement PlaceCellGraphic(const TGraphicPlacementInput& in) {
     out.hit = fw::TRect{room.Right - kExpandSize, room.Top, room.Right, room.Top + kExpandSize};
   } else if (in.type == ctRating) {
     const int width = RatingStarsWidth(in.ratingStars);
-    out.hit = fw::TRect{placed.Left, placed.Top, placed.Left + (width > 0 ? width - (kRatingStarPitch - kRatingStarSize) : 0),
-                        placed.Top + kRatingStarSize};
+    out.hit =
+        fw::TRect{placed.Left, placed.Top, placed.Left + (width > 0 ? width - (kRatingStarPitch - kRatingStarSize) : 0),
+                  placed.Top + kRatingStarSize};
   } else if (in.type == ctRadio) {
     out.hit = room;
   }
@@ -168,7 +170,8 @@ std::vector<TRadioItemBox> PlaceRadioGroupItems(const TRadioGroupLayout& layout)
     int bx = 0;
     int by = 0;
     if (layout.horizontal) {
-      bx = layout.frameStyle ? room.Left + 2 + (i - 1) * radio + textsBefore : room.Left + i * kRadioGlyph - 14 + textsBefore;
+      bx = layout.frameStyle ? room.Left + 2 + (i - 1) * radio + textsBefore
+                             : room.Left + i * kRadioGlyph - 14 + textsBefore;
       by = room.Top + (room.Height() - button) / 2;
       item.text = fw::TPoint{bx + (layout.frameStyle ? radio * zoom : kRadioGlyph), by - (layout.bitmapStyle ? 1 : 2)};
       textsBefore += layout.textWidths[at];
@@ -190,8 +193,9 @@ std::vector<TRadioItemBox> PlaceRadioGroupItems(const TRadioGroupLayout& layout)
     for (int i = 0; i < count; ++i) {
       TRadioItemBox& item = items[static_cast<std::size_t>(i)];
       const int left = i == 0 ? room.Left : item.button.Left;
-      const int right = i + 1 < count ? items[static_cast<std::size_t>(i + 1)].button.Left
-                                      : std::max(item.button.Right, item.text.X + layout.textWidths[static_cast<std::size_t>(i)]);
+      const int right = i + 1 < count
+                            ? items[static_cast<std::size_t>(i + 1)].button.Left
+                            : std::max(item.button.Right, item.text.X + layout.textWidths[static_cast<std::size_t>(i)]);
       item.pick = fw::TRect{left, room.Top, right, room.Bottom};
     }
   }

@@ -1,9 +1,9 @@
 // The string grid unit's start and shut-down, run once per process through the framework's module
 // start-up (RegisterGridModules, which registers the drop-downs' modules first: RegisterDropDownModules);
-// repeated runs pair up through a counter, so only the first start and the last stop act. The start initialises OLE for the thread (drag and drop), clears the focus-grid
-// reference, installs the focus window's thread hook, registers the grid's classes with the class
-// registry, reads whether the common controls are 4.70 or later, and registers the clipboard format and
-// the two window messages below. The stop undoes OLE and the hook and clears the hint font name.
+// repeated runs pair up through a counter, so only the first start and the last stop act. The start initialises OLE for
+// the thread (drag and drop), clears the focus-grid reference, installs the focus window's thread hook, registers the
+// grid's classes with the class registry, reads whether the common controls are 4.70 or later, and registers the
+// clipboard format and the two window messages below. The stop undoes OLE and the hook and clears the hint font name.
 // GUI thread only.
 #pragma once
 

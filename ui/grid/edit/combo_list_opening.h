@@ -1,8 +1,8 @@
 // What the list of a combo cell editor opened on. As it opens, the system list selects by itself the item
 // that matches the edit's text (also one that matches only ignoring case) and writes that item into the
 // edit as it closes: that is no choice of the user's. A click on an item reports its selection only after
-// the list closed, so the text is put back where the editor's value is taken, not at the closing. Until the user moves in the list or types, the editor
-// holds the text it had when the list opened. GUI thread only.
+// the list closed, so the text is put back where the editor's value is taken, not at the closing. Until the user moves
+// in the list or types, the editor holds the text it had when the list opened. GUI thread only.
 #pragma once
 
 #include <utility>

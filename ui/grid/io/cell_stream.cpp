@@ -424,7 +424,8 @@ void TGridExchange::PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream) {
   if (!block.header.FullGrid && FooterRowCount(q) > 0) {
     // The footer rows' texts are the grid's own, and nothing waits below them for the grid to grow.
     const int firstFooter = FirstFooterRow(q);
-    std::erase_if(block.cells, [firstFooter](const TReadCellBlock::TCell& cell) { return cell.target.Y >= firstFooter; });
+    std::erase_if(block.cells,
+                  [firstFooter](const TReadCellBlock::TCell& cell) { return cell.target.Y >= firstFooter; });
   }
   PlaceReadCellBlock(block, stream, TBlockChanges::Recorded);
 }
@@ -454,7 +455,8 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
   // Room for the cells the header claims, as far as the stream's bytes can hold them (a cell record takes more
   // than 16 bytes): a damaged header makes no large allocation.
   if (block != nullptr) {
-    block->cells.reserve(static_cast<std::size_t>(std::min<long long>(claimed, (stream->Size() - stream->Position()) / 16)));
+    block->cells.reserve(
+        static_cast<std::size_t>(std::min<long long>(claimed, (stream->Size() - stream->Position()) / 16)));
   }
 
   // The same reads as the placing below, in the same order and into the same reused components, so a

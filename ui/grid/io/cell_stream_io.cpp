@@ -186,8 +186,10 @@ void TGridPropIO::ListStoredProperties(fw::TStoredProperties& List) const {
 void TGridCellIO::ListStoredProperties(fw::TStoredProperties& List) const {
   TComponent::ListStoredProperties(List);
   using C = TGridCellIO;
-  List.Integer<C>("Col", [](C* o) { return o->Col; }, [](C* o, std::int64_t v) { o->Col = static_cast<std::uint16_t>(v); });
-  List.Integer<C>("Row", [](C* o) { return o->Row; }, [](C* o, std::int64_t v) { o->Row = static_cast<std::uint16_t>(v); });
+  List.Integer<C>(
+      "Col", [](C* o) { return o->Col; }, [](C* o, std::int64_t v) { o->Col = static_cast<std::uint16_t>(v); });
+  List.Integer<C>(
+      "Row", [](C* o) { return o->Row; }, [](C* o, std::int64_t v) { o->Row = static_cast<std::uint16_t>(v); });
   List.Text<C>("Cell", [](C* o) { return o->Cell; }, [](C* o, const std::string& v) { o->Cell = v; });
   List.Boolean<C>("HasProp", [](C* o) { return o->HasProp; }, [](C* o, bool v) { o->HasProp = v; });
 }

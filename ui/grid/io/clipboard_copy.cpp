@@ -278,7 +278,8 @@ void TVxStringGrid::ClipboardCutSelection() {
   // The change is told as every change of cells is, and the footer takes it in.
   // By the real columns, as every other change of cells names them.
   if (changed) {
-    CellsChanged(fw::TRect{RealColIndex(selection.Left), selection.Top, RealColIndex(selection.Right), selection.Bottom});
+    CellsChanged(
+        fw::TRect{RealColIndex(selection.Left), selection.Top, RealColIndex(selection.Right), selection.Bottom});
   }
   if (NumHiddenColumns() > 0) Invalidate();
 }

@@ -35,7 +35,8 @@ void THeaderDragButton::HideButton() {
 
 void THeaderDragButton::Paint() {
   const fw::TRect r = ClientRect();
-  if (Grid != nullptr) Grid->PaintCellBackground(Canvas(), TDisplCol{0}, fw::TGridDrawState{fw::gdFixed}, r, TDisplRow{0});
+  if (Grid != nullptr)
+    Grid->PaintCellBackground(Canvas(), TDisplCol{0}, fw::TGridDrawState{fw::gdFixed}, r, TDisplRow{0});
   Canvas()->Brush()->SetStyle(fw::bsClear);
   SetBkMode(Canvas()->Handle(), TRANSPARENT);
   if (caption_.find("</") == std::string::npos) {

@@ -1,7 +1,7 @@
 // What a drag out of a grid carries: TSourceDataObject offers the dragged text as CF_UNICODETEXT and as the
-// 8-bit CF_TEXT in the system code page, its rich text, a column number and a binary cell stream, each in global memory;
-// TSourceEnumFormatEtc lists those formats. Neither owns the cell stream, which must outlive the drag.
-// No exception leaves a COM method.
+// 8-bit CF_TEXT in the system code page, its rich text, a column number and a binary cell stream, each in global
+// memory; TSourceEnumFormatEtc lists those formats. Neither owns the cell stream, which must outlive the drag. No
+// exception leaves a COM method.
 #pragma once
 
 #include <windows.h>

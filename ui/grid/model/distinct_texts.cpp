@@ -55,7 +55,9 @@ std::vector<std::string> SortedDistinctTexts(std::vector<std::string> texts, boo
     const std::string_view key = std::string_view(keys).substr(offset, length);
     entries.push_back(KeyEntry{OrderedWord(key, 0), OrderedWord(key, 8), offset, length, text});
   }
-  const auto keyOf = [&keys](const KeyEntry& entry) { return std::string_view(keys).substr(entry.offset, entry.length); };
+  const auto keyOf = [&keys](const KeyEntry& entry) {
+    return std::string_view(keys).substr(entry.offset, entry.length);
+  };
   // Equal keys in gathered order, so the first of a group is the text that stays.
   std::sort(entries.begin(), entries.end(), [&](const KeyEntry& a, const KeyEntry& b) {
     if (a.head != b.head) return a.head < b.head;

@@ -168,15 +168,18 @@ void TGridModel::SetRowColor(TDisplRow displRow, fw::TColor color, void (*write)
 }
 
 void TVxStringGrid::SetRowBrushColor(int row, fw::TColor color) {
-  model_->SetRowColor(TDisplRow{row}, color, [](TCellProperties* props, fw::TColor value) { props->SetBrushColor(value); });
+  model_->SetRowColor(TDisplRow{row}, color,
+                      [](TCellProperties* props, fw::TColor value) { props->SetBrushColor(value); });
 }
 
 void TVxStringGrid::SetRowBrushColorTo(int row, fw::TColor color) {
-  model_->SetRowColor(TDisplRow{row}, color, [](TCellProperties* props, fw::TColor value) { props->SetBrushColorTo(value); });
+  model_->SetRowColor(TDisplRow{row}, color,
+                      [](TCellProperties* props, fw::TColor value) { props->SetBrushColorTo(value); });
 }
 
 void TVxStringGrid::SetRowFontColor(int row, fw::TColor color) {
-  model_->SetRowColor(TDisplRow{row}, color, [](TCellProperties* props, fw::TColor value) { props->FontColor = value; });
+  model_->SetRowColor(TDisplRow{row}, color,
+                      [](TCellProperties* props, fw::TColor value) { props->FontColor = value; });
 }
 
 // ---- Fixed-cell colour set ----------------------------------------------------------------------------

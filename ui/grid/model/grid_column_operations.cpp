@@ -178,7 +178,8 @@ void TVxStringGrid::RemoveCols(int col, int count) {
     bool cellsWentRound = col + count >= total;
     if (emptiedByTurn) {
       cellsWentRound =
-          model_->EmptyAndRotateColumnCells(TRealCol{col}, TRealCol{col + count}, TRealCol{std::max(total, col + count)})
+          model_->EmptyAndRotateColumnCells(TRealCol{col}, TRealCol{col + count},
+                                            TRealCol{std::max(total, col + count)})
               .wentRound ||
           cellsWentRound;
     } else if (!cellsWentRound) {

@@ -264,7 +264,8 @@ void TVxStringGrid::Group(int col) {
     // A row hidden now (filtered out) is in no group: it keeps its value aside for the ungrouping.
     for (int i = 0; i < model_->HiddenRows().Count(); ++i) {
       TGridItem* item = model_->HiddenRows().Item(i);
-      item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col})) : std::nullopt);
+      item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col}))
+                                                 : std::nullopt);
     }
     // The column goes whatever the notice of its clearing does: a handler that raises there leaves the grid
     // grouped with its values' column known, which ungrouping reads and every column move follows.

@@ -96,7 +96,8 @@ const TCellGraphic* TGridModel::NodeOfRealRow(int real) {
 }
 
 TCellGraphic* TGridModel::GraphicOfHiddenRow(const TGridItem& item) {
-  const auto* props = item.CellCount() > 0 ? dynamic_cast<const TCellProperties*>(item.CellObject(TRealCol{0})) : nullptr;
+  const auto* props =
+      item.CellCount() > 0 ? dynamic_cast<const TCellProperties*>(item.CellObject(TRealCol{0})) : nullptr;
   return dynamic_cast<TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
 }
 

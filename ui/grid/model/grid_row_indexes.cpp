@@ -311,7 +311,8 @@ void TGridModel::UnsortRealRows() {
         item->SetIdx(placeOf[static_cast<std::size_t>(item->Idx())]);
       }
     }
-    std::stable_sort(items.begin(), items.end(), [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
       if (items[static_cast<std::size_t>(i)]->Index() != i) items[static_cast<std::size_t>(i)]->SetIndex(i);
     }

@@ -182,7 +182,8 @@ void TSortKeyReader::Read(TDisplRow storeRow, TSortCellKey& key) const {
   bool mayBeChecked = false;
   if (automatic || style == ssCheckState) {
     const TCellType type = grid_->GetCellType(col_.Index(), row);
-    const bool checkBox = type == ctCheckBox || type == ctDataCheckBox || type == ctVirtCheckBox || type == ctRowCheckBox;
+    const bool checkBox =
+        type == ctCheckBox || type == ctDataCheckBox || type == ctVirtCheckBox || type == ctRowCheckBox;
     if (automatic) key.checkBox = checkBox;
     mayBeChecked = checkBox || type == ctTriStateCheckBox;
   }
@@ -206,7 +207,8 @@ void TSortKeyReader::Read(TDisplRow storeRow, TSortCellKey& key) const {
     if (key.text.empty() || !fw::TryStrToDateTime(key.text, value)) value = 0;
     key.date = value;
   }
-  if (style == ssDateDMY || style == ssDateMDY) key.dayDate = DateValue(style == ssDateDMY ? &ParseDateDMY : &ParseDateMDY, key.text);
+  if (style == ssDateDMY || style == ssDateMDY)
+    key.dayDate = DateValue(style == ssDateDMY ? &ParseDateDMY : &ParseDateMDY, key.text);
   const bool noCase = style == ssTextNoCase || style == ssNumberOrTextNoCase || (automatic && sort->IgnoreCase);
   if (noCase) key.folded = fw::UpperCase(key.text);
   if (style == ssHTMLText) key.stripped = StripHTML(grid_->GetCellEx(col_.Index(), row));
@@ -216,7 +218,8 @@ void TSortKeyReader::Read(TDisplRow storeRow, TSortCellKey& key) const {
 
 bool TSortKeyReader::ReadsStoredTexts() const {
   TVxStringGrid& grid = *grid_;
-  if (typeid(grid) != typeid(TVxStringGrid) || (col_ == TRealCol{0} && grid.MouseActions()->HotmailRowSelect())) return false;
+  if (typeid(grid) != typeid(TVxStringGrid) || (col_ == TRealCol{0} && grid.MouseActions()->HotmailRowSelect()))
+    return false;
   return !grid.SortSettings()->SortOnVirtualCells || TGridModel::Of(grid).ShowsStoredTexts(col_);
 }
 

@@ -23,7 +23,8 @@ const TSortCellKey& TRowSortKeys::Key(TColumnKeys& column, TRealCol col, TDisplR
   if (column.slots.empty()) column.slots.assign(static_cast<std::size_t>(count_), -1);
   std::int32_t& slot = column.slots[static_cast<std::size_t>(row.Index() - lo_)];
   if (slot >= 0) return column.At(static_cast<std::size_t>(slot));
-  if (column.count == column.blocks.size() * kBlockKeys) column.blocks.push_back(std::make_unique<TSortCellKey[]>(kBlockKeys));
+  if (column.count == column.blocks.size() * kBlockKeys)
+    column.blocks.push_back(std::make_unique<TSortCellKey[]>(kBlockKeys));
   TSortCellKey& key = column.At(column.count);
   TSortKeyReader(grid_, col, column.format).Read(row, key);
   slot = static_cast<std::int32_t>(column.count++);

@@ -68,8 +68,10 @@ inline std::vector<const TGridItem*> KeptRowsInRowOrder(const TGridItems& store,
     const TGridItem* item = store.Item(i);
     if (item->Idx() >= 0 && item->Idx() < rowLimit) kept.push_back(item);
   }
-  std::stable_sort(kept.begin(), kept.end(), [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
-  kept.erase(std::unique(kept.begin(), kept.end(), [](const TGridItem* a, const TGridItem* b) { return a->Idx() == b->Idx(); }),
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
+  kept.erase(std::unique(kept.begin(), kept.end(),
+                         [](const TGridItem* a, const TGridItem* b) { return a->Idx() == b->Idx(); }),
              kept.end());
   return kept;
 }

@@ -298,7 +298,8 @@ void TVxGridButton::Dispatch(fw::TMessage& Message) {
       }
       return;
     case fw::CM_DIALOGCHAR:
-      if (fw::IsAccel(Message.WParam, Caption()) && Enabled() && Visible() && Parent() != nullptr && Parent()->Showing()) {
+      if (fw::IsAccel(Message.WParam, Caption()) && Enabled() && Visible() && Parent() != nullptr &&
+          Parent()->Showing()) {
         Click();
         Message.Result = 1;
         return;

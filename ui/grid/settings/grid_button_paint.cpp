@@ -125,7 +125,8 @@ void TVxGridButton::PaintFace(fw::TCanvas* canvas, fw::TRect& r, bool hot) {
         Face(canvas, colorChecked_, colorCheckedTo_, BorderDownColor, r, false);
       } else {
         if (colorTo_ != kColorNotSet) {
-          DrawButtonGradient(canvas, Color(), colorTo_, rounded_ ? kColorNotSet : (down_ ? BorderDownColor : borderColor_), r);
+          DrawButtonGradient(canvas, Color(), colorTo_,
+                             rounded_ ? kColorNotSet : (down_ ? BorderDownColor : borderColor_), r);
         } else {
           canvas->Brush()->SetStyle(fw::bsSolid);
           canvas->Brush()->SetColor(Color());
@@ -177,7 +178,8 @@ void TVxGridButton::PaintFace(fw::TCanvas* canvas, fw::TRect& r, bool hot) {
     }
   }
   if (!themed) {
-    ::DrawFrameControl(canvas->Handle(), &face, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (sunken ? DFCS_PUSHED : 0));
+    ::DrawFrameControl(canvas->Handle(), &face, DFC_BUTTON,
+                       DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (sunken ? DFCS_PUSHED : 0));
   }
   r = fw::TRect{r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2};
 }

@@ -326,8 +326,8 @@ void TGridPainter::DrawGraphicIndicator(const TPlacedGraphic& g) {
       const long long offset = static_cast<long long>(CellIntegerOrZero(cellRealCol, cellRow)) - graphic->CellErrFrom;
       const int percent =
           range == 0 ? 0
-                     : RoundToInt(std::clamp(static_cast<double>(std::llabs(offset)) / static_cast<double>(range) * 100.0,
-                                             -1e9, 1e9));
+                     : RoundToInt(std::clamp(
+                           static_cast<double>(std::llabs(offset)) / static_cast<double>(range) * 100.0, -1e9, 1e9));
       DrawProgressLevels(canvas, bar, percent, levels);
       break;
     }

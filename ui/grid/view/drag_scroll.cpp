@@ -19,7 +19,9 @@ constexpr int kScrollRight = 8;
 
 }  // namespace
 
-int TGridPainter::ReplaceDragScrollDirections(int directions) { return std::exchange(dragScrollDirections_, directions); }
+int TGridPainter::ReplaceDragScrollDirections(int directions) {
+  return std::exchange(dragScrollDirections_, directions);
+}
 
 void TGridPainter::StopDragScrollTimer() {
   if (dragScrollTimer_ == nullptr) return;

@@ -1,4 +1,5 @@
-// The backgrounds of fixed cells in the gradient looks: the active-cell header, the look's gradient, and the hover, pressed and drop-down-button gradients under the mouse.
+// The backgrounds of fixed cells in the gradient looks: the active-cell header, the look's gradient, and the hover,
+// pressed and drop-down-button gradients under the mouse.
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/grid/string_grid.h"

@@ -50,8 +50,9 @@ TFooterInputs TVxStringGrid::FooterInputs() {
   const int footerRow = RowCount() - 1;
   inputs.calcTypes.reserve(static_cast<std::size_t>(inputs.allColCount));
   for (int c = 0; c < inputs.allColCount; ++c) {
-    inputs.calcTypes.push_back(footerRow >= 0 && HasCellProperties(c, footerRow) ? GetCellProperties(c, footerRow)->CalcType
-                                                                                : std::uint8_t{0});
+    inputs.calcTypes.push_back(footerRow >= 0 && HasCellProperties(c, footerRow)
+                                   ? GetCellProperties(c, footerRow)->CalcType
+                                   : std::uint8_t{0});
   }
   return inputs;
 }

@@ -56,7 +56,8 @@ void TVxStringGrid::GetCellColor(int col, int row, fw::TFont* font, fw::TBrush* 
     }
   }
   if (const TCellProperties* props = PropsAt(TRealCol{col}, TDisplRow{row})) {
-    if (TakesCellBrush(GetCellType(col, row)) && props->BrushColor() != kColorNotSet) brush->SetColor(props->BrushColor());
+    if (TakesCellBrush(GetCellType(col, row)) && props->BrushColor() != kColorNotSet)
+      brush->SetColor(props->BrushColor());
     if (props->FontColor != kColorNotSet) font->SetColor(props->FontColor);
     if (!props->FontStyle.Empty()) font->SetStyle(props->FontStyle);
     if (props->FontSize != 0) font->SetSize(props->FontSize);

@@ -31,7 +31,9 @@ int ScrollCode(const fw::TMessage& Message) { return LOWORD(Message.WParam); }
 int ThumbPos(const fw::TMessage& Message) { return static_cast<short>(HIWORD(Message.WParam)); }
 
 // The line (column or row) a thumb position over 0..127 stands for.
-int LineOfThumb(int pos, int count, int visible, int fixed) { return MulDiv(pos, count - visible - fixed, 127) + fixed; }
+int LineOfThumb(int pos, int count, int visible, int fixed) {
+  return MulDiv(pos, count - visible - fixed, 127) + fixed;
+}
 
 }  // namespace
 

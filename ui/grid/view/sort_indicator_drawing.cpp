@@ -60,7 +60,8 @@ void TGridPainter::DrawSortIndicator(fw::TCanvas* canvas, TRealCol realCol, int 
       if (pictures) {
         DrawGlyph(canvas, sort->IndexUpGlyph(), x - 7, y - 7);
       } else {
-        const std::array<fw::TPoint, 3> points{fw::TPoint{x - 7, y - 5}, fw::TPoint{x + 7, y - 5}, fw::TPoint{x, y + 8}};
+        const std::array<fw::TPoint, 3> points{fw::TPoint{x - 7, y - 5}, fw::TPoint{x + 7, y - 5},
+                                               fw::TPoint{x, y + 8}};
         canvas->Polygon(points);
       }
     } else if (pictures) {

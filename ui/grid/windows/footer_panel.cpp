@@ -92,7 +92,8 @@ std::string TFooterPanel::FillTemplate(const std::string& text) const {
     }
     result += text.substr(pos, tag - pos);
     std::int32_t col = 0;
-    if (fw::TryStrToInt(text.substr(tag + 2, close - tag - 2), col) && col >= 0) result += grid_->GetCellEx(col, grid_->Row());
+    if (fw::TryStrToInt(text.substr(tag + 2, close - tag - 2), col) && col >= 0)
+      result += grid_->GetCellEx(col, grid_->Row());
     pos = close + 1;
   }
 }

@@ -58,7 +58,8 @@ void TVxStringGrid::DoneFlatScrollBars() {
 void TVxStringGrid::SetFlatScrollInfo(int bar, const SCROLLINFO& info, bool redraw) {
   if (!HandleAllocated()) return;
   SCROLLINFO copy = info;
-  if (auto setInfo = FlatScrollBarFunction<TFlatSBSetScrollInfo>("FlatSB_SetScrollInfo")) setInfo(Handle(), bar, &copy, redraw);
+  if (auto setInfo = FlatScrollBarFunction<TFlatSBSetScrollInfo>("FlatSB_SetScrollInfo"))
+    setInfo(Handle(), bar, &copy, redraw);
 }
 
 void TVxStringGrid::SetFlatScrollProp(int index, INT_PTR value, bool redraw) {

@@ -104,7 +104,8 @@ void TCustomVxGridDropDown::SetGridImages(fw::TCustomImageList* Value) {
 void TCustomVxGridDropDown::SetItemIndex(int Value) {
   if (useItems_) {
     if (Value >= items_->Count()) return;
-    TakeEntry(Value, Value < 0 || lookupColumn_.Index() < 0 ? std::string() : items_->Items(Value)->Line(lookupColumn_.Index()));
+    TakeEntry(Value, Value < 0 || lookupColumn_.Index() < 0 ? std::string()
+                                                            : items_->Items(Value)->Line(lookupColumn_.Index()));
     return;
   }
   if (grid_ == nullptr) {

@@ -140,7 +140,9 @@ void TCustomVxGridDropDown::DoGridCanSort(fw::TObject* Sender, int ACol, bool& D
   dropdown::FireEvent(dropdown::Completed(), OnGridCanSort, Sender, ACol, DoSort);
 }
 
-void TCustomVxGridDropDown::DoGridClickSort(fw::TObject* Sender, int ACol) { dropdown::FireEvent(dropdown::Completed(), OnGridClickSort, Sender, ACol); }
+void TCustomVxGridDropDown::DoGridClickSort(fw::TObject* Sender, int ACol) {
+  dropdown::FireEvent(dropdown::Completed(), OnGridClickSort, Sender, ACol);
+}
 
 void TCustomVxGridDropDown::DoGridCustomCompare(fw::TObject* Sender, const std::string& str1, const std::string& str2,
                                                 int& Res) {
@@ -171,7 +173,9 @@ void TCustomVxGridDropDown::DoGridRowSizing(fw::TObject* Sender, int ARow, int R
   dropdown::FireEvent(dropdown::Completed(), OnGridRowSizing, Sender, ARow, RowSize);
 }
 
-void TCustomVxGridDropDown::DoGridEndRowSize(fw::TObject* Sender, int ARow) { dropdown::FireEvent(dropdown::Completed(), OnGridEndRowSize, Sender, ARow); }
+void TCustomVxGridDropDown::DoGridEndRowSize(fw::TObject* Sender, int ARow) {
+  dropdown::FireEvent(dropdown::Completed(), OnGridEndRowSize, Sender, ARow);
+}
 
 void TCustomVxGridDropDown::DoGridRowMove(fw::TObject* Sender, int ARow, bool& Allow) {
   dropdown::FireEvent(dropdown::Completed(), OnGridRowMove, Sender, ARow, Allow);
@@ -205,7 +209,8 @@ void TCustomVxGridDropDown::DoGridCustomCellDraw(fw::TObject* Sender, fw::TCanva
 void TCustomVxGridDropDown::DoGridCustomCellBkgDraw(fw::TObject* Sender, fw::TCanvas* Canvas, int ACol, int ARow,
                                                     fw::TGridDrawState AState, const fw::TRect& ARect,
                                                     bool Printing) {
-  dropdown::FireEvent(dropdown::Completed(), OnGridCustomCellBkgDraw, Sender, Canvas, ACol, ARow, AState, ARect, Printing);
+  dropdown::FireEvent(dropdown::Completed(), OnGridCustomCellBkgDraw, Sender, Canvas, ACol, ARow, AState, ARect,
+                      Printing);
 }
 
 void TCustomVxGridDropDown::DoGridCellBalloon(fw::TObject* Sender, int ACol, int ARow, std::string& ATitle,
@@ -232,7 +237,8 @@ void TCustomVxGridDropDown::DoGridGetCellColor(fw::TObject* Sender, int ARow, in
 void TCustomVxGridDropDown::DoGridGetCellGradient(fw::TObject* Sender, int ARow, int ACol, fw::TColor& Color,
                                                   fw::TColor& ColorTo, fw::TColor& ColorMirror,
                                                   fw::TColor& ColorMirrorTo, TCellGradientDirection& GD) {
-  dropdown::FireEvent(dropdown::Completed(), OnGridGetCellGradient, Sender, ARow, ACol, Color, ColorTo, ColorMirror, ColorMirrorTo, GD);
+  dropdown::FireEvent(dropdown::Completed(), OnGridGetCellGradient, Sender, ARow, ACol, Color, ColorTo, ColorMirror,
+                      ColorMirrorTo, GD);
 }
 
 void TCustomVxGridDropDown::DoGridGetFloatFormat(fw::TObject* Sender, int ACol, int ARow, bool& IsFloat,
@@ -309,7 +315,9 @@ void TCustomVxGridDropDown::DoGridKeyUp(fw::TObject* Sender, WORD& Key, fw::TShi
   dropdown::FireEvent(dropdown::Completed(), OnGridKeyUp, Sender, Key, Shift);
 }
 
-void TCustomVxGridDropDown::DoGridKeyPress(fw::TObject* Sender, char& Key) { dropdown::FireEvent(dropdown::Completed(), OnGridKeyPress, Sender, Key); }
+void TCustomVxGridDropDown::DoGridKeyPress(fw::TObject* Sender, char& Key) {
+  dropdown::FireEvent(dropdown::Completed(), OnGridKeyPress, Sender, Key);
+}
 
 void TCustomVxGridDropDown::DoGridRightClickCell(fw::TObject* Sender, int ARow, int ACol) {
   dropdown::FireEvent(dropdown::Completed(), OnGridRightClickCell, Sender, ARow, ACol);
@@ -319,7 +327,9 @@ void TCustomVxGridDropDown::DoGridScrollHint(fw::TObject* Sender, int ARow, std:
   dropdown::FireEvent(dropdown::Completed(), OnGridScrollHint, Sender, ARow, hintstr);
 }
 
-void TCustomVxGridDropDown::DoGridTopLeftChanged(fw::TObject*) { dropdown::FireEvent(dropdown::Completed(), OnGridTopLeftChanged, this); }
+void TCustomVxGridDropDown::DoGridTopLeftChanged(fw::TObject*) {
+  dropdown::FireEvent(dropdown::Completed(), OnGridTopLeftChanged, this);
+}
 
 void TCustomVxGridDropDown::DoGridSearchEditChange(fw::TObject* Sender, const std::string& Value,
                                                    bool& DefaultSearch) {
@@ -330,15 +340,25 @@ void TCustomVxGridDropDown::DoGridSpinClick(fw::TObject* Sender, int ACol, int A
   dropdown::FireEvent(dropdown::Completed(), OnGridSpinClick, Sender, ACol, ARow, AValue, UpDown);
 }
 
-void TCustomVxGridDropDown::DoGridAutoAddRow(fw::TObject* Sender, int ARow) { dropdown::FireEvent(dropdown::Completed(), OnGridAutoAddRow, Sender, ARow); }
+void TCustomVxGridDropDown::DoGridAutoAddRow(fw::TObject* Sender, int ARow) {
+  dropdown::FireEvent(dropdown::Completed(), OnGridAutoAddRow, Sender, ARow);
+}
 
-void TCustomVxGridDropDown::DoGridInsertRow(fw::TObject* Sender, int ARow) { dropdown::FireEvent(dropdown::Completed(), OnGridInsertRow, Sender, ARow); }
+void TCustomVxGridDropDown::DoGridInsertRow(fw::TObject* Sender, int ARow) {
+  dropdown::FireEvent(dropdown::Completed(), OnGridInsertRow, Sender, ARow);
+}
 
-void TCustomVxGridDropDown::DoGridInsertCol(fw::TObject* Sender, int ACol) { dropdown::FireEvent(dropdown::Completed(), OnGridInsertCol, Sender, ACol); }
+void TCustomVxGridDropDown::DoGridInsertCol(fw::TObject* Sender, int ACol) {
+  dropdown::FireEvent(dropdown::Completed(), OnGridInsertCol, Sender, ACol);
+}
 
-void TCustomVxGridDropDown::DoGridDeleteRow(fw::TObject* Sender, int ARow) { dropdown::FireEvent(dropdown::Completed(), OnGridDeleteRow, Sender, ARow); }
+void TCustomVxGridDropDown::DoGridDeleteRow(fw::TObject* Sender, int ARow) {
+  dropdown::FireEvent(dropdown::Completed(), OnGridDeleteRow, Sender, ARow);
+}
 
-void TCustomVxGridDropDown::DoGridCanAddRow(fw::TObject* Sender, bool& CanAdd) { dropdown::FireEvent(dropdown::Completed(), OnGridCanAddRow, Sender, CanAdd); }
+void TCustomVxGridDropDown::DoGridCanAddRow(fw::TObject* Sender, bool& CanAdd) {
+  dropdown::FireEvent(dropdown::Completed(), OnGridCanAddRow, Sender, CanAdd);
+}
 
 void TCustomVxGridDropDown::DoGridCanInsertRow(fw::TObject* Sender, int ARow, bool& CanInsert) {
   dropdown::FireEvent(dropdown::Completed(), OnGridCanInsertRow, Sender, ARow, CanInsert);
