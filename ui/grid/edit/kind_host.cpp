@@ -18,8 +18,6 @@ TEditorHost* EditorHostOf(fw::TComponent* owner) {
   return grid != nullptr ? &grid->EditPart() : nullptr;
 }
 
-TEditorHost& EditorHostOf(TVxStringGrid& grid) { return grid.EditPart(); }
-
 TGridEditing::TGridEditing(TVxStringGrid& grid) : q(grid), kinds_(std::make_unique<TKindEditors>(*this)) {}
 
 TGridEditing::~TGridEditing() = default;
