@@ -24,6 +24,8 @@ if(NOT ROOT OR NOT LISTS)
 endif()
 
 set(identifier "[A-Za-z_][A-Za-z0-9_]*")
+# What comes before the name a class, union or enumeration defines (its name is the fourth match).
+set(type_head "^((const|constexpr|static|inline) )*(class|struct|union|enum|enum class|enum struct) ")
 
 # replace_innermost(<variable> <pattern> <replacement>): replaces the matches of <pattern> (a bracketed pair with
 # nothing of its kind inside) in <variable> again and again, innermost first, until none is left.
@@ -101,8 +103,8 @@ function(file_local_names result file)
     string(REGEX REPLACE "@L@L([^@]|@[^R])*@R@R" "" declaration "${declaration}")
     string(STRIP "${declaration}" declaration)
     if(declaration STREQUAL "" OR declaration STREQUAL "@B" OR
-       declaration MATCHES "^(using ${identifier}( ?::|;|$)|using namespace|friend |extern |namespace |static_assert|template (class|struct) )"
-       OR declaration MATCHES "operator")
+       declaration MATCHES "^(using ${identifier}( ?::|;|$)|using namespace|friend |extern |namespace )" OR
+       declaration MATCHES "^(static_assert|template (class|struct) )" OR declaration MATCHES "operator")
       continue()
     endif()
     set(anonymous FALSE)
@@ -126,7 +128,7 @@ function(file_local_names result file)
     elseif(head MATCHES "^typedef .*[^A-Za-z0-9_](${identifier}) ?(@L.*@R)?$")
       set(name ${CMAKE_MATCH_1})
       set(kind type)
-    elseif(head MATCHES "^((const|constexpr|static|inline) )*(class|struct|union|enum|enum class|enum struct) (${identifier})( ?:[^:]| ?@B|$)")
+    elseif(head MATCHES "${type_head}(${identifier})( ?:[^:]| ?@B|$)")
       set(name ${CMAKE_MATCH_4})
       set(kind type)
       # A variable of a class defined on the spot (struct Name { ... } kValue) is a name as well.
@@ -145,7 +147,8 @@ function(file_local_names result file)
       # A function (or a variable made with parentheses).
       set(name ${CMAKE_MATCH_2})
       set(kind function)
-      if(head MATCHES "^(const|constexpr|static const|static constexpr) " AND NOT head MATCHES "\\) ?(const )?(noexcept )?@B")
+      if(head MATCHES "^(const|constexpr|static const|static constexpr) " AND
+         NOT head MATCHES "\\) ?(const )?(noexcept )?@B")
         set(kind constant)
       endif()
     elseif(head MATCHES "(^|[^A-Za-z0-9_:@])(${identifier}) ?(@L.*@R)? ?(@B)?$")

@@ -28,7 +28,8 @@ foreach(source IN LISTS sources)
   string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_:<>]*[ \t*&]+([A-Za-z_][A-Za-z0-9_]*::)*On[A-Z][A-Za-z0-9_]*[ \t]*\\("
          heads "${text}")
   foreach(head IN LISTS heads)
-    string(REGEX MATCH "^([A-Za-z_][A-Za-z0-9_:<>]*)[ \t*&]+([A-Za-z_][A-Za-z0-9_]*::)*(On[A-Za-z0-9_]*)" head "${head}")
+    string(REGEX MATCH "^([A-Za-z_][A-Za-z0-9_:<>]*)[ \t*&]+([A-Za-z_][A-Za-z0-9_]*::)*(On[A-Za-z0-9_]*)"
+           head "${head}")
     set(first_word "${CMAKE_MATCH_1}")
     set(function "${CMAKE_MATCH_3}")
     if(NOT first_word MATCHES "^(return|else|do|case|throw|co_return|co_yield|new|delete)$")

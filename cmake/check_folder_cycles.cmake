@@ -4,11 +4,13 @@
 # file of one node of another an edge. Fails on every set of folders that include each other, directly or
 # through others, and names for each include between two of them one file that makes it. Folders named in
 # LEAVE_OUT, and their includes either way, are not measured.
-# Usage: cmake -DROOT=<checkout> [-DTOPS=framework;ui] [-DLEAVE_OUT=<folders>] [-DSPLIT=ui/grid] -P check_folder_cycles.cmake
+# Usage: cmake -DROOT=<checkout> [-DTOPS=framework;ui] [-DLEAVE_OUT=<folders>] [-DSPLIT=ui/grid]
+#        -P check_folder_cycles.cmake
 cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/source_graph.cmake)
 if(NOT ROOT)
-  message(FATAL_ERROR "usage: cmake -DROOT=<checkout> [-DTOPS=<top folders>] [-DLEAVE_OUT=<folders>] [-DSPLIT=<folders>] -P check_folder_cycles.cmake")
+  message(FATAL_ERROR "usage: cmake -DROOT=<checkout> [-DTOPS=<top folders>] [-DLEAVE_OUT=<folders>] "
+                      "[-DSPLIT=<folders>] -P check_folder_cycles.cmake")
 endif()
 if(NOT TOPS)
   set(TOPS framework ui boardapi components controller sim)

@@ -6,8 +6,9 @@
 # "// defined in: <file> <file> ..." lines naming the files that define its members (paths from FOLDER, the
 # header's folder unless given; * stands for any characters within a file or folder name). Every definition of a
 # member (CLASS::<name>( at the start of a line of a source under FOLDER) must be in a file that a heading of that
-# member names, and every name a "defined in" line gives must hold a definition of a member under its heading. A member is listed under the heading whose class-level declaration names it; a name declared under
-# two headings may be defined in the files of either.
+# member names, and every name a "defined in" line gives must hold a definition of a member under its heading. A
+# member is listed under the heading whose class-level declaration names it; a name declared under two headings may
+# be defined in the files of either.
 cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/check_verdict.cmake)
 if(NOT ROOT OR NOT HEADER OR NOT CLASS)

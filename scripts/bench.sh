@@ -36,9 +36,10 @@ prefix="$build/bench-prefix"
 source "$root/scripts/compiler-cache.sh"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" -DTRELVIK_OPTIMIZATION=-O2 \
       "${compiler_cache_args[@]}" --no-warn-unused-cli >/dev/null
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target program_bench switch_latency_bench watch_bench grid_hide_rows_bench grid_paint_bench grid_csv_import_bench grid_sort_bench \
-  main_form_bench grid_cell_stream_bench grid_filter_find_bench grid_bulk_rows_bench grid_dropdown_bench grid_mouse_move_bench grid_scaling_bench grid_footer_bench \
-  edit_control_layout_bench >/dev/null
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target program_bench switch_latency_bench watch_bench \
+  grid_hide_rows_bench grid_paint_bench grid_csv_import_bench grid_sort_bench main_form_bench grid_cell_stream_bench \
+  grid_filter_find_bench grid_bulk_rows_bench grid_dropdown_bench grid_mouse_move_bench grid_scaling_bench \
+  grid_footer_bench edit_control_layout_bench >/dev/null
 
 pin=()
 if [ -z "${TRELVIK_BENCH_ALL_PROCESSORS:-}" ] && command -v taskset >/dev/null; then

@@ -145,7 +145,8 @@ def main():
             code = strip_code(f.read())
         found = []
         functions(code, 0, len(code), found)
-        long_ones += [(last - first + 1, path, first, name) for first, last, name in found if last - first + 1 > args.max]
+        long_ones += [(last - first + 1, path, first, name)
+                      for first, last, name in found if last - first + 1 > args.max]
     for lines, path, first, name in sorted(long_ones, reverse=True):
         print(f"{lines:5d}  {path}:{first}  {name}")
     return 1 if long_ones else 0

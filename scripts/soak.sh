@@ -16,9 +16,9 @@
 #                it is saved and shortened like a failure, and the soak goes on with the next scenario
 # A failing input is saved in build/x86_64/soak/ as <source>-<seed>-<index>.bin; the same run again with
 # TRELVIK_SOAK_FIRST=<index> and --count 1 --seed <seed> tries that input alone (the scenario sources aim each
-# scenario at what the run before it did not reach: theirs is replayed from the saved file). A hang ends the test program:
-# its scenario is shortened by running the program again on it (TRELVIK_SCENARIO_SHORTEN, its trials kept in
-# <input>.journal so a trial that hangs again is not lost), and the source starts again after it.
+# scenario at what the run before it did not reach: theirs is replayed from the saved file). A hang ends the test
+# program: its scenario is shortened by running the program again on it (TRELVIK_SCENARIO_SHORTEN, its trials kept
+# in <input>.journal so a trial that hangs again is not lost), and the source starts again after it.
 # Exit status: 0 when every source ran clean, 1 when any failed, 2 for a wrong option.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -80,7 +80,9 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}" $(printf -- '--target %s ' $target
 
 mkdir -p "$saved"
 shares=0
-for source in "${chosen[@]}"; do if [ "$source" = longrun ]; then shares=$((shares + 2)); else shares=$((shares + 1)); fi; done
+for source in "${chosen[@]}"; do
+  if [ "$source" = longrun ]; then shares=$((shares + 2)); else shares=$((shares + 1)); fi
+done
 
 windows_path() { echo "Z:${1//\//\\}"; }
 rows=()
@@ -120,7 +122,8 @@ for source in "${chosen[@]}"; do
       set +e
       TRELVIK_SOAK_SECONDS=$left_seconds TRELVIK_SOAK_COUNT=$runs TRELVIK_SOAK_FIRST=$first \
         TRELVIK_SOAK_SEED=$run_seed TRELVIK_SOAK_SAVE=$(windows_path "$saved") TRELVIK_SOAK_HANG_SECONDS=$bound \
-        "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/$program.exe" --gtest_filter="$filter" >"$segment" 2>&1
+        "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/$program.exe" --gtest_filter="$filter" \
+        >"$segment" 2>&1
       code=$?
       set -e
       cat "$segment" >>"$log"
@@ -131,7 +134,8 @@ for source in "${chosen[@]}"; do
           # The summary of the whole source: this pass's, with the inputs and hangs of the passes before it.
           part_inputs=$(sed -n 's/.* inputs=\([0-9]*\).*/\1/p' <<<"$part")
           part_failures=$(sed -n 's/.* failures=\([0-9]*\).*/\1/p' <<<"$part")
-          summary=$(sed -e "s/ inputs=[0-9]* failures=[0-9]*/ inputs=$((part_inputs + tried)) failures=$((part_failures + hung))/" <<<"$part")
+          counts="inputs=$((part_inputs + tried)) failures=$((part_failures + hung))"
+          summary=$(sed -e "s/ inputs=[0-9]* failures=[0-9]*/ $counts/" <<<"$part")
           [ "$hung" -eq 0 ] || summary="$summary hangs=$hung"
         fi
         break

@@ -167,7 +167,8 @@ for attempt in 1 2 3; do
   elif [ "$status" -eq 0 ] || [ -s "$output" ] || [ $(( $(date +%s%N) - started )) -gt 2000000000 ]; then
     break
   else
-    echo "wine-run: Wine ended with status $status before the program printed anything in $prefix (try $attempt of 3)" >&2
+    echo "wine-run: Wine ended with status $status before the program printed anything" \
+      "in $prefix (try $attempt of 3)" >&2
   fi
   # The session ends when its last program has (a minute at most here); one that will not is ended.
   timeout 60 "$wineserver" -w >/dev/null 2>&1 || "$wineserver" -k >/dev/null 2>&1

@@ -11,10 +11,10 @@
 //
 // The module's code never goes while a worker runs it. A worker whose body has returned waits, inside the
 // system, for its release; whoever releases it (the owner's join, the owner letting it go, or a stop asked on
-// the worker's own thread) first takes a reference to the module for it, which the thread gives back with FreeLibraryAndExitThread. While the module
-// is being unloaded by FreeLibrary nothing is released: a worker that ended is left waiting there (the
-// process's end takes it), so the unload may go on as soon as the bodies have returned. A body that ends
-// unasked leaves its thread waiting for the owner's join.
+// the worker's own thread) first takes a reference to the module for it, which the thread gives back with
+// FreeLibraryAndExitThread. While the module is being unloaded by FreeLibrary nothing is released: a worker that ended
+// is left waiting there (the process's end takes it), so the unload may go on as soon as the bodies have returned. A
+// body that ends unasked leaves its thread waiting for the owner's join.
 #pragma once
 
 #include <windows.h>

@@ -1,8 +1,8 @@
 // The frame of every export: inside the library lock (see api_lock.h), one API log line, written while logging
 // is on at the moment of the call, with the function's message format and its raw arguments; then exactly one
 // call into the library, whose status is the export's answer. Nothing thrown leaves the frame: an exception
-// (an allocation that failed, say) answers API_ERR_DEVICE_IO. The log format's first "%s" takes the function's name; a format without one (the
-// argument-less exports) simply ignores it.
+// (an allocation that failed, say) answers API_ERR_DEVICE_IO. The log format's first "%s" takes the function's name; a
+// format without one (the argument-less exports) simply ignores it.
 //
 //   ApiStatus ventrix_LED_Set(int32_t session, int32_t led, int32_t state) {
 //     return frame::Run(__func__, "%s(0x%.08X, %d, %d)",

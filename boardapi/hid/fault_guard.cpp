@@ -99,7 +99,9 @@ EXCEPTION_REGISTRATION_RECORD* HandlerChain() {
   asm volatile("movl %%fs:0, %0" : "=r"(chain));
   return chain;
 }
-void SetHandlerChain(EXCEPTION_REGISTRATION_RECORD* chain) { asm volatile("movl %0, %%fs:0" : : "r"(chain) : "memory"); }
+void SetHandlerChain(EXCEPTION_REGISTRATION_RECORD* chain) {
+  asm volatile("movl %0, %%fs:0" : : "r"(chain) : "memory");
+}
 #endif
 
 // Leaves the guard however the body ends: by returning, by a C++ exception, or through the recovery point.

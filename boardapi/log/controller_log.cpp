@@ -47,7 +47,8 @@ ControllerLog::ControllerLog(bool alwaysOn) {
 
   std::string date = logline::DateText();
   std::replace(date.begin(), date.end(), '/', '-');
-  const std::string folder = logline::AppDataFolder(GetDesktopWindow()) + "\\Brannock Limited\\Controller Logs\\" + date;
+  const std::string folder =
+      logline::AppDataFolder(GetDesktopWindow()) + "\\Brannock Limited\\Controller Logs\\" + date;
   SHCreateDirectoryExA(nullptr, folder.c_str(), nullptr);
   path_ = folder + logline::Text("\\ventrix Controller - %lX.log", GetCurrentThreadId());
 

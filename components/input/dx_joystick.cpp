@@ -126,7 +126,9 @@ TDxJoystick::~TDxJoystick() {
   fw::FreeAndNil(capabilities_);
 }
 
-std::string TDxJoystick::About() const { return std::string("TDxJoystick DirectInput game controller ") + kVersionText; }
+std::string TDxJoystick::About() const {
+  return std::string("TDxJoystick DirectInput game controller ") + kVersionText;
+}
 
 void TDxJoystick::SetCapabilities(TCapabilities* Value) { capabilities_->Assign(Value); }
 

@@ -152,7 +152,8 @@ void TCustomNetSocket::Connect() {
     if (multiCast_) {
       if (multiCastIpTTL_ != 1) {
         const int ttl = multiCastIpTTL_;
-        if (ws::setsockopt(socket_, IPPROTO_IP, kIpMulticastTtl, reinterpret_cast<const char*>(&ttl), sizeof(ttl)) != 0) {
+        if (ws::setsockopt(socket_, IPPROTO_IP, kIpMulticastTtl, reinterpret_cast<const char*>(&ttl), sizeof(ttl)) !=
+            0) {
           SocketError("setsockopt(IP_MULTICAST_TTL)");
           return;
         }
@@ -160,7 +161,8 @@ void TCustomNetSocket::Connect() {
       if (localAddr_ != "0.0.0.0") {
         in_addr local{};
         local.s_addr = localAddrNum_;
-        if (ws::setsockopt(socket_, IPPROTO_IP, kIpMulticastIf, reinterpret_cast<const char*>(&local), sizeof(local)) != 0) {
+        if (ws::setsockopt(socket_, IPPROTO_IP, kIpMulticastIf, reinterpret_cast<const char*>(&local), sizeof(local)) !=
+            0) {
           SocketError("setsockopt(IP_MULTICAST_IF)");
           return;
         }
@@ -175,12 +177,14 @@ void TCustomNetSocket::Connect() {
     }
   } else {
     const int allOnes = -1;
-    if (ws::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&allOnes), sizeof(allOnes)) != 0) {
+    if (ws::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&allOnes), sizeof(allOnes)) !=
+        0) {
       SocketError("setsockopt(SO_REUSEADDR)");
       return;
     }
     if (componentOptions_.Contains(wsoTcpNoDelay) &&
-        ws::setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&allOnes), sizeof(allOnes)) != 0) {
+        ws::setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&allOnes), sizeof(allOnes)) !=
+            0) {
       SocketError("setsockopt(IPPROTO_TCP, TCP_NODELAY)");
       return;
     }
@@ -273,7 +277,8 @@ void TCustomNetSocket::Listen() {
   // Until it is bound the socket is still "closed": a failure below must not leave its handle behind.
   if (socketType_ == SOCK_DGRAM && reuseAddr_) {
     const int allOnes = -1;
-    if (ws::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&allOnes), sizeof(allOnes)) != 0) {
+    if (ws::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&allOnes), sizeof(allOnes)) !=
+        0) {
       DropUnopenedSocket();
       SocketError("setsockopt(SO_REUSEADDR)");
       return;
@@ -376,7 +381,8 @@ void TCustomNetSocket::Dup(SOCKET NewSocket) {
 
 void TCustomNetSocket::Shutdown(int How) {
   if (CheckLogOptions(loWsockInfo))
-    LogText(loWsockInfo, LogPrefix() + " TCustomNetSocket.Shutdown " + std::to_string(How) + " " + std::to_string(socket_));
+    LogText(loWsockInfo,
+            LogPrefix() + " TCustomNetSocket.Shutdown " + std::to_string(How) + " " + std::to_string(socket_));
   if (socket_ != INVALID_SOCKET) ws::shutdown(socket_, How);
 }
 

@@ -83,7 +83,8 @@ void LoadWsock32() {
   Binding& state = State();
   if (state.wsock32 != nullptr) return;
   HMODULE module = LoadLibraryA(kWsock32);
-  if (module == nullptr) throw ESocketException(std::string("Unable to load ") + kWsock32 + " Error #" + LastErrorText());
+  if (module == nullptr)
+    throw ESocketException(std::string("Unable to load ") + kWsock32 + " Error #" + LastErrorText());
   state.wsock32 = module;
   using StartupFn = decltype(&ws::WSAStartup);
   auto startup = reinterpret_cast<StartupFn>(reinterpret_cast<void (*)()>(GetProcAddress(module, "WSAStartup")));
@@ -105,7 +106,8 @@ void LoadWsock32() {
 FARPROC EntryOf(HMODULE module, const char* library, const char* Name) {
   FARPROC proc = GetProcAddress(module, Name);
   if (proc == nullptr)
-    throw ESocketException(std::string("Procedure ") + Name + " not found in " + library + " Error #" + LastErrorText());
+    throw ESocketException(std::string("Procedure ") + Name + " not found in " + library + " Error #" +
+                           LastErrorText());
   return proc;
 }
 
@@ -166,8 +168,8 @@ void UnloadWinsock() {
   Binding& state = State();
   if (state.wsock32 == nullptr || state.socketCount != 0) return;
   if (state.entries.WSACleanup == nullptr)
-    state.entries.WSACleanup =
-        reinterpret_cast<decltype(&ws::WSACleanup)>(reinterpret_cast<void (*)()>(GetProcAddress(state.wsock32, "WSACleanup")));
+    state.entries.WSACleanup = reinterpret_cast<decltype(&ws::WSACleanup)>(
+        reinterpret_cast<void (*)()>(GetProcAddress(state.wsock32, "WSACleanup")));
   if (state.entries.WSACleanup != nullptr) state.entries.WSACleanup();
   if (state.ws2_32 != nullptr) {
     FreeLibrary(state.ws2_32);

@@ -140,7 +140,8 @@ TCollectionItem* TCollection::Items(int index) const {
 }
 
 TCollectionItem* TCollection::FindItemID(int id) const {
-  const auto found = std::find_if(items_.begin(), items_.end(), [id](const TCollectionItem* item) { return item->id_ == id; });
+  const auto found =
+      std::find_if(items_.begin(), items_.end(), [id](const TCollectionItem* item) { return item->id_ == id; });
   return found == items_.end() ? nullptr : *found;
 }
 

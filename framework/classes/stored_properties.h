@@ -6,8 +6,8 @@
 // Kinds: integers (written in the smallest of the 8-, 16- and 32-bit forms), Booleans, enumerations (by
 // value name), sets (by element names), floats, texts, nested persistent objects (their own properties
 // written as "Object.Property") and component references (by name). A class's list depends on the class
-// alone, never on an instance's state: the filers take it from StoredPropertiesOf, made once per class. String lists and graphics store
-// their contents through DefineProperties (a list of texts, binary data).
+// alone, never on an instance's state: the filers take it from StoredPropertiesOf, made once per class. String lists
+// and graphics store their contents through DefineProperties (a list of texts, binary data).
 #pragma once
 
 #include <cstdint>

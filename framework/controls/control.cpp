@@ -129,7 +129,8 @@ void TControl::ContextMenuFromRightClick(int x, int y) {
   const TPoint screen = ClientToScreen(TPoint{x, y});
   const LPARAM at = MAKELPARAM(static_cast<WORD>(screen.X), static_cast<WORD>(screen.Y));
   if (Perform(WM_CONTEXTMENU, 0, at) == 0 && parent_ != nullptr) {
-    parent_->Perform(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(parent_->HandleAllocated() ? parent_->Handle() : nullptr), at);
+    parent_->Perform(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(parent_->HandleAllocated() ? parent_->Handle() : nullptr),
+                     at);
   }
 }
 
@@ -334,7 +335,8 @@ void TControl::Dispatch(TMessage& Message) {
 void TControl::DefaultHandler(TMessage&) {}
 
 TControl::WheelArguments TControl::ReadWheel(const TMessage& Message) {
-  return WheelArguments{MouseKeysToShiftState(GET_KEYSTATE_WPARAM(Message.WParam)), GET_WHEEL_DELTA_WPARAM(Message.WParam),
+  return WheelArguments{MouseKeysToShiftState(GET_KEYSTATE_WPARAM(Message.WParam)),
+                        GET_WHEEL_DELTA_WPARAM(Message.WParam),
                         TPoint{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}};
 }
 

@@ -329,7 +329,8 @@ void TCustomGrid::SetTopRow(int value) { MoveTopLeft(LeftCol(), value); }
 void TCustomGrid::SetLeftCol(int value) { MoveTopLeft(value, TopRow()); }
 
 void TCustomGrid::MoveTopLeft(int leftCol, int topRow) {
-  leftCol = std::clamp(leftCol, FixedCols(), std::max(FixedCols(), cols_.MaxFirst(gridLineWidth_, ClientExtent(cols_))));
+  leftCol =
+      std::clamp(leftCol, FixedCols(), std::max(FixedCols(), cols_.MaxFirst(gridLineWidth_, ClientExtent(cols_))));
   topRow = std::clamp(topRow, FixedRows(), std::max(FixedRows(), rows_.MaxFirst(gridLineWidth_, ClientExtent(rows_))));
   if (leftCol == LeftCol() && topRow == TopRow()) return;
   cols_.SetFirst(leftCol);

@@ -121,7 +121,8 @@ bool HandleMessage(TWinControl* receiver, TMessage& Message) {
       ::ClientToScreen(receiver->Handle(), &p);
       const TPoint screen{p.x, p.y};
       if (!drag.started) {
-        if (std::abs(screen.X - drag.start.X) <= drag.threshold && std::abs(screen.Y - drag.start.Y) <= drag.threshold) {
+        if (std::abs(screen.X - drag.start.X) <= drag.threshold &&
+            std::abs(screen.Y - drag.start.Y) <= drag.threshold) {
           return false;  // not a drag yet: the mouse move goes on as usual
         }
         drag.started = true;

@@ -58,7 +58,8 @@ using TGridDrawState = Set<TGridDrawStateItem>;
 enum TGridState { gsNormal, gsSelecting, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving };
 
 // Sender, the cell's column and row, its rectangle inside the grid lines and its draw state.
-using TDrawCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, const TRect& Rect, TGridDrawState State)>;
+using TDrawCellEvent =
+    std::function<void(TObject* Sender, int ACol, int ARow, const TRect& Rect, TGridDrawState State)>;
 // Asked before the current cell moves to (ACol, ARow); CanSelect false keeps it where it is.
 using TSelectCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 // A column or row changed place.

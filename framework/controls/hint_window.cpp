@@ -55,8 +55,8 @@ TRect THintWindow::CalcHintRect(int MaxWidth, const std::string& AHint, void*) {
   CanvasDCScope scope(&canvas, screen.Get());
   canvas.SetFont(Font());
   const int border = 2 * GetSystemMetrics(SM_CXBORDER);
-  const TSize text = MeasureCanvasText(&canvas, NormalizeLineBreaks(AHint), std::max(MaxWidth - 2 * kMarginX - border, 1),
-                                       kTextFlags);
+  const TSize text =
+      MeasureCanvasText(&canvas, NormalizeLineBreaks(AHint), std::max(MaxWidth - 2 * kMarginX - border, 1), kTextFlags);
   return Rect(0, 0, text.cx + 2 * kMarginX + border, text.cy + 2 * kMarginY + border);
 }
 

@@ -94,32 +94,56 @@ std::string TCustomMaskEdit::EmptyText() const {
   return text;
 }
 
-std::string TCustomMaskEdit::FitText(const std::string& value) const {
+std::string TCustomMaskEdit::FitText(const std::string& value, bool* whole) const {
   std::string text = EmptyText();
+  bool fits = true;
+  // A character refused where it stands is lost; a blank is an empty position and loses nothing.
+  const auto lost = [](char c) { return c != ' '; };
   if (saveLiterals_) {
     // The literals are part of the text: position by position, shorter texts shifted right with '!'.
     std::string source = value;
     if (leadingBlanks_ && static_cast<int>(source.size()) < SlotCount()) {
       source.insert(0, static_cast<size_t>(SlotCount()) - source.size(), ' ');
     }
-    for (int i = 0; i < SlotCount() && i < static_cast<int>(source.size()); ++i) {
-      if (const char c = Accept(i, source[static_cast<size_t>(i)]); c != '\0') text[static_cast<size_t>(i)] = c;
+    for (int i = 0; i < static_cast<int>(source.size()); ++i) {
+      const char c = source[static_cast<size_t>(i)];
+      if (i >= SlotCount()) {
+        fits = fits && !lost(c);
+      } else if (const char taken = Accept(i, c); taken != '\0') {
+        text[static_cast<size_t>(i)] = taken;
+      } else if (Editable(i) || c != slots_[static_cast<size_t>(i)].literal) {
+        fits = fits && !lost(c);
+      }
     }
-    return text;
+  } else {
+    // Only the typed characters: they fill the editable positions in order.
+    int editable = 0;
+    for (int i = 0; i < SlotCount(); ++i) editable += Editable(i) ? 1 : 0;
+    std::string source = value;
+    if (leadingBlanks_ && static_cast<int>(source.size()) < editable) {
+      source.insert(0, static_cast<size_t>(editable) - source.size(), ' ');
+    }
+    size_t next = 0;
+    for (int i = 0; i < SlotCount() && next < source.size(); ++i) {
+      if (!Editable(i)) continue;
+      const char c = source[next++];
+      if (const char taken = Accept(i, c); taken != '\0') {
+        text[static_cast<size_t>(i)] = taken;
+      } else {
+        fits = fits && !lost(c);
+      }
+    }
+    for (; next < source.size(); ++next) fits = fits && !lost(source[next]);
   }
-  // Only the typed characters: they fill the editable positions in order.
-  int editable = 0;
-  for (int i = 0; i < SlotCount(); ++i) editable += Editable(i) ? 1 : 0;
-  std::string source = value;
-  if (leadingBlanks_ && static_cast<int>(source.size()) < editable) {
-    source.insert(0, static_cast<size_t>(editable) - source.size(), ' ');
-  }
-  size_t next = 0;
-  for (int i = 0; i < SlotCount() && next < source.size(); ++i) {
-    if (!Editable(i)) continue;
-    if (const char c = Accept(i, source[next++]); c != '\0') text[static_cast<size_t>(i)] = c;
-  }
+  if (whole != nullptr) *whole = fits;
   return text;
+}
+
+bool TCustomMaskEdit::HoldsText(const std::string& value) const {
+  if (!IsMasked()) return true;
+  bool whole = false;
+  FitText(value, &whole);
+  return whole;
 }
 
 void TCustomMaskEdit::SetEditMask(const std::string& value) {
@@ -192,7 +216,8 @@ void TCustomMaskEdit::ClearRange(int from, int to) {
   std::string text = EditText();
   const std::string empty = EmptyText();
   text.resize(empty.size(), blank_);
-  for (int i = std::max(from, 0); i < to && i < SlotCount(); ++i) text[static_cast<size_t>(i)] = empty[static_cast<size_t>(i)];
+  for (int i = std::max(from, 0); i < to && i < SlotCount(); ++i)
+    text[static_cast<size_t>(i)] = empty[static_cast<size_t>(i)];
   WriteEditText(text, from);
 }
 
@@ -203,7 +228,8 @@ void TCustomMaskEdit::TypeText(const std::string& chars) {
   const int selLength = SelLength();
   if (selLength > 0) {
     const std::string empty = EmptyText();
-    for (int i = selStart; i < selStart + selLength && i < SlotCount(); ++i) text[static_cast<size_t>(i)] = empty[static_cast<size_t>(i)];
+    for (int i = selStart; i < selStart + selLength && i < SlotCount(); ++i)
+      text[static_cast<size_t>(i)] = empty[static_cast<size_t>(i)];
   }
   int pos = selStart;
   for (const char ch : chars) {
@@ -260,7 +286,8 @@ void TCustomMaskEdit::KeyDown(WORD& Key, TShiftState Shift) {
 
 void TCustomMaskEdit::DoExit() {
   // Only what the user changed is checked on leaving: an untouched (for example empty) text lets the focus go.
-  if (Modified()) ValidateEdit();
+  // A control going away is left by no one: there is nothing to check, and no one to tell.
+  if (Modified() && !ComponentState().Contains(csDestroying)) ValidateEdit();
   TCustomEdit::DoExit();
 }
 

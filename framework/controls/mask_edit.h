@@ -34,6 +34,9 @@ class TCustomMaskEdit : public TCustomEdit {
   void SetEditText(const std::string& value);
   // Raises EMaskError when a required position is empty.
   virtual void ValidateEdit();
+  // True when the text fits the mask as it stands: each of its characters lands in a position that takes it
+  // (or matches the literal there; a blank may stand anywhere), so writing it loses none. Always true unmasked.
+  bool HoldsText(const std::string& value) const;
 
   void Dispatch(TMessage& Message) override;
 
@@ -59,7 +62,8 @@ class TCustomMaskEdit : public TCustomEdit {
   char Accept(int pos, char ch) const;
   bool Required(int pos) const;
   int NextEditable(int pos) const;
-  std::string FitText(const std::string& text) const;
+  // The text fitted into the mask; whole, when given, tells whether every character of it found its place.
+  std::string FitText(const std::string& text, bool* whole = nullptr) const;
   std::string EmptyText() const;
   // Blanks the editable positions from..to-1 of the edit text.
   void ClearRange(int from, int to);

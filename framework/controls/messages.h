@@ -37,7 +37,8 @@ constexpr UINT CM_BUTTONPRESSED = CM_BASE + 24;  // WParam: group index; LParam:
 constexpr UINT CM_CHANGED = CM_BASE + 25;        // to the parent; LParam: the control that changed
 constexpr UINT CM_ENTER = CM_BASE + 26;          // to a control the focus enters
 constexpr UINT CM_EXIT = CM_BASE + 27;           // to a control the focus leaves
-constexpr UINT CM_CONTROLLISTCHANGE = CM_BASE + 28;  // to the parent, before; WParam: child; LParam: 1 inserted, 0 removed
+// To the parent, before; WParam: child; LParam: 1 inserted, 0 removed.
+constexpr UINT CM_CONTROLLISTCHANGE = CM_BASE + 28;
 constexpr UINT CM_CTL3DCHANGED = CM_BASE + 29;
 constexpr UINT CM_PARENTCTL3DCHANGED = CM_BASE + 30;
 constexpr UINT CM_BIDIMODECHANGED = CM_BASE + 31;

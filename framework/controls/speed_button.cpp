@@ -93,7 +93,8 @@ void TSpeedButton::Dispatch(TMessage& Message) {
       break;
     case CM_BUTTONPRESSED:
       if (static_cast<int>(Message.WParam) == groupIndex_) {
-        if (auto* sender = dynamic_cast<TSpeedButton*>(reinterpret_cast<TControl*>(Message.LParam))) ButtonPressed(sender);
+        if (auto* sender = dynamic_cast<TSpeedButton*>(reinterpret_cast<TControl*>(Message.LParam)))
+          ButtonPressed(sender);
       }
       return;
     case CM_MOUSEENTER:
@@ -115,7 +116,8 @@ void TSpeedButton::Paint() {
   canvas->Brush()->SetStyle(bsSolid);
   canvas->FillRect(TRect::FromRECT(face));
   if (!flat_) {
-    DrawFrameControl(canvas->Handle(), &face, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (sunken ? DFCS_PUSHED : 0));
+    DrawFrameControl(canvas->Handle(), &face, DFC_BUTTON,
+                     DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (sunken ? DFCS_PUSHED : 0));
   } else if (sunken || (mouseIn_ && Enabled())) {
     DrawEdge(canvas->Handle(), &face, sunken ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
   }

@@ -127,8 +127,9 @@ void TStatusBar::SetPanelText(int index) {
                             : panel->Alignment() == taRightJustify ? "\t\t"
                                                                     : "") +
                            panel->Text();
-  SendMessageA(Handle(), SB_SETTEXTA, flags,
-               panel->Style() == psOwnerDraw ? reinterpret_cast<LPARAM>(panel) : reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageA(
+      Handle(), SB_SETTEXTA, flags,
+      panel->Style() == psOwnerDraw ? reinterpret_cast<LPARAM>(panel) : reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void TStatusBar::SetSimplePanel(bool value) {

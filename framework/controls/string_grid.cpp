@@ -61,7 +61,8 @@ void TStringGridStrings::Assign(TPersistent* Source) {
   if (source == this) return;
   // Read everything first: the source may be another line of the same grid crossing this one.
   std::vector<std::pair<std::string, TObject*>> entries;
-  for (int i = 0; i < std::min(Count(), source->Count()); ++i) entries.emplace_back(source->Strings(i), source->Objects(i));
+  for (int i = 0; i < std::min(Count(), source->Count()); ++i)
+    entries.emplace_back(source->Strings(i), source->Objects(i));
   for (int i = 0; i < Count(); ++i) {
     const bool given = i < static_cast<int>(entries.size());
     grid_->SetCells(ColOf(i), RowOf(i), given ? entries[static_cast<size_t>(i)].first : std::string());

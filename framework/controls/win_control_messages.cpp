@@ -201,7 +201,8 @@ void TWinControl::TrackMouse(TMessage& Message) {
                         ? captureControl_
                         : ControlAtPos(TPoint{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}, false);
   if (under == mouseControl_) return;
-  if (TControl* left = std::exchange(mouseControl_, under)) left->Perform(CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(left));
+  if (TControl* left = std::exchange(mouseControl_, under))
+    left->Perform(CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(left));
   if (under != nullptr) under->Perform(CM_MOUSEENTER, 0, reinterpret_cast<LPARAM>(under));
 }
 

@@ -62,7 +62,8 @@ std::vector<TCustomForm*> TCustomForm::MDIChildList() const {
   std::vector<TCustomForm*> children;
   if (clientHandle_ == nullptr) return children;
   for (HWND child = GetWindow(clientHandle_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (auto* form = dynamic_cast<TCustomForm*>(FindControl(child)); form != nullptr && form->formStyle_ == fsMDIChild) {
+    if (auto* form = dynamic_cast<TCustomForm*>(FindControl(child));
+        form != nullptr && form->formStyle_ == fsMDIChild) {
       children.push_back(form);
     }
   }

@@ -18,7 +18,10 @@ TControl* FindControlAt(HWND window, POINT clientPoint) {
 }
 
 THintController::THintController(TApplication* application)
-    : TComponent(nullptr), application_(application), showTimer_(Create<TTimer>(this)), hideTimer_(Create<TTimer>(this)) {
+    : TComponent(nullptr),
+      application_(application),
+      showTimer_(Create<TTimer>(this)),
+      hideTimer_(Create<TTimer>(this)) {
   StopTimers();
   showTimer_->OnTimer = [this](TObject*) { ShowHintNow(); };
   hideTimer_->OnTimer = [this](TObject*) {
@@ -97,7 +100,8 @@ void THintController::StartShowTimer(bool wasShowing) {
       GetShortHint(control_->Hint()).empty()) {
     return;
   }
-  showTimer_->SetInterval(static_cast<unsigned>(wasShowing ? application_->HintShortPause() : application_->HintPause()));
+  showTimer_->SetInterval(
+      static_cast<unsigned>(wasShowing ? application_->HintShortPause() : application_->HintPause()));
   showTimer_->SetEnabled(true);
 }
 

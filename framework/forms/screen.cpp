@@ -52,8 +52,9 @@ void TScreen::SetCursors(TCursor Index, HCURSOR Handle) {
 void TScreen::LoadCursors(TCursor Index, HINSTANCE Module, const char* Name) {
   auto* cursor = static_cast<HCURSOR>(LoadImageA(Module, Name, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
   if (cursor == nullptr) {
-    throw EResNotFound(IS_INTRESOURCE(Name) ? "Cursor resource " + std::to_string(reinterpret_cast<uintptr_t>(Name)) + " not found"
-                                            : std::string("Cursor resource ") + Name + " not found");
+    throw EResNotFound(IS_INTRESOURCE(Name)
+                           ? "Cursor resource " + std::to_string(reinterpret_cast<uintptr_t>(Name)) + " not found"
+                           : std::string("Cursor resource ") + Name + " not found");
   }
   SetCursors(Index, cursor);
 }
@@ -88,7 +89,9 @@ void TScreen::SetCursor(TCursor value) {
   SetCursorPos(p.x, p.y);
 }
 
-void TScreen::RemoveForm(TCustomForm* form) { forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end()); }
+void TScreen::RemoveForm(TCustomForm* form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+}
 
 TCustomForm* TScreen::ActiveForm() const {
   const HWND active = GetActiveWindow();

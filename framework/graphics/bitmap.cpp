@@ -148,7 +148,8 @@ void TBitmap::SetPixelFormat(TPixelFormat value) {
 void* TBitmap::ScanLine(int y) {
   if (Empty() || y < 0 || y >= height_) throw EInvalidGraphic("Scan line index out of range");
   GdiFlush();
-  return static_cast<std::uint8_t*>(bits_) + static_cast<size_t>(y) * static_cast<size_t>(DibStride(width_, BitCount()));
+  return static_cast<std::uint8_t*>(bits_) +
+         static_cast<size_t>(y) * static_cast<size_t>(DibStride(width_, BitCount()));
 }
 
 void TBitmap::LoadFromHandle(HBITMAP source) {

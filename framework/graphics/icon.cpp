@@ -91,7 +91,8 @@ void TIcon::LoadBytes(std::vector<unsigned char> bytes) {
     if (size == 0 || offset > bytes.size() || size > bytes.size() - offset) InvalidIcon();
     if (!ImageBytesWhole(bytes.data() + offset, size)) InvalidIcon();
     const auto area = [](const unsigned char* e) { return Extent(e[0]) * Extent(e[1]); };
-    if (best == nullptr || area(entry) > area(best) || (area(entry) == area(best) && Word(entry + 6) > Word(best + 6))) {
+    if (best == nullptr || area(entry) > area(best) ||
+        (area(entry) == area(best) && Word(entry + 6) > Word(best + 6))) {
       best = entry;
     }
   }

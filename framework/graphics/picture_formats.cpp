@@ -13,7 +13,8 @@ namespace {
 
 std::vector<TPictureFormat>& Formats() {
   static std::vector<TPictureFormat> formats{
-      {"bmp", "Bitmaps", [](const unsigned char* data, size_t size) { return size >= 2 && data[0] == 'B' && data[1] == 'M'; },
+      {"bmp", "Bitmaps",
+       [](const unsigned char* data, size_t size) { return size >= 2 && data[0] == 'B' && data[1] == 'M'; },
        [] { return static_cast<TGraphic*>(Create<TBitmap>()); }},
       {"ico", "Icons", &TIcon::IsIconData, [] { return static_cast<TGraphic*>(Create<TIcon>()); }},
   };

@@ -231,7 +231,8 @@ void IniDocument::EraseSection(std::string_view section) {
   const std::optional<Span> span = FindSection(section, Match::kExact);
   if (!span) return;
   const std::size_t first = span->header.value_or(0);
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first), lines_.begin() + static_cast<std::ptrdiff_t>(span->end));
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first),
+               lines_.begin() + static_cast<std::ptrdiff_t>(span->end));
   HideRepeatedUnnamed();
 }
 

@@ -10,10 +10,10 @@
 //                  ordinary key)
 // Blanks are space, tab, vertical tab, form feed and Ctrl-Z. Lines before the first header form a section
 // whose name is empty. Names match without regard to the case of ASCII letters only; the first section of
-// a name counts, and in it the first line of a key (but DeleteKey looks further, below). Reading a value and writing one trim the names asked
-// for; the lists, DeleteKey and EraseSection take them as they are. A name or value ends at a NUL
-// character. A line with nothing before its '=' counts for nothing when the key before it in the section
-// has an empty name. A value read alone loses one pair of matching quotes ("..." or '...') around it.
+// a name counts, and in it the first line of a key (but DeleteKey looks further, below). Reading a value and writing
+// one trim the names asked for; the lists, DeleteKey and EraseSection take them as they are. A name or value ends at a
+// NUL character. A line with nothing before its '=' counts for nothing when the key before it in the section has an
+// empty name. A value read alone loses one pair of matching quotes ("..." or '...') around it.
 #pragma once
 
 #include <optional>

@@ -92,7 +92,8 @@ std::wstring Decode(std::string_view bytes, Encoding encoding) {
     case Encoding::kUtf16Be: {
       std::wstring text;
       text.reserve(bytes.size() / 2);
-      for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) text.push_back(static_cast<wchar_t>(Unit(bytes, at, encoding)));
+      for (std::size_t at = 0; at + 1 < bytes.size(); at += 2)
+        text.push_back(static_cast<wchar_t>(Unit(bytes, at, encoding)));
       return text;
     }
   }

@@ -58,7 +58,8 @@ void RoundTo(Decimal& decimal, int keep) {
   decimal.digits.resize(static_cast<std::size_t>(keep));
   if (up) {
     int i = keep - 1;
-    while (i >= 0 && decimal.digits[static_cast<std::size_t>(i)] == '9') decimal.digits[static_cast<std::size_t>(i--)] = '0';
+    while (i >= 0 && decimal.digits[static_cast<std::size_t>(i)] == '9')
+      decimal.digits[static_cast<std::size_t>(i--)] = '0';
     if (i < 0) {
       decimal.digits.insert(decimal.digits.begin(), '1');
       ++decimal.exponent;
@@ -76,7 +77,8 @@ char DigitAt(const Decimal& decimal, int index) {
 
 std::string ExponentText(int exponent, int minDigits, bool plusSign) {
   std::string digits = std::to_string(std::abs(exponent));
-  if (static_cast<int>(digits.size()) < minDigits) digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
+  if (static_cast<int>(digits.size()) < minDigits)
+    digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
   if (exponent < 0) return "E-" + digits;
   return (plusSign ? "E+" : "E") + digits;
 }
@@ -97,7 +99,8 @@ std::string FormatGeneral(Decimal decimal, int precision, int digits) {
     text = std::string("0") + separator + std::string(static_cast<std::size_t>(-exponent), '0') + decimal.digits;
   } else {
     for (int i = 0; i < exponent; ++i) text += DigitAt(decimal, i);
-    if (static_cast<int>(decimal.digits.size()) > exponent) text += separator + decimal.digits.substr(static_cast<std::size_t>(exponent));
+    if (static_cast<int>(decimal.digits.size()) > exponent)
+      text += separator + decimal.digits.substr(static_cast<std::size_t>(exponent));
   }
   return Signed(decimal, text);
 }

@@ -64,7 +64,8 @@ class Formatter {
 
  private:
   [[noreturn]] void Invalid(std::size_t start) const {
-    throw EConvertError(Format("Format '%s' invalid or incompatible with argument", format_.substr(start, at_ - start)));
+    throw EConvertError(
+        Format("Format '%s' invalid or incompatible with argument", format_.substr(start, at_ - start)));
   }
 
   const FormatArg& NextArg(std::size_t start) {
@@ -141,7 +142,8 @@ class Formatter {
       case 'S': {
         if (arg.kind() != Kind::Text) break;
         std::string_view text = arg.text();
-        if (precision && static_cast<int>(text.size()) > *precision) text = text.substr(0, static_cast<std::size_t>(*precision));
+        if (precision && static_cast<int>(text.size()) > *precision)
+          text = text.substr(0, static_cast<std::size_t>(*precision));
         return std::string(text);
       }
       case 'F':

@@ -45,7 +45,8 @@ bool ParseInteger(std::string_view text, int bits, std::int64_t& value) {
     if (magnitude > (limit - static_cast<unsigned>(digit)) / base) return false;
     magnitude = magnitude * base + static_cast<unsigned>(digit);
   }
-  if (base == 16 && bits == 32) magnitude = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(magnitude)));
+  if (base == 16 && bits == 32)
+    magnitude = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(magnitude)));
   const std::uint64_t result = negative ? 0 - magnitude : magnitude;
   value = static_cast<std::int64_t>(result);
   return true;
@@ -79,10 +80,14 @@ std::string IntToStr(std::int64_t value) { return std::to_string(value); }
 
 bool TryStrToInt(std::string_view text, std::int32_t& value) { return TryParse(text, value); }
 std::int32_t StrToInt(std::string_view text) { return ParseOrRaise<std::int32_t>(text); }
-std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue) { return ParseOrDefault(text, defaultValue); }
+std::int32_t StrToIntDef(std::string_view text, std::int32_t defaultValue) {
+  return ParseOrDefault(text, defaultValue);
+}
 
 bool TryStrToInt64(std::string_view text, std::int64_t& value) { return TryParse(text, value); }
 std::int64_t StrToInt64(std::string_view text) { return ParseOrRaise<std::int64_t>(text); }
-std::int64_t StrToInt64Def(std::string_view text, std::int64_t defaultValue) { return ParseOrDefault(text, defaultValue); }
+std::int64_t StrToInt64Def(std::string_view text, std::int64_t defaultValue) {
+  return ParseOrDefault(text, defaultValue);
+}
 
 }  // namespace fw

@@ -82,7 +82,8 @@ unsigned char DigitSegments(const HidSimMirrorBoard& board, int digit) {
   const int column = digit - 1;
   unsigned char segments = 0;
   for (int row = 0; row < 8; ++row) {
-    if ((board.ledRows[row][column / 8] >> (column % 8)) & 1) segments = static_cast<unsigned char>(segments | (1 << row));
+    if ((board.ledRows[row][column / 8] >> (column % 8)) & 1)
+      segments = static_cast<unsigned char>(segments | (1 << row));
   }
   return segments;
 }

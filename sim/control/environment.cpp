@@ -70,7 +70,8 @@ std::vector<BoardConfig> ParseBoards(const std::string& text) {
       if (flag == 'l') config.serialKind = SerialKind::LanguageList;
       if (flag == 'w') config.claimedReportLength = kOversizedReport;
     }
-    if (fields.size() > 4 && !fields[4].empty()) config.model = static_cast<uint16_t>(std::stoul(fields[4], nullptr, 16));
+    if (fields.size() > 4 && !fields[4].empty())
+      config.model = static_cast<uint16_t>(std::stoul(fields[4], nullptr, 16));
     boards.push_back(config);
   }
   return boards;

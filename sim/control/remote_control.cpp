@@ -103,7 +103,8 @@ std::string Analog(const std::vector<std::string>& words) {
   if (board < 0) return Reply(false, "usage: analog <board> <reading>");
   char* end = nullptr;
   const long reading = std::strtol(words[2].c_str(), &end, 10);
-  if (end == words[2].c_str() || *end != 0 || reading < 0 || reading > 4095) return Reply(false, "reading out of 0..4095");
+  if (end == words[2].c_str() || *end != 0 || reading < 0 || reading > 4095)
+    return Reply(false, "reading out of 0..4095");
   SetAnalogReading(board, static_cast<uint8_t>(reading >> 8), static_cast<uint8_t>(reading & 0xFF));
   return Reply(true);
 }
@@ -144,7 +145,8 @@ void Announce(const std::vector<std::string>& paths, WPARAM event) {
   }
   for (HWND window : windows) {
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(window, WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0, SMTO_ABORTIFHUNG, kAnnounceTimeoutMs, &result);
+    SendMessageTimeoutA(window, WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0, SMTO_ABORTIFHUNG, kAnnounceTimeoutMs,
+                        &result);
   }
 }
 
@@ -178,11 +180,11 @@ std::string Usage(bool withObjects) {
   const auto value = [](const FILETIME& time) {
     return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
   };
-  std::string reply =
-      "ok " + std::to_string(value(kernel)) + " " + std::to_string(value(user)) + " " + std::to_string(memory.WorkingSetSize);
+  std::string reply = "ok " + std::to_string(value(kernel)) + " " + std::to_string(value(user)) + " " +
+                      std::to_string(memory.WorkingSetSize);
   if (withObjects) {
-    reply += " " + std::to_string(testsupport::KernelHandleCount()) + " " + std::to_string(testsupport::GdiObjectCount()) +
-             " " + std::to_string(testsupport::UserObjectCount());
+    reply += " " + std::to_string(testsupport::KernelHandleCount()) + " " +
+             std::to_string(testsupport::GdiObjectCount()) + " " + std::to_string(testsupport::UserObjectCount());
   }
   return reply;
 }
@@ -214,8 +216,9 @@ std::string ThreadName(HANDLE thread) {
     }
     const char* file = std::max(std::strrchr(path, '\\'), std::strrchr(path, '/'));
     char offset[32];
-    std::snprintf(offset, sizeof offset, "+0x%llx",
-                  static_cast<unsigned long long>(static_cast<const char*>(start) - reinterpret_cast<const char*>(module)));
+    std::snprintf(
+        offset, sizeof offset, "+0x%llx",
+        static_cast<unsigned long long>(static_cast<const char*>(start) - reinterpret_cast<const char*>(module)));
     name = std::string(file != nullptr ? file + 1 : path) + offset;
   }
   if (name.empty()) name = "?";
@@ -253,8 +256,9 @@ std::string ThreadTimes() {
       const auto value = [](const FILETIME& time) {
         return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
       };
-      reply += " " + std::to_string(entry.th32ThreadID) + ":" + std::to_string(value(kernel) + value(user)) + ":" +
-               (entry.th32ThreadID == GetCurrentThreadId() ? std::string("simulated_boards'_control") : ThreadName(thread));
+      reply +=
+          " " + std::to_string(entry.th32ThreadID) + ":" + std::to_string(value(kernel) + value(user)) + ":" +
+          (entry.th32ThreadID == GetCurrentThreadId() ? std::string("simulated_boards'_control") : ThreadName(thread));
     }
     CloseHandle(thread);
   }

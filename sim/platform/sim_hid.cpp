@@ -68,7 +68,8 @@ BOOLEAN NTAPI Sim_HidD_GetPreparsedData(HANDLE device, PHIDP_PREPARSED_DATA* dat
   auto* preparsed = new SimPreparsedData;
   preparsed->interfaceIndex = file->interfaceIndex;
   const int claimed = file->board->config.claimedReportLength;
-  preparsed->reportLength = claimed != 0 && file->interfaceIndex == 1 ? claimed : hidsim::kReportLength[file->interfaceIndex];
+  preparsed->reportLength =
+      claimed != 0 && file->interfaceIndex == 1 ? claimed : hidsim::kReportLength[file->interfaceIndex];
   *data = reinterpret_cast<PHIDP_PREPARSED_DATA>(preparsed);
   SetLastError(ERROR_SUCCESS);
   return TRUE;

@@ -72,7 +72,8 @@ std::vector<PanelChange> Changes(const Panel& panel, const HidSimMirrorBoard& be
     changes.push_back({"board", panel.name + (after.plugged ? " plugged in" : " unplugged")});
   }
   if ((before.openHandles > 0) != (after.openHandles > 0)) {
-    changes.push_back({"board", panel.name + (after.openHandles > 0 ? " opened by the program" : " released by the program")});
+    changes.push_back(
+        {"board", panel.name + (after.openHandles > 0 ? " opened by the program" : " released by the program")});
   }
   for (const PanelWindow& window : panel.windows) {
     const std::string was = WindowText(before, window);
@@ -96,7 +97,8 @@ std::vector<PanelChange> Changes(const Panel& panel, const HidSimMirrorBoard& be
       (on ? lit : dark).push_back(led);
     }
   }
-  if (!lit.empty()) changes.push_back({"lamp", panel.name + " LEDs " + LedRuns(lit) + " on", static_cast<int>(lit.size())});
+  if (!lit.empty())
+    changes.push_back({"lamp", panel.name + " LEDs " + LedRuns(lit) + " on", static_cast<int>(lit.size())});
   if (!dark.empty()) {
     changes.push_back({"lamp", panel.name + " LEDs " + LedRuns(dark) + " off", static_cast<int>(dark.size())});
   }

@@ -370,7 +370,8 @@ class Run {
     const std::string journal = JournalFile(folder_);
     Watch watch(account_, boards, journal);
 
-    account_.Line("run", Direction::kNone, std::string("aircraft ") + (options_.is777 ? "777" : "737") + ", program folder " + folder_);
+    account_.Line("run", Direction::kNone,
+                  std::string("aircraft ") + (options_.is777 ? "777" : "737") + ", program folder " + folder_);
     const ProgramProcess::Variables variables =
         ProgramVariables(folder_, {BoardsText(options_.is777), boards.Name(), simulatorPipe_});
     const std::string output = folder_ + "program-output.txt";
@@ -381,7 +382,8 @@ class Run {
                   "started: main window shown (process " + std::to_string(GetProcessId(program_.Handle())) + ")");
 
     const std::string connected = "4 Devices Connected";
-    if (!program_.WaitForListLine(connected, kDiscoveryMs)) return Ended(watch, output, "the boards were not all bound");
+    if (!program_.WaitForListLine(connected, kDiscoveryMs))
+      return Ended(watch, output, "the boards were not all bound");
     watch.Settle();
     account_.Line("program", Direction::kNone, "board list: " + connected);
 
@@ -458,7 +460,8 @@ class Run {
  private:
   void Simulator(const std::string& request) {
     const auto reply = simchannel::CallControlPipe(simulatorPipe_, request, 10000);
-    if (reply != std::optional<std::string>("ok")) account_.Failed("simulator request \"" + request.substr(0, 40) + "\": " + reply.value_or("no answer"));
+    if (reply != std::optional<std::string>("ok"))
+      account_.Failed("simulator request \"" + request.substr(0, 40) + "\": " + reply.value_or("no answer"));
   }
 
   void PlayStep(const Step& step, const simchannel::RemoteBoards& boards, Watch& watch) {
@@ -473,18 +476,22 @@ class Run {
         Simulator(DataRequest(options_.is777, step.state));
         break;
       case Step::Kind::kPress:
-        account_.Line("switch", Direction::kIntoProgram, panel + " switch " + std::to_string(step.switchNumber) + ": " + step.description);
+        account_.Line("switch", Direction::kIntoProgram,
+                      panel + " switch " + std::to_string(step.switchNumber) + ": " + step.description);
         account_.Press();
         if (!boards.Press(step.board, step.switchNumber, true)) account_.Failed("switch not pressed");
         watch.Until([&] { return watch.Events() > eventsBefore; }, kEventMs);
         if (!boards.Press(step.board, step.switchNumber, false)) account_.Failed("switch not released");
         break;
       case Step::Kind::kKnob:
-        account_.Line("knob", Direction::kIntoProgram, panel + " switch " + std::to_string(step.switchNumber) + " x" + std::to_string(step.detents) + ": " + step.description);
+        account_.Line("knob", Direction::kIntoProgram,
+                      panel + " switch " + std::to_string(step.switchNumber) + " x" + std::to_string(step.detents) +
+                          ": " + step.description);
         for (int detent = 0; detent < step.detents; ++detent) {
           account_.Press();
           const int before = watch.Events();
-          if (!boards.Press(step.board, step.switchNumber, true) || !boards.Press(step.board, step.switchNumber, false)) {
+          if (!boards.Press(step.board, step.switchNumber, true) ||
+              !boards.Press(step.board, step.switchNumber, false)) {
             account_.Failed("knob detent not made");
           }
           watch.Until([&] { return watch.Events() > before; }, kEventMs);
@@ -532,7 +539,8 @@ class Run {
         account_.Line("board", Direction::kNone,
                       name + (board.ledMatrixOn == 0 ? " LED matrix off" : " no LED lit") + ", released at close");
       } else {
-        account_.Failed(name + (dark ? "" : " still lit") + (board.openHandles != 0 ? " still open" : "") + " at close");
+        account_.Failed(name + (dark ? "" : " still lit") + (board.openHandles != 0 ? " still open" : "") +
+                        " at close");
       }
     }
     return account_.Failures() == 0 ? kOk : kChecksFailed;

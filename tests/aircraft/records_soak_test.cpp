@@ -56,10 +56,13 @@ Drawn DrawRecord(SoakRun& run) {
                                            : static_cast<std::uint32_t>(size));
   // Requests and events mostly name ids the link uses (the data, control and state requests, the first
   // events), otherwise ids nobody mapped.
-  PutWord(drawn.bytes, 12, static_cast<std::uint32_t>(run.Between(0, 3) == 0 ? run.Between(0, 0x7FFFFFFF) : run.Between(0, 4)));
-  PutWord(drawn.bytes, 16, static_cast<std::uint32_t>(run.Between(0, 3) == 0 ? run.Between(0, 0x7FFFFFFF) : run.Between(0, 4)));
+  PutWord(drawn.bytes, 12,
+          static_cast<std::uint32_t>(run.Between(0, 3) == 0 ? run.Between(0, 0x7FFFFFFF) : run.Between(0, 4)));
+  PutWord(drawn.bytes, 16,
+          static_cast<std::uint32_t>(run.Between(0, 3) == 0 ? run.Between(0, 0x7FFFFFFF) : run.Between(0, 4)));
   // The dispatch sometimes hands over less than the record.
-  if (run.Between(0, 4) == 0 && size > 0) drawn.handedOver = static_cast<std::uint32_t>(run.Between(0, static_cast<int>(size)));
+  if (run.Between(0, 4) == 0 && size > 0)
+    drawn.handedOver = static_cast<std::uint32_t>(run.Between(0, static_cast<int>(size)));
   return drawn;
 }
 

@@ -313,9 +313,10 @@ TEST_F(TranslationTest, CduKeysPerColumnAndAircraft) {
 }
 
 TEST_F(TranslationTest, UnknownNamesAndValuesSendNothing) {
-  const char* const nothing[] = {"PARKING_BRAKE=1", "MCP_BANK_ANGLE=35", "ND_CAPTAIN_RANGE=8", "mcp_vnav=1", "=1", "", "MF=531", "EICAS_RECALL=0", "MCP_SPEED=",
-                                 "MCP_SPEED=fast", "MCP_HDG_INCREASE=1.5", "MCP_ALTITUDE=99999999999",
-                                 "MCP_SPEED_INCREASE=12x", "DEDIZORI_CLIENT=1", "MFD_DISPLAY=13"};
+  const char* const nothing[] = {"PARKING_BRAKE=1", "MCP_BANK_ANGLE=35", "ND_CAPTAIN_RANGE=8", "mcp_vnav=1", "=1", "",
+                                 "MF=531", "EICAS_RECALL=0", "MCP_SPEED=", "MCP_SPEED=fast", "MCP_HDG_INCREASE=1.5",
+                                 "MCP_ALTITUDE=99999999999", "MCP_SPEED_INCREASE=12x", "DEDIZORI_CLIENT=1",
+                                 "MFD_DISPLAY=13"};
   for (const bool is777 : {false, true}) {
     Select(is777);
     host_.rescanned = true;
@@ -323,7 +324,8 @@ TEST_F(TranslationTest, UnknownNamesAndValuesSendNothing) {
   }
   Select(false);
   // The 777-only names and values do nothing on the 737.
-  for (const char* command : {"MCP_BANK_ANGLE=5", "MCP_FLTDIR_L=2", "MFD_DISPLAY=1", "MCP_AUTOTHROTTLE_ARM_R=1", "EICAS_RECALL=1"}) {
+  for (const char* command :
+       {"MCP_BANK_ANGLE=5", "MCP_FLTDIR_L=2", "MFD_DISPLAY=1", "MCP_AUTOTHROTTLE_ARM_R=1", "EICAS_RECALL=1"}) {
     EXPECT_EQ(Send(command), Events{}) << command;
   }
   Select(true);
@@ -356,14 +358,22 @@ TEST_F(TranslationTest, KnobPushHeldSendsTheModeInsteadOfTheTurn) {
     Events sent;
   };
   const HeldCase cases[] = {
-      {false, true, "MINIMUMS_DECREASE=1", Value(69988, 0)},   {false, true, "MINIMUMS_INCREASE=1", Value(69988, 1)},
-      {false, true, "MINIMUMS_FO_DECREASE=1", Value(70044, 0)}, {false, true, "MINIMUMS_FO_INCREASE=1", Value(70044, 1)},
-      {false, false, "CAPT_BARO_DECREASE=1", Value(69998, 0)}, {false, false, "CAPT_BARO_INCREASE=1", Value(69998, 0)},
-      {false, false, "FO_BARO_DECREASE=1", Value(70054, 0)},   {false, false, "FO_BARO_INCREASE=1", Value(70054, 0)},
-      {true, true, "MINIMUMS_DECREASE=1", Value(69813, 0)},    {true, true, "MINIMUMS_INCREASE=x", Value(69813, 1)},
-      {true, true, "MINIMUMS_FO_DECREASE=1", Value(69880, 0)}, {true, true, "MINIMUMS_FO_INCREASE=1", Value(69880, 1)},
-      {true, false, "CAPT_BARO_DECREASE=1", Value(69822, 0)},  {true, false, "CAPT_BARO_INCREASE=1", Value(69822, 0)},
-      {true, false, "FO_BARO_DECREASE=1", Value(69890, 0)},    {true, false, "FO_BARO_INCREASE=1", Value(69890, 0)},
+      {false, true, "MINIMUMS_DECREASE=1", Value(69988, 0)},
+      {false, true, "MINIMUMS_INCREASE=1", Value(69988, 1)},
+      {false, true, "MINIMUMS_FO_DECREASE=1", Value(70044, 0)},
+      {false, true, "MINIMUMS_FO_INCREASE=1", Value(70044, 1)},
+      {false, false, "CAPT_BARO_DECREASE=1", Value(69998, 0)},
+      {false, false, "CAPT_BARO_INCREASE=1", Value(69998, 0)},
+      {false, false, "FO_BARO_DECREASE=1", Value(70054, 0)},
+      {false, false, "FO_BARO_INCREASE=1", Value(70054, 0)},
+      {true, true, "MINIMUMS_DECREASE=1", Value(69813, 0)},
+      {true, true, "MINIMUMS_INCREASE=x", Value(69813, 1)},
+      {true, true, "MINIMUMS_FO_DECREASE=1", Value(69880, 0)},
+      {true, true, "MINIMUMS_FO_INCREASE=1", Value(69880, 1)},
+      {true, false, "CAPT_BARO_DECREASE=1", Value(69822, 0)},
+      {true, false, "CAPT_BARO_INCREASE=1", Value(69822, 0)},
+      {true, false, "FO_BARO_DECREASE=1", Value(69890, 0)},
+      {true, false, "FO_BARO_INCREASE=1", Value(69890, 0)},
   };
   for (const HeldCase& c : cases) {
     Select(c.is777);

@@ -60,9 +60,10 @@ int main(int argc, char** argv) {
       perPaint.push_back(Milliseconds(Counter() - start) / paints);
     }
     SelectObject(dc.Get(), old);
-    std::printf("string grid, %d rows x %d columns with bands and a selection, %d x %d pixels (%d x %d cells in view),\n",
-                kRows, kCols, kWidth, kHeight, grid->VisibleColCount() + grid->FixedCols(),
-                grid->VisibleRowCount() + grid->FixedRows());
+    std::printf(
+        "string grid, %d rows x %d columns with bands and a selection, %d x %d pixels (%d x %d cells in view),\n",
+        kRows, kCols, kWidth, kHeight, grid->VisibleColCount() + grid->FixedCols(),
+        grid->VisibleRowCount() + grid->FixedRows());
     std::printf("median of %d runs of %d paints:\n", kRuns, paints);
     std::printf("  paint the visible cells                  %8.2f ms\n", Median(perPaint));
     return 0;

@@ -363,7 +363,8 @@ void Memory(bench::GridBenchHost& host, int rows) {
               static_cast<double>(characters) / cells);
   std::printf("  working set of the process                 %10.1f MB\n", Megabytes(after.workingSet));
   std::printf("  memory the grid added                      %10.1f MB\n", grown / (1 << 20));
-  std::printf("  bytes per cell beyond its characters       %10.1f\n", (grown - static_cast<double>(characters)) / cells);
+  std::printf("  bytes per cell beyond its characters       %10.1f\n",
+              (grown - static_cast<double>(characters)) / cells);
   std::printf("\n");
   grid->Free();
 }

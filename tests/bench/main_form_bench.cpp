@@ -57,7 +57,8 @@ int ThreadWindows() {
   EnumThreadWindows(GetCurrentThreadId(), &CountWindow, reinterpret_cast<LPARAM>(&count));
   for (HWND window = FindWindowExA(HWND_MESSAGE, nullptr, nullptr, nullptr); window != nullptr;
        window = FindWindowExA(HWND_MESSAGE, window, nullptr, nullptr)) {
-    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) CountWindow(window, reinterpret_cast<LPARAM>(&count));
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+      CountWindow(window, reinterpret_cast<LPARAM>(&count));
   }
   return count;
 }

@@ -54,8 +54,8 @@ constexpr int kCdu = 2;
 constexpr int kHdgSelSwitch = 12;
 constexpr int kCduKey = 1;
 constexpr DWORD kWaitMs = 60000;
-constexpr DWORD kAfterRescanMs = 3000;
-constexpr DWORD kPaintWaitMs = 15;  // after a press's event, before its trace is read  // the outputs' two-second pause after the rescan, and their passes
+constexpr DWORD kAfterRescanMs = 3000;  // the outputs' two-second pause after the rescan, and their passes
+constexpr DWORD kPaintWaitMs = 15;      // after a press's event, before its trace is read
 
 double Frequency() {
   LARGE_INTEGER frequency;
@@ -222,7 +222,8 @@ class BenchRun {
     const std::vector<HidSimMirrorBoard> now = boards_.Boards();
     if (now.empty()) return std::string();
     std::string text;
-    for (int digit = 9; digit <= 11; ++digit) text += simchannel::DigitText(simchannel::DigitSegments(now[kMcp], digit));
+    for (int digit = 9; digit <= 11; ++digit)
+      text += simchannel::DigitText(simchannel::DigitSegments(now[kMcp], digit));
     return text;
   }
 
@@ -351,7 +352,8 @@ class BenchRun {
   }
 
   // The fewest reports that show the change from before to after on every board.
-  static long long MinimumReports(const std::vector<HidSimMirrorBoard>& before, const std::vector<HidSimMirrorBoard>& after) {
+  static long long MinimumReports(const std::vector<HidSimMirrorBoard>& before,
+                                  const std::vector<HidSimMirrorBoard>& after) {
     long long minimum = 0;
     for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
       for (int row = 0; row < 8; ++row) {
@@ -491,7 +493,8 @@ class BenchRun {
     figures_["startup_dialogs_ms"] = length(steps[fw::kStartupDialogs]);
     if (loop != 0) figures_["startup_first_show_ms"] = Milliseconds(loop - formsMade);
     figures_["startup_to_timer_ms"] = Milliseconds(steps[fw::kStartupTimer].begin - start);
-    figures_["startup_timer_wait_ms"] = Milliseconds(steps[fw::kStartupJoysticks].begin - steps[fw::kStartupTimer].begin);
+    figures_["startup_timer_wait_ms"] =
+        Milliseconds(steps[fw::kStartupJoysticks].begin - steps[fw::kStartupTimer].begin);
     figures_["startup_joysticks_ms"] = length(steps[fw::kStartupJoysticks]);
     figures_["startup_assignments_ms"] = length(steps[fw::kStartupAssignments]);
     if (discovery != 0) {
@@ -544,7 +547,8 @@ class BenchRun {
     }
     if (taken == 0) return;
     for (const auto& span : spans) {
-      if (command == 0 && span.kind == static_cast<int>(fw::TraceKind::kCommand) && span.begin >= taken) command = span.begin;
+      if (command == 0 && span.kind == static_cast<int>(fw::TraceKind::kCommand) && span.begin >= taken)
+        command = span.begin;
       if (span.kind == static_cast<int>(fw::TraceKind::kDispatch) && span.detail == WM_PAINT && span.begin >= taken &&
           span.begin < handled + Frequency() / 100) {
         painted = std::max(painted, span.end);
@@ -566,7 +570,8 @@ class BenchRun {
     for (const auto& span : spans) {
       const double ms = overlap(span);
       if (ms <= 0) continue;
-      if (span.kind == static_cast<int>(fw::TraceKind::kReportWrite)) road.longestWrite = std::max(road.longestWrite, ms);
+      if (span.kind == static_cast<int>(fw::TraceKind::kReportWrite))
+        road.longestWrite = std::max(road.longestWrite, ms);
       const std::string kind = KindName(span);
       if (kind.empty()) continue;
       road.waitedOn[kind] += ms;
@@ -602,7 +607,8 @@ class BenchRun {
     }
     for (const auto& [kind, ms] : sums) stalls_[name][kind] = ms / static_cast<double>(slow);
     figures_[name + "_slow_total_ms"] = 0;
-    for (std::size_t i = 0; i < slow; ++i) figures_[name + "_slow_total_ms"] += roads[i].total / static_cast<double>(slow);
+    for (std::size_t i = 0; i < slow; ++i)
+      figures_[name + "_slow_total_ms"] += roads[i].total / static_cast<double>(slow);
   }
 
  public:
@@ -664,7 +670,8 @@ void PrintThreadShares(const std::map<std::string, std::vector<double>>& shares,
     rows.emplace_back(Percentile(values, 0.5), name);
   }
   std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::printf("\nIdle: processor time by thread (share of one core, median of the runs; threads of one name together)\n");
+  std::printf(
+      "\nIdle: processor time by thread (share of one core, median of the runs; threads of one name together)\n");
   for (const auto& [share, name] : rows) {
     if (share < kShownPercent) break;
     std::printf("  %-58s %6.2f %%\n", name.c_str(), share);

@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"BlanksAndUnknownCharactersDarkenTheirDigit", 4, " ~", {{3, 0x00}, {4, 0x00}}},
         TextCase{"DigitsPastTheLastColumnAreSkipped", 31, "-3E", {{30, 0x40}, {31, 0x4F}}},
         TextCase{"DigitsBeforeTheFirstColumnAreSkipped", 0, "hA", {{0, 0x77}}},
-        TextCase{"DigitsOverALitColumnClearWhatTheyDoNotShow", 1, "8888", {{0, 0x7F}, {1, 0x7F}, {2, 0x7F}, {3, 0x7F}}}),
+        TextCase{"DigitsOverALitColumnClearWhatTheyDoNotShow", 1, "8888",
+                 {{0, 0x7F}, {1, 0x7F}, {2, 0x7F}, {3, 0x7F}}}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -130,7 +130,8 @@ bool StatusIsOneOf(ApiStatus status, std::initializer_list<ApiStatus> allowed) {
 int32_t VENTRIX_STDCALL OnConcurrentSwitch(int32_t session, int32_t number, int32_t direction) {
   switchCallback.calls.Add(session, number, direction);
   if (number == 0) return 1;
-  const auto ending = static_cast<CallbackEnding>(switchCallback.ending.exchange(static_cast<int>(CallbackEnding::kNone)));
+  const auto ending =
+      static_cast<CallbackEnding>(switchCallback.ending.exchange(static_cast<int>(CallbackEnding::kNone)));
   if (ending != CallbackEnding::kNone) {
     switchCallback.endingStatus = ending == CallbackEnding::kUnbindInCallback ? ventrix_UnBind(session)
                                                                       : ventrix_CloseControllers();
@@ -242,7 +243,8 @@ class BoardApiConcurrency : public BoardApiTest {
   void Timed(ScenarioFaults& faults, const char* what, const std::function<void()>& call) {
     const ULONGLONG started = GetTickCount64();
     call();
-    if (GetTickCount64() - started > kConcurrencyCallBoundMs) faults.Add(std::string(what) + " took longer than its bound");
+    if (GetTickCount64() - started > kConcurrencyCallBoundMs)
+      faults.Add(std::string(what) + " took longer than its bound");
   }
 
   void RunScenario(SoakRun& run, const ConcurrencyScenario& scenario, ScenarioFaults& faults);
@@ -281,7 +283,8 @@ void BoardApiConcurrency::DriveSwitches(const ConcurrencyScenario& scenario, std
   for (int flip = 0; flip < scenario.flips; ++flip) {
     std::set<int> chosen;
     const int many = std::uniform_int_distribution<int>(1, 3)(random);
-    while (static_cast<int>(chosen.size()) < many) chosen.insert(std::uniform_int_distribution<int>(1, kSwitchCount)(random));
+    while (static_cast<int>(chosen.size()) < many)
+      chosen.insert(std::uniform_int_distribution<int>(1, kSwitchCount)(random));
     for (int number : chosen) {
       words = FlipConcurrentSwitch(words, number);
       history[static_cast<size_t>(number)].push_back(ConcurrentSwitchState(words, number));
@@ -380,7 +383,8 @@ void BoardApiConcurrency::RunScenario(SoakRun& run, const ConcurrencyScenario& s
 
   if (ventrix_OpenControllers() != API_OK) return faults.Add("the open failed");
   int32_t switchSession = 0, lampSession = 0;
-  if (ventrix_Bind(Name(0).c_str(), &switchSession) != API_OK || ventrix_Bind(Name(1).c_str(), &lampSession) != API_OK) {
+  if (ventrix_Bind(Name(0).c_str(), &switchSession) != API_OK ||
+      ventrix_Bind(Name(1).c_str(), &lampSession) != API_OK) {
     return faults.Add("the switch and lamp boards did not bind");
   }
   bound_ = {switchSession, lampSession};
@@ -408,8 +412,9 @@ void BoardApiConcurrency::RunScenario(SoakRun& run, const ConcurrencyScenario& s
     const std::string tag = std::to_string(run.Index());
     childReady = std::make_unique<SharedEvent>("churn-ready-" + tag);
     childStop = std::make_unique<SharedEvent>("churn-stop-" + tag);
-    child = std::make_unique<ChildProcess>("board_api_child.exe", "churn " + childReady->Name() + " " + childStop->Name(),
-                                           ChildProcess::Variables{{"VENTRIX_HIDSIM_BOARDS", ConcurrencyBoardsText()}});
+    child =
+        std::make_unique<ChildProcess>("board_api_child.exe", "churn " + childReady->Name() + " " + childStop->Name(),
+                                       ChildProcess::Variables{{"VENTRIX_HIDSIM_BOARDS", ConcurrencyBoardsText()}});
     if (!child->Started() || !childReady->WaitSet(30000)) return faults.Add("the second process did not start");
   }
   if (scenario.deviceNews && ventrix_Enable_DeviceChange_Notification_Callback(1, OnConcurrentDeviceChange) != API_OK) {
@@ -561,7 +566,8 @@ void BoardApiConcurrency::RunScenario(SoakRun& run, const ConcurrencyScenario& s
   for (int32_t session : bound_) {
     const ApiStatus unbound = ventrix_UnBind(session);
     const bool unboundInside = scenario.ending == CallbackEnding::kUnbindInCallback && session == switchSession;
-    if (unbound != (unboundInside ? API_ERR_NO_SESSION : API_OK)) faults.Add("the unbind at the end: " + std::to_string(unbound));
+    if (unbound != (unboundInside ? API_ERR_NO_SESSION : API_OK))
+      faults.Add("the unbind at the end: " + std::to_string(unbound));
   }
   bound_.clear();
   ventrix_CloseControllers();

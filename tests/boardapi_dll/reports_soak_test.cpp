@@ -174,7 +174,9 @@ TEST_F(ReportsSoakTest, AFaultyBoardNeverHangsTheLibraryAndStillWorksAfterwards)
     }
     ventrix_LED_Set(session_, lamp, 0);
     lamp = run.Index() % 256 + 1;
-    if (ventrix_LED_Set(session_, lamp, 1) != API_OK || LitLeds() != 1) run.Fail("a lamp set after the input (kind " + std::to_string(kind) + ") did not show: " + std::to_string(LitLeds()) + " lit");
+    if (ventrix_LED_Set(session_, lamp, 1) != API_OK || LitLeds() != 1)
+      run.Fail("a lamp set after the input (kind " + std::to_string(kind) +
+               ") did not show: " + std::to_string(LitLeds()) + " lit");
     else run.Count("lamp-changes-checked");
     DrainQueue();
   }

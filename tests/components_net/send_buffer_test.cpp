@@ -9,7 +9,8 @@ namespace {
 std::string Pending(const net::TBuffer& buffer) {
   std::int32_t length = 0;
   const std::uint8_t* data = buffer.Peek(length);
-  return data == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
+  return data == nullptr ? std::string()
+                         : std::string(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
 }
 
 TEST(SendBuffer, SizeZeroOrLessGivesTheDefaultChunk) {

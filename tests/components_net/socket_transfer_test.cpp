@@ -223,7 +223,8 @@ TEST_F(SocketTransfer, AResetPeerEndsTheSessionOnceWhenSendFails) {
   int errors = 0;
   socket_->OnError = [&](fw::TObject*) { ++errors; };
   const std::string data = Pattern(100000);
-  for (int i = 0; i < 50 && socket_->State() == net::wsConnected; ++i) socket_->Send(data.data(), static_cast<std::int32_t>(data.size()));
+  for (int i = 0; i < 50 && socket_->State() == net::wsConnected; ++i)
+    socket_->Send(data.data(), static_cast<std::int32_t>(data.size()));
   PumpFor(100);
   EXPECT_EQ(socket_->State(), net::wsClosed);
   EXPECT_EQ(CountPrefix("closed"), 1);

@@ -79,16 +79,19 @@ TEST(ResolveHost, DottedNamesAndErrors) {
   EXPECT_EQ(ErrorOf([&] { net::NetSocketResolveHost(longName); }),
             "NetSocketResolveHost: '" + longName + "' Invalid Hostname.");
   // Dotted by the text rules but not an address inet_addr takes.
-  EXPECT_EQ(ErrorOf([] { net::NetSocketResolveHost("1.2.3.4x"); }), "NetSocketResolveHost: '1.2.3.4x' Invalid IP address.");
+  EXPECT_EQ(ErrorOf([] { net::NetSocketResolveHost("1.2.3.4x"); }),
+            "NetSocketResolveHost: '1.2.3.4x' Invalid IP address.");
 }
 
 TEST(ResolvePort, NumbersServiceNamesAndErrors) {
   EXPECT_EQ(net::NetSocketResolvePort("8080", "tcp"), 8080);
   EXPECT_EQ(net::NetSocketResolvePort("80abc", "tcp"), 80);
   EXPECT_EQ(ErrorOf([] { net::NetSocketResolvePort("", "tcp"); }), "NetSocketResolvePort: Invalid Port.");
-  EXPECT_EQ(ErrorOf([] { net::NetSocketResolvePort(std::string(32, '1'), "tcp"); }), "NetSocketResolvePort: Invalid Port.");
+  EXPECT_EQ(ErrorOf([] { net::NetSocketResolvePort(std::string(32, '1'), "tcp"); }),
+            "NetSocketResolvePort: Invalid Port.");
   EXPECT_EQ(ErrorOf([] { net::NetSocketResolvePort("80", ""); }), "NetSocketResolvePort: Invalid Proto.");
-  EXPECT_EQ(ErrorOf([] { net::NetSocketResolvePort("80", std::string(32, 't')); }), "NetSocketResolvePort: Invalid Proto.");
+  EXPECT_EQ(ErrorOf([] { net::NetSocketResolvePort("80", std::string(32, 't')); }),
+            "NetSocketResolvePort: Invalid Proto.");
   EXPECT_EQ(ErrorOf([] { net::NetSocketResolvePort("no-such-service", "tcp"); })
                 .rfind("NetSocketResolvePort: Cannot convert port 'no-such-service', Error #", 0),
             0u);

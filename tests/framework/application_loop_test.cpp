@@ -279,7 +279,8 @@ TEST_F(ApplicationLoopTest, CreateFormSetsTheMainFormAndReferenceBeforeOnCreate)
   App().CreateForm(first);
   EXPECT_EQ(App().MainForm(), firstForm);
   EXPECT_NE(first, firstForm);
-  EXPECT_EQ(OrderedForm::Log(), (std::vector<std::string>{"main referenced windowless", "second referenced windowless"}));
+  EXPECT_EQ(OrderedForm::Log(),
+            (std::vector<std::string>{"main referenced windowless", "second referenced windowless"}));
 }
 
 TEST_F(ApplicationLoopTest, FailingOnCreateIsReportedAndTheFormStillExists) {

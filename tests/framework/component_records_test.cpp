@@ -56,7 +56,8 @@ class TSample : public TComponent {
 
   void ListStoredProperties(TStoredProperties& List) const override {
     TComponent::ListStoredProperties(List);
-    List.Integer<TSample>("Count", [](TSample* o) { return o->count; }, [](TSample* o, std::int64_t v) { o->count = v; });
+    List.Integer<TSample>("Count", [](TSample* o) { return o->count; },
+                          [](TSample* o, std::int64_t v) { o->count = v; });
     List.Integer<TSample>("Limit", [](TSample* o) { return o->limit; },
                           [](TSample* o, std::int64_t v) { o->limit = static_cast<int>(v); })
         .Default(10);
@@ -68,7 +69,8 @@ class TSample : public TComponent {
         "Sides", {"sdLeft", "sdTop", "sdRight"}, [](TSample* o) { return o->sides; },
         [](TSample* o, std::int64_t v) { o->sides = static_cast<std::uint64_t>(v); });
     List.Float<TSample>("Angle", [](TSample* o) { return o->angle; }, [](TSample* o, double v) { o->angle = v; });
-    List.Text<TSample>("Text", [](TSample* o) { return o->text; }, [](TSample* o, const std::string& v) { o->text = v; });
+    List.Text<TSample>("Text", [](TSample* o) { return o->text; },
+                       [](TSample* o, const std::string& v) { o->text = v; });
     List.Integer<TSample>("Hidden", [](TSample* o) { return o->hidden; },
                           [](TSample* o, std::int64_t v) { o->hidden = static_cast<int>(v); })
         .NotStored();
@@ -234,7 +236,8 @@ TEST_F(ComponentRecordTest, EveryKindReadsBackEqual) {
   EXPECT_EQ(bitmap->Canvas()->Pixels(1, 1), 0x123456);
 
   const std::string bytes = Bytes(stream);
-  for (const char* name : {"Nested.Width", "Nested.Caption", "Lines.Strings", "Picture.Data", "\x04Link\x07\x0c" "Form1.Panel1"}) {
+  for (const char* name :
+       {"Nested.Width", "Nested.Caption", "Lines.Strings", "Picture.Data", "\x04Link\x07\x0c" "Form1.Panel1"}) {
     EXPECT_NE(bytes.find(name), std::string::npos) << name;
   }
   EXPECT_EQ(bytes.find("Hidden"), std::string::npos);

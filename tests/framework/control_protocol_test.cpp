@@ -173,7 +173,9 @@ class FramedBox : public TCustomControl {
   using TCustomControl::TCustomControl;
 
  protected:
-  void AdjustClientRect(TRect& Rect) override { Rect = TRect{Rect.Left + 5, Rect.Top + 5, Rect.Right - 5, Rect.Bottom - 5}; }
+  void AdjustClientRect(TRect& Rect) override {
+    Rect = TRect{Rect.Left + 5, Rect.Top + 5, Rect.Right - 5, Rect.Bottom - 5};
+  }
 };
 
 TEST_F(StdControlTest, ChildrenAlignInTheAdjustedRectAndResizeFollowsSizeChanges) {

@@ -99,7 +99,8 @@ TEST_F(ControlWheelTest, AnUnhandledWheelReachesTheFormWindowOnceAndNobodyIsAske
 
 TEST_F(ControlWheelTest, TheVirtualsDecideAndSeeTheModifiersAndThePoint) {
   // Alt comes from the keyboard's state, Ctrl from the message.
-  const ServiceDouble<SHORT(int)> alt(KeyState, [](int key) { return static_cast<SHORT>(key == VK_MENU ? 0x8000 : 0); });
+  const ServiceDouble<SHORT(int)> alt(KeyState,
+                                      [](int key) { return static_cast<SHORT>(key == VK_MENU ? 0x8000 : 0); });
   inner_->TakeDown = true;
   EXPECT_EQ(Wheel(-2 * WHEEL_DELTA, MK_CONTROL, 321, 234), 1);
   EXPECT_EQ(inner_->DownCalls, 1);

@@ -84,7 +84,8 @@ TEST_F(ControlWindowTest, TheWindowLeadsBackToItsObject) {
   EXPECT_EQ(FindControl(GetDesktopWindow()), nullptr);
   EXPECT_EQ(FindControl(nullptr), nullptr);
   // A window of this process that the framework did not make leads nowhere.
-  const HWND plain = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, form_->Handle(), nullptr, nullptr, nullptr);
+  const HWND plain =
+      CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, form_->Handle(), nullptr, nullptr, nullptr);
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(FindControl(plain), nullptr);
   DestroyWindow(plain);
@@ -200,7 +201,8 @@ TEST_F(ControlWindowTest, StandardControlsAreSubclassedAndGetReflectedNotificati
   GetClassNameA(window, className, sizeof(className));
   EXPECT_STREQ(className, "Trelvik.BUTTON");
   EXPECT_EQ(FindControl(window), button);
-  EXPECT_EQ(SendMessageA(window, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON, DLGC_BUTTON);  // the button's own procedure answers
+  // The button's own procedure answers.
+  EXPECT_EQ(SendMessageA(window, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON, DLGC_BUTTON);
 
   SendMessageA(window, BM_CLICK, 0, 0);
   EXPECT_EQ(button->Notifications, std::vector<WORD>{BN_CLICKED});

@@ -31,7 +31,9 @@ class FormTest : public ApplicationTest {
 TEST_F(FormTest, ShowModalReturnsTheModalResultAndRestoresTheOtherWindows) {
   auto* dialog = Create<TForm>(&App());
   std::vector<std::string> events;
-  dialog->OnShow = [&](TObject*) { events.push_back(IsWindowEnabled(main_->Handle()) ? "show, main enabled" : "show"); };
+  dialog->OnShow = [&](TObject*) {
+    events.push_back(IsWindowEnabled(main_->Handle()) ? "show, main enabled" : "show");
+  };
   dialog->OnHide = [&](TObject*) { events.push_back("hide"); };
   dialog->OnClose = [&](TObject*, TCloseAction& action) {
     events.push_back("close");

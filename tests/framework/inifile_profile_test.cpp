@@ -176,7 +176,9 @@ Reader IniFileReader(TIniFile& ini) {
     ini.ReadSectionValues(s, &list);
     return Items(list);
   };
-  r.value = [&ini](const std::string& s, const std::string& k, const std::string& d) { return ini.ReadString(s, k, d); };
+  r.value = [&ini](const std::string& s, const std::string& k, const std::string& d) {
+    return ini.ReadString(s, k, d);
+  };
   r.sectionExists = [&ini](const std::string& s) { return ini.SectionExists(s); };
   r.valueExists = [&ini](const std::string& s, const std::string& k) { return ini.ValueExists(s, k); };
   return r;
@@ -260,7 +262,8 @@ std::vector<std::string> Read(const Reader& reader, const std::vector<Fact>& fac
 std::string Difference(const std::vector<Fact>& facts, const std::vector<std::string>& expected,
                        const std::vector<std::string>& actual) {
   for (std::size_t i = 0; i < facts.size(); ++i) {
-    if (expected[i] != actual[i]) return facts[i].first + ": profile functions " + expected[i] + ", TIniFile " + actual[i];
+    if (expected[i] != actual[i])
+      return facts[i].first + ": profile functions " + expected[i] + ", TIniFile " + actual[i];
   }
   return {};
 }
@@ -319,8 +322,8 @@ class Differ {
     }
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, theirs.c_str());  // flushed to the file
     const Reader written = ProfileReader(theirs), ourWritten = ProfileReader(ours), ourReading = IniFileReader(ini);
-    const std::vector<Fact> facts =
-        Facts({&written, &ourWritten, &ourReading}, TryReadFileText(ours).value_or("") + TryReadFileText(theirs).value_or(""));
+    const std::vector<Fact> facts = Facts({&written, &ourWritten, &ourReading},
+                                          TryReadFileText(ours).value_or("") + TryReadFileText(theirs).value_or(""));
     const std::vector<std::string> ourFile = Read(ourWritten, facts);
     if (std::string d = Difference(facts, Read(written, facts), ourFile); !d.empty()) {
       return "after the writes, read back through the profile functions (\"TIniFile\": its file): " + d;
@@ -374,7 +377,9 @@ std::string Check(Differ& differ, const Case& c) {
   return differ.Run(smallest) + "\n  smallest: " + Describe(smallest) + "\n  from: " + Describe(c);
 }
 
-Op Write(std::string s, std::string k, std::string v) { return {OpKind::kWrite, std::move(s), std::move(k), std::move(v)}; }
+Op Write(std::string s, std::string k, std::string v) {
+  return {OpKind::kWrite, std::move(s), std::move(k), std::move(v)};
+}
 Op DeleteKey(std::string s, std::string k) { return {OpKind::kDeleteKey, std::move(s), std::move(k), {}}; }
 Op EraseSection(std::string s) { return {OpKind::kEraseSection, std::move(s), {}, {}}; }
 
@@ -401,7 +406,8 @@ TEST(IniFileProfileTest, TableOfFilesReadsAndWritesAsTheProfileFunctionsDo) {
       CaseOf(Utf16Le(L"[S]\r\nk=v\u00e9\r\n\u0100=z\r\n[T]\r\nx=\u0416\r\n"),
              {Write("S", "k", "w"), Write("S", "n", "\xE9\x80"), Write("S", "A", "1"), Write("U", "u", "2")}),
       CaseOf(std::string("\xFE\xFF\0[\0S\0]\0\n\0k\0=\0v", 16), {Write("S", "j", "1")}),
-      CaseOf("\xEF\xBB\xBF[S]\r\nk=v\xC3\xA9\xE2\x82\xAC\xC4\x80\r\n", {Write("S", "n", "\xE9\x80"), DeleteKey("S", "k")}),
+      CaseOf("\xEF\xBB\xBF[S]\r\nk=v\xC3\xA9\xE2\x82\xAC\xC4\x80\r\n",
+             {Write("S", "n", "\xE9\x80"), DeleteKey("S", "k")}),
       CaseOf("\xEF\xBB\xBF\r\n[S]\r\nk=v\r\n", {Write("S", "k", "w")}),
       CaseOf("\xEF\xBB\xBF[S]\r\nbad=\xFF\xC3\r\nk=v\r\n", {Write("S", "k", "w")}),
       // Comments are ';' lines only; '#' starts a key.
@@ -438,7 +444,8 @@ TEST(IniFileProfileTest, TableOfFilesReadsAndWritesAsTheProfileFunctionsDo) {
       CaseOf("[S]\r\nk=" + std::string(70000, 'x') + "y\r\n" + std::string(5000, 'K') + "=2\r\nafter=1\r\n",
              {Write("S", "after", std::string(20000, 'z')), Write("S", std::string(5000, 'K'), "3")}),
       // A value holding line ends makes more lines, in the file as in TIniFile's own reading.
-      CaseOf("[S]\r\nk=1\r\n[T]\n", {Write("S", "k", "a\r\nb=c\rd"), Write("S", "new", "x\n[T]\ny=1"), Write("T", "y", "2")}),
+      CaseOf("[S]\r\nk=1\r\n[T]\n",
+             {Write("S", "k", "a\r\nb=c\rd"), Write("S", "new", "x\n[T]\ny=1"), Write("T", "y", "2")}),
       // A NUL ends a name or a value.
       CaseOf(std::string("[S]\r\nk=a\0b\r\nj\0i=2\r\nq=3\r\n", 25), {Write("S", "q", "4")}),
       // Ordinary files: empty, missing a final line end, with comments and blank lines kept.
@@ -464,7 +471,8 @@ std::string Encoded(const std::wstring& text, int encoding) {
     return bytes;
   }
   const UINT codePage = encoding == 1 ? CP_UTF8 : CP_ACP;
-  const int length = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  const int length =
+      WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
   bytes.resize(static_cast<std::size_t>(length));
   WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr, nullptr);
   return bytes;

@@ -31,8 +31,8 @@ struct Received {
 };
 
 std::ostream& operator<<(std::ostream& out, const Received& r) {
-  return out << (r.window != nullptr ? (r.unicode ? "W " : "A ") : "thread ") << r.window << std::hex << " msg 0x" << r.message
-             << " w 0x" << r.wParam << " l 0x" << r.lParam << std::dec;
+  return out << (r.window != nullptr ? (r.unicode ? "W " : "A ") : "thread ") << r.window << std::hex << " msg 0x"
+             << r.message << " w 0x" << r.wParam << " l 0x" << r.lParam << std::dec;
 }
 
 std::vector<Received>* procLog = nullptr;

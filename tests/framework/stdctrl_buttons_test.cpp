@@ -72,16 +72,17 @@ TEST_P(DialogKeysTest, KeysEndTheModalFormWithTheRightButtonsResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DialogKeysTest,
-    ::testing::Values(DialogKeysCase{"EnterClicksTheDefaultButton", "edit", {{WM_KEYDOWN, VK_RETURN}}, mrOk, false},
-                      DialogKeysCase{"EscClicksTheCancelButton", "edit", {{WM_KEYDOWN, VK_ESCAPE}}, mrCancel, false},
-                      DialogKeysCase{"EnterClicksAFocusedButtonInstead", "retry", {{WM_KEYDOWN, VK_RETURN}}, mrRetry, false},
-                      DialogKeysCase{"AltAndTheAcceleratorClickTheButton", "edit", {{WM_SYSCHAR, 'i'}}, mrIgnore, false},
-                      // A memo wants Enter and Esc for itself; the accelerator still reaches the button.
-                      DialogKeysCase{"AMemoKeepsEnterAndEsc",
-                                     "memo",
-                                     {{WM_KEYDOWN, VK_RETURN}, {WM_CHAR, '\r'}, {WM_KEYDOWN, VK_ESCAPE}, {WM_SYSCHAR, 'i'}},
-                                     mrIgnore,
-                                     true}),
+    ::testing::Values(
+        DialogKeysCase{"EnterClicksTheDefaultButton", "edit", {{WM_KEYDOWN, VK_RETURN}}, mrOk, false},
+        DialogKeysCase{"EscClicksTheCancelButton", "edit", {{WM_KEYDOWN, VK_ESCAPE}}, mrCancel, false},
+        DialogKeysCase{"EnterClicksAFocusedButtonInstead", "retry", {{WM_KEYDOWN, VK_RETURN}}, mrRetry, false},
+        DialogKeysCase{"AltAndTheAcceleratorClickTheButton", "edit", {{WM_SYSCHAR, 'i'}}, mrIgnore, false},
+        // A memo wants Enter and Esc for itself; the accelerator still reaches the button.
+        DialogKeysCase{"AMemoKeepsEnterAndEsc",
+                       "memo",
+                       {{WM_KEYDOWN, VK_RETURN}, {WM_CHAR, '\r'}, {WM_KEYDOWN, VK_ESCAPE}, {WM_SYSCHAR, 'i'}},
+                       mrIgnore,
+                       true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StdControlTest, ButtonMirrorsDefaultAndClicksFromTheWindowAndFromTheProgram) {

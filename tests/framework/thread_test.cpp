@@ -122,7 +122,8 @@ TEST(Thread, FreeOnTerminateFreesItselfAfterExecute) {
 
 TEST(Thread, WaitForDeliversMessagesSentToTheWaitingThread) {
   // A worker that sends to a window of the waiting thread must not dead-lock WaitFor.
-  HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND window =
+      CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(window, nullptr);
   class TSender : public TThread {
    public:

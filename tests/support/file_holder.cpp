@@ -61,8 +61,9 @@ std::string NewEventName() {
 FileHolder::FileHolder(const std::string& file, DWORD share)
     : event_(NewEventName()),
       release_(CreateEventA(nullptr, TRUE, FALSE, event_.c_str())),
-      child_(StartChildEntry("HoldsAFileOpen",
-                             {{kFileVariable, file}, {kShareVariable, std::to_string(share)}, {kReleaseVariable, event_}})) {
+      child_(StartChildEntry(
+          "HoldsAFileOpen",
+          {{kFileVariable, file}, {kShareVariable, std::to_string(share)}, {kReleaseVariable, event_}})) {
   if (release_ == nullptr || !child_.Started()) {
     report_ = "the holder did not start";
     return;

@@ -40,7 +40,8 @@ LONG CALLBACK ReportFault(EXCEPTION_POINTERS* info) {
 void* GuardedRegion(std::size_t size, std::size_t alignment, std::size_t before, std::uint8_t*& block) {
   static const std::size_t page = PageSize();
   const std::size_t data = (before + size + alignment + page - 1) / page * page;
-  auto* region = static_cast<std::uint8_t*>(VirtualAlloc(nullptr, data + page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+  auto* region =
+      static_cast<std::uint8_t*>(VirtualAlloc(nullptr, data + page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
   if (region == nullptr) return nullptr;
   DWORD old = 0;
   VirtualProtect(region + data, page, PAGE_NOACCESS, &old);

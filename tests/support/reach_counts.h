@@ -25,7 +25,8 @@ class ReachCounts {
   bool Missing(const std::string& state) const { return Count(state) == 0; }
   int Wanted() const { return static_cast<int>(counts_.size()); }
   int MissingCount() const {
-    return static_cast<int>(std::count_if(counts_.begin(), counts_.end(), [](const auto& state) { return state.second == 0; }));
+    return static_cast<int>(
+        std::count_if(counts_.begin(), counts_.end(), [](const auto& state) { return state.second == 0; }));
   }
 
   // The draws of scenario `index`'s aim: apart from the scenario's own, so that the rest of it is the one drawn

@@ -97,7 +97,8 @@ TEST_F(ColorButtonTest, ABarSplitsTheCaptionIntoTwoLines) {
   DrawTextA(expected.DC(), "Lower", 5, &lowerRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
   SelectObject(expected.DC(), old);
   const int split = (face.top + face.bottom) / 2;
-  for (const RECT half : {RECT{face.left, face.top, face.right, split}, RECT{face.left, split, face.right, face.bottom}}) {
+  for (const RECT half :
+       {RECT{face.left, face.top, face.right, split}, RECT{face.left, split, face.right, face.bottom}}) {
     const auto want = DarkRows(expected, half);
     const auto got = DarkRows(bitmap, half);
     ASSERT_GE(want.first, 0);
@@ -153,7 +154,8 @@ TEST_F(ColorButtonTest, ArrowMarks) {
     int style;
     POINT inside;
   };
-  const Case cases[] = {{1, {f.right - 10, f.top + 5}}, {2, {f.right - 12, f.top + 7}}, {3, {f.right - 12, f.bottom - 10}}};
+  const Case cases[] = {
+      {1, {f.right - 10, f.top + 5}}, {2, {f.right - 12, f.top + 7}}, {3, {f.right - 12, f.bottom - 10}}};
   for (const Case& c : cases) {
     button->SetArrowStyle(c.style);
     testing::MemoryBitmap bitmap(kW, kH);

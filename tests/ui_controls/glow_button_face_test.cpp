@@ -74,7 +74,9 @@ TEST(GlowFaceColors, ChosenByStateFadeAndOverrides) {
        With([](TGlowFaceState& s) { s.Fading = true; s.HotFade = 50; s.Transparent = true; }), 0x10, 0x11, 0x12, 0x13,
        0x14, false},
       {"pressed fade: down towards hot",
-       With([](TGlowFaceState& s) { s.Fading = true; s.DownFade = 50; s.PressedGlow = true; s.ButtonState = gbsPressed; }),
+       With([](TGlowFaceState& s) {
+         s.Fading = true; s.DownFade = 50; s.PressedGlow = true; s.ButtonState = gbsPressed;
+       }),
        0x28, 0x29, 0x2A, 0x2B, 0x2C, true},
       {"group down under the pointer while fading: checked blended with down",
        With([](TGlowFaceState& s) {
@@ -426,7 +428,8 @@ TEST_F(GlowPaintTest, RoundedCornersAreRepaintedFromTheParentByPosition) {
     TButtonPosition position;
     bool left, right;
   };
-  const Case cases[] = {{bpStandalone, true, true}, {bpLeft, true, false}, {bpRight, false, true}, {bpMiddle, false, false}};
+  const Case cases[] = {
+      {bpStandalone, true, true}, {bpLeft, true, false}, {bpRight, false, true}, {bpMiddle, false, false}};
   for (const Case& c : cases) {
     TVxGlowButton* b = SolidButton(0xC00000);
     b->SetPosition(c.position);

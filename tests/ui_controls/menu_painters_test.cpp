@@ -100,7 +100,8 @@ TEST(MenuGradientTest, ASliceContinuesTheWholeGradient) {
   EXPECT_EQ(target.Pixel(2, 9), fw::clWhite);
   EXPECT_EQ(target.Pixel(5, 15), fw::clWhite);
   // No overlap: nothing.
-  DrawMenuGradientPart(&target.canvas, fw::Rect(0, 0, 10, 20), gdVertical, fw::clRed, fw::clRed, fw::Rect(10, 0, 20, 20));
+  DrawMenuGradientPart(&target.canvas, fw::Rect(0, 0, 10, 20), gdVertical, fw::clRed, fw::clRed,
+                       fw::Rect(10, 0, 20, 20));
   EXPECT_EQ(target.Pixel(10, 5), fw::clWhite);
 }
 

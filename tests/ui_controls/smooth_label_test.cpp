@@ -46,9 +46,10 @@ class SmoothLabelTest : public testing::StyledControlTest {
     TGPStringFormat format(4096);
     GpRectF box{};
     int fitted = 0, lines = 0;
-    graphics.MeasureString(AnsiToWide(c->Text()), -1, font.get(),
-                           MakeRect(0, 0, static_cast<float>(label->Width() - 1), static_cast<float>(label->Height() - 1)),
-                           &format, box, fitted, lines);
+    graphics.MeasureString(
+        AnsiToWide(c->Text()), -1, font.get(),
+        MakeRect(0, 0, static_cast<float>(label->Width() - 1), static_cast<float>(label->Height() - 1)), &format, box,
+        fitted, lines);
     return box;
   }
   // Paints the form; the box (form coordinates) around every pixel inside the label that is not white, and

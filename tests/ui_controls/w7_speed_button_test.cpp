@@ -59,7 +59,8 @@ TEST(W7GraphicsTest, GradientFillRectRunsFromTheFirstColourAcrossOrDown) {
     for (int t = 1; t < 64; ++t) EXPECT_GE(red(t), red(t - 1));
     // Only red changes, and only along the gradient.
     EXPECT_EQ(s.bitmap.Pixel(vertical ? 50 : 20, vertical ? 20 : 50) & 0xFFFF00, 0);
-    EXPECT_EQ(vertical ? s.bitmap.Pixel(0, 20) : s.bitmap.Pixel(20, 0), vertical ? s.bitmap.Pixel(63, 20) : s.bitmap.Pixel(20, 63));
+    EXPECT_EQ(vertical ? s.bitmap.Pixel(0, 20) : s.bitmap.Pixel(20, 0),
+              vertical ? s.bitmap.Pixel(63, 20) : s.bitmap.Pixel(20, 63));
   }
 }
 

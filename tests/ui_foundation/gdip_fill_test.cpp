@@ -390,15 +390,23 @@ TEST(GDIPFill, ProgramFillsRender) {
     TVxGradientType type;
   };
   const Stored fills[] = {
-      {"dialog_panel", fw::clSilver, 0xCCCCCC, 0xCCCCCC, fw::clSilver, fw::clGray, 3, 10, stSurround, fw::clBlack, gtVertical},
-      {"dialog_panel_light", 0xFAF1E9, 0xCCCCCC, 0xCCCCCC, fw::clSilver, fw::clGray, 3, 10, stSurround, fw::clBlack, gtVertical},
-      {"main_label", fw::clLime, fw::clSilver, fw::clNone, fw::clNone, fw::clNone, 0, 0, stRightBottom, fw::clGray, gtVertical},
-      {"main_panel", fw::clWhite, 0xEDD8C7, 0xEDD8C7, 0xFFF2E7, fw::clSilver, 8, 10, stRightBottom, fw::clGray, gtVertical},
+      {"dialog_panel", fw::clSilver, 0xCCCCCC, 0xCCCCCC, fw::clSilver, fw::clGray, 3, 10, stSurround, fw::clBlack,
+       gtVertical},
+      {"dialog_panel_light", 0xFAF1E9, 0xCCCCCC, 0xCCCCCC, fw::clSilver, fw::clGray, 3, 10, stSurround, fw::clBlack,
+       gtVertical},
+      {"main_label", fw::clLime, fw::clSilver, fw::clNone, fw::clNone, fw::clNone, 0, 0, stRightBottom, fw::clGray,
+       gtVertical},
+      {"main_panel", fw::clWhite, 0xEDD8C7, 0xEDD8C7, 0xFFF2E7, fw::clSilver, 8, 10, stRightBottom, fw::clGray,
+       gtVertical},
       {"tab_page", 0xF3E5DA, 0xF0DED0, 0xEDD9C8, 0xFFF4E3, 0xFFD1AD, 0, 0, stRightBottom, fw::clGray, gtVertical},
-      {"tab_status", fw::clRed, fw::clNone, fw::clNone, fw::clNone, fw::clGray, 8, 0, stRightBottom, fw::clGray, gtSolid},
-      {"progress_back", 0xFFD2AF, fw::clNone, fw::clNone, fw::clNone, fw::clSilver, 0, 0, stRightBottom, fw::clGray, gtVertical},
-      {"progress_lime", fw::clLime, fw::clLime, fw::clLime, fw::clLime, 0xFFD1AD, 0, 0, stRightBottom, fw::clGray, gtVertical},
-      {"progress_lime_green", fw::clLime, 0x00CC99, 0x00CC99, fw::clLime, 0xFFD1AD, 0, 0, stRightBottom, fw::clGray, gtVertical},
+      {"tab_status", fw::clRed, fw::clNone, fw::clNone, fw::clNone, fw::clGray, 8, 0, stRightBottom, fw::clGray,
+       gtSolid},
+      {"progress_back", 0xFFD2AF, fw::clNone, fw::clNone, fw::clNone, fw::clSilver, 0, 0, stRightBottom, fw::clGray,
+       gtVertical},
+      {"progress_lime", fw::clLime, fw::clLime, fw::clLime, fw::clLime, 0xFFD1AD, 0, 0, stRightBottom, fw::clGray,
+       gtVertical},
+      {"progress_lime_green", fw::clLime, 0x00CC99, 0x00CC99, fw::clLime, 0xFFD1AD, 0, 0, stRightBottom, fw::clGray,
+       gtVertical},
   };
   // Beside the test program in the build tree, wherever the test is started from.
   wchar_t self[MAX_PATH] = {};

@@ -362,7 +362,8 @@ TEST(VxGDIPPicture, StreamsCarryExactlyTheStoredBytes) {
   EXPECT_EQ(3, picture.Width());
   fw::TMemoryStream out;
   picture.SaveToStream(&out);
-  EXPECT_EQ(png, Bytes(static_cast<unsigned char*>(out.Memory()), static_cast<unsigned char*>(out.Memory()) + out.Size()));
+  EXPECT_EQ(png,
+            Bytes(static_cast<unsigned char*>(out.Memory()), static_cast<unsigned char*>(out.Memory()) + out.Size()));
   fw::TMemoryStream empty;
   picture.LoadFromStream(&empty);  // an empty stream changes nothing
   EXPECT_EQ(png, BytesOf(picture));

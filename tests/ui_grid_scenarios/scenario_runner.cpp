@@ -2655,10 +2655,17 @@ class Run {
            allowed.find(static_cast<char>(std::tolower(static_cast<unsigned char>(ch)))) != std::string::npos);
       if (!fits) return false;
     }
+    // A numeric editor refuses what is typed but a digit or a sign; it keeps the other characters of the text it
+    // took from the cell, which may be one the cell held before a program wrote it under the open editor.
     if (rule == TypedRule::Digits && after != before && history_[{rowKey, col}].count(after) == 0) {
+      const auto heldBefore = [&](char ch) {
+        if (before.find(ch) != std::string::npos) return true;
+        for (const std::string& had : history_[{rowKey, col}])
+          if (had.find(ch) != std::string::npos) return true;
+        return false;
+      };
       for (char ch : after) {
-        if (!std::isdigit(static_cast<unsigned char>(ch)) && ch != '-' && before.find(ch) == std::string::npos)
-          return false;
+        if (!std::isdigit(static_cast<unsigned char>(ch)) && ch != '-' && !heldBefore(ch)) return false;
       }
     }
     return true;
@@ -3091,13 +3098,16 @@ class Run {
     return keys;
   }
 
-  // The grouped rows under each edited header (real order, hidden rows too), by the header's key.
+  // The grouped rows under each edited header (real order, hidden rows too), by the header's key. The fixed
+  // footer rows end the last group: they are in none, and UnGroup gives the last of them its own recorded text.
   std::map<std::string, std::vector<std::string>> RowsOfEditedGroups() const {
     std::map<std::string, std::vector<std::string>> groups;
     if (editedGroupHeaders_.empty() || groupRowsChanged_ || groupNodeCol_ != 0) return groups;
     const std::set<std::string> headers = GroupHeaderKeys();
     std::string header;
-    for (const ModelRow& row : model_.rows) {
+    const size_t footers = std::min(model_.rows.size(), static_cast<size_t>(std::max(0, model_.fixedFooters)));
+    for (size_t r = 0; r + footers < model_.rows.size(); ++r) {
+      const ModelRow& row = model_.rows[r];
       if (headers.count(row.key) != 0) {
         header = editedGroupHeaders_.count(row.key) != 0 ? row.key : std::string();
         if (!header.empty()) groups[header];

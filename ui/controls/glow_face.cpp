@@ -100,7 +100,8 @@ std::string NotesText(fw::TStrings* notes) { return notes != nullptr ? notes->Te
 std::string GlowCaptionText(const std::string& Caption, bool SizeForced) {
   std::string out;
   for (size_t i = 0; i < Caption.size(); ++i) {
-    if (Caption[i] == '\\' && i + 1 < Caption.size() && std::tolower(static_cast<unsigned char>(Caption[i + 1])) == 'n') {
+    if (Caption[i] == '\\' && i + 1 < Caption.size() &&
+        std::tolower(static_cast<unsigned char>(Caption[i + 1])) == 'n') {
       out += SizeForced ? " " : "\r\n";
       ++i;
     } else {
@@ -224,15 +225,16 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
       const int left = RoundToInt(lr.X);
       const int top = RoundToInt(lr.Y);
       const UINT wrap = f.WordWrap ? DT_WORDBREAK : DT_SINGLELINE;
-      const fw::TRect calc = fw::DrawCanvasText(Canvas, caption, fw::Rect(left, top, f.WordWrap ? left + RoundToInt(lr.Width) : left + 2, top),
-                                                DT_CALCRECT | wrap);
+      const fw::TRect calc = fw::DrawCanvasText(
+          Canvas, caption, fw::Rect(left, top, f.WordWrap ? left + RoundToInt(lr.Width) : left + 2, top),
+          DT_CALCRECT | wrap);
       measuredTextHeight = calc.Bottom - calc.Top;
       textBottom = (RoundToInt(lr.Height) + measuredTextHeight) / 2;
       bb = MakeRect(lr.X, lr.Y, GpReal(calc.Right - calc.Left), GpReal(measuredTextHeight - top));
       if (hasNotes) {
         Canvas->SetFont(f.NotesFont);
-        const fw::TRect notesRect = fw::DrawCanvasText(Canvas, notes, fw::Rect(left, top, left + RoundToInt(lr.Width), 65535),
-                                                       DT_CALCRECT | DT_WORDBREAK);
+        const fw::TRect notesRect = fw::DrawCanvasText(
+            Canvas, notes, fw::Rect(left, top, left + RoundToInt(lr.Width), 65535), DT_CALCRECT | DT_WORDBREAK);
         nb = MakeRect(0, 0, GpReal(notesRect.Width()), GpReal(notesRect.Height()));
         Canvas->SetFont(f.Font);
       }
@@ -318,7 +320,8 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
           g.DrawAnsiString(notes, -1, notesFont.get(), lr, &format, &notesBrush);
         }
       } else {
-        fw::TRect t{RoundToInt(lr.X), RoundToInt(lr.Y), RoundToInt(lr.X) + RoundToInt(lr.Width), RoundToInt(lr.Y) + RoundToInt(lr.Height)};
+        fw::TRect t{RoundToInt(lr.X), RoundToInt(lr.Y), RoundToInt(lr.X) + RoundToInt(lr.Width),
+                    RoundToInt(lr.Y) + RoundToInt(lr.Height)};
         Canvas->Brush()->SetStyle(fw::bsClear);
         UINT flags = f.WordWrap ? DT_WORDBREAK : DT_SINGLELINE;
         switch (layout) {

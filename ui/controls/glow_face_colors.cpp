@@ -63,8 +63,9 @@ TGlowFaceColors GlowFaceColors(const TGlowButtonAppearance& a, const TGlowFaceSt
   } else if (s.ButtonState == gbsGroupDown || checkedDown) {
     face = CheckedLook(a);
     const bool blend =
-        s.Fading && ((s.MouseInControl || (s.Style == bsButton && (s.GroupIndex <= 0 || s.ButtonState == gbsPressed))) ||
-                     (s.MouseInside && checkedDown));
+        s.Fading &&
+        ((s.MouseInControl || (s.Style == bsButton && (s.GroupIndex <= 0 || s.ButtonState == gbsPressed))) ||
+         (s.MouseInside && checkedDown));
     if (blend) BlendInto(face, CheckedLook(a), DownLook(a), s.DownFade, false);
   } else if (s.HotColors) {
     face = HotLook(a);

@@ -157,7 +157,8 @@ void TVxCustomGlowButton::MouseDown(fw::TMouseButton Button, fw::TShiftState Shi
   fadeMode_ = 1;
   const bool onDropDownPart = dropDownPosition_ == dpRight ? X > Width() - kGlowDropDownPart
                                                            : Y > Height() - kGlowDropDownPart;
-  const bool opensMenu = (!dropDownButton_ && DropDownOnly()) || (dropDownButton_ && dropDownSplit_ && onDropDownPart) ||
+  const bool opensMenu = (!dropDownButton_ && DropDownOnly()) ||
+                         (dropDownButton_ && dropDownSplit_ && onDropDownPart) ||
                          (dropDownButton_ && !dropDownSplit_ && style_ == bsButton && groupIndex_ <= 0);
   if (!opensMenu) {
     if (style_ == bsCheck) SetDown(!down_);

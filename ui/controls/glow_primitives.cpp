@@ -149,7 +149,8 @@ void DrawDropDownArrow(fw::TCanvas* Canvas, fw::TPoint Point, fw::TColor Color, 
   line(at(1, 1), at(4, 1));
   const fw::TPoint tip = at(2, 2);
   Canvas->SetPixels(tip.X, tip.Y, Color);
-  for (const fw::TPoint p : {at(0, 1), at(4, 1), at(1, 2), at(3, 2), at(2, 3)}) Canvas->SetPixels(p.X, p.Y, HighlightColor);
+  for (const fw::TPoint p : {at(0, 1), at(4, 1), at(1, 2), at(3, 2), at(2, 3)})
+    Canvas->SetPixels(p.X, p.Y, HighlightColor);
 }
 
 void DrawGlowPicture(TGPGraphics* Graphics, fw::TPoint Point, TGDIPPicture* Picture) {
@@ -167,8 +168,8 @@ void DrawGlowPicture(TGPGraphics* Graphics, fw::TPoint Point, TGDIPPicture* Pict
   decoded.MakeBitmap()->GetPixel(0, static_cast<int>(height) - 1, key);
   TGPImageAttributes attributes;
   attributes.SetColorKey(key, key);
-  Graphics->DrawImageRectRect(&image, MakeRect(GpReal(Point.X), GpReal(Point.Y), width, height), 0, 0, width, height, UnitPixel,
-                              &attributes);
+  Graphics->DrawImageRectRect(&image, MakeRect(GpReal(Point.X), GpReal(Point.Y), width, height), 0, 0, width, height,
+                              UnitPixel, &attributes);
 }
 
 }  // namespace ui

@@ -119,7 +119,8 @@ TCustomVxMenuStyler* TVxMainMenu::NewDefaultStyler() { return fw::Create<TVxMenu
 
 void TVxMainMenu::StylerChanged() {
   // A font change of the styler in force refreshes the menu.
-  if (TCustomVxMenuStyler* styler = GetCurrentMenuStyler()) styler->Font()->OnChange = [this](fw::TObject*) { Refresh(); };
+  if (TCustomVxMenuStyler* styler = GetCurrentMenuStyler())
+    styler->Font()->OnChange = [this](fw::TObject*) { Refresh(); };
 }
 
 void TVxMainMenu::Loaded() {

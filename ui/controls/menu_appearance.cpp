@@ -99,7 +99,8 @@ void TGlyphBoxBar::CopyGlyphBoxes(const TGlyphBoxBar& Source, bool WithCheckBord
 
 // ---- TIconBar
 
-TIconBar::TIconBar() : TGlyphBoxBar(MenuRGB(249, 249, 255), MenuRGB(161, 160, 187), gdHorizontal, MenuRGB(255, 192, 111)) {}
+TIconBar::TIconBar()
+    : TGlyphBoxBar(MenuRGB(249, 249, 255), MenuRGB(161, 160, 187), gdHorizontal, MenuRGB(255, 192, 111)) {}
 
 void TIconBar::Assign(fw::TPersistent* Source) {
   auto* source = dynamic_cast<TIconBar*>(Source);

@@ -357,7 +357,8 @@ bool DrawItemBackground(const ItemPaint& p, const TRect& r) {
     if (selected || p.state.Contains(fw::odHotLight)) {
       const auto colors = [&](int index) { return selected ? root->SelectedColors(index) : root->HoverColors(index); };
       const fw::TColor border = selected ? root->SelectedBorderColor() : root->HoverBorderColor();
-      const TGradientDirection direction = selected ? root->SelectedGradientDirection() : root->HoverGradientDirection();
+      const TGradientDirection direction =
+          selected ? root->SelectedGradientDirection() : root->HoverGradientDirection();
       if (colors(2) == fw::clNone) {
         DrawMenuGradientRect(p.canvas, r, true, border, direction, colors(1), colors(0));
       } else {
@@ -674,7 +675,9 @@ void FrameDropDownWindow(const ItemPaint& p) {
 
 constinit fw::Service<BOOL(HWND, HMENU, UINT, RECT*)> MenuItemRectService(&MenuItemRectNow);
 
-IMenuStyleHost* MenuItemHost(TMenuItem* Item) { return Item != nullptr ? MenuStyleHost(Item->GetParentMenu()) : nullptr; }
+IMenuStyleHost* MenuItemHost(TMenuItem* Item) {
+  return Item != nullptr ? MenuStyleHost(Item->GetParentMenu()) : nullptr;
+}
 
 std::string ShortCutText(fw::TShortCut ShortCut, bool Intl) {
   if (!Intl) {

@@ -135,7 +135,9 @@ void TVxSmoothLabel::DrawCaption(TGPGraphics* Graphics, TVxSmoothLabelCaption* C
     x = static_cast<float>(caption_->Left());
     y = static_cast<float>(caption_->Top());
   } else {
-    x = column == TLocationColumn::Left ? 0 : column == TLocationColumn::Center ? (Layout.Width - w) / 2 : Layout.Width - w;
+    x = column == TLocationColumn::Left     ? 0
+        : column == TLocationColumn::Center ? (Layout.Width - w) / 2
+                                            : Layout.Width - w;
     const TLocationRow row = LocationRow(C->Location());
     y = row == TLocationRow::Top ? 0 : row == TLocationRow::Center ? (Layout.Height - h) / 2 : Layout.Height - h;
   }

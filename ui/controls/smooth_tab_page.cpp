@@ -125,7 +125,9 @@ void TVxSmoothTabPage::SetImageIndex(int value) {
   if (pager_ != nullptr) pager_->Invalidate();
 }
 
-int TVxSmoothTabPage::PageIndex() const { return pager_ != nullptr ? pager_->IndexOfPage(const_cast<TVxSmoothTabPage*>(this)) : -1; }
+int TVxSmoothTabPage::PageIndex() const {
+  return pager_ != nullptr ? pager_->IndexOfPage(const_cast<TVxSmoothTabPage*>(this)) : -1;
+}
 
 void TVxSmoothTabPage::SetPageIndex(int value) {
   if (pager_ == nullptr || !pager_->InList(value)) return;

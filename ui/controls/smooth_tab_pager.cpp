@@ -191,7 +191,8 @@ fw::TRect TVxSmoothTabPager::GetTabStripRect() {
   const int h = s.Height();
   const int start = s.StartMargin() + pageMargin_;
   switch (EdgeOf(tabPosition_)) {
-    case Edge::kTop: return fw::TRect{c.Left + start, c.Top + kTabOffset, c.Right - s.EndMargin(), c.Top + kTabOffset + h};
+    case Edge::kTop:
+      return fw::TRect{c.Left + start, c.Top + kTabOffset, c.Right - s.EndMargin(), c.Top + kTabOffset + h};
     case Edge::kLeft:
       return fw::TRect{c.Left + kTabOffset, c.Top + start, c.Left + kTabOffset + h, c.Bottom - s.EndMargin()};
     case Edge::kRight:
@@ -358,8 +359,10 @@ void TVxSmoothTabPager::DrawTab(int index, const fw::TRect& tab) {
   const Edge edge = EdgeOf(tabPosition_);
   const bool vertical = edge == Edge::kLeft || edge == Edge::kRight;
   const bool leftSide = edge == Edge::kLeft;
-  TFillRoundingType rounding = edge == Edge::kTop ? rtTop : edge == Edge::kLeft ? rtLeft : edge == Edge::kRight ? rtRight
-                                                                                                                  : rtBottom;
+  TFillRoundingType rounding = edge == Edge::kTop     ? rtTop
+                               : edge == Edge::kLeft  ? rtLeft
+                               : edge == Edge::kRight ? rtRight
+                                                      : rtBottom;
   if (page->HasColorRecord()) rounding = rtNone;
 
   const bool statusShown = look->Status()->Visible();

@@ -41,7 +41,8 @@ void DrawComboButton(HDC DC, HWND Window, RECT Button, const TComboButtonLook& L
     fw::TColor face = Look.Color;
     if (Look.Hot) face = Look.MouseDown ? Look.ColorDown : Look.ColorHot;
     const COLORREF faceRgb = fw::ColorToRGB(face);
-    const RECT r = Look.PickerGeometry ? Button : RECT{Button.left - 1, Button.top + 1, Button.right - 1, Button.bottom - 1};
+    const RECT r =
+        Look.PickerGeometry ? Button : RECT{Button.left - 1, Button.top + 1, Button.right - 1, Button.bottom - 1};
     fw::GdiObject<HBRUSH> brush(CreateSolidBrush(faceRgb));
     fw::GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, faceRgb));
     {
@@ -158,7 +159,8 @@ void TAsgCustomCombo::SetDropWidth(int value) {
 }
 
 void TAsgCustomCombo::ApplyDropWidth() {
-  if (dropWidth_ > 0 && HandleAllocated()) SendMessageA(Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(dropWidth_), 0);
+  if (dropWidth_ > 0 && HandleAllocated())
+    SendMessageA(Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(dropWidth_), 0);
 }
 
 void TAsgCustomCombo::SetEtched(bool value) {
@@ -277,8 +279,8 @@ bool TAsgCustomCombo::IsActiveControl() { return IsActiveControlOf(this); }
 bool TAsgCustomCombo::OwnsWindow(HWND window) { return ComboOwnsWindow(this, window); }
 
 bool TAsgCustomCombo::OwnPainting() const {
-  return flat_ || IsComboColorSet(ButtonColor) || IsComboColorSet(borderColor_) || (IsComboColorSet(FocusBorderColor) && hasFocus_) ||
-         (!Enabled() && ThemesActive() && !DisabledBorder);
+  return flat_ || IsComboColorSet(ButtonColor) || IsComboColorSet(borderColor_) ||
+         (IsComboColorSet(FocusBorderColor) && hasFocus_) || (!Enabled() && ThemesActive() && !DisabledBorder);
 }
 
 void TAsgCustomCombo::DrawButton(HDC DC) {
@@ -448,7 +450,8 @@ void TAsgCustomCombo::Dispatch(fw::TMessage& Message) {
     case WM_NCPAINT:
       fw::TCustomComboBox::Dispatch(Message);
       if (flat_ || (!Enabled() && ThemesActive() && !DisabledBorder)) PaintComboFrame();
-      if ((IsComboColorSet(FocusBorderColor) && HandleAllocated() && GetFocus() == Handle()) || IsComboColorSet(borderColor_)) {
+      if ((IsComboColorSet(FocusBorderColor) && HandleAllocated() && GetFocus() == Handle()) ||
+          IsComboColorSet(borderColor_)) {
         PaintComboFrame();
       }
       return;

@@ -166,7 +166,8 @@ void DrawProgressLevels(fw::TCanvas* Canvas, const fw::TRect& Rect, int Value, c
 
   if (Value > 0) {
     if (Look.Stacked) {
-      const int a = Value < Look.Level1Perc ? RoundToInt(Value / 100.0 * size) : RoundToInt(Look.Level1Perc / 100.0 * size);
+      const int a =
+          Value < Look.Level1Perc ? RoundToInt(Value / 100.0 * size) : RoundToInt(Look.Level1Perc / 100.0 * size);
       paint(part(1, 1 + a, 1), Look.Level0Color, Look.Level0ColorTo);
       if (Value >= Look.Level1Perc) {
         const int b = Value < Look.Level2Perc ? RoundToInt(size * (Value - Look.Level1Perc) / 100.0)

@@ -176,7 +176,8 @@ void DrawButtonBackground(fw::TCanvas* Canvas, fw::TColor Color, fw::TColor Colo
   if (leftEnd) Line(Canvas, L, T + 2, L, B - 1);
 
   if (leftEnd) {
-    for (const auto& [x, y] : {std::pair{L + 1, T}, {L + 1, T + 1}, {L, T + 1}, {L + 1, B}, {L + 1, B - 1}, {L, B - 1}}) {
+    for (const auto& [x, y] :
+         {std::pair{L + 1, T}, {L + 1, T + 1}, {L, T + 1}, {L + 1, B}, {L + 1, B - 1}, {L, B - 1}}) {
       Canvas->SetPixels(x, y, CornerColor);
     }
     Canvas->SetPixels(L, T, OuterCornerColor);
@@ -268,7 +269,8 @@ void DrawSpinButtons(fw::TCanvas* Canvas, HWND Handle, fw::TRect Rect, std::uint
     case fkThemed: {
       const int state = State == fsDisabled ? 4 : 1;
       DrawThemed(Handle, Canvas->Handle(), L"spin", 1, state, up.ToRECT());
-      DrawThemed(Handle, Canvas->Handle(), L"spin", 2, state, fw::TRect{Rect.Left, mid, Rect.Right, Rect.Bottom}.ToRECT());
+      DrawThemed(Handle, Canvas->Handle(), L"spin", 2, state,
+                 fw::TRect{Rect.Left, mid, Rect.Right, Rect.Bottom}.ToRECT());
       break;
     }
     case fkClassic:

@@ -119,13 +119,15 @@ void TGDIPButton::DrawGlassFace(TGPGraphics* Graphics, int X, int Y, int W, int 
     auto bottom = CreateGlassBottomPath(glass, rounding_, q);
     const fw::TColor shades[3] = {LightenColor(K, -40 * g / 100), LightenColor(K, 100 * g / 100),
                                   LightenColor(K, 220 * g / 100)};
-    FillShades(Graphics, bottom.get(), MakeRect(GpReal(X + IX - 1), GpReal(Y + m - q - 1), GpReal(W - 2 * IX + 1), GpReal(m + q + 2)),
-               shades, {0, 0.9f, 1.0f});
+    FillShades(Graphics, bottom.get(),
+               MakeRect(GpReal(X + IX - 1), GpReal(Y + m - q - 1), GpReal(W - 2 * IX + 1), GpReal(m + q + 2)), shades,
+               {0, 0.9f, 1.0f});
   }
   {
     auto top = CreateGlassTopPath(glass, rounding_, q);
     const fw::TColor shades[3] = {LightenColor(K, 220 * g / 100), LightenColor(K, 100 * g / 100), K};
-    FillShades(Graphics, top.get(), MakeRect(GpReal(X + IX - 1), GpReal(Y + IY - 1), GpReal(W - 2 * IX + 1), GpReal(m + 3)), shades,
+    FillShades(Graphics, top.get(),
+               MakeRect(GpReal(X + IX - 1), GpReal(Y + IY - 1), GpReal(W - 2 * IX + 1), GpReal(m + 3)), shades,
                {0, 0.2f, 1.0f});
   }
   if (Bevel) {
@@ -150,7 +152,8 @@ void TGDIPButton::Draw(TGPGraphics* Graphics, const std::string& Caption, int X,
 
   if (Shadow) {
     auto outline = CreateRoundRectPath(
-        MakeRect(GpReal(X + IX + 2), GpReal(Y + IY + 2), GpReal(Width - 2 * IX - 4), GpReal(Height - 2 * IY - 2)), rounding_, RoundingType);
+        MakeRect(GpReal(X + IX + 2), GpReal(Y + IY + 2), GpReal(Width - 2 * IX - 4), GpReal(Height - 2 * IY - 2)),
+        rounding_, RoundingType);
     FillSoftShadow(Graphics, outline.get(), fw::clBlack);
     Height -= 4;
     Width -= 6;
@@ -158,8 +161,8 @@ void TGDIPButton::Draw(TGPGraphics* Graphics, const std::string& Caption, int X,
   const int W = Width, H = Height;
 
   if (simpleLayout_) {
-    auto face = CreateRoundRectPath(MakeRect(GpReal(X + IX), GpReal(Y + IY), GpReal(W - 2 * IX), GpReal(H - 2 * IY)), rounding_,
-                                    RoundingType);
+    auto face = CreateRoundRectPath(MakeRect(GpReal(X + IX), GpReal(Y + IY), GpReal(W - 2 * IX), GpReal(H - 2 * IY)),
+                                    rounding_, RoundingType);
     TGPSolidBrush brush(ColorToARGB(K));
     Graphics->FillPath(&brush, face.get());
     TGPPen pen(ColorToARGB(K), 1);
@@ -238,7 +241,8 @@ void TGDIPButton::Draw(TGPGraphics* Graphics, const std::string& Caption, int X,
   }
   GpRectF T = MakeRect(GpReal(X + IX + 4), cy, GpReal(W - 2 * IX - 8), th);
   if (hasPicture && layout == blPictureLeft) T = MakeRect(cx, cy, GpReal(W - IX - 8) - (cx - GpReal(X)), th);
-  if (hasPicture && layout == blPictureRight) T = MakeRect(GpReal(X + IX + 4), cy, GpReal(W - (pw + SP + 8) - IX) - (cx - GpReal(X)), th);
+  if (hasPicture && layout == blPictureRight)
+    T = MakeRect(GpReal(X + IX + 4), cy, GpReal(W - (pw + SP + 8) - IX) - (cx - GpReal(X)), th);
 
   if (hasPicture) {
     int px = 0;
@@ -269,8 +273,10 @@ void TGDIPButton::Draw(TGPGraphics* Graphics, const std::string& Caption, int X,
       }
     }
     picture.GDIPDraw(Graphics, fw::Bounds(x, y, pw, ph));
-    if (layout_ == blPictureLeft) T = MakeRect(GpReal(textX + pw + SP), T.Y, GpReal(X + W - 2 * IX - pw - textX - SP - 8), T.Height);
-    if (layout_ == blPictureRight) T = MakeRect(GpReal(X + 2 * IX + 8), T.Y, GpReal(textX - (SP + 2 * IX + X + 8)), T.Height);
+    if (layout_ == blPictureLeft)
+      T = MakeRect(GpReal(textX + pw + SP), T.Y, GpReal(X + W - 2 * IX - pw - textX - SP - 8), T.Height);
+    if (layout_ == blPictureRight)
+      T = MakeRect(GpReal(X + 2 * IX + 8), T.Y, GpReal(textX - (SP + 2 * IX + X + 8)), T.Height);
   }
 
   if (hasCaption && !Vertical) {

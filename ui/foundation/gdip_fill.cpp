@@ -429,8 +429,8 @@ GpRectF TGDIPFill::Fill(TGPGraphics* Graphics, const GpRectF& Area, std::uint8_t
     const int o = shadowOffset_;
     if (o > 0 && shadowColor_ != fw::clNone) {
       if (shadowType_ == stBottom) {
-        FillRadial(Graphics, MakeRect(R.X, R.Y + R.Height - 2 * o, R.Width, GpReal(2 * o)), shadowColor_, shadowColor_, 0,
-                   255, true, rounding_, rtBottom);
+        FillRadial(Graphics, MakeRect(R.X, R.Y + R.Height - 2 * o, R.Width, GpReal(2 * o)), shadowColor_, shadowColor_,
+                   0, 255, true, rounding_, rtBottom);
         R.Height -= GpReal(o);
       } else {
         const bool surround = shadowType_ == stSurround;
@@ -460,7 +460,8 @@ GpRectF TGDIPFill::Fill(TGPGraphics* Graphics, const GpRectF& Area, std::uint8_t
       const GpRectF main = MakeRect(R.X, R.Y, R.Width, R.Height - h + 1);
       const GpRectF mirror = MakeRect(R.X, R.Y + h - 1, R.Width, R.Height - h + 1);
       if (gradientType_ == gtRadial) {
-        if (color_ != fw::clNone) FillRadial(Graphics, main, color_, colorTo, Opacity, OpacityTo, true, rounding_, rtTop);
+        if (color_ != fw::clNone)
+          FillRadial(Graphics, main, color_, colorTo, Opacity, OpacityTo, true, rounding_, rtTop);
       } else {
         FillHalf(Graphics, main, false, Opacity, OpacityTo, OpacityMirror, OpacityMirrorTo);
       }

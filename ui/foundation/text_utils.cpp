@@ -270,7 +270,9 @@ void StripURLProtocol(std::string& S) {
   }
 }
 
-void DecodeNewLineEscapes(std::string_view S, std::string& R) { R = fw::StringReplace(S, "\\n", std::string(1, CR), fw::rfReplaceAll); }
+void DecodeNewLineEscapes(std::string_view S, std::string& R) {
+  R = fw::StringReplace(S, "\\n", std::string(1, CR), fw::rfReplaceAll);
+}
 
 void EncodeCellLineBreaks(std::string& S) { S = '"' + fw::StringReplace(S, "\r\n", "\x0B", fw::rfReplaceAll) + '"'; }
 

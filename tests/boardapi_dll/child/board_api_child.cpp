@@ -112,7 +112,8 @@ void ChurnRound(const Library& library, Unexpected& unexpected, int round) {
   uint32_t size = 0;
   const ApiStatus query = library.list(nullptr, &size, dlltest::kConcurrencyModel);
   const uint32_t every = 13 * static_cast<uint32_t>(std::size(dlltest::kConcurrencyBoards)) + 1;
-  unexpected.Check(query == API_OK && size == every, "list-size", query == API_OK ? static_cast<ApiStatus>(size) : query);
+  unexpected.Check(query == API_OK && size == every, "list-size",
+                   query == API_OK ? static_cast<ApiStatus>(size) : query);
   char name[16];
   const dlltest::ConcurrencyBoard* const churned = &dlltest::kConcurrencyBoards[2];
   for (const dlltest::ConcurrencyBoard& board : dlltest::kConcurrencyBoards) {

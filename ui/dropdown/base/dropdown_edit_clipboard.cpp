@@ -1,4 +1,5 @@
-// The drop-down edit's cut, copy and paste: a paste goes in only when it fits MaxLength and the edit kind.
+// The drop-down edit's cut, copy and paste: a paste goes in only when it fits MaxLength, the edit kind and
+// the edit mask.
 #include <windows.h>
 
 #include <string>
@@ -63,7 +64,9 @@ void TVxCustomDropDown::PasteText() {
       break;
     }
     default:
-      SetText(value);
+      // A masked text (the time picker's) takes a paste only when the mask holds all of it: one it cannot
+      // hold would be written as blanks, losing the value's text for nothing the user could read.
+      if (HoldsText(value)) SetText(value);
       break;
   }
   if (editType_ == etGrouped && Text().size() > 3) {
