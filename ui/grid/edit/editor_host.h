@@ -155,13 +155,16 @@ class TEditorHost {
   virtual void InvalidateCellArea(TDisplCol col, TDisplRow row) = 0;
 
   // ---- Opening: the text the grid gives the editor of the shown cell (the program's OnGetEditText may change
-  // it), the grid's limit of an edit's length, the program's editor properties asked for the cell, the character
-  // typed on the cell that opened the editor (0: none), an always-shown spin button's press taken once (+1 up,
-  // -1 down, 0 none); the edit marked under way (and no longer, as it is stored), the control that edits it, the
-  // value it opened with as the write-back would store it.
+  // it), the grid's limit of an edit's length, the program's editor properties asked for the cell (an edit link
+  // its handler gives is the grid's from then on; or, as the combo, spin, date, drop-down and rich-text kinds
+  // ask, the grid's link stays as it was whatever the handler gives), the character typed on the cell that
+  // opened the editor (0: none), an always-shown spin button's press taken once (+1 up, -1 down, 0 none); the
+  // edit marked under way (and no longer, as it is stored), the control that edits it, the value it opened with
+  // as the write-back would store it.
   virtual std::string CellEditText(TDisplCol col, TDisplRow row) = 0;
   virtual int EditLimit() = 0;
   virtual void AskEditorProp(TRealCol col, TDisplRow row) = 0;
+  virtual void AskEditorPropKeepingLink(TRealCol col, TDisplRow row) = 0;
   virtual char TypedChar() const = 0;
   virtual int TakeSpinPress() = 0;
   virtual void MarkEditing(bool on) = 0;

@@ -60,6 +60,7 @@ class TGridEditing final : public TEditorHost {
   std::string CellEditText(TDisplCol col, TDisplRow row) override;
   int EditLimit() override;
   void AskEditorProp(TRealCol col, TDisplRow row) override;
+  void AskEditorPropKeepingLink(TRealCol col, TDisplRow row) override;
   char TypedChar() const override { return typedChar_; }
   int TakeSpinPress() override;
   void MarkEditing(bool on) override { editing_ = on; }

@@ -52,7 +52,7 @@ void TComboKind::Show(const TEditorPlace& place) {
   // passes on.
   THeldException held;
   combo->SetDropDownCount(host.ControlLook()->DropDownCount());
-  held.Run([&] { host.AskEditorProp(host.CurrentRealCol(), host.CurrentRow()); });
+  held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
   combo->SetBounds(cell.Left, cell.Top, 0, 0);
   combo->SetEnabled(true);
   combo->SetDroppedDown(false);

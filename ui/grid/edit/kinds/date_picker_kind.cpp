@@ -83,12 +83,12 @@ void TDatePickerKind::ShowPicker(const TEditorPlace& place, TPickerFace face) {
     });
     picker->SetKind(fw::dtkTime);
     picker->SetBounds(cell.Left, cell.Top, width, height);
-    held.Run([&] { host.AskEditorProp(host.CurrentRealCol(), host.CurrentRow()); });
+    held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
   } else {
     held.Run([&] { picker->SetDateTime(DateOfEditText(text)); });
     picker->SetKind(fw::dtkDate);
     picker->SetDateMode(face == TPickerFace::UpDown ? fw::dmUpDown : fw::dmComboBox);
-    held.Run([&] { host.AskEditorProp(host.CurrentRealCol(), host.CurrentRow()); });
+    held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
     picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
   }
   held.Run([&] { host.EditorValueOpened(picker->ValueText()); });

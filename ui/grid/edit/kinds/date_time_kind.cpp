@@ -58,7 +58,7 @@ class TDateTimeKind : public TKindEditor {
     picker->SetBorderStyle(fw::bsNone);
     picker->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1,
                       picker->Height() < height ? height : picker->Height());
-    held.Run([&] { host.AskEditorProp(host.CurrentRealCol(), host.CurrentRow()); });
+    held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
     held.Run([&] { host.EditorValueOpened(picker->ValueText()); });
     BringCellEditorForward(picker, place.color);
     // The keys start on the date's first field, whatever the system's control does as it takes the focus.

@@ -60,7 +60,7 @@ void TDropDownKind::Show(const TEditorPlace& place) {
   // cell's text put into it) leaves no edit without an editor: the editor opens with the typed character,
   // then the first exception passes on.
   THeldException held;
-  held.Run([&] { host.AskEditorProp(host.CurrentRealCol(), host.CurrentRow()); });
+  held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
   AfterProps(editor);
 
   editor->SetBounds(cell.Left, cell.Top, 0, 0);

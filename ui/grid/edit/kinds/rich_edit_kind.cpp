@@ -63,7 +63,7 @@ class TRichEditKind : public TKindEditor {
     editor->SetHideSelection(false);
     // Inside the cell's grid lines, as every other editor.
     editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
-    host.AskEditorProp(host.CurrentRealCol(), host.CurrentRow());
+    host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow());
     editor->LockResize();
     try {
       host.CellToRich(host.CurrentRealCol(), host.CurrentRow(), editor);

@@ -46,7 +46,7 @@ void TSpinKind::Show(const TEditorPlace& place) {
   spin->ExcelStyleDecimalSeparator = host.TextSettings().excelStyleDecimalSeparator;
   // As for the combo box: a raising set-up handler or change notice leaves the editor open and focused.
   THeldException held;
-  held.Run([&] { host.AskEditorProp(host.CurrentRealCol(), host.CurrentRow()); });
+  held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
   const std::string text = EditText(place);
   held.Run([&] { Fill(*spin, text); });
   held.Run([&] { host.EditorValueOpened(spin->Text()); });
