@@ -133,8 +133,9 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   void LoadConfiguration1Click();
   void SaveAs1Click();
   void Check_for_Change();
-  // Unsaved changes: a change marked on the Save button, a setting the window shows that differs from the one
-  // last read or saved, or a per-function record that differs from its saved copy.
+  // Unsaved changes: a change marked on the Save button, a setting or CDU role the window shows that differs from
+  // the one last read or saved, or a per-function record that differs from its saved copy. The Save button's colour
+  // and the close question both read it.
   bool AssignmentsChanged();
   // Board discovery: mode 2 start-up or arrival, 1 removal.
   void refresh_devices(std::uint8_t flag, std::int32_t mode);
@@ -197,7 +198,12 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   void SetHeightOnScreen(int height);
   // Only after the start-up discovery: reconnects the aircraft link for the chosen type and reloads.
   void aircraft_typeClick();
+  // The assignments file named in CONFIG.INI read again (the aircraft switch), keeping the CDU roles the user
+  // changed.
   void Reload_Assignment_Options();
+  // Runs a reload of the assignments file; a CDU role the user changed since the last Save keeps the board the user
+  // gave it.
+  void ReloadKeepingChangedCduRoles(const std::function<void()>& reload);
   void Find1Click();
   // "Show Board Descriptions": the board description dialog, modal.
   void ShowDescriptionsClick();
@@ -395,18 +401,23 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   bool startup_done() const { return startup_done_; }
   // The Save button's colour (zedarave_save_state.cpp): red for unsaved changes (unsaved_changes.h).
   bool save_marked() const;
-  // A change only Save undoes: a role, an axis function, a changed per-function record.
+  // A change only Save undoes: an axis function, a changed per-function record.
   void mark_unsaved();
   // Everything the window holds counts as saved: after Save.
   void mark_saved();
-  // A CDU role (0 the captain ... 4 the third observer) changed by the user: marked, and kept over a reload.
-  void mark_cdu_role_changed(int role);
+  // The CDU roles as they stand count as saved: after a load of the assignments file.
+  void take_saved_cdu_roles();
+  // The board of each CDU role, and whether a role (0 the captain ... 4 the third observer) differs from the one
+  // last read or saved (it is kept over a reload).
+  CduRoleBoards CduRoles() const;
+  bool CduRoleChanged(int role) const;
   // The settings Save writes as the window shows them (the boxes, the aircraft type, the encoder edits); nothing
   // while an encoder edit shows a text it cannot hold.
   std::optional<ProgramSettings> ShownSettings();
   // Whether the settings the window shows differ from those last read or saved.
   bool SettingsChanged();
-  // Paints the Save button for what is unsaved now; after every change of a setting the window shows.
+  // Paints the Save button for what is unsaved now (AssignmentsChanged); after every change of a setting or role the
+  // window shows.
   void ShowSaveState();
   // The window a box of the program belongs to: the modal dialog on top (the one not disabled by another above
   // it), else the main window. A box owned by a window under the dialog would enable that window when it goes.

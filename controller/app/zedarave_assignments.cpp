@@ -49,6 +49,7 @@ void TZedArave::Load_Input_Assignments(const std::string& file) {
     c.board = ini.ReadString("CDU_ASSIGNMENTS", c.key, "");
     c.label->SetCaption(c.board);
   }
+  take_saved_cdu_roles();
   p_cpt_ext->SetChecked(ini.ReadBool("CDU_ASSIGNMENTS", "CPT_REMOTE", false));
   p_fo_ext->SetChecked(ini.ReadBool("CDU_ASSIGNMENTS", "FO_REMOTE", false));
   p_obs_ext->SetChecked(ini.ReadBool("CDU_ASSIGNMENTS", "OBS_REMOTE", false));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -120,7 +121,7 @@ void TZedArave::AssignRoleClick(int assignButton) {
     this->*role.session = session;
     this->*role.board = name;
     role_labels[static_cast<std::size_t>(role.label)]->SetCaption(name);
-    if (role.cdu) mark_cdu_role_changed(static_cast<int>(&role - kRoles));
+    ShowSaveState();
     return;
   }
 }
@@ -131,7 +132,7 @@ void TZedArave::ClearRoleClick(int clearButton) {
     this->*role.session = 0;
     (this->*role.board).clear();
     role_labels[static_cast<std::size_t>(role.label)]->SetCaption("Not Assigned");
-    if (role.cdu) mark_cdu_role_changed(static_cast<int>(&role - kRoles));
+    ShowSaveState();
     return;
   }
 }
@@ -202,18 +203,29 @@ void TZedArave::aircraft_typeClick() {
 
 // A CDU role the user changed since the last Save stays as the user set it: the file's role would silently undo
 // a change the window shows, which the next Save would then write back.
-void TZedArave::Reload_Assignment_Options() {
+void TZedArave::ReloadKeepingChangedCduRoles(const std::function<void()>& reload) {
   struct KeptRole {
     std::string board;
     std::string label;
   };
   std::array<std::optional<KeptRole>, kCduRoles> kept;
   for (int i = 0; i < kCduRoles; ++i) {
-    if (!unsaved_.cdu_roles_changed[static_cast<std::size_t>(i)]) continue;
+    if (!CduRoleChanged(i)) continue;
     const Role& role = kRoles[i];
     kept[static_cast<std::size_t>(i)] =
         KeptRole{this->*role.board, role_labels[static_cast<std::size_t>(role.label)]->Caption()};
   }
+  reload();
+  for (int i = 0; i < kCduRoles; ++i) {
+    const std::optional<KeptRole>& role = kept[static_cast<std::size_t>(i)];
+    if (!role) continue;
+    this->*kRoles[i].board = role->board;
+    role_labels[static_cast<std::size_t>(kRoles[i].label)]->SetCaption(role->label);
+  }
+  ShowSaveState();
+}
+
+void TZedArave::Reload_Assignment_Options() {
   pagecontrol1->SetActivePage(VxSmoothTabPager11);
   Label5->SetCaption("Initializing..");
   Label5->SetVisible(true);
@@ -223,13 +235,7 @@ void TZedArave::Reload_Assignment_Options() {
   ClearRecords(input_assignments, output_assignments);
   build_combo_inputs(false);
   build_combo_outputs(false);
-  LoadAssignmentsTwice();
-  for (int i = 0; i < kCduRoles; ++i) {
-    const std::optional<KeptRole>& role = kept[static_cast<std::size_t>(i)];
-    if (!role) continue;
-    this->*kRoles[i].board = role->board;
-    role_labels[static_cast<std::size_t>(kRoles[i].label)]->SetCaption(role->label);
-  }
+  ReloadKeepingChangedCduRoles([this] { LoadAssignmentsTwice(); });
   Label5->SetVisible(false);
   ProgressBar->SetVisible(false);
 }

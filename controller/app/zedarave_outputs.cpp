@@ -83,7 +83,7 @@ void TZedArave::Output_Loop_LED() {
     if (led_selector_active) return;
     if (reload_input_assignments) {
       reload_input_assignments = false;
-      Load_Input_Assignments("");
+      ReloadKeepingChangedCduRoles([this] { Load_Input_Assignments(""); });
     }
     // The output assignments only feed the internal flags; nothing fills them in this program.
     std::fill(internal_flag.begin(), internal_flag.end(), false);

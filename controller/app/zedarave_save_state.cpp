@@ -31,16 +31,22 @@ void TZedArave::mark_unsaved() {
   PaintSaveButton(true);
 }
 
-void TZedArave::mark_cdu_role_changed(int role) {
-  if (role >= 0 && role < kCduRoles) unsaved_.cdu_roles_changed[static_cast<std::size_t>(role)] = true;
-  mark_unsaved();
-}
-
 void TZedArave::mark_saved() {
   unsaved_.marked = false;
-  unsaved_.cdu_roles_changed.fill(false);
   if (const std::optional<ProgramSettings> shown = ShownSettings()) unsaved_.saved_settings = *shown;
+  unsaved_.saved_cdu_roles = CduRoles();
   ShowSaveState();
+}
+
+void TZedArave::take_saved_cdu_roles() { unsaved_.saved_cdu_roles = CduRoles(); }
+
+CduRoleBoards TZedArave::CduRoles() const {
+  return {cdu_cpt_board, cdu_fo_board, cdu_obs1_board, cdu_obs2_board, cdu_obs3_board};
+}
+
+bool TZedArave::CduRoleChanged(int role) const {
+  const auto at = static_cast<std::size_t>(role);
+  return CduRoles().at(at) != unsaved_.saved_cdu_roles.at(at);
 }
 
 std::optional<ProgramSettings> TZedArave::ShownSettings() {
@@ -58,10 +64,10 @@ bool TZedArave::SettingsChanged() {
   return !shown || !SameSavedSettings(*shown, unsaved_.saved_settings);
 }
 
-void TZedArave::ShowSaveState() { PaintSaveButton(unsaved_.marked || SettingsChanged()); }
+void TZedArave::ShowSaveState() { PaintSaveButton(AssignmentsChanged()); }
 
 bool TZedArave::AssignmentsChanged() {
-  return unsaved_.marked || SettingsChanged() ||
+  return unsaved_.marked || SettingsChanged() || CduRoles() != unsaved_.saved_cdu_roles ||
          RecordsChanged(input_assignments, saved_inputs, output_assignments, saved_outputs);
 }
 

@@ -190,6 +190,12 @@ void TCustomEdit::Change() {
   if (OnChange) OnChange(this);
 }
 
+bool TCustomEdit::WindowReportsAssignedText() const {
+  if (!HandleAllocated()) return !multiLine_;
+  const HWND window = const_cast<TCustomEdit*>(this)->Handle();
+  return (GetWindowLongPtrA(window, GWL_STYLE) & ES_MULTILINE) == 0;
+}
+
 std::wstring TCustomEdit::WindowTextWide() {
   std::wstring text(static_cast<size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
   text.resize(static_cast<size_t>(GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));

@@ -69,8 +69,9 @@ class TCustomEdit : public TWinControl {
   virtual void Change();
   // Gives MaxLength to the window.
   virtual void SendTextLimit();
-  // The window sends EN_CHANGE for text given to it (a multi-line edit window does not).
-  virtual bool WindowReportsAssignedText() const { return !multiLine_; }
+  // Whether the window sends EN_CHANGE for text given to it: read from the window's own style, as a multi-line
+  // edit window sends none (whatever handling a descendant asks for beside its style).
+  virtual bool WindowReportsAssignedText() const;
   bool IsMultiLine() const { return multiLine_; }
   void SetMultiLine(bool value) { multiLine_ = value; }
   std::string ApplyCharCase(std::string text) const;

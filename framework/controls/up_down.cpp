@@ -140,7 +140,10 @@ void TUpDown::Dispatch(TMessage& Message) {
     case CN_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(Message.LParam);
       if (header->code == UDN_DELTAPOS) {
-        const auto* change = reinterpret_cast<const NMUPDOWN*>(Message.LParam);
+        auto* change = reinterpret_cast<NMUPDOWN*>(Message.LParam);
+        // Every move is by Increment: the system moves the wheel's notches by one each (the arrows and keys by the
+        // increment set), and the control takes the delta as the notification leaves it.
+        if (change->iDelta % increment_ != 0) change->iDelta *= increment_;
         lastButton_ = change->iDelta > 0 ? btNext : btPrev;
         refused_ = !CanChange();
         Message.Result = refused_ ? 1 : 0;

@@ -5,7 +5,6 @@
 // the value in force is shown again. Ctrl+A selects the text.
 #include <windows.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,21 +25,6 @@ class EncoderEditsTest : public MainFormTest {
  protected:
   TZedArave* ShownForm(const std::string& config) { return ShownInProgramMode(config); }
   void Pump() { App().ProcessMessages(); }
-  // A key pressed in the focused window, Ctrl held or not (the thread's keyboard state, which the message
-  // loop's translation into characters reads as well).
-  void Press(WORD key, bool ctrl = false) {
-    BYTE state[256] = {};
-    GetKeyboardState(state);
-    state[VK_CONTROL] = state[VK_LCONTROL] = ctrl ? 0x80 : 0;
-    SetKeyboardState(state);
-    const HWND to = GetFocus();
-    const UINT scan = MapVirtualKeyA(key, 0);
-    PostMessageA(to, WM_KEYDOWN, key, static_cast<LPARAM>(1 | (scan << 16)));
-    PostMessageA(to, WM_KEYUP, key, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
-    Pump();
-    state[VK_CONTROL] = state[VK_LCONTROL] = 0;
-    SetKeyboardState(state);
-  }
   // The user clicks into the edit, selects its text with Ctrl+A and types over it (or deletes it).
   void TypeOver(fw::TEdit* edit, const std::string& text) {
     edit->SetFocus();
@@ -62,17 +46,6 @@ class EncoderEditsTest : public MainFormTest {
   }
   static bool SavedBannerShown(TZedArave* form) {
     return form->save_label->Visible() && form->status_text(1) == "Assignments Saved";
-  }
-  // Ctrl+V in the focused edit, the clipboard holding the text.
-  void Paste(const std::string& text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-    GlobalUnlock(memory);
-    SetClipboardData(CF_TEXT, memory);
-    CloseClipboard();
-    Press('V', true);
   }
   std::vector<std::string> Told() const {
     std::vector<std::string> texts;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,13 +113,31 @@ class MainFormTest : public ::testing::Test {
     PostMessageA(target, WM_LBUTTONUP, 0, at);
     app_->ProcessMessages();
   }
-  // A key pressed in the focused window.
-  void Press(WORD key) {
+  // A key pressed in the focused window, Ctrl held or not (in the thread's keyboard state as well, which the
+  // message loop's translation into characters reads).
+  void Press(WORD key, bool ctrl = false) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_CONTROL] = state[VK_LCONTROL] = ctrl ? 0x80 : 0;
+    SetKeyboardState(state);
     const HWND to = GetFocus();
     const UINT scan = MapVirtualKeyA(key, 0);
     PostMessageA(to, WM_KEYDOWN, key, static_cast<LPARAM>(1 | (scan << 16)));
     PostMessageA(to, WM_KEYUP, key, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
     app_->ProcessMessages();
+    state[VK_CONTROL] = state[VK_LCONTROL] = 0;
+    SetKeyboardState(state);
+  }
+  // Ctrl+V in the focused window, the clipboard holding the text.
+  void Paste(const std::string& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_TEXT, memory);
+    CloseClipboard();
+    Press('V', true);
   }
 
   FakeBoardLibrary& Boards() { return api_.library(); }

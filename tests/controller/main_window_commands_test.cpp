@@ -202,11 +202,11 @@ TEST_F(MainWindowCommandsTest, AircraftTypeSwitchReloadsOnlyAfterStartUp) {
   form->aircraft_type->SetItemIndex(1);
   form->pagecontrol1->SelectPage(3);
   form->input_assignments[3].name = "Gear";
-  form->cdu_cpt_board = "changed";
+  folder_.Write("ASSIGNMENTS.INI", "[CDU_ASSIGNMENTS]\r\nCPT=3302ABCD0002\r\n");  // changed by another hand
   form->fs_info_lines()->Add("old line");
   form->aircraft_type->SetItemIndex(0);
   EXPECT_EQ(form->input_assignments[3].name, "");
-  EXPECT_EQ(form->cdu_cpt_board, "3302ABCD0001");  // loaded again
+  EXPECT_EQ(form->cdu_cpt_board, "3302ABCD0002");  // loaded again
   EXPECT_EQ(form->fs_info_lines()->Count(), 0);
   EXPECT_EQ(form->pagecontrol1->ActivePageIndex(), 0);
   EXPECT_FALSE(form->Label5->Visible());

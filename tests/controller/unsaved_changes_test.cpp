@@ -14,6 +14,7 @@
 #include "framework/controls/edit.h"
 #include "framework/controls/label.h"
 #include "framework/ini/inifile.h"
+#include "framework/messaging/timer.h"
 #include "main_form_fixture.h"
 #include "tests/framework/ui_test_support.h"
 #include "tests/support/picture_file.h"
@@ -34,11 +35,14 @@ class UnsavedChangesTest : public MainFormTest {
  protected:
   // The program as the user finds it: started (the start-up tick loaded the assignments and bound both CDUs, the
   // captain's in its role), the window shown in program mode, the 737 selected, the encoders at their defaults.
+  // Save's banner stays up for the test to read (its 3-second timer would take it down on a slow machine before
+  // the test reads it).
   TZedArave* Started() {
     folder_.Write("CONFIG.INI", "[SETTINGS]\r\nDEVICE_LOAD_DELAY=2\r\nAIRCRAFT_TYPE=B737\r\n");
     folder_.Write("ASSIGNMENTS.INI", std::string("[CDU_ASSIGNMENTS]\r\nCPT=") + kCaptainCdu + "\r\n");
     Boards().boards = {{kCaptainCdu, "3302", 80, 5, 16, 0}, {kFirstOfficerCdu, "3302", 80, 5, 16, 0}};
     TZedArave* form = MakeForm();
+    form->save_Timer->SetInterval(24 * 3600 * 1000);
     form->Timer1Timer();
     form->Show();
     form->Button35Click();

@@ -114,6 +114,16 @@ inline bool TypeInto(HWND main, HWND edit, const std::string& text) {
   return WaitUntil([&] { return TextOf(edit) == text; }, 5000);
 }
 
+// The left mouse button pressed, and held, on the middle of a window of the program; whether it answered.
+inline bool PressMouseOn(HWND window) {
+  RECT r{};
+  GetClientRect(window, &r);
+  const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(window, WM_MOUSEMOVE, 0, at, SMTO_ABORTIFHUNG, 2000, &result) != 0 &&
+         SendMessageTimeoutA(window, WM_LBUTTONDOWN, MK_LBUTTON, at, SMTO_ABORTIFHUNG, 2000, &result) != 0;
+}
+
 // Alt+F4 typed into a window of the program: the system turns it into the close of its top-level window.
 inline void AltF4(HWND window) {
   const LPARAM alt = static_cast<LPARAM>(1 | (MapVirtualKeyA(VK_F4, 0) << 16) | (1u << 29));

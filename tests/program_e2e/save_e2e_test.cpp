@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,13 @@ using e2e::TextOf;
 using e2e::TypeInto;
 
 constexpr const char* kColdAndDark = "777 Complete Cold and Dark";
+
+// The aircraft whose button shows chosen: the group's tab stop, as the checked button of a group is.
+std::string ChosenAircraft(HWND b737, HWND b777) {
+  const bool on737 = (GetWindowLongPtrA(b737, GWL_STYLE) & WS_TABSTOP) != 0;
+  const bool on777 = (GetWindowLongPtrA(b777, GWL_STYLE) & WS_TABSTOP) != 0;
+  return on737 == on777 ? std::string("both or neither") : on737 ? std::string("737") : std::string("777");
+}
 
 // The program's settings as the user set them: a reader (as a scanner or a backup tool, letting the file be
 // written) holds CONFIG.INI at the moment of Save, which still writes it and says "Assignments Saved" with no
@@ -232,20 +240,11 @@ TEST(ProgramSave, APressOnTheOtherAircraftThatTheEncodersBoxInterruptsTakesTheAi
   const HWND b777 = ChildWithText(main, "ORVA 777");
   ASSERT_NE(b737, nullptr);
   ASSERT_NE(b777, nullptr);
-  const auto shownChecked = [&] {
-    const bool on737 = (GetWindowLongPtrA(b737, GWL_STYLE) & WS_TABSTOP) != 0;
-    const bool on777 = (GetWindowLongPtrA(b777, GWL_STYLE) & WS_TABSTOP) != 0;
-    return on737 == on777 ? std::string("both or neither") : on737 ? std::string("737") : std::string("777");
-  };
+  const auto shownChecked = [&] { return ChosenAircraft(b737, b777); };
   ASSERT_EQ(shownChecked(), "777");
   ASSERT_TRUE(TypeInto(main, CourseCountEdit(main), "1"));
 
-  RECT r{};
-  GetClientRect(b737, &r);
-  const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
-  DWORD_PTR result = 0;
-  ASSERT_NE(SendMessageTimeoutA(b737, WM_MOUSEMOVE, 0, at, SMTO_ABORTIFHUNG, 2000, &result), 0u);
-  ASSERT_NE(SendMessageTimeoutA(b737, WM_LBUTTONDOWN, MK_LBUTTON, at, SMTO_ABORTIFHUNG, 2000, &result), 0u);
+  ASSERT_TRUE(e2e::PressMouseOn(b737));
   EXPECT_EQ(run.AnswerBox("VDK-Trelvik", IDOK, 10000),
             "VDK-Trelvik: CRS count takes a whole number from 2 to 50: it stays 6.");
   EXPECT_TRUE(e2e::WaitUntil([&] { return IsWindowEnabled(main) != FALSE; }, 10000));
@@ -258,6 +257,129 @@ TEST(ProgramSave, APressOnTheOtherAircraftThatTheEncodersBoxInterruptsTakesTheAi
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_TRUE(run.WaitForEnd(30000));  // everything shown was saved: nothing asked
   EXPECT_TRUE(run.OpenBoxes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// One run of the program, with the template's settings (the 777, the course count 6), through the ways a user
+// changes a setting, each followed by the close (which asks, and is cancelled, while a change is unsaved) and
+// Save (whose file holds what the window shows); the boxes the program shows on the way are answered as a user
+// does. The last change is changed back: the close then asks nothing and the file holds what was last saved.
+//  - "Hide On Startup" clicked, Space on it (back), clicked again;
+//  - the chosen aircraft's button clicked (no change), then the Up arrow on it: the 737, which the status line
+//    names once the simulator (a stand-in, with the 777 loaded) answered the link opened for it;
+//  - the course count typed below its range, then a press on "777 Complete Cold and Dark": the edit's message
+//    comes first, and after OK the count shows 6 again and the box is as it was (the press never became a
+//    click); a click then ticks it;
+//  - digits pasted into the heading gain and left with Tab;
+//  - the altitude count stepped up and down again with the arrow keys.
+TEST(ProgramSave, EachWayOfChangingASettingIsAskedAboutAndSavedAsTheWindowShowsIt) {
+  e2e::ProgramRun run("settings_ways", "");
+  run.AddSimConnectStandIn();
+  ASSERT_TRUE(run.Start());
+  const HWND main = run.WaitForMainWindow(30000);
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(EnterProgramMode(main));
+  ASSERT_TRUE(run.StartFlight("ORVA 777", 30000));
+  ASSERT_TRUE(e2e::WaitUntil([&] { return EncoderEdit(main, 11) != nullptr; }, 10000));
+  const HWND hide = ChildWithText(main, "Hide On Startup");
+  const HWND coldAndDark = ChildWithText(main, kColdAndDark);
+  const HWND b777 = ChildWithText(main, "ORVA 777");
+  const HWND b737 = ChildWithText(main, "ORVA 737QTX");
+  ASSERT_TRUE(hide != nullptr && coldAndDark != nullptr && b777 != nullptr && b737 != nullptr);
+  const auto ticked = [](HWND box) { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; };
+  const auto chosen = [&] { return ChosenAircraft(b737, b777); };
+  const auto keyToFocus = [&](WORD key) {
+    e2e::PressKey(e2e::FocusOf(main), key);
+    Sleep(300);
+  };
+  // The close asks and is cancelled; Save writes the lines.
+  const auto askedThenSaved = [&](const std::vector<std::string>& lines) {
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(run.AnswerBox("Changes Detected", IDCANCEL, 10000), "Changes Detected: Save Before Closing ?");
+    EXPECT_TRUE(e2e::WaitUntil([&] { return IsWindowEnabled(main) != FALSE; }, 10000));
+    ASSERT_TRUE(trelvikrun::ClickAt(main, POINT{190, 28}));  // the header's Save button
+    const std::string saved = run.WaitForFileText("CONFIG.INI", lines.front(), 20000);
+    for (const std::string& line : lines) EXPECT_NE(saved.find("\r\n" + line + "\r\n"), std::string::npos) << saved;
+  };
+  const std::string kCountMessage = "VDK-Trelvik: CRS count takes a whole number from 2 to 50: it stays 6.";
+
+  {
+    SCOPED_TRACE("Hide On Startup: a click, Space, a click");
+    ASSERT_TRUE(trelvikrun::ClickAt(main, MiddleOf(main, hide)));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return ticked(hide); }, 5000));
+    ASSERT_EQ(e2e::FocusOf(main), hide);
+    keyToFocus(VK_SPACE);
+    EXPECT_TRUE(e2e::WaitUntil([&] { return !ticked(hide); }, 5000));
+    ASSERT_TRUE(trelvikrun::ClickAt(main, MiddleOf(main, hide)));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return ticked(hide); }, 5000));
+    askedThenSaved({"HIDE_ON_STARTUP=1"});
+  }
+  {
+    SCOPED_TRACE("the aircraft: the chosen one clicked, then the Up arrow");
+    ASSERT_EQ(chosen(), "777");
+    ASSERT_TRUE(trelvikrun::ClickAt(main, MiddleOf(main, b777)));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::FocusOf(main) == b777; }, 5000));
+    keyToFocus(VK_UP);
+    EXPECT_TRUE(e2e::WaitUntil([&] { return chosen() == "737"; }, 5000)) << chosen();
+    // The link is opened again for the 737, and the status line tells what the simulator has loaded.
+    EXPECT_TRUE(e2e::WaitUntil([&] { return run.StatusText(1) == "ORVA 737 Aircraft Not Detected"; }, 20000))
+        << run.StatusText(1);
+    askedThenSaved({"AIRCRAFT_TYPE=B737", "HIDE_ON_STARTUP=1"});
+  }
+  {
+    // The press takes the focus from the edit, whose message then comes before the release; the release finds
+    // the window disabled under the message and never makes a click. After OK the box is as it was; a click then
+    // ticks it.
+    SCOPED_TRACE("a press on a box that the course count's message interrupts, then a click");
+    ASSERT_TRUE(TypeInto(main, CourseCountEdit(main), "1"));
+    ASSERT_TRUE(e2e::PressMouseOn(coldAndDark));
+    EXPECT_EQ(run.AnswerBox("VDK-Trelvik", IDOK, 10000), kCountMessage);
+    EXPECT_TRUE(e2e::WaitUntil([&] { return IsWindowEnabled(main) != FALSE; }, 10000));
+    Sleep(500);
+    EXPECT_FALSE(ticked(coldAndDark));
+    EXPECT_EQ(TextOf(CourseCountEdit(main)), "6");
+    ASSERT_TRUE(trelvikrun::ClickAt(main, MiddleOf(main, coldAndDark)));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return ticked(coldAndDark); }, 5000));
+    askedThenSaved({"777_COMPLETE_COLD_AND_DARK=1", "MCP_CRS_COUNT=6"});
+  }
+  {
+    SCOPED_TRACE("digits pasted into the heading gain, left with Tab");
+    const HWND gain = EncoderEdit(main, 8);  // the heading row's gain
+    ASSERT_TRUE(trelvikrun::ClickAt(main, MiddleOf(main, gain)));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::FocusOf(main) == gain; }, 5000));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, 4);
+    std::memcpy(GlobalLock(memory), "250", 4);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_TEXT, memory);
+    CloseClipboard();
+    SendMessageA(gain, EM_SETSEL, 0, -1);
+    DWORD_PTR result = 0;
+    ASSERT_NE(SendMessageTimeoutA(gain, WM_PASTE, 0, 0, SMTO_ABORTIFHUNG, 2000, &result), 0u);
+    EXPECT_EQ(TextOf(gain), "250");
+    keyToFocus(VK_TAB);
+    EXPECT_TRUE(e2e::WaitUntil([&] { return e2e::FocusOf(main) != gain; }, 5000));
+    askedThenSaved({"MCP_HDG_GAIN=250", "777_COMPLETE_COLD_AND_DARK=1", "AIRCRAFT_TYPE=B737"});
+  }
+  {
+    SCOPED_TRACE("the altitude count stepped up and back down: nothing to ask");
+    const std::string saved = run.ReadFile("CONFIG.INI");
+    const HWND count = EncoderEdit(main, 9);  // the altitude row's count, the template's 5
+    ASSERT_TRUE(trelvikrun::ClickAt(main, MiddleOf(main, count)));
+    ASSERT_TRUE(e2e::WaitUntil([&] { return e2e::FocusOf(main) == count; }, 5000));
+    keyToFocus(VK_UP);
+    EXPECT_TRUE(e2e::WaitUntil([&] { return TextOf(count) == "6"; }, 5000)) << TextOf(count);
+    keyToFocus(VK_DOWN);
+    EXPECT_TRUE(e2e::WaitUntil([&] { return TextOf(count) == "5"; }, 5000)) << TextOf(count);
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(run.WaitForEnd(30000));
+    EXPECT_TRUE(run.OpenBoxes().empty());
+    EXPECT_EQ(run.ReadFile("CONFIG.INI"), saved);
+  }
 }
 
 }  // namespace

@@ -52,6 +52,23 @@ class RealKeyboard {
     }
   }
 
+  // Each UTF-16 unit of the text as a keyboard or an input method sends a character no key of the layout
+  // types (VK_PACKET): the message loop's TranslateMessage makes it a character of its own, the two halves
+  // of a surrogate pair one after the other. All in one burst.
+  bool TypeUnicode(const std::wstring& text) {
+    std::vector<INPUT> keys;
+    for (const wchar_t c : text) {
+      for (const bool up : {false, true}) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = static_cast<WORD>(c);
+        input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+        keys.push_back(input);
+      }
+    }
+    return !keys.empty() && Send(keys);
+  }
+
   // The user pauses: the message loop runs (timers tick) for the time given.
   void Pause(DWORD milliseconds) {
     const ULONGLONG end = GetTickCount64() + milliseconds;
@@ -117,7 +134,7 @@ class RealKeyboard {
   bool Send(std::vector<INPUT>& keys) {
     const HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, &WatchRelease, nullptr, GetCurrentThreadId());
     releasesRead_ = 0;
-    watched_ = keys.back().ki.wVk;
+    watched_ = keys.back().ki.wVk != 0 ? keys.back().ki.wVk : static_cast<WORD>(VK_PACKET);
     const UINT sent = SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
     const ULONGLONG deadline = GetTickCount64() + 5000;
     while (sent == keys.size() && releasesRead_ == 0 && GetTickCount64() < deadline) {

@@ -159,8 +159,8 @@ TEST_F(ColorPickerTest, ItemIndexRulesAndColorTexts) {
   picker->SetItemIndex(0);
   EXPECT_EQ(picker->ItemIndex(), -1);
   EXPECT_EQ(selects, 0);
-  picker->SetItemIndex(-1);
-  EXPECT_EQ(selects, 1);
+  picker->SetItemIndex(-1);  // no colour before, none after: nothing to tell
+  EXPECT_EQ(selects, 0);
 
   picker->AddBasicColors();
   ASSERT_EQ(picker->Colors()->Count(), 16);
@@ -171,12 +171,12 @@ TEST_F(ColorPickerTest, ItemIndexRulesAndColorTexts) {
   EXPECT_EQ(text, "Red");
   picker->SetItemIndex(16);
   EXPECT_EQ(picker->ItemIndex(), 9);
-  // A colour no item has: nothing selected, and the text no longer names the old item.
+  // A colour no item has: nothing selected, and the text no longer names the old item; the colour moved, once.
   const int selectsBefore = selects;
   picker->SetSelectedColor(0x123456);
   EXPECT_EQ(picker->ItemIndex(), -1);
   EXPECT_EQ(picker->SelectedColor(), 0x123456);
-  EXPECT_EQ(selects, selectsBefore);
+  EXPECT_EQ(selects, selectsBefore + 1);
   picker->GetColorText(text);
   EXPECT_NE(text, "Red");
   picker->SetSelectedColor(0x0000FF);
@@ -421,9 +421,10 @@ TEST_F(ColorPickerTest, SpectrumPopUpPicksAColour) {
   ProcessMessages();
   EXPECT_FALSE(picker->DroppedDown());
   EXPECT_EQ(picker->SelectedColor(), 0x0000FF);
-  // Pure red is also a basic colour: its item is selected and then left for the picked colour.
+  // Pure red is also a basic colour: its item is selected and then left for the picked colour; one change, told
+  // once.
   EXPECT_EQ(picker->ItemIndex(), -1);
-  EXPECT_EQ(selects, selectsBefore + 2);
+  EXPECT_EQ(selects, selectsBefore + 1);
   std::string text;
   picker->GetColorText(text);
   EXPECT_EQ(text, "#FF0000");

@@ -204,7 +204,7 @@ TEST_F(ImagePickerTest, TheWheelMovesTheHotItemWhileOpenAndEnterChoosesIt) {
   EXPECT_FALSE(picker->DropDownForm()->Visible());
 }
 
-TEST_F(ImagePickerTest, EnterWithoutHotItemFiresOnlySelect) {
+TEST_F(ImagePickerTest, EnterWithoutHotItemClosesAndTellsNothing) {
   Picker* picker = MakeImagePicker(6);
   picker->SetItemIndex(2);
   Open(picker);
@@ -213,7 +213,7 @@ TEST_F(ImagePickerTest, EnterWithoutHotItemFiresOnlySelect) {
   Key(picker, VK_RETURN);
   ProcessMessages();
   EXPECT_EQ(picker->ItemIndex(), 2);
-  EXPECT_EQ(events, (Events{"select"}));
+  EXPECT_EQ(events, Events{});
   EXPECT_FALSE(picker->DropDownForm()->Visible());
 }
 

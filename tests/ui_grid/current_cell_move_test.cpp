@@ -138,12 +138,15 @@ TEST_F(CellSelectionTest, APendingValueThatFailsValidationKeepsTheCell) {
   grid_->OnCellValidate = [](fw::TObject*, int, int, std::string& value, bool& valid) { valid = value != "bad"; };
   OpenCellEditor(grid_, 1, 2);
   ASSERT_TRUE(grid_->EditPart().ValidatePending());
-  // The editor gives the focus back to the grid (no validation there) with its value left in the cell.
-  grid_->SetCells(1, 2, "bad");
+  // The editor gives the focus back to the grid (no validation there) with its value, as typed, left in the
+  // cell.
+  ASSERT_NE(grid_->GetInplaceEditor(), nullptr);
+  grid_->GetInplaceEditor()->SetText("bad");
+  ASSERT_EQ(grid_->Cells(1, 2), "bad");
   grid_->SetRow(5);
   EXPECT_EQ(Current(), (fw::TPoint{1, 2}));
 
-  grid_->SetCells(1, 2, "good");
+  grid_->GetInplaceEditor()->SetText("good");
   grid_->SetRow(5);
   EXPECT_EQ(Current(), (fw::TPoint{1, 5}));
   EXPECT_EQ(grid_->Cells(1, 2), "good");

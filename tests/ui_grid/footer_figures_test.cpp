@@ -1,10 +1,10 @@
 // The footer's six figures and the program's column calculations after each operation that changes which rows
 // hold data or which show: typed edits, a paste from the clipboard, rows inserted and deleted by their keys (also
-// on a group header and a summary row) and by the program, a header-click sort, a choice in a filter list, rows
-// hidden and shown again, a grouping undone and its groups contracted and expanded; with hidden rows counted and
-// not, a row hidden before or none, in a "." and a "," decimal locale. Every figure is held to a plain model of the
-// data rows (group header rows and the footer row are never data), worked out by the oracle of
-// footer_figures_oracle.h.
+// on a group header and a summary row) and by the program, a header-click sort (also of a node's rows), a choice
+// in a filter list, rows hidden and shown again, a grouping undone and its groups contracted and expanded; with
+// hidden rows counted and not, a row hidden before or none, in a "." and a "," decimal locale. Every figure is
+// held to a plain model of the data rows (group header rows and the footer row are never data), worked out by the
+// oracle of footer_figures_oracle.h.
 #include <windows.h>
 
 #include <algorithm>
@@ -500,6 +500,17 @@ const Operation kOperations[] = {
      }},
     {"a sort by a header click",
      [](FooterFiguresTable& t) {
+       const fw::TPoint header = Mid(t.grid_, kFirstFigureCol + 2, 0);
+       Click(t.grid_, header.X - 10, header.Y);
+       ASSERT_EQ(t.grid_->SortSettings()->Column, kFirstFigureCol + 2);
+     }},
+    {"a sort by a header click of the rows of a program's node that reaches the footer row",
+     [](FooterFiguresTable& t) {
+       // Its rows are sorted; the footer row, where the span runs on into it, stays the last.
+       int row = t.grid_->FixedRows();
+       while (row < t.grid_->RowCount() && t.KeyAt(row) != "r6") ++row;
+       const int real = t.grid_->DisplToRealRow(row);
+       t.grid_->AddNode(real, t.grid_->RowCount() + t.grid_->NumHiddenRows() - real);
        const fw::TPoint header = Mid(t.grid_, kFirstFigureCol + 2, 0);
        Click(t.grid_, header.X - 10, header.Y);
        ASSERT_EQ(t.grid_->SortSettings()->Column, kFirstFigureCol + 2);

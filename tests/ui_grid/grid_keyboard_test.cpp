@@ -442,7 +442,9 @@ TEST_F(KeyboardTest, EscapeRestoresTheValueBeforeEditingAndStillReachesOnKeyPres
   Place(1, 1);
   grid->ShowCellEdit();
   ASSERT_TRUE(grid->EditPart().ValidatePending());
-  grid->SetCells(1, 1, "changed");
+  // Typed: the editor stores its text into the cell as it goes.
+  grid->GetInplaceEditor()->SetText("changed");
+  ASSERT_EQ(grid->Cells(1, 1), "changed");
   std::vector<char> keys;
   grid->OnKeyPress = [&](fw::TObject*, char& Key) { keys.push_back(Key); };
   Char(VK_ESCAPE);

@@ -244,6 +244,49 @@ TEST_F(HiddenColumnEditorsTest, AMergedAreaIsWrittenIntoItsBaseCellByEveryWideKi
   }
 }
 
+// The keys that leave a wide editor write its value into the merged area's base cell also where the program made
+// another cell of the area current (the base shown): the cell under the area keeps its own text. A value the
+// check refuses leaves the base with the text from before the edit (the memo and the edit with a button write
+// the value first).
+TEST_F(HiddenColumnEditorsTest, AWideEditorsOwnKeysWriteTheMergedAreasBaseCell) {
+  struct Case {
+    TEditorType kind;
+    WORD key;
+    bool refused;
+  };
+  const Case cases[] = {
+      {edUniEdit, VK_TAB, false},    {edUniEdit, VK_RETURN, false},    {edUniMemo, VK_TAB, false},
+      {edUniEditBtn, VK_TAB, false}, {edUniEditBtn, VK_RETURN, false}, {edUniEditBtn, VK_DOWN, false},
+      {edUniEdit, VK_TAB, true},     {edUniMemo, VK_TAB, true},        {edUniEditBtn, VK_RETURN, true},
+  };
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
+  bool refuse = false;
+  grid_->OnCellValidateWide = [&refuse](fw::TObject*, int, int, std::wstring&, bool& valid) { valid = !refuse; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("kind " + std::to_string(static_cast<int>(c.kind)) + ", key " + std::to_string(c.key) +
+                 (c.refused ? ", refused" : ""));
+    Arrange(HiddenLayout{"none", {}, 3, 3, 2});
+    grid_->SetCells(3, 2, "c3r2");
+    grid_->MergeCells(2, 2, 2, 3);
+    kind_ = c.kind;
+    refuse = c.refused;
+    grid_->SetFocus();
+    grid_->SetCol(3);
+    grid_->SetRow(2);
+    ProcessMessages();
+    ASSERT_EQ(grid_->Col(), 3);
+    Press('4', false);
+    ASSERT_TRUE(grid_->Editing());
+    Press(c.key, false);
+    EXPECT_EQ(grid_->GetCellWideText(2, 2), c.refused ? L"c2r2" : L"4");
+    EXPECT_EQ(grid_->GetRawCellText(3, 2), "c3r2");
+    refuse = false;
+    grid_->HideCellEditor();
+    grid_->UnmergeCells(2, 2);
+  }
+  grid_->OnCellValidateWide = nullptr;
+}
+
 // The drop-down kinds are linked, and walked, in the pickers' area.
 TEST_F(MergedAreaTabWalkTest, FromEveryEditorKindTheKeysStopAtAMergedAreaWhereItShows) {
   Walk({KindFamily::Text, KindFamily::Spin, KindFamily::EditableCombo, KindFamily::ListCombo,
@@ -400,3 +443,4 @@ TEST_F(HiddenColumnMouseTest, TheHoverPutsTheCellScrollBarOnTheShownCellAndScrol
 
 }  // namespace
 }  // namespace ui::testing
+

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/classes/paired_scope.h"
+#include "framework/controls/inplace_edit.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/dropdown/unicode/wide_window_trap.h"

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/classes/events.h"
 #include "framework/controls/label.h"
@@ -257,6 +258,9 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   virtual void ApplyStyle(int Style);
   virtual void ApplyStyleColors(const TControlFaceColors& Colors);
 
+  // Whether the user may change the value: not while the control is disabled or read-only (the program's
+  // writes go on in every state). Every way a user steps or picks a value asks it.
+  bool UserMayChange() const { return Enabled() && !ReadOnly(); }
   // The messages by which a user acts on the control or its picker (the keys, the mouse buttons and wheel, the
   // clipboard and undo): each is one action, one change at most.
   static bool IsUserActionMessage(UINT Msg);
@@ -341,6 +345,11 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   // change goes without its event and no event comes without a change. The change handling of descendants
   // (TextChanged) still runs for each write. An exception leaving the action fires nothing.
   void AsOneChange(const std::function<void()>& Action);
+  // Runs a descendant's own report of its change (OnSelect) once the change under way is whole: at the end of the
+  // action AsOneChange runs, so that its handler sees the state the action leaves (a cancel puts the text back
+  // after the item), before OnChange when it came before the text changed, else after; at once outside one. A
+  // report held twice in one action runs once.
+  void ReportWhenWhole(const void* Key, const std::function<void()>& Report);
   // What a change event reports a change of: the text; a descendant whose value is more than its text (a
   // list's chosen entry) adds that.
   virtual std::string ChangeState() { return Text(); }
@@ -477,6 +486,15 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   // its end.
   ChangeWatch<std::string> oneChange_{[this] { return ChangeState(); }};
   bool changeHeld_ = false;
+  // The descendants' reports held for the end of the action, by their keys, and whether each came before the
+  // text changed.
+  struct HeldReport {
+    const void* key;
+    std::function<void()> report;
+    bool beforeChange;
+  };
+  std::vector<HeldReport> heldReports_;
+  void RunHeldReports();
   // A change handler's exception, kept to the end of the message the control handles.
   TMessageHeldException changeRaised_;
   void HandleMessage(fw::TMessage& Message);

@@ -279,13 +279,13 @@ void TVxCustomDropDown::LeftButtonUp(fw::TMessage& Message) {
 
 bool TVxCustomDropDown::DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) {
   const bool handled = fw::TCustomMaskEdit::DoMouseWheelDown(Shift, MousePos);
-  SelectNextItem();
+  if (UserMayChange()) SelectNextItem();
   return handled;
 }
 
 bool TVxCustomDropDown::DoMouseWheelUp(fw::TShiftState Shift, fw::TPoint MousePos) {
   const bool handled = fw::TCustomMaskEdit::DoMouseWheelUp(Shift, MousePos);
-  SelectPreviousItem();
+  if (UserMayChange()) SelectPreviousItem();
   return handled;
 }
 

@@ -218,22 +218,54 @@ void TVxCustomDropDown::Change() {
   }
   // What the descendant derives from the text comes first, its own rewrites part of this change: the handler
   // sees the new state whole, and once.
+  heldReports_.clear();
   oneChange_.Run([this] { TextChanged(); }, [] {});
   changeHeld_ = false;
   RunChangeHandler([this] { dropdown::FireEvent(dropdown::Completed(), OnChange, this); });
+  RunHeldReports();
 }
 
 void TVxCustomDropDown::RunChangeHandler(const std::function<void()>& Handler) { changeRaised_.RunHandler(Handler); }
 
 void TVxCustomDropDown::AsOneChange(const std::function<void()>& Action) {
-  // A change kept by an action that raised is no part of this one.
-  if (!oneChange_.Busy()) changeHeld_ = false;
+  const bool outermost = !oneChange_.Busy();
+  // A change or a report kept by an action that raised is no part of this one.
+  if (outermost) {
+    changeHeld_ = false;
+    heldReports_.clear();
+  }
   // The text the action wrote is complete: a raising handler has nothing left to put right.
-  oneChange_.Run(Action, [this] {
-    if (std::exchange(changeHeld_, false)) {
-      RunChangeHandler([this] { dropdown::FireEvent(dropdown::Completed(), OnChange, this); });
-    }
-  });
+  bool moved = false;
+  oneChange_.Run(Action, [&moved] { moved = true; });
+  if (!outermost) return;
+  // Taken out first: a handler may start another change, which holds reports of its own. Each report keeps its
+  // place beside OnChange: before it when it came before the text changed.
+  const std::vector<HeldReport> reports = std::exchange(heldReports_, {});
+  for (const HeldReport& held : reports) {
+    if (held.beforeChange) RunChangeHandler(held.report);
+  }
+  if (moved && std::exchange(changeHeld_, false)) {
+    RunChangeHandler([this] { dropdown::FireEvent(dropdown::Completed(), OnChange, this); });
+  }
+  for (const HeldReport& held : reports) {
+    if (!held.beforeChange) RunChangeHandler(held.report);
+  }
+}
+
+void TVxCustomDropDown::ReportWhenWhole(const void* Key, const std::function<void()>& Report) {
+  if (!oneChange_.Busy()) {
+    RunChangeHandler(Report);
+    return;
+  }
+  for (const HeldReport& held : heldReports_) {
+    if (held.key == Key) return;
+  }
+  heldReports_.push_back(HeldReport{Key, Report, !changeHeld_});
+}
+
+void TVxCustomDropDown::RunHeldReports() {
+  const std::vector<HeldReport> reports = std::exchange(heldReports_, {});
+  for (const HeldReport& held : reports) RunChangeHandler(held.report);
 }
 
 }  // namespace ui

@@ -31,6 +31,11 @@ void TVxCalculatorDropdown::KeyPress(char& Key) {
 }
 
 void TVxCalculatorDropdown::EditKeyPressed(char& Key) {
+  // A key computes nothing on a control the user may not change (its operations would write the result).
+  if (!UserMayChange()) {
+    Key = 0;
+    return;
+  }
   if (Closed()) {
     switch (Key) {
       case '\r':

@@ -61,27 +61,36 @@ void TVxColorPickerDropDown::AfterConstruction() {
 
 // ---- selection ----
 
+void TVxColorPickerDropDown::AsOneSelection(const std::function<void()>& Change) {
+  selection_.Run(Change, [this] {
+    ReportWhenWhole(&OnSelect, [this] { dropdown::FireEvent(dropdown::Completed(), OnSelect, this); });
+  });
+}
+
 void TVxColorPickerDropDown::SetItemIndex(int Value) {
   if (colors_ == nullptr || Value >= colors_->Count()) return;
-  itemIndex_ = Value;
-  if (Value >= 0) selectedColor_ = colors_->Items(Value)->Color();
-  Invalidate();
-  dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
+  AsOneSelection([this, Value] {
+    itemIndex_ = Value;
+    if (Value >= 0) selectedColor_ = colors_->Items(Value)->Color();
+    Invalidate();
+  });
 }
 
 void TVxColorPickerDropDown::SetSelectedColor(fw::TColor Value) {
   if (Value == selectedColor_) return;
-  selectedColor_ = Value;
-  bool found = false;
-  for (int i = 0; i < colors_->Count() && !found; ++i) {
-    if (colors_->Items(i)->Color() == Value) {
-      SetItemIndex(i);
-      found = true;
+  AsOneSelection([this, Value] {
+    selectedColor_ = Value;
+    bool found = false;
+    for (int i = 0; i < colors_->Count() && !found; ++i) {
+      if (colors_->Items(i)->Color() == Value) {
+        SetItemIndex(i);
+        found = true;
+      }
     }
-  }
-  // A colour of no item leaves no item selected: the old item's caption would name another colour.
-  if (!found) itemIndex_ = -1;
-  Invalidate();
+    // A colour of no item leaves no item selected: the old item's caption would name another colour.
+    if (!found) itemIndex_ = -1;
+    Invalidate();
+  });
 }
 
 void TVxColorPickerDropDown::SetShowText(bool Value) {
@@ -306,8 +315,10 @@ void TVxColorPickerDropDown::RestoreOpeningValue() {
   // The panel's own choice of the box is the control's: made as the control's own step, it closes nothing.
   if (style_ == csDiscrete && discrete_ != nullptr) InternalCall([this] { discrete_->SetSelectedColor(oldColor_); });
   // Both halves of the value: a colour no item has is no item, so the item alone would keep the browsed colour.
-  SetSelectedColor(oldColor_);
-  if (itemIndex_ != oldIndex_) SetItemIndex(oldIndex_);
+  AsOneSelection([this] {
+    SetSelectedColor(oldColor_);
+    if (itemIndex_ != oldIndex_) SetItemIndex(oldIndex_);
+  });
 }
 
 void TVxColorPickerDropDown::DropDownFormDestroyed() {
@@ -332,8 +343,10 @@ void TVxColorPickerDropDown::PanelChosen(fw::TColor Color, bool Close) {
   const fw::PairedScope close([this, Close] {
     if (Close) HideDropDown(false);
   });
-  SetSelectedColor(Color);
-  SetItemIndex(-1);
+  AsOneSelection([this, Color] {
+    SetSelectedColor(Color);
+    SetItemIndex(-1);
+  });
 }
 
 // ---- the edit area ----

@@ -21,6 +21,7 @@
 #include "ui/dropdown/base/item_layout.h"
 #include "ui/dropdown/items/item_picker_dropdown.h"
 #include "ui/dropdown/items/notifying_collection.h"
+#include "ui/foundation/change_watch.h"
 
 namespace ui {
 
@@ -75,8 +76,8 @@ class TVxColorPickerDropDown : public TVxItemPickerDropDown {
   TColorItems* Colors() const { return colors_.get(); }
   void SetColors(TColorItems* Value) { colors_->Assign(Value); }
 
-  // Ignored at or past the count of Colors; otherwise stores it, takes the item's colour for 0 or more,
-  // repaints and fires OnSelect.
+  // Ignored at or past the count of Colors; otherwise stores it, takes the item's colour for 0 or more and
+  // repaints. OnSelect reports a change of the colour, once, whatever wrote it (see AsOneSelection).
   void SetItemIndex(int Value) override;
   // Nothing when unchanged; selects the first Colors item of that colour (ItemIndex kept when none has it).
   fw::TColor SelectedColor() const { return selectedColor_; }
@@ -135,7 +136,10 @@ class TVxColorPickerDropDown : public TVxItemPickerDropDown {
   void FillList();
   void ItemChosen() override;
   void PanelChosen(fw::TColor Color, bool Close);
-  void ListKey(WORD Key, bool EnterHandled);
+  void ListKey(WORD Key);
+  // Runs a change of the selection (a setter, a pick, a step, a cancel) as one: OnSelect fires once at its end
+  // when the colour then differs from the colour at its start, never for a choice that leaves the colour.
+  void AsOneSelection(const std::function<void()>& Change);
   void DrawSelectedColor();
 
   std::unique_ptr<TColorItems> colors_;
@@ -152,6 +156,7 @@ class TVxColorPickerDropDown : public TVxItemPickerDropDown {
   fw::TColor oldColor_ = fw::clNone;
   TColorValueText valueText_ = cvtNone;
   bool destroying_ = false;
+  ChangeWatch<fw::TColor> selection_{[this] { return selectedColor_; }};
 };
 
 }  // namespace ui

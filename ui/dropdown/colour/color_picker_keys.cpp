@@ -5,18 +5,18 @@
 
 #include "framework/services/keystate.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
-#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
 void TVxColorPickerDropDown::SelectNextItem() {
   TVxCustomDropDown::SelectNextItem();
   if (!Enabled() || ReadOnly()) return;
-  if (style_ == csList && selector_ != nullptr) {
-    if (DroppedDown()) {
+  if (style_ == csList) {
+    // The closed list steps its own selection: the pop-up's list is made at the first opening.
+    if (!DroppedDown()) {
+      SelectNext();
+    } else if (selector_ != nullptr) {
       selector_->HotNext();
-    } else {
-      InternalCall([&] { selector_->SelectNext(); });
     }
   } else if (style_ == csDiscrete && discrete_ != nullptr) {
     if (DroppedDown()) {
@@ -30,11 +30,11 @@ void TVxColorPickerDropDown::SelectNextItem() {
 void TVxColorPickerDropDown::SelectPreviousItem() {
   TVxCustomDropDown::SelectPreviousItem();
   if (!Enabled() || ReadOnly()) return;
-  if (style_ == csList && selector_ != nullptr) {
-    if (DroppedDown()) {
+  if (style_ == csList) {
+    if (!DroppedDown()) {
+      SelectPrevious();
+    } else if (selector_ != nullptr) {
       selector_->HotPrevious();
-    } else {
-      InternalCall([&] { selector_->SelectPrevious(); });
     }
   } else if (style_ == csDiscrete && discrete_ != nullptr) {
     if (DroppedDown()) {
@@ -56,33 +56,27 @@ void TVxColorPickerDropDown::WndProc(fw::TMessage& Message) {
     return;
   }
   const auto key = static_cast<WORD>(Message.WParam);
-  bool enterHandled = false;
+  // Enter on the hot colour of the open pop-up chooses it; Enter changes nothing else (the choice reports itself).
   if (Enabled() && DroppedDown() && key == VK_RETURN) {
     if (style_ == csList && selector_ != nullptr && selector_->HotIndex() >= 0) {
       selector_->SetItemIndex(selector_->HotIndex());
-      enterHandled = true;
     } else if (style_ == csDiscrete && discrete_ != nullptr && discrete_->HotIndex() >= 0) {
       discrete_->SelectColorBox(discrete_->HotIndex());
-      enterHandled = true;
     }
   }
   TVxCustomDropDown::WndProc(Message);
-  if (!Enabled() || fw::IsKeyDown(VK_MENU)) return;
+  if (!UserMayChange() || fw::IsKeyDown(VK_MENU)) return;
   if (style_ == csList && selector_ != nullptr) {
-    ListKey(key, enterHandled);
+    ListKey(key);
   } else if (style_ == csDiscrete && discrete_ != nullptr) {
     InternalCall([&] { discrete_->HandleNavigationKey(key, EditorEnabled(), DroppedDown()); });
-    if (key == VK_RETURN && !enterHandled) dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
   }
 }
 
-void TVxColorPickerDropDown::ListKey(WORD Key, bool EnterHandled) {
+void TVxColorPickerDropDown::ListKey(WORD Key) {
   const bool open = DroppedDown();
   const int count = colors_->Count();
   switch (Key) {
-    case VK_RETURN:
-      if (!EnterHandled) dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
-      return;
     case VK_LEFT:
     case VK_RIGHT:
       if (!EditorEnabled() && open) {
@@ -122,6 +116,8 @@ void TVxColorPickerDropDown::ListKey(WORD Key, bool EnterHandled) {
     }
     default:
       if (fw::IsKeyDown(VK_CONTROL)) return;
+      // The list is filled at the opening: a search before the first one fills it.
+      if (selector_->Items()->Count() != count) FillList();
       // Not restarted: the search text empties 500 ms after the first key of a run.
       TypeAhead(Key, false);
       return;

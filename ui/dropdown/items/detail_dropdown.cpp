@@ -47,7 +47,7 @@ void TVxDetailDropDown::SetItemIndex(int Value) {
     SelectAll();
     Invalidate();
     if (selector_ != nullptr) selector_->Invalidate();
-    dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
+    ReportWhenWhole(&OnSelect, [this] { dropdown::FireEvent(dropdown::Completed(), OnSelect, this); });
   }
   if (Value != itemIndex_ && Value == -1) {
     SetText("");

@@ -59,7 +59,7 @@ void TVxDetailDropDown::WndProc(fw::TMessage& Message) {
     AsOneChange([&] { TVxCustomDropDown::WndProc(Message); });
     return;
   }
-  if (Message.Msg == WM_KEYDOWN && !ComponentState().Contains(fw::csDesigning) && Enabled() &&
+  if (Message.Msg == WM_KEYDOWN && !ComponentState().Contains(fw::csDesigning) && UserMayChange() &&
       !fw::IsKeyDown(VK_MENU)) {
     if (ListKey(static_cast<WORD>(Message.WParam))) {
       Message.WParam = 0;

@@ -31,7 +31,7 @@ void TVxImagePickerDropDown::SetItemIndex(int Value) {
   itemIndex_ = Value;
   Invalidate();
   Change();
-  dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
+  ReportWhenWhole(&OnSelect, [this] { dropdown::FireEvent(dropdown::Completed(), OnSelect, this); });
 }
 
 void TVxImagePickerDropDown::AddImagesFromList() {

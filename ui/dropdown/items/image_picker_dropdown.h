@@ -80,8 +80,9 @@ class TVxImagePickerDropDown : public TVxItemPickerDropDown {
   void PrepareClosedSelector();
   // The selector's OnItemSelect: its selection becomes ItemIndex; a choice of the user closes the pop-up.
   void ItemChosen() override;
-  // The keys after the base's handling (the part of WM_KEYDOWN that needs neither Alt nor a disabled control).
-  void KeyAfterBase(WORD Key, bool EnterChoseHotItem);
+  // The keys after the base's handling (the part of WM_KEYDOWN that needs neither Alt nor a control the user
+  // may not change).
+  void KeyAfterBase(WORD Key);
   // The selected picture in the edit area.
   void DrawSelectedImage();
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "framework/services/keystate.h"
-#include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/items/image_picker_dropdown.h"
 
 namespace ui {
@@ -38,21 +37,19 @@ void TVxImagePickerDropDown::WndProc(fw::TMessage& Message) {
   }
   const auto key = static_cast<WORD>(Message.WParam);
   // Enter on the hot item of the open list chooses it, which closes the pop-up.
-  bool enterChoseHotItem = false;
   if (Enabled() && DroppedDown() && key == VK_RETURN && selector_ != nullptr && selector_->HotIndex() >= 0) {
     selector_->SetItemIndex(selector_->HotIndex());
-    enterChoseHotItem = true;
   }
   TVxCustomDropDown::WndProc(Message);
-  if (!Enabled() || fw::IsKeyDown(VK_MENU)) return;
-  KeyAfterBase(key, enterChoseHotItem);
+  if (!UserMayChange() || fw::IsKeyDown(VK_MENU)) return;
+  KeyAfterBase(key);
 }
 
-void TVxImagePickerDropDown::KeyAfterBase(WORD Key, bool EnterChoseHotItem) {
+void TVxImagePickerDropDown::KeyAfterBase(WORD Key) {
   const bool open = DroppedDown();
   switch (Key) {
     case VK_RETURN:
-      if (!EnterChoseHotItem) dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
+      // Enter changes nothing by itself: a choice of the hot item reported itself.
       return;
     case VK_PRIOR:
     case VK_NEXT: {

@@ -111,8 +111,10 @@ void TVxItemPickerDropDown::SelectInList(int Index, bool ScrollInView) {
 }
 
 void TVxItemPickerDropDown::TypeAhead(WORD Key, bool RestartTimer) {
-  // Only the keys that type a character (Shift held for a capital, F4, the arrows search nothing).
-  if (MapVirtualKeyA(Key, MAPVK_VK_TO_CHAR) == 0) return;
+  // Only the keys that type a printable character (Shift held for a capital, F4, the arrows, Enter, Esc and
+  // Backspace search nothing: a letter after Esc finds its entry).
+  const UINT typed = MapVirtualKeyA(Key, MAPVK_VK_TO_CHAR) & 0x7FFFFFFF;
+  if (typed < ' ') return;
   searchText_ += static_cast<char>(Key & 0xFF);
   InternalCall([&] { selector_->LookupItem(searchText_); });
   if (RestartTimer) keyTimer_->SetEnabled(false);

@@ -153,7 +153,9 @@ void TVxMultiColumnDropDown::WndProc(fw::TMessage& Message) {
   HandleWhole([&] {
     AsOneChange([&] {
       TVxCustomDropDown::WndProc(Message);
-      if (Message.Msg == WM_KEYDOWN && Enabled() && !fw::IsKeyDown(VK_MENU)) StepByKey(static_cast<WORD>(Message.WParam));
+      if (Message.Msg == WM_KEYDOWN && UserMayChange() && !fw::IsKeyDown(VK_MENU)) {
+        StepByKey(static_cast<WORD>(Message.WParam));
+      }
     });
   });
 }

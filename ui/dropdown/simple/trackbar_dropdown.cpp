@@ -161,7 +161,8 @@ void TVxTrackBarDropDown::WndProc(fw::TMessage& Message) {
 }
 
 void TVxTrackBarDropDown::StepByKey(WORD Key) {
-  if (EditorEnabled() || fw::IsKeyDown(VK_MENU)) return;
+  // The open pop-up's track bar steps by the keys itself.
+  if (EditorEnabled() || DroppedDown() || !UserMayChange() || fw::IsKeyDown(VK_MENU)) return;
   switch (Key) {
     case VK_UP:
       if (static_cast<long long>(position_) - frequency_ >= min_) MovePosition(position_ - frequency_);

@@ -69,7 +69,7 @@ class TVxTrackBarDropDown : public TVxCustomDropDown {
   void MovePosition(int Value);
   // Min and Max into the track bar in the order its refusal of a crossed range cannot defeat.
   void CopyRange();
-  bool DragAllowed() const { return DropDownEnabled() && !EditorEnabled(); }
+  bool DragAllowed() const { return DropDownEnabled() && !EditorEnabled() && UserMayChange(); }
 
   fw::TTrackBar* trackBar_ = nullptr;
   int min_ = 0;

@@ -13,6 +13,25 @@ namespace {
 
 bool IsComboTextMessage(UINT msg) { return msg == WM_SETTEXT || msg == WM_GETTEXT || msg == WM_GETTEXTLENGTH; }
 
+// The messages by which a user changes the box's value (never a text message: the value is read with those).
+bool MayChangeComboValue(UINT msg) {
+  switch (msg) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_CHAR:
+    case WM_MOUSEWHEEL:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case WM_IME_CHAR:
+    case WM_IME_COMPOSITION: return true;
+    default: return false;
+  }
+}
+
 constexpr WPARAM kEnter = 13;
 constexpr WPARAM kEscape = 27;
 constexpr char kBackspace = 8;
@@ -105,7 +124,38 @@ void TCustomUNIComboBox::KeyPress(char& Key) {
   fw::TCustomComboBox::KeyPress(Key);
 }
 
+TCustomUNIComboBox::ShownValue TCustomUNIComboBox::CurrentValue() {
+  const bool pickOnly = Style() != fw::csDropDown && Style() != fw::csSimple;
+  if (!pickOnly) return {-1, Text()};
+  if (heldWhileOpen_ && DroppedDown()) return *heldWhileOpen_;
+  return {ItemIndex(), Text()};
+}
+
+void TCustomUNIComboBox::AsOneChange(UINT Msg, const std::function<void()>& Handle) {
+  if (!MayChangeComboValue(Msg) || !HandleAllocated()) {
+    Handle();
+    return;
+  }
+  if (!oneChange_.Busy()) picked_ = false;
+  oneChange_.Run(Handle, [this] { ReportChange(); });
+}
+
+void TCustomUNIComboBox::ReportChange() {
+  const bool picked = picked_;
+  picked_ = false;
+  if (picked) Click();
+  Change();
+}
+
+void TCustomUNIComboBox::WndProc(fw::TMessage& Message) {
+  AsOneChange(Message.Msg, [&] { fw::TCustomComboBox::WndProc(Message); });
+}
+
 void TCustomUNIComboBox::ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) {
+  AsOneChange(Message.Msg, [&] { ChildMessage(Message, ChildWindow, ChildProc); });
+}
+
+void TCustomUNIComboBox::ChildMessage(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) {
   if (!IsWindowUnicode(ChildWindow)) {
     if (Message.Msg == WM_CHAR) EditCharHook(Message);
     fw::TCustomComboBox::ComboWndProc(Message, ChildWindow, ChildProc);
@@ -157,26 +207,37 @@ void TCustomUNIComboBox::ChildChar(fw::TMessage& Message, HWND ChildWindow, WNDP
 }
 
 void TCustomUNIComboBox::PutBackOpening() {
-  // Only a text other than the opening's is a change the cancel undoes: the item the list chose as it opened,
-  // the one the text names, is none (putting it back clears the edit on the way).
-  const bool changed = Text() != openingText_;
-  if (ItemIndex() != openingIndex_) SetItemIndex(openingIndex_);
-  if (Text() != openingText_) SetText(openingText_);
-  if (changed) Change();
+  // Part of the key's change (putting the item back clears the edit on the way): what the cancel leaves is
+  // compared with what the key found.
+  oneChange_.Run(
+      [this] {
+        if (ItemIndex() != openingIndex_) SetItemIndex(openingIndex_);
+        if (Text() != openingText_) SetText(openingText_);
+      },
+      [this] { ReportChange(); });
 }
 
 void TCustomUNIComboBox::Dispatch(fw::TMessage& Message) {
-  if (Message.Msg == fw::CN_COMMAND && HIWORD(Message.WParam) == CBN_SELCHANGE) {
-    const int index = ItemIndex();
-    if (index >= 0) SetText(items_->Get(index));
-    Click();
-    Change();
+  const WORD code = Message.Msg == fw::CN_COMMAND ? HIWORD(Message.WParam) : 0;
+  if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) {
+    if (code == CBN_SELCHANGE) {
+      // The edit part shows the pick only after this notification: it shows it now, for whoever reads it.
+      const int index = ItemIndex();
+      if (index >= 0) SetText(items_->Get(index));
+      picked_ = true;
+      if (heldWhileOpen_) heldWhileOpen_ = ShownValue{index, Text()};
+    }
+    // The user's input under way reports its change once it is done; a notification outside any (a program
+    // sending one) is the window's own word for a change.
+    if (!oneChange_.Busy()) ReportChange();
     return;
   }
-  if (Message.Msg == fw::CN_COMMAND && HIWORD(Message.WParam) == CBN_DROPDOWN) {
+  if (code == CBN_DROPDOWN) {
     openingIndex_ = ItemIndex();
     openingText_ = Text();
+    heldWhileOpen_ = ShownValue{openingIndex_, openingText_};
   }
+  if (code == CBN_CLOSEUP) heldWhileOpen_.reset();
   // Esc in the open list closes it cancelled: the item and the text it opened with come back.
   const bool escapeInList = Message.Msg == WM_KEYDOWN && Message.WParam == VK_ESCAPE && DroppedDown();
   fw::TCustomComboBox::Dispatch(Message);

@@ -13,6 +13,21 @@ void TCustomUNIEdit::SetText(std::wstring_view value) { WriteWideControlText(thi
 
 void TCustomUNIEdit::CreateWindowHandle(const fw::TCreateParams& Params) { CreateWideWindow(this, Params, L"EDIT"); }
 
+void TCustomUNIEdit::Change() {
+  if (HalfCharacterBeforeCaret()) return;
+  fw::TCustomEdit::Change();
+}
+
+bool TCustomUNIEdit::HalfCharacterBeforeCaret() {
+  if (!HandleAllocated()) return false;
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const std::wstring text = Text();
+  if (start != end || start == 0 || start > text.size()) return false;
+  return IS_HIGH_SURROGATE(text[start - 1]) && (start == text.size() || !IS_LOW_SURROGATE(text[start]));
+}
+
 TAsgUniCustomMemo::TAsgUniCustomMemo(fw::TComponent* AOwner) : TCustomUNIEdit(AOwner) { SetMultiLine(true); }
 
 void TAsgUniCustomMemo::CreateParams(fw::TCreateParams& Params) {

@@ -25,6 +25,12 @@ class TCustomUNIEdit : public fw::TCustomEdit {
 
  protected:
   void CreateWindowHandle(const fw::TCreateParams& Params) override;
+  // Half a character (the first of a surrogate pair, just before the caret) is no text to report: its second
+  // half comes in the next character message, and the change is reported once, with the whole character.
+  void Change() override;
+
+ private:
+  bool HalfCharacterBeforeCaret();
 };
 
 class TAsgUniEdit : public TCustomUNIEdit {

@@ -168,6 +168,11 @@ void TASGUniCustomCombo::EnabledChanged() {
 }
 
 void TASGUniCustomCombo::ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) {
+  // The combo's own key handling below is part of the key's one change.
+  AsOneChange(Message.Msg, [&] { RouteChildMessage(Message, ChildWindow, ChildProc); });
+}
+
+void TASGUniCustomCombo::RouteChildMessage(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) {
   if (ChildWindow != nullptr && ChildWindow == EditHandle()) {
     // The edit part holds the combo's focus and its keys go through the combo's own handling.
     const auto handle = [this](WORD& key, bool down) {

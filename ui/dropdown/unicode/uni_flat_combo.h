@@ -42,6 +42,7 @@ class TASGUniCustomCombo : public TCustomUNIComboBox {
   void PaintFrames();
 
  private:
+  void RouteChildMessage(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc);
   bool FrameHighlighted();
   bool ButtonHighlighted();
   bool ActiveControl() const;

@@ -135,7 +135,7 @@ void TVxTimePickerDropDown::ParseTypedTime(const std::string& Text) {
 void TVxTimePickerDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
   TVxCustomDropDown::KeyDown(Key, Shift);
   if (fw::IsKeyDown(VK_MENU) || Shift.Contains(fw::ssAlt) || Shift.Contains(fw::ssCtrl)) return;
-  if (Key != VK_UP && Key != VK_DOWN) return;
+  if ((Key != VK_UP && Key != VK_DOWN) || !UserMayChange()) return;
   const bool up = Key == VK_UP;
   const int caret = SelStart();
   const std::string text = Text();

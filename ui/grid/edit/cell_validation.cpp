@@ -29,20 +29,23 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
   bool changed = false;
   {
     const FlagScope scope(validating_);
+    // The check and what it writes are the edit's own; the value is measured against the text the cell holds
+    // apart from the edit: the one it opened on, or the one the program wrote while the editor was open.
+    const fw::PairedScope own = OwnWriteRun();
+    const std::string held = HeldText();
     std::string value = Value;
     validatedValue_ = value;
-    if (value != origValue_) {
-      const std::string textBefore = origValue_;
+    if (value != held) {
       const bool advanceOnEnter = q.Navigation()->AdvanceOnEnter();
       q.Navigation()->SetAdvanceOnEnter(false);
       TVxStringGridCheck* const checker = q.CellChecker();
       try {
         if (checker != nullptr && checker->AutoCorrect) value = checker->Correct(col, row, value);
         FireEvent(StateBefore(), q.OnCellValidate, &q, col, row, value, valid);
-        if (value != origValue_ && q.FixedCols() > 0) MarkEditRowModified(TDisplRow{row});
+        if (value != held && q.FixedCols() > 0) MarkEditRowModified(TDisplRow{row});
         if (valid) q.CellValidated(col, row);
         if (checker != nullptr && checker->AutoMarkError) value = checker->MarkError(col, row, value);
-        if (valid && q.UndoRedo() != nullptr) q.UndoRedo()->RecordChange(col, row, value, origValue_);
+        if (valid && q.UndoRedo() != nullptr) q.UndoRedo()->RecordChange(col, row, value, held);
       } catch (...) {
         q.Navigation()->SetAdvanceOnEnter(advanceOnEnter);
         // A check that raised accepted nothing: the value still waits for its validation, so the editor left
@@ -60,8 +63,7 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
         ReopenRefusedEdit(corrected, value, std::wstring(), false);
         if (!q.InvalidEntryTitle.empty() || !q.InvalidEntryText.empty()) ShowInvalidEntryBalloon();
       }
-      if (valid) origValue_ = q.GetRawCellText(col, row);
-      changed = valid && origValue_ != textBefore;
+      changed = valid && EditCellRawText() != held;
     }
     const TEditOriginals kept = EditOriginals();
     q.SaveEditOriginal(q.Col(), q.Row());
@@ -78,34 +80,42 @@ bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
   if (!ValidatePending() || validating_) return true;
   validatePending_ = false;
   bool valid = true;
-  const FlagScope scope(validating_);
   const int col = q.RealOf(editCell_.Col).Index();
   const int row = editCell_.Row.Index();
-  std::wstring value = Value;
-  if (value != origWideValue_) {
-    try {
-      q.CellValidated(col, row);
-      FireEvent(StateBefore(), q.OnCellValidateWide, &q, col, row, value, valid);
-      if (value != origWideValue_ && q.ShowModified()->Enabled() && q.FixedCols() > 0) {
-        MarkEditRowModified(TDisplRow{row});
+  bool changed = false;
+  {
+    const FlagScope scope(validating_);
+    // As for a text cell: measured against the cell's text apart from the edit.
+    const fw::PairedScope own = OwnWriteRun();
+    const std::string held = HeldText();
+    const std::wstring heldWide = HeldWideText();
+    std::wstring value = Value;
+    if (value != heldWide) {
+      try {
+        q.CellValidated(col, row);
+        FireEvent(StateBefore(), q.OnCellValidateWide, &q, col, row, value, valid);
+        if (value != heldWide && q.ShowModified()->Enabled() && q.FixedCols() > 0) {
+          MarkEditRowModified(TDisplRow{row});
+        }
+      } catch (...) {
+        validatePending_ = true;  // as for a text cell: nothing was accepted
+        throw;
       }
-      if (valid) q.CellsChanged(fw::TRect{col, row, col, row});
-    } catch (...) {
-      validatePending_ = true;  // as for a text cell: nothing was accepted
-      throw;
+      if (valid) {
+        correctionInCell_ = false;
+        StoreWideTextAtBase(col, row, value);
+        q.InvalidateCellArea(col, row);
+      } else {
+        ReopenRefusedEdit(value != Value, std::string(), value, true);
+      }
+      changed = valid && EditCellRawText() != held;
     }
-    if (valid) {
-      correctionInCell_ = false;
-      StoreWideTextAtBase(col, row, value);
-      q.InvalidateCellArea(col, row);
-    } else {
-      ReopenRefusedEdit(value != Value, std::string(), value, true);
-    }
-    if (valid) origWideValue_ = q.GetCellWideText(col, row);
+    const TEditOriginals kept = EditOriginals();
+    q.SaveEditOriginal(q.Col(), q.Row());
+    if (!valid) RestoreEditOriginals(kept);
   }
-  const TEditOriginals kept = EditOriginals();
-  q.SaveEditOriginal(q.Col(), q.Row());
-  if (!valid) RestoreEditOriginals(kept);
+  // Told once the cell holds the value, as for a text cell.
+  if (changed) q.CellsChanged(fw::TRect{col, row, col, row});
   return valid;
 }
 
@@ -115,12 +125,12 @@ void TGridEditing::MarkEditRowModified(TDisplRow row) {
 }
 
 TGridEditing::TEditOriginals TGridEditing::EditOriginals() const {
-  return TEditOriginals{origValue_, origWideValue_, valueBeforeEdit_, valueBeforeEditCol_, valueBeforeEditRow_};
+  return TEditOriginals{HeldText(), openedWide_, valueBeforeEdit_, valueBeforeEditCol_, valueBeforeEditRow_};
 }
 
 void TGridEditing::RestoreEditOriginals(const TEditOriginals& kept) {
-  origValue_ = kept.value;
-  origWideValue_ = kept.wide;
+  heldText_.KeepHeld(kept.value);
+  openedWide_ = kept.wide;
   valueBeforeEdit_ = kept.before;
   valueBeforeEditCol_ = kept.beforeCol;
   valueBeforeEditRow_ = kept.beforeRow;
@@ -137,7 +147,7 @@ void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, c
   // puts back and what the next value is checked against.
   const TEditOriginals kept = EditOriginals();
   const std::string& original = kept.value;
-  const std::wstring& originalWide = kept.wide;
+  const std::wstring originalWide = HeldWideText();
   const fw::PairedScope keepBeforeEdit([this, &kept] { RestoreEditOriginals(kept); });
   q.HideEditor();
   // The text editor opens again on the text from before the edit, the one its Escape goes back to; the
@@ -145,7 +155,8 @@ void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, c
   const bool controlShown = nonTextEditing_ && editing_;
   const bool correctedInEditor = withValue && !wide && !controlShown && IsTextEditorKind(CurrentEditor());
   if (wide) {
-    q.SetCellWideText(col, row, withValue ? wideValue : originalWide);
+    // The edit of a merged area is its base cell's: the cell under the area keeps its own text.
+    StoreWideTextAtBase(col, row, withValue ? wideValue : originalWide);
     q.InvalidateCellArea(col, row);
   } else {
     q.SetCellEx(col, row, withValue && !correctedInEditor ? value : original);
@@ -220,6 +231,7 @@ void TVxStringGrid::CellsChanged(const fw::TRect& cells) { FireEvent(Completed()
 void TVxStringGrid::CellsChangedUpdate() { FollowFooterFigures(); }
 
 void TGridEditing::StoreWideTextAtBase(int col, int row, const std::wstring& value) {
+  const fw::PairedScope own = OwnWriteRun();
   const fw::TPoint base = q.BaseCellOf(col, row);
   std::wstring held;
   DecodeUnicodeText(q.GetRawCellText(base.X, base.Y), held);

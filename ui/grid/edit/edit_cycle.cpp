@@ -38,14 +38,15 @@ void TGridEditing::SaveEditOriginal(int ACol, int ARow) {
   editCell_ = TDisplCell{TDisplCol{ACol}, TDisplRow{ARow}};
   const int realCol = q.DisplToRealCol(ACol);
   if (realCol < 0 || ARow < 0 || realCol >= q.GetColCountEx() || ARow >= q.RowCount()) {
-    origValue_.clear();
-    origWideValue_.clear();
+    heldText_.Open(std::string());
+    openedWide_ = TOpenedWide{};
     return;
   }
   // An edit of a merged area is an edit of its base cell.
   const fw::TPoint base = q.BaseCellOf(realCol, ARow);
-  origValue_ = q.GetRawCellText(base.X, base.Y);
-  origWideValue_ = q.GetCellWideText(base.X, base.Y);
+  const std::string raw = q.GetRawCellText(base.X, base.Y);
+  heldText_.Open(raw);
+  openedWide_ = TOpenedWide{raw, q.GetCellWideText(base.X, base.Y)};
 }
 
 void TVxStringGrid::Click() {
@@ -105,6 +106,16 @@ void TGridEditing::ReportEditorChange(const std::string& text) {
   FireEvent(Completed(), q.OnEditChange, &q, q.RealOf(edited.Col).Index(), edited.Row.Index(), text);
 }
 
+void TGridEditing::ReportDateTimeChange(fw::TDateTime value) {
+  // As a text: filling the editor, or putting the cell's value back after Escape, is no change of the user's.
+  if (loadingEditor_ || editorValueCancelled_) {
+    heardDateTime_.Heard(value);
+    return;
+  }
+  if (!heardDateTime_.Changed(value)) return;
+  FireEvent(Completed(), q.OnDateTimeChange, &q, q.GetRealCol(), q.Row(), value);
+}
+
 void TGridEditing::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
   const FlagScope ignoring = IgnoreEnterRun();
   DropPendingValidation();
@@ -146,6 +157,8 @@ std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
 
 void TVxStringGrid::SetEditText(int ACol, int ARow, const std::string& Value) {
   const TRealCell base = BaseCellOf(RealOf(TDisplCol{ACol}), TDisplRow{ARow});
+  // The editor's text stored as it is typed: the edit's own write.
+  const fw::PairedScope own = edit_->OwnWriteRun();
   TBaseGrid::SetEditText(base.Col.Index(), base.Row.Index(), Value);
 }
 

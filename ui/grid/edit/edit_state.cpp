@@ -21,7 +21,14 @@ TEditorType TGridEditing::CurrentEditor() const { return currentEditor_; }
 
 fw::TWinControl* TGridEditing::EditControl() const { return editControl_; }
 
-const std::string& TGridEditing::ValueBeforeEdit() const { return valueBeforeEdit_; }
+std::string TGridEditing::ValueBeforeEdit() const {
+  const int col = editCell_.Col.Index();
+  const int row = editCell_.Row.Index();
+  if (!validatePending_ || col < 0 || row < 0 || col >= q.ColCount() || row >= q.RowCount()) return valueBeforeEdit_;
+  const TRealCell edited = q.BaseCellOf(q.RealOf(editCell_.Col), editCell_.Row);
+  const bool sameCell = valueBeforeEditCol_ == edited.Col && valueBeforeEditRow_ == q.RealOf(edited.Row);
+  return sameCell ? HeldText() : valueBeforeEdit_;
+}
 
 const std::string& TGridEditing::TypeLookup(char typed, bool incremental) {
   if (!incremental) {

@@ -182,7 +182,7 @@ class TEditorHost {
   // ---- The control's keys and changes: a value taken into the cell by a key that leaves it, checked (false:
   // refused, the key is kept); Escape's cancel; the editor left with where the grid goes next, or by an accepted
   // Tab (backwards with Shift); any other key that leaves it handed to the grid as the grid's own; a change of
-  // the user's reported (none while the editor is filled); the values a control shows again after a refusal or a
+  // the user's reported (none while the editor is filled), a date editor's value likewise; the values a control shows again after a refusal or a
   // cancel. The text editor and the editors that validate on Tab keep the Tab key; a write-back under way hides
   // the editor already.
   virtual bool TakeEditorValue(const std::string& value) = 0;
@@ -191,10 +191,14 @@ class TEditorHost {
   virtual void LeaveEditorByTab(bool backward) = 0;
   virtual void HandleEditorKey(WORD key, fw::TShiftState shift) = 0;
   virtual void ReportEditorChange(const std::string& text) = 0;
+  // A date or time editor's value as OnDateTimeChange tells it (0 while its box is unticked), after each step
+  // of the user's: told where it differs from the value heard last; the value the editor is filled with, and
+  // the one Escape puts back, are heard without an event.
+  virtual void ReportDateTimeChange(fw::TDateTime value) = 0;
   virtual bool EditorWantsTab() const = 0;
   virtual bool WritingBack() const = 0;
   virtual const std::string& ValidatedValue() const = 0;
-  virtual const std::string& ValueBeforeEdit() const = 0;
+  virtual std::string ValueBeforeEdit() const = 0;
 
   // ---- What single kinds ask besides: the kind shown (the edit-with-button family's typing rule); the grid's
   // key handling for a key the control passes on (virtual: a derived grid's own runs); a validation owed by the

@@ -42,6 +42,7 @@ bool TGridEditing::CanEditShow() {
     loadingEditor_ = true;
     // A new edit: what its editor shows is heard as it is filled; an earlier one's cancel is over.
     heardEditorText_.Forget();
+    heardDateTime_.Forget();
     editorValueCancelled_ = false;
     valueAtShowIsCorrection_ = false;
     // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.
@@ -107,7 +108,6 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   const fw::PairedScope opened([this, &kind] {
     if (!kind.NotesOwnOpeningValue()) EditorValueOpened(EditorValueText());
   });
-  cellAtShow_ = q.GetRawCellText(q.RealOf(col).Index(), row.Index());
   storedWhileOpen_ = false;
   correctionInCell_ = false;
   {

@@ -19,13 +19,17 @@ void TGridEditing::EditorValueOpened(const std::string& ValueText) {
 bool TGridEditing::EditorValueChanged() { return EditorValueChanged(EditorValueText()); }
 
 bool TGridEditing::TakeEditorValue(const std::string& Value) {
-  std::string value = Value;
   if (EditorValueChanged()) {
-    q.SetCurrentCell(value);
-  } else {
-    q.GetCurrentCellRaw(value);
+    q.SetCurrentCell(Value);
+    return q.ValidateCell(Value);
   }
-  return q.ValidateCell(value);
+  // Left as it opened: the cell's own text, which an editor storing its text as it is typed may have covered
+  // (typed back to the opening value after the program wrote the cell).
+  const std::string held = HeldText();
+  std::string now;
+  q.GetCurrentCellRaw(now);
+  if (now != held) q.SetCurrentCell(held);
+  return q.ValidateCell(held);
 }
 
 }  // namespace ui

@@ -25,15 +25,17 @@ void TGridEditing::StoreCellEditorValue(int ACol, int ARow) {
   const TDisplRow cellRow{ARow};
   const int realCol = cellCol.Index();
   typedChar_ = 0;
-  // The editor's text went into the cell as it was typed: a value left unchanged, or cancelled, puts the cell's
-  // own text back (its write-back then writes nothing).
-  if (std::exchange(storedWhileOpen_, false) && !EditorValueChanged()) {
-    q.SetCellEx(realCol, cellRow.Index(), cellAtShow_);
+  {
+    // The write-back is the edit's own: a value left unchanged or cancelled leaves the cell's own text, the one
+    // the program wrote while the editor was open included.
+    const fw::PairedScope own = OwnWriteRun();
+    const std::string held = HeldText();
+    // The editor's text went into the cell as it was typed: a value left unchanged, or cancelled, puts the
+    // cell's own text back (its write-back then writes nothing).
+    if (std::exchange(storedWhileOpen_, false) && !EditorValueChanged()) q.SetCellEx(realCol, cellRow.Index(), held);
+    if (std::exchange(correctionInCell_, false) && editorValueCancelled_) q.SetCellEx(realCol, cellRow.Index(), held);
+    kinds_->Of(CurrentEditor()).Store(cellCol, cellRow);
   }
-  if (std::exchange(correctionInCell_, false) && editorValueCancelled_) {
-    q.SetCellEx(realCol, cellRow.Index(), origValue_);
-  }
-  kinds_->Of(CurrentEditor()).Store(cellCol, cellRow);
   if (!IsTextEditorKind(CurrentEditor()) && donePending_) PostEditDone(realCol, ARow);
 }
 
@@ -48,6 +50,7 @@ void TGridEditing::RestoreEditOriginal() {
   if (!readFrom(realCol, q.Row()) && !readFrom(base.X, base.Y)) return;
   // An editor still open shows the value put back: no change of the user's.
   const FlagScope quiet = EditorLoadRun();
+  const fw::PairedScope own = OwnWriteRun();
   q.SetCellEx(realCol, q.Row(), ValueBeforeEdit());
   q.SetCellEx(realCol, q.Row(), q.GetCellEx(realCol, q.Row()));
 }

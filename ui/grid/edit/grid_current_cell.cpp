@@ -3,6 +3,7 @@
 #include "framework/controls/rich_edit.h"
 #include "framework/controls/std_types.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -15,7 +16,11 @@ void TVxStringGrid::GetCurrentCellRaw(std::string& text) {
 
 void TVxStringGrid::GetCurrentCellDispl(std::string& text) { text = GetCellEx(GetRealCol(), Row()); }
 
-void TVxStringGrid::SetCurrentCell(const std::string& text) { SetCellEx(GetRealCol(), Row(), text); }
+void TVxStringGrid::SetCurrentCell(const std::string& text) {
+  // The editors' write of their value into the cell they edit: the edit's own write.
+  const fw::PairedScope own = edit_->OwnWriteRun();
+  SetCellEx(GetRealCol(), Row(), text);
+}
 
 void TVxStringGrid::SetCurrentCellEdit(const std::string& text) {
   const int realCol = GetRealCol();

@@ -98,15 +98,7 @@ std::string TGridDatePicker::ValueText() const {
 
 bool TGridDatePicker::WriteAndValidate() {
   // An unchanged value leaves the cell's own text as it is, and that text is validated.
-  const std::string value = ValueText();
-  std::string text;
-  if (host_->EditorValueChanged(value)) {
-    text = value;
-    host_->SetCurrentCellText(text);
-  } else {
-    text = host_->CurrentCellText();
-  }
-  if (!host_->CheckValue(text)) {
+  if (!host_->TakeEditorValue(ValueText())) {
     TakeText(host_->ValidatedValue());
     Repaint();
     return false;

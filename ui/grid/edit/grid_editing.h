@@ -28,6 +28,7 @@
 #include "ui/grid/edit/editor_host.h"
 #include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/edit/heard_value.h"
+#include "ui/grid/edit/held_cell_text.h"
 #include "ui/foundation/flag_scope.h"
 
 namespace fw {
@@ -80,7 +81,8 @@ class TGridEditing final : public TEditorHost {
   // holds already stays as it is held: writing it again would turn a plain cell into an encoded one.
   void StoreWideTextAtBase(int col, int row, const std::wstring& value) override;
   // A changed value goes into the current cell first and is checked; an unchanged one leaves the cell's own
-  // text, which is checked.
+  // text (HeldText: the text an editor that stores as it is typed covered meanwhile is put back), which is
+  // checked.
   bool TakeEditorValue(const std::string& Value) override;
   void CancelEditorValue() override;
   void Leave(TEditorExit next) override;
@@ -91,11 +93,16 @@ class TGridEditing final : public TEditorHost {
   // OnEditChange with the edited cell (real column) and the text, where the text differs from the one told last
   // (or filled in): a text put in while the editor is filled, or after Escape, is heard without an event.
   void ReportEditorChange(const std::string& text) override;
+  // OnDateTimeChange with the current cell (real column) and the value, where it differs from the one told last
+  // (or filled in), as ReportEditorChange compares a text.
+  void ReportDateTimeChange(fw::TDateTime value) override;
   bool EditorWantsTab() const override;
   // The grid's lost focus is answered as handled meanwhile.
   bool WritingBack() const override;
   const std::string& ValidatedValue() const override;
-  const std::string& ValueBeforeEdit() const override;
+  // The value Escape goes back to: while an edit of its cell waits for its check, the text that cell holds apart
+  // from the edit (HeldText), which is the program's where it wrote the cell meanwhile.
+  std::string ValueBeforeEdit() const override;
   TEditorType CurrentEditor() const override;
   void GridKeyDown(WORD& key, fw::TShiftState shift) override;
   void DropPendingValidation() override;
@@ -212,7 +219,8 @@ class TGridEditing final : public TEditorHost {
   }
   // The edit link's control, hooked for the keys that end the edit while it shows, given back.
   void UnhookEditLinkControl(fw::TWinControl* control);
-  // A date picker's change notification, told as OnDateTimeChange (the date-and-time editor tells its own).
+  // A date picker's change notification, once the picker took it: the date picker editor's value reported as
+  // its change (the date-and-time editor reports its own); another child's told as OnDateTimeChange as it comes.
   void NotifyDateTimeChange(const NMHDR* header);
   // The grid's style number reaching the kinds' editors made so far; the face colours the looks set: a
   // face-colour record given to the drop-down editors made so far, and its button colours to the edit-button,
@@ -285,19 +293,32 @@ class TGridEditing final : public TEditorHost {
   [[nodiscard]] FlagScope IgnoreEnterRun() { return FlagScope(ignoreEnter_); }
 
   // ---- Validation and the texts an edit is measured against ----------------------------------------------
-  // defined in: cell_validation.cpp
+  // defined in: cell_validation.cpp edited_cell_held.cpp
+  // A cell's 16-bit text as an edit opened on it, with the raw text it was read from.
+  struct TOpenedWide {
+    std::string raw;
+    std::wstring wide;
+  };
   // The texts an edit is measured against: the cell's texts when the edit opened (what Escape puts back and
   // what a new value is checked against) and the value before it with its cell. A refused value must not
   // become one of them.
   struct TEditOriginals {
     std::string value;
-    std::wstring wide;
+    TOpenedWide wide;
     std::string before;
     TRealCol beforeCol{-1};
     TRealRow beforeRow{-1};
   };
   TEditOriginals EditOriginals() const;
   void RestoreEditOriginals(const TEditOriginals& kept);
+  // The raw text of the edited cell (the base cell of its merged area; empty outside the grid), and the text it
+  // holds apart from the edit: the text the edit opened on, or the one the program wrote since. Each of the
+  // edit's own writes of the cell (typing stored as it goes, a value written before its check, the check, the
+  // write-back, Escape's value put back) runs inside OwnWriteRun, which tells it from the program's.
+  std::string EditCellRawText() const;
+  std::string HeldText() const;
+  std::wstring HeldWideText() const;
+  [[nodiscard]] fw::PairedScope OwnWriteRun();
   bool ValidateCell(const std::string& Value);
   bool ValidateWideCell(const std::wstring& Value);
   // Reopens the editor on the edit cell with the value after a refused edit.
@@ -400,9 +421,8 @@ class TGridEditing final : public TEditorHost {
   char typedChar_ = 0;
   bool spinUpPressed_ = false;
   bool spinDownPressed_ = false;
-  // The raw text of the cell an editor control opened on, and whether the grid stored the editor's text into
-  // the cell while it was open (the spin and edit-button editors' changes go into the cell at once).
-  std::string cellAtShow_;
+  // Whether the grid stored the editor control's text into the cell while it was open (the spin and edit-button
+  // editors' changes go into the cell at once).
   bool storedWhileOpen_ = false;
   // A refusal put the handler's correction into the cell under an editor control (one that stays open, or one
   // opened again on it): a cancel puts the cell's text from before the edit back.
@@ -412,6 +432,8 @@ class TGridEditing final : public TEditorHost {
   // The open editor's text as OnEditChange last told it (or as the editor was filled): a report of the same
   // text is no change.
   THeardValue<std::string> heardEditorText_;
+  // The open date or time editor's value as OnDateTimeChange last told it (or as the editor was filled).
+  THeardValue<fw::TDateTime> heardDateTime_;
   // Escape cancelled the open edit: what the editor shows from then on is the cell's own value put back.
   bool editorValueCancelled_ = false;
   // The editor control opened again on a refusal's correction: its value differs from the cell's own however
@@ -424,8 +446,10 @@ class TGridEditing final : public TEditorHost {
   bool donePending_ = false;
   bool loadingEditor_ = false;
   bool editorActive_ = false;
-  std::string origValue_;
-  std::wstring origWideValue_;
+  // The edited cell's text apart from the edit, and its 16-bit text as the edit opened (with the raw text it was
+  // read from).
+  THeldCellText heldText_;
+  TOpenedWide openedWide_;
   std::string editStartText_;
   bool reopeningEditor_ = false;
   bool ignoreEnter_ = false;

@@ -55,15 +55,9 @@ void TGridSpin::DownClick(fw::TObject* Sender) {
 
 bool TGridSpin::WriteAndValidate() {
   // An unchanged value leaves the cell's own text as it is, and that text is validated.
-  std::string text = Text();
-  const bool changed = host_->EditorValueChanged(text);
-  if (changed) {
-    host_->SetCurrentCellText(text);
-  } else {
-    text = host_->CurrentCellText();
-  }
+  const bool changed = host_->EditorValueChanged(Text());
   std::string stored;
-  if (!host_->CheckValue(text)) {
+  if (!host_->TakeEditorValue(Text())) {
     stored = host_->CurrentCellText();
     SetText(stored);
     SetSelStart(static_cast<int>(stored.size()));

@@ -78,7 +78,8 @@ template <class Edit>
 static bool TakeWideValue(Edit* edit, TEditorHost* host, bool writeFirst) {
   const bool changed = host->ValueChanged();
   const std::wstring text = changed ? edit->Text() : CurrentWideText(host);
-  if (writeFirst && changed) host->SetCellWideText(host->CurrentRealCol(), host->CurrentRow(), text);
+  // Into the cell the editor edits: in a merged area its base, never the cell under the area.
+  if (writeFirst && changed) host->StoreWideTextAtBase(host->CurrentRealCol().Index(), host->CurrentRow().Index(), text);
   if (!host->CheckWideValue(text)) {
     ShowCellTextAgain(edit, host);
     return false;

@@ -1,10 +1,12 @@
 // The edit part as its kinds' host: made with its kinds' editors, the opening steps they ask, leaving an editor
 // with where the grid goes next, and the few steps that reach one kind's editor from outside it (the edit link's
-// control given back, the date-and-time editor's own change notices told apart).
+// control given back, the date pickers' change notices told apart).
 #include <commctrl.h>
 
+#include "framework/controls/win_control.h"
 #include "framework/rtl/datetime.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
@@ -70,16 +72,21 @@ void TGridEditing::AskEditorKindAgain(int realCol, int row) {
 void TGridEditing::NotifyDateTimeChange(const NMHDR* header) {
   // The date-and-time editor reports its own changes (date and time together) through its relay.
   fw::TWinControl* own = kinds_->Of(edDateTimeEdit).MadeControl();
-  const bool fromDateTimeEditor = own != nullptr && own->HandleAllocated() && header->hwndFrom == own->Handle();
-  if (q.OnDateTimeChange && !fromDateTimeEditor) {
-    const SYSTEMTIME& time = reinterpret_cast<const NMDATETIMECHANGE*>(header)->st;
-    fw::TDateTime value = 0;
-    if (time.wYear != 0 && time.wMonth != 0 && time.wDay != 0) {
-      value = fw::EncodeDate(time.wYear, time.wMonth, time.wDay) +
-              fw::EncodeTime(time.wHour, time.wMinute, time.wSecond, time.wMilliseconds);
-    }
-    FireEvent(Completed(), q.OnDateTimeChange, &q, q.GetRealCol(), q.Row(), value);
+  if (own != nullptr && own->HandleAllocated() && header->hwndFrom == own->Handle()) return;
+  // The grid's date picker has taken the notice: its value, in place now, is its change.
+  const auto* picker = dynamic_cast<const TGridDatePicker*>(fw::FindControl(header->hwndFrom));
+  if (picker != nullptr && picker->Owner() == &q) {
+    ReportDateTimeChange(picker->Checked() ? picker->DateTime() : 0);
+    return;
   }
+  if (!q.OnDateTimeChange) return;
+  const SYSTEMTIME& time = reinterpret_cast<const NMDATETIMECHANGE*>(header)->st;
+  fw::TDateTime value = 0;
+  if (time.wYear != 0 && time.wMonth != 0 && time.wDay != 0) {
+    value = fw::EncodeDate(time.wYear, time.wMonth, time.wDay) +
+            fw::EncodeTime(time.wHour, time.wMinute, time.wSecond, time.wMilliseconds);
+  }
+  FireEvent(Completed(), q.OnDateTimeChange, &q, q.GetRealCol(), q.Row(), value);
 }
 
 }  // namespace ui

@@ -191,7 +191,12 @@ TNavigation* TVxInplaceEdit::Nav() const { return grid_->Navigation(); }
 
 std::string TVxInplaceEdit::EditedText() {
   const std::string text = Text();
-  return grid_ != nullptr && text == StartText() ? rawAtFill_ : text;
+  if (grid_ == nullptr || text != StartText()) return text;
+  // Left as it was filled (or typed back to that): the cell's own text, which is the program's where it wrote the
+  // cell while the editor was open.
+  const TDisplCell edited = grid_->EditPart().EditedCell();
+  if (edited.Col.Index() == editedCell_.X && edited.Row.Index() == editedCell_.Y) return grid_->EditPart().HeldText();
+  return rawAtFill_;
 }
 
 bool TVxInplaceEdit::ValidateText() {
@@ -380,6 +385,12 @@ void TVxInplaceEdit::WMKillFocus(fw::TMessage& Message) {
     }
     finish();
     grid_->EditPart().GridSelectCell(TDisplCol{editedCell_.X}, TDisplRow{editedCell_.Y});
+  } else if (grid_->EditPart().ValidatePending() && grid_->Col() == editedCell_.X && grid_->Row() == editedCell_.Y) {
+    // The grid took the focus with the edit still to be checked (a click on another cell, the program's
+    // SetFocus): the cell keeps the edit's value, also where the program wrote the cell after the typing.
+    std::string held;
+    grid_->GetCurrentCellRaw(held);
+    if (held != text) StoreTextIntoCell();
   }
   TakeCellRawText();
   grid_->ReportEditProgress(Text(), fw::TPoint{-1, -1}, -1);

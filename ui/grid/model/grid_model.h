@@ -257,7 +257,7 @@ class TGridModel {
   void QuickSortRowsIndexed(int depth, TDisplRow lo, TDisplRow hi);
   void QuickSortRowIndexes(TDisplRow lo, TDisplRow hi);
   void SortRangeIndexed(TDisplRow lo, TDisplRow hi);
-  void SortNodeGroups(bool indexed);
+  void SortNodeGroups(bool indexed, TDisplRow lastDataRow);
   // ---- Sorting: the runs, the work state and the rows' places before sorting ------------------------------
   // defined in: model/grid_row_indexes.cpp model/grid_sorting.cpp
   enum class TSortKind : std::uint8_t { Plain, Indexed, NodeGroups, NodeGroupsIndexed };

@@ -361,7 +361,7 @@ void TGridModel::RunSort(TSortKind kind) {
     try {
       sortTarget_ = sort->Direction == sdAscending ? 1 : -1;
       if (groups) {
-        SortNodeGroups(byIndex);
+        SortNodeGroups(byIndex, TDisplRow{last});
       } else if (plain) {
         if (q.FixedRows() < last) QuickSortRows(TRealCol{sort->Column}, TDisplRow{q.FixedRows()}, TDisplRow{last});
       } else if (q.FixedRows() < last) {
@@ -517,9 +517,10 @@ void TGridModel::SortRangeIndexed(TDisplRow lo, TDisplRow hi) {
   SetWorkRowCount(count);
 }
 
-void TGridModel::SortNodeGroups(bool indexed) {
-  // The data rows end before the three work rows of the frame.
-  const int last = q.RowCount() - 4 - q.FixedFooters();
+void TGridModel::SortNodeGroups(bool indexed, TDisplRow lastDataRow) {
+  // The data rows end where the sort found them ending, before its three work rows and the footer rows (which a
+  // floating footer, hidden meanwhile, no longer counts as fixed).
+  const int last = lastDataRow.Index();
   int deepest = 0;
   for (int row = q.FixedRows(); row <= last; ++row) {
     if (q.RowIsNode(row)) deepest = std::max(deepest, q.GetNodeLevel(row));

@@ -18,8 +18,9 @@ void TGridPainter::WMNotify(fw::TMessage& Message) {
   }
   switch (header->code) {
     case DTN_DATETIMECHANGE:
-      q.EditPart().NotifyDateTimeChange(header);
+      // The picker takes the notice first: the program's handler reads the new value from it.
       q.TBaseGrid::WndProc(Message);
+      q.EditPart().NotifyDateTimeChange(header);
       return;
     case TTN_SHOW:
     case TTN_POP:

@@ -92,6 +92,7 @@ void TDatePickerKind::ShowPicker(const TEditorPlace& place, TPickerFace face) {
     picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
   }
   held.Run([&] { host.EditorValueOpened(picker->ValueText()); });
+  held.Run([&] { RelayDateTimeChange(host, picker->Checked(), picker->DateTime()); });  // heard: being filled
   BringCellEditorForward(picker, place.color);
   // The keys start on the first field, whatever the system's control does as it takes the focus.
   picker->SelectFirstField();

@@ -23,9 +23,8 @@ constexpr LONG_PTR kMcsNoToday = 0x10;
 
 }  // namespace
 
-void RelayDateTimeChange(TEditorHost& host, fw::TDateTime value) {
-  FireEvent(Completed(), host.Events().OnDateTimeChange, &host.Owner(), host.CurrentRealCol().Index(),
-            host.CurrentRow().Index(), value);
+void RelayDateTimeChange(TEditorHost& host, bool ticked, fw::TDateTime value) {
+  host.ReportDateTimeChange(ticked ? value : 0);
 }
 
 void RelayDatePickerChange(TEditorHost& host, fw::TDateTime value, bool editsTime) {

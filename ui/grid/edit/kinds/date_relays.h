@@ -1,5 +1,5 @@
 // The date kinds' relays of their controls' events to the grid, for the current cell: the date-and-time
-// editor's change (OnDateTimeChange), the date picker's change (an edit change of the date, or of the time for
+// editor's value as it opens and as it changes (OnDateTimeChange, one per change), the date picker's change (an edit change of the date, or of the time for
 // the time kind), and the picker's calendar closing (OnDatePickerCloseUp; with DirectDateClose the edit ends)
 // and dropping down (the month calendar styled and sized to its minimum, then OnDatePickerDropDown).
 #pragma once
@@ -12,7 +12,9 @@ namespace ui {
 
 class TEditorHost;
 
-void RelayDateTimeChange(TEditorHost& host, fw::TDateTime value);
+// The editor's value reported as its change (0 while its box is unticked): heard without an event while the
+// editor is filled, told as OnDateTimeChange where it differs from the value heard last.
+void RelayDateTimeChange(TEditorHost& host, bool ticked, fw::TDateTime value);
 void RelayDatePickerChange(TEditorHost& host, fw::TDateTime value, bool editsTime);
 void RelayDatePickerCloseUp(TEditorHost& host);
 void RelayDatePickerDropDown(TEditorHost& host, HWND picker, bool showToday, bool showTodayCircle, bool weekNumbers);

@@ -32,7 +32,9 @@ class TDateTimeKind : public TKindEditor {
       picker->SetAutoTab(true);
       TEditorHost* relay = &Host();
       picker->OnCloseUp = [relay](fw::TObject*) { RelayDatePickerCloseUp(*relay); };
-      picker->OnChange = [relay, picker](fw::TObject*) { RelayDateTimeChange(*relay, picker->DateTime()); };
+      picker->OnChange = [relay, picker](fw::TObject*) {
+        RelayDateTimeChange(*relay, picker->Checked(), picker->DateTime());
+      };
       picker_ = picker;
     }
     return picker_;
@@ -60,6 +62,7 @@ class TDateTimeKind : public TKindEditor {
                       picker->Height() < height ? height : picker->Height());
     held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
     held.Run([&] { host.EditorValueOpened(picker->ValueText()); });
+    held.Run([&] { RelayDateTimeChange(host, picker->Checked(), picker->DateTime()); });  // heard: being filled
     BringCellEditorForward(picker, place.color);
     // The keys start on the date's first field, whatever the system's control does as it takes the focus.
     picker->SelectFirstField();

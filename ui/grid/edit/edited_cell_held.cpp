@@ -1,0 +1,33 @@
+// The text the edited cell holds apart from its edit. The program may write the cell while an editor is open on
+// it; the edit's end compares its value with what the cell holds then (not with the text it opened on), and
+// Escape and an edit left unchanged leave that text in the cell.
+#include "ui/dropdown/unicode/wide_text.h"
+#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+std::string TGridEditing::EditCellRawText() const {
+  const int realCol = q.DisplToRealCol(editCell_.Col.Index());
+  const int row = editCell_.Row.Index();
+  if (realCol < 0 || row < 0 || realCol >= q.GetColCountEx() || row >= q.RowCount()) return std::string();
+  const fw::TPoint base = q.BaseCellOf(realCol, row);
+  return q.GetRawCellText(base.X, base.Y);
+}
+
+std::string TGridEditing::HeldText() const { return heldText_.Held(EditCellRawText()); }
+
+std::wstring TGridEditing::HeldWideText() const {
+  const std::string held = HeldText();
+  if (held == openedWide_.raw) return openedWide_.wide;
+  std::wstring wide;
+  DecodeUnicodeText(held, wide);
+  return wide;
+}
+
+fw::PairedScope TGridEditing::OwnWriteRun() {
+  heldText_.BeginOwnWrite(EditCellRawText());
+  return fw::PairedScope([this] { heldText_.EndOwnWrite(EditCellRawText()); });
+}
+
+}  // namespace ui
