@@ -12,7 +12,9 @@
 #    friend or helper names one through a reference to the grid (q.x_, grid->x_, Grid->x_, ...), but for a
 #    part's Of, which reads the grid's pointer to that part;
 #  - a field of the grid is named only by its header and the root's sources, and one that a concern owns also
-#    in that concern's folder; the grid's members elsewhere ask through its getters and named steps.
+#    in that concern's folder; the grid's members elsewhere ask through its getters and named steps;
+#  - an editor kind (ui/grid/edit/kinds/), the controls the kinds make and the editor host's header hold the host
+#    alone: none includes the grid's header, names the grid's class or asks for a Grid().
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT (the checkout) not set")
@@ -72,6 +74,14 @@ set(fields_owned_by_input "updateCount_" "platform_" "rememberedDefaultRowHeight
 set(fields_owned_by_io "")
 # The grid's own windows: the scroll type's writer, the flat scroll bars and the metro strips.
 set(fields_owned_by_windows "scrollType_" "flatScrollBarsOn_" "vertScrollControl_" "horzScrollControl_")
+
+# What holds the editor host alone: the kinds' folder, the host's header and the steps a kind makes a control
+# with, and the controls the kinds make (the grid's and, above it, the drop-down editors' shared part; the
+# drop-down wrappers are left out, the grid drop-down's offering the grid it embeds).
+set(host_holders "ui/grid/edit/kinds/" "ui/grid/edit/editor_host.h" "ui/grid/edit/cell_editor_make.h"
+    "ui/grid/edit/check_box_editor." "ui/grid/edit/grid_button." "ui/grid/edit/grid_combo."
+    "ui/grid/edit/grid_date_pickers." "ui/grid/edit/grid_edit_btn." "ui/grid/edit/grid_spin."
+    "ui/grid/edit/grid_uni_editors." "ui/grid/edit/vx_rich_edit." "ui/grid_pickers/editors/picker_editor_template.")
 
 # The names the parts, friends and helpers give the grid they work for.
 set(grid_references "q|grid|grid_|Grid|owner_|Owner")
@@ -147,6 +157,17 @@ foreach(file ${files})
   if(file IN_LIST part_headers)
     fail_on_line(${file} "^[ \t]*friend[ \t]+(class|struct)" "${file} is a part's header and declares a friend")
   endif()
+  foreach(holder ${host_holders})
+    string(FIND "${file}" "${holder}" at)
+    if(at EQUAL 0)
+      fail_on_line(${file} "^[ \t]*#[ \t]*include[ \t]*.ui/grid/string_grid[.]h"
+                   "${file} holds the editor host alone and includes the grid's header ui/grid/string_grid.h")
+      fail_on_line(${file} "(^|[^A-Za-z0-9_])TVxStringGrid([^A-Za-z0-9_]|$)"
+                   "${file} holds the editor host alone and names the grid's class TVxStringGrid")
+      fail_on_line(${file} "(^|[^A-Za-z0-9_])Grid[(][)]"
+                   "${file} holds the editor host alone and asks for a Grid()")
+    endif()
+  endforeach()
   file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"ui/")
   if(NOT includes)
     continue()

@@ -2,7 +2,8 @@
 # and fails when the check's answer is not the one the case expects: a field of the grid named outside the
 # folder that owns it (or, a settings object, anywhere but the header and the root's sources) is reported;
 # the owner's folder, the root's sources and a class of its own below the header pass; the edit part's header
-# included by a kind's editor or by a library above the grid is reported, by its own folder it passes.
+# included by a kind's editor or by a library above the grid is reported, by its own folder it passes; the grid's
+# header, class or a Grid() in a kind's editor or a control a kind makes is reported, in the edit folder it passes.
 # cmake -DROOT=<checkout> -DWORK=<scratch directory> -P cmake/check_include_rules_cases.cmake
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT OR NOT WORK)
@@ -23,7 +24,12 @@ set(cases
   "the edit part's header in a kind|ui/grid/edit/kinds/case_kind.cpp|#include \"ui/grid/edit/grid_editing.h\"|case_kind.cpp includes the part header ui/grid/edit/grid_editing.h, which ui/grid/edit/kinds/ may not reach"
   "the edit part's header above the grid|ui/grid_pickers/editors/case.cpp|#include \"ui/grid/edit/grid_editing.h\"|a library above the grid may not reach it"
   "the editor host's header in a kind|ui/grid/edit/kinds/case_kind.cpp|#include \"ui/grid/edit/editor_host.h\"|"
-  "the edit part's header in its folder|ui/grid/edit/case.cpp|#include \"ui/grid/edit/grid_editing.h\"|")
+  "the edit part's header in its folder|ui/grid/edit/case.cpp|#include \"ui/grid/edit/grid_editing.h\"|"
+  "the grid's header in a kind|ui/grid/edit/kinds/case_kind.cpp|#include \"ui/grid/string_grid.h\"|case_kind.cpp holds the editor host alone and includes the grid's header"
+  "the grid's class in a kind's control|ui/grid/edit/grid_combo.cpp|void Fill(TVxStringGrid* grid)@|grid_combo.cpp holds the editor host alone and names the grid's class"
+  "the grid asked for in a kind|ui/grid/edit/kinds/case_kind.cpp|void F() { Host().Grid().Row()@ }|case_kind.cpp holds the editor host alone and asks for a Grid()"
+  "the grid's class in the drop-down editors' part|ui/grid_pickers/editors/picker_editor_template.h|class TVxStringGrid@|names the grid's class"
+  "the grid's header in the edit folder|ui/grid/edit/case.cpp|#include \"ui/grid/string_grid.h\"|")
 
 file(READ ${ROOT}/ui/grid/string_grid.h header)
 set(failures "")

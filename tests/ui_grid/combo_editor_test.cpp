@@ -235,7 +235,6 @@ TEST_F(GridComboTest, TheComboIsMadeWithTheGridHiddenAndDisabled) {
   EXPECT_FALSE(Combo()->Visible());
   EXPECT_FALSE(Combo()->Enabled());
   EXPECT_EQ(Combo()->ButtonWidth(), 16);
-  EXPECT_EQ(Combo()->Grid(), grid_);
 }
 
 TEST_F(GridComboTest, LookupCompletesFromTheItemsWithTheCompletedPartSelected) {

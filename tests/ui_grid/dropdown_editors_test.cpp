@@ -27,7 +27,7 @@ namespace ui::testing {
 namespace {
 
 template <class T>
-TVxCustomDropDown* MakePlain(TVxStringGrid* grid) {
+TVxCustomDropDown* MakePlain(fw::TWinControl* grid) {
   return fw::Create<T>(grid);
 }
 

@@ -420,7 +420,7 @@ TEST_F(PickerEditorTest, TheTimeEditorDrawsNoFocusAndTheGridEditorOffersItsGrid)
       DropDownEditorCreator(TDropDownEditorKind::Timepicker)(grid_));
   ASSERT_NE(time, nullptr);
   EXPECT_FALSE(time->FocusDraw());
-  EXPECT_EQ(time->OwnerGrid(), grid_);
+  EXPECT_EQ(time->OwnerHost(), static_cast<TEditorHost*>(&grid_->EditPart()));
 
   TVxCustomDropDown* editor = DropDownEditorCreator(TDropDownEditorKind::VxGrid)(grid_);
   auto* gridEditor = dynamic_cast<TGridVxGridDropDown*>(editor);

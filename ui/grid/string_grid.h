@@ -89,6 +89,7 @@
 #include "ui/grid/events/cell_control_events.h"
 #include "ui/grid/events/grid_key_events.h"
 #include "ui/grid/events/button_editor_events.h"
+#include "ui/grid/events/cell_editor_events.h"
 #include "ui/grid/events/dropdown_editor_events.h"
 #include "ui/grid/events/date_editor_events.h"
 
@@ -213,11 +214,13 @@ using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol,
 // The protected part is a derived grid's: the framework's hooks it overrides, Painter() and Input(), and the
 // parts' hooks, what the painter, the input handling, the edit cycle and the exchange ask of the grid (they are
 // friends). A program that names a hook does not compile; tests reach the hooks as a derived grid does. The cell
-// editors are no friends: the kinds' editors and their controls reach the edit cycle through its editor host
-// (edit/editor_host.h); the grid's own editing, painting and input files and tests through EditPart(), whose
-// header a kind does not include. A program configures an editor's control through the getters under "Cell
-// editors".
+// editors are no friends and never see this class: the kinds' editors and their controls hold the grid's editor
+// host alone (edit/editor_host.h), which gives them what they need of the grid (test include_rules); the grid's own
+// editing, painting and input files and tests reach the edit part through EditPart(), whose header a kind does not
+// include. The events the cell editors raise are TCellEditorEvents' (events/cell_editor_events.h), which the grid
+// derives from. A program configures an editor's control through the getters under "Cell editors".
 class TVxStringGrid : public TBaseGrid,
+                      public TCellEditorEvents,
                       public IGridSettingsOwner,
                       public IControlStyle,
                       public IControlFaceColors,
@@ -707,10 +710,7 @@ class TVxStringGrid : public TBaseGrid,
   TExpandClickEvent OnExpandClick;
   TClickCellEvent OnComboCloseUp;
   TClickCellEvent OnComboDropDown;
-  TDateTimeChangeEvent OnDateTimeChange;
   TEditChangeEvent OnEditChange;
-  TClickCellEvent OnDatePickerCloseUp;
-  TClickCellEvent OnDatePickerDropDown;
 
   // ---- Zoom, cursor, the current cell's text and file texts ------------------------------------------
   // defined in: edit/grid_current_cell.cpp io/grid_text_stream.cpp view/grid_zoom_cursor.cpp
@@ -1056,7 +1056,7 @@ class TVxStringGrid : public TBaseGrid,
   TImageSelectEvent OnImageSelect;
 
   // ---- Auto-sizing and the cell renderers ------------------------------------------------------------
-  // defined in: edit/kinds/rich_edit_kind.cpp view/auto_sizing.cpp view/background_drawing.cpp
+  // defined in: edit/kind_control_getters.cpp view/auto_sizing.cpp view/background_drawing.cpp
   // defined in: view/cell_renderer_settings.cpp view/check_radio_glyphs.cpp view/column_sizing.cpp
   // defined in: view/rich_text_cell.cpp view/view_forwarders.cpp
   // Auto-sizing: columns and rows sized to their content within the size limits. The lower limits become
@@ -1150,8 +1150,6 @@ class TVxStringGrid : public TBaseGrid,
   void DrawRowSizeLine(int Y);
   void DragScrollTimer(fw::TObject* Sender);
   TEndColumnSizeEvent OnEndColumnSize;
-  TEndRowSizeEvent OnEndRowSize;
-  TWideEllipsClickEvent OnWideEllipsClick;
   TDragScrollEvent OnDragScroll;
   void Dispatch(fw::TMessage& Message) override;
 
@@ -1314,7 +1312,6 @@ class TVxStringGrid : public TBaseGrid,
   TCellsChangedEvent OnCellsChanged;
   TEllipsClickEvent OnEllipsClick;
   fw::TNotifyEvent OnEditingDone;
-  TGetEditWideTextEvent OnGetEditWideText;
 
   // ---- Cell blocks and the clipboard -----------------------------------------------------------------
   // defined in: io/cell_stream.cpp io/clipboard_*.cpp
@@ -1365,7 +1362,6 @@ class TVxStringGrid : public TBaseGrid,
   // write was a copy (not a cut).
   fw::TPoint CopySourceCell{-1, -1};
   bool LastClipboardCopy = false;
-  TBeforeCellPasteEvent OnClipboardBeforePasteCell;
   TAfterCellPasteEvent OnClipboardAfterPasteCell;
   TBeforeCellPasteWideEvent OnClipboardBeforePasteWideCell;
   TAfterCellPasteWideEvent OnClipboardAfterPasteWideCell;
@@ -1441,7 +1437,7 @@ class TVxStringGrid : public TBaseGrid,
   void DoneBalloon();
 
   // ---- Cell controls and the rich-text editor --------------------------------------------------------
-  // defined in: edit/kinds/rich_edit_kind.cpp
+  // defined in: edit/kind_control_getters.cpp
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors
   // The rich-text cell editor, made on first use (owned and parented by the grid, hidden).
   TVxRichEdit* GetRichEditEditor();
@@ -1453,7 +1449,7 @@ class TVxStringGrid : public TBaseGrid,
   TAutoInsertRowEvent OnAutoInsertRow;
 
   // ---- Cell editors: their settings, events and controls ---------------------------------------------
-  // defined in: edit/kinds/*_kind.cpp
+  // defined in: edit/kind_control_getters.cpp
   // Combo and spin cell editors: their grid settings and events, the spin made on first use (Lookup,
   // LookupCaseSensitive, LookupHistory and ExcelStyleDecimalSeparator are the text editor's settings)
   int MaxComboLength = 0;
@@ -1470,14 +1466,6 @@ class TVxStringGrid : public TBaseGrid,
   TGridUniMemo* GetUniMemoEditor();
   TGridUniEditBtn* GetUniEditBtnEditor();
   TGridUniCombo* GetUniComboEditor();
-  TComboChangeEvent OnComboChange;
-  TComboObjectChangeEvent OnComboObjectChange;
-  TSpinClickEvent OnSpinClick;
-  TFloatSpinClickEvent OnFloatSpinClick;
-  TDateTimeSpinClickEvent OnDateSpinClick;
-  TDateTimeSpinClickEvent OnTimeSpinClick;
-  // The write-back event of the wide kinds.
-  TSetEditWideTextEvent OnSetEditWideText;
 
   // ---- Cell selection, the text editor's settings and the relays -------------------------------------
   // defined in: edit/cell_selection.cpp edit/edit_forwarders.cpp edit/editor_write_back.cpp
@@ -1511,8 +1499,6 @@ class TVxStringGrid : public TBaseGrid,
   // Sender is the text editor.
   TClipboardEvent OnClipboardCopy;
   TClipboardEvent OnClipboardCut;
-  TClipboardEvent OnClipboardPaste;
-  TClickCellEvent OnDblClickCell;
 
   // ---- Mouse: presses, moves, hover and header-click sorting -----------------------------------------
   // defined in: input/grid_mouse_*.cpp view/grid_notification.cpp
@@ -1527,7 +1513,6 @@ class TVxStringGrid : public TBaseGrid,
   // Fired for every right press, with -1 for a coordinate outside the cells.
   TClickCellEvent OnRightClickCell;
   TFixedDropDownClickEvent OnFixedDropDownClick;
-  TUnitChangedEvent OnUnitChanged;
   // Shown under a fixed cell's drop-down button (its Tag set to the column); not owned, forgotten when freed.
   fw::TPopupMenu* FixedDropDownMenu() const { return fixedDropDownMenu_; }
   void SetFixedDropDownMenu(fw::TPopupMenu* Value);
@@ -1562,7 +1547,7 @@ class TVxStringGrid : public TBaseGrid,
   TClickSortEvent OnClickSort;
 
   // ---- Drop-down and date cell editors ---------------------------------------------------------------
-  // defined in: edit/kinds/*_kind.cpp
+  // defined in: edit/kind_control_getters.cpp
   // Drop-down cell editors: made on first use through the registered creators (none registered: null),
   // owned and parented by the grid, hidden and disabled between edits; their header and footer buttons fire the
   // two events below with the current cell.
@@ -1576,16 +1561,9 @@ class TVxStringGrid : public TBaseGrid,
   TVxImagePickerDropDown* GetImageDropDownEditor();
   // The grid drop-down editor; its embedded grid is reached through EmbeddedGridAccessor().
   TVxCustomDropDown* GetVxGridDropDownEditor();
-  TDropDownButtonClickEvent OnDropDownHeaderButtonClick;
-  TDropDownButtonClickEvent OnDropDownFooterButtonClick;
-  // Asked during the write-back of the colour and image editors; may change the value stored.
-  TColorSelectedEvent OnColorSelected;
-  TImageSelectedEvent OnImageSelected;
   // Date and time cell editors: made on first use, owned and parented by the grid, hidden and disabled
   TGridDatePicker* GetDatePickerEditor();
   TGridDateTimePicker* GetDateTimePickerEditor();
-  // Reads an edited cell's text as a date for the date editor (else the framework's conversion).
-  TCustomStrToDateEvent OnCustomStrToDate;
 
  protected:
   // ---- The parts' hooks ------------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 
 #include "framework/controls/messages.h"
 #include "ui/grid/edit/editor_host.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -67,7 +66,7 @@ void TGridCheckBox::KeyDown(WORD& Key, fw::TShiftState Shift) {
 
 void TGridCheckBox::DoExit() {
   // A write-back under way is hiding this editor already.
-  if (host_ != nullptr && !host_->WritingBack()) host_->Grid().HideCellEditor();
+  if (host_ != nullptr && !host_->WritingBack()) host_->CloseEditor();
   fw::TCheckBox::DoExit();
 }
 

@@ -11,7 +11,6 @@
 namespace ui {
 
 class TEditorHost;
-class TVxStringGrid;
 
 class TGridCheckBox : public fw::TCheckBox {
  public:

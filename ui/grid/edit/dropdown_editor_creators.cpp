@@ -1,6 +1,8 @@
 // The creators of the grid's drop-down cell editors, registered by the library that holds them.
 #include "ui/grid/edit/dropdown_editor_creators.h"
 
+#include "ui/grid/string_grid.h"
+
 namespace ui {
 
 namespace {
@@ -29,6 +31,11 @@ TDropDownEditorCreator DropDownEditorCreator(TDropDownEditorKind kind) {
 void SetEmbeddedGridAccessor(TEmbeddedGridAccessor accessor) { embeddedGridAccessor = accessor; }
 
 TEmbeddedGridAccessor EmbeddedGridAccessor() { return embeddedGridAccessor; }
+
+void KeepEmbeddedHeaderRowFixed(TVxCustomDropDown* editor) {
+  if (embeddedGridAccessor == nullptr) return;
+  if (TVxStringGrid* embedded = embeddedGridAccessor(editor)) embedded->SetFixedRowAlways(true);
+}
 
 void SetVxGridUpdateEnd(TDropDownUpdateEnd updateEnd) { vxGridUpdateEnd = updateEnd; }
 

@@ -124,6 +124,11 @@ void TGridEditing::AskEditorProp(TRealCol col, TDisplRow row) {
   q.SetEditLink(link);
 }
 
+void TGridEditing::AskEditorPropKeepingLink(TRealCol col, TDisplRow row) {
+  TEditLink* link = q.EditLink();
+  q.GetEditorProp(col.Index(), row.Index(), link);
+}
+
 void TVxStringGrid::GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink) {
   FireEvent(Completed(), OnGetEditorProp, this, ACol, ARow, AEditLink);
   FireEvent(Completed(), OnGridGetEditorProp, this, ACol, ARow);

@@ -6,10 +6,11 @@
 
 namespace ui {
 
-class TVxStringGrid;
+class TEditorHost;
 
 class TGridButton : public fw::TButton {
  public:
+  // AOwner: the grid.
   explicit TGridButton(fw::TComponent* AOwner);
   void RebuildWindow() { RecreateWnd(); }
   void Dispatch(fw::TMessage& Message) override;
@@ -21,9 +22,10 @@ class TGridButton : public fw::TButton {
   void DoExit() override;
 
  private:
-  // The string grid the button lies on; null on any other parent.
-  TVxStringGrid* Grid() const;
-  void TakeEllipsisValue(TVxStringGrid* grid);
+  void TakeEllipsisValue();
+
+  // The grid's editor host; null for an owner that is no grid.
+  TEditorHost* host_;
 };
 
 }  // namespace ui

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "framework/classes/stringlist.h"
+#include "framework/controls/custom_control.h"
 #include "framework/controls/messages.h"
+#include "framework/graphics/canvas.h"
 #include "framework/rtl/ansicase.h"
 #include "framework/services/cursorpos.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/editor_host.h"
 #include "ui/grid/edit/switch_held_off.h"
-#include "ui/grid/string_grid.h"
+#include "ui/grid/events/cell_editor_events.h"
+#include "ui/grid/settings/mouse_actions.h"
+#include "ui/grid/settings/navigation.h"
 
 namespace ui {
 
@@ -25,7 +30,6 @@ bool IsHandledKey(WORD key, bool dropped) {
 }  // namespace
 
 TGridCombo::TGridCombo(fw::TComponent* AOwner) : TAsgComboBox(AOwner) {
-  grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
   host_ = EditorHostOf(AOwner);
   SetButtonWidth(16);
 }
@@ -33,8 +37,8 @@ TGridCombo::TGridCombo(fw::TComponent* AOwner) : TAsgComboBox(AOwner) {
 void TGridCombo::FitDropDownWidth() {
   int width = Width();
   const bool scrollBar = Items()->Count() > DropDownCount();
-  fw::TCanvas* canvas = grid_ != nullptr ? grid_->Canvas() : Canvas();
-  if (grid_ != nullptr) canvas->SetFont(grid_->Font());
+  fw::TCanvas* canvas = host_ != nullptr ? host_->Owner().Canvas() : Canvas();
+  if (host_ != nullptr) canvas->SetFont(host_->Owner().Font());
   for (int i = 0; i < Items()->Count(); ++i) {
     const int textWidth = canvas->TextWidth(Items()->Strings(i));
     if (scrollBar) {
@@ -47,13 +51,15 @@ void TGridCombo::FitDropDownWidth() {
 }
 
 void TGridCombo::FireComboChange(int AItemIndex, const std::string& ASelection) {
-  if (grid_ == nullptr) return;
-  const int col = grid_->GetRealCol();
-  const int row = grid_->Row();
-  FireEvent(Completed(), grid_->OnComboChange, grid_, col, row, AItemIndex, ASelection);
-  if (grid_->OnComboObjectChange) {
+  if (host_ == nullptr) return;
+  const int col = host_->CurrentRealCol().Index();
+  const int row = host_->CurrentRow().Index();
+  TCellEditorEvents& events = host_->Events();
+  fw::TCustomControl* grid = &host_->Owner();
+  FireEvent(Completed(), events.OnComboChange, grid, col, row, AItemIndex, ASelection);
+  if (events.OnComboObjectChange) {
     fw::TObject* object = AItemIndex >= 0 && AItemIndex < Items()->Count() ? Items()->Objects(AItemIndex) : nullptr;
-    FireEvent(Completed(), grid_->OnComboObjectChange, grid_, col, row, AItemIndex, ASelection, object);
+    FireEvent(Completed(), events.OnComboObjectChange, grid, col, row, AItemIndex, ASelection, object);
   }
 }
 
@@ -73,13 +79,13 @@ void TGridCombo::ReportComboValue() {
 }
 
 void TGridCombo::DoLookup() {
-  if (!lookupEnabled_ || grid_ == nullptr || !grid_->Lookup || !HandleAllocated()) return;
+  if (!lookupEnabled_ || host_ == nullptr || !host_->TextSettings().lookup || !HandleAllocated()) return;
   DWORD selStart = 0;
   SendMessageA(Handle(), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&selStart), 0);
   const std::string text = Text();
   const std::string typed = text.substr(0, std::min<std::size_t>(selStart, text.size()));
   if (typed.empty()) return;
-  const bool caseSensitive = grid_->LookupCaseSensitive;
+  const bool caseSensitive = host_->TextSettings().lookupCaseSensitive;
   const std::string prefix = caseSensitive ? typed : fw::AnsiUpperCase(typed);
   auto matches = [&](const std::string& entry) {
     const std::string key = caseSensitive ? entry : fw::AnsiUpperCase(entry);
@@ -97,7 +103,7 @@ void TGridCombo::DoLookup() {
       return;
     }
   }
-  fw::TStringList* words = grid_->LookupItems();
+  fw::TStringList* words = host_->LookupItems();
   for (int i = 0; i < words->Count(); ++i) {
     if (matches(words->Strings(i))) {
       complete(words->Strings(i), -1);
@@ -111,8 +117,7 @@ bool TGridCombo::WriteAndValidate(bool selectAllOnRefusal) {
   // that text is validated.
   const bool changed = host_->ValueChanged();
   if (!host_->TakeEditorValue(Text())) {
-    std::string value;
-    grid_->GetCurrentCellRaw(value);
+    const std::string value = host_->CurrentCellText();
     SetText(value);
     if (HandleAllocated() && Style() == fw::csDropDown) {
       const int end = static_cast<int>(value.size());
@@ -122,8 +127,7 @@ bool TGridCombo::WriteAndValidate(bool selectAllOnRefusal) {
     return false;
   }
   if (!changed) return true;
-  std::string stored;
-  grid_->GetCurrentCellRaw(stored);
+  const std::string stored = host_->CurrentCellText();
   if (Style() == fw::csDropDownList) {
     const int index = Items()->IndexOf(stored);
     if (index >= 0) SetItemIndex(index);
@@ -134,16 +138,16 @@ bool TGridCombo::WriteAndValidate(bool selectAllOnRefusal) {
 }
 
 void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (grid_ == nullptr) {
+  if (host_ == nullptr) {
     TAsgComboBox::KeyDown(Key, Shift);
     return;
   }
   lookupEnabled_ = Key != VK_BACK && Key != VK_DELETE;
-  if ((Key == VK_UP || Key == VK_DOWN) && !grid_->Navigation()->ComboGetUpDown() && !DroppedDown()) {
-    grid_->HideCellEditor();
+  if ((Key == VK_UP || Key == VK_DOWN) && !host_->Navigation()->ComboGetUpDown() && !DroppedDown()) {
+    host_->CloseEditor();
     {
-      const SwitchHeldOff<TNavigation> held(grid_->Navigation(), &TNavigation::AlwaysEdit, &TNavigation::SetAlwaysEdit);
-      if (grid_->CanFocus()) grid_->SetFocus();
+      const SwitchHeldOff<TNavigation> held(host_->Navigation(), &TNavigation::AlwaysEdit, &TNavigation::SetAlwaysEdit);
+      if (host_->Owner().CanFocus()) host_->Owner().SetFocus();
     }
     host_->GridKeyDown(Key, Shift);
     return;
@@ -156,8 +160,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_ESCAPE) {
     // A cancelled edit writes nothing back, also where the list cannot show the cell's text.
     host_->CancelEditorValue();
-    std::string stored;
-    grid_->GetCurrentCellRaw(stored);
+    const std::string stored = host_->CurrentCellText();
     SetText(stored);
     const int index = Items()->IndexOf(stored);
     if (index >= 0) SetItemIndex(index);
@@ -179,7 +182,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
       return;
     }
     // With goTabs the grid moves on and the key is done; without, a Tab is posted to the grid.
-    const bool tabs = grid_->Options().Contains(fw::goTabs);
+    const bool tabs = host_->Options().Contains(fw::goTabs);
     host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     if (tabs) {
       Key = 0;
@@ -188,9 +191,9 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   if (dropped) {
     {
-      const SwitchHeldOff<TMouseActions> held(grid_->MouseActions(), &TMouseActions::DirectComboClose,
+      const SwitchHeldOff<TMouseActions> held(host_->MouseActions(), &TMouseActions::DirectComboClose,
                                               &TMouseActions::SetDirectComboClose);
-      grid_->HideCellEditor();
+      host_->CloseEditor();
     }
     if (Key == VK_LEFT || Key == VK_RIGHT) {
       // The grid clears the key it moved by; this key is still the combo's to consume below.
@@ -208,14 +211,14 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
   host_->HandleEditorKey(Key, Shift);
   // The grid's advance may have opened the new cell's editor already: a second opening would lay the text
   // editor over it.
-  TNavigation* navigation = grid_->Navigation();
-  if (navigation->AdvanceOnEnter() && navigation->AdvanceAutoEdit() && !grid_->Editing()) grid_->ShowCellEdit();
+  TNavigation* navigation = host_->Navigation();
+  if (navigation->AdvanceOnEnter() && navigation->AdvanceAutoEdit() && !host_->Editing()) host_->OpenEditor();
   Key = 0;
   TAsgComboBox::KeyDown(Key, Shift);
 }
 
 void TGridCombo::KeyPress(char& Key) {
-  if (grid_ != nullptr) FireEvent(Completed(), grid_->OnKeyPress, this, Key);
+  if (host_ != nullptr) FireEvent(Completed(), host_->Owner().OnKeyPress, this, Key);
   if (Key == VK_ESCAPE) Key = 0;
   if (Key == VK_RETURN) FireEvent(Completed(), OnReturnKey, this);
   if (Key == VK_RETURN || Key == VK_TAB) Key = 0;
@@ -230,7 +233,7 @@ void TGridCombo::KeyUp(WORD& Key, fw::TShiftState Shift) {
 
 void TGridCombo::Change() {
   TAsgComboBox::Change();
-  if (grid_ != nullptr) host_->ReportEditorChange(Text());
+  if (host_ != nullptr) host_->ReportEditorChange(Text());
 }
 
 void TGridCombo::WheelStep(fw::TMessage& Message) {
@@ -241,7 +244,7 @@ void TGridCombo::WheelStep(fw::TMessage& Message) {
     SetItemIndex(index - 1);
   }
   Message.Result = 0;
-  if (grid_ == nullptr) return;
+  if (host_ == nullptr) return;
   const int selected = ItemIndex();
   const std::string text = selected >= 0 && selected < Items()->Count() ? Items()->Strings(selected) : std::string();
   host_->ReportEditorChange(text);
@@ -251,8 +254,8 @@ void TGridCombo::WheelStep(fw::TMessage& Message) {
 void TGridCombo::DoEnter() {
   listOpening_.Taken();
   TAsgComboBox::DoEnter();
-  if (grid_ == nullptr || !HandleAllocated()) return;
-  if (!grid_->Navigation()->EditSelectAll() && Style() == fw::csDropDown) {
+  if (host_ == nullptr || !HandleAllocated()) return;
+  if (!host_->Navigation()->EditSelectAll() && Style() == fw::csDropDown) {
     const int end = static_cast<int>(Text().size());
     SendMessageA(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(end, end));
   }
@@ -275,16 +278,16 @@ void TGridCombo::PlaceCaretAtClick() {
 
 void TGridCombo::DoExit() {
   listOpening_.KeepOpeningText(this);
-  if (grid_ != nullptr) {
+  if (host_ != nullptr) {
     const std::string text = Text();
-    if (grid_->LookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
-    grid_->HideCellEditor();
+    if (host_->TextSettings().lookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
+    host_->CloseEditor();
   }
   TAsgComboBox::DoExit();
 }
 
 void TGridCombo::Dispatch(fw::TMessage& Message) {
-  if (grid_ != nullptr && Message.Msg == grid_->WheelMessage()) {
+  if (host_ != nullptr && Message.Msg == host_->WheelMessage()) {
     WheelStep(Message);
     return;
   }
@@ -299,7 +302,7 @@ void TGridCombo::Dispatch(fw::TMessage& Message) {
     TAsgComboBox::Dispatch(Message);
     const WORD key = static_cast<WORD>(Message.WParam);
     if (key == VK_RETURN || key == VK_ESCAPE ||
-        (key == VK_TAB && grid_ != nullptr && host_->EditorWantsTab())) {
+        (key == VK_TAB && host_ != nullptr && host_->EditorWantsTab())) {
       Message.Result = 1;
     }
     return;

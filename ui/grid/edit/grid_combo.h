@@ -14,7 +14,6 @@
 namespace ui {
 
 class TEditorHost;
-class TVxStringGrid;
 
 class TGridCombo : public TAsgComboBox {
  public:
@@ -29,7 +28,6 @@ class TGridCombo : public TAsgComboBox {
   // The one place the grid's OnComboChange and OnComboObjectChange are raised from: for the current cell, item
   // and text, where these differ from the value heard last (no change, no event).
   void ReportComboValue();
-  TVxStringGrid* Grid() const { return grid_; }
   // The combo's own change handling, as when the user changed its text.
   void RunChange() { Change(); }
 
@@ -57,7 +55,6 @@ class TGridCombo : public TAsgComboBox {
   // The current cell takes the text and validates it; false (after showing the corrected value) when refused.
   bool WriteAndValidate(bool selectAllOnRefusal);
 
-  TVxStringGrid* grid_ = nullptr;
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
   TEditorHost* host_ = nullptr;
   bool lookupEnabled_ = true;

@@ -8,9 +8,10 @@
 #include "framework/rtl/textutils.h"
 #include "framework/rtl/clock.h"
 #include "ui/foundation/fire_event.h"
+#include "framework/controls/custom_control.h"
 #include "ui/grid/edit/editor_host.h"
-#include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
+#include "ui/grid/settings/navigation.h"
 
 namespace ui {
 
@@ -21,9 +22,8 @@ bool IsEndingKey(WORD key) {
 }
 
 // The keys a date editor takes before the form could: Enter and Escape, and Tab while the grid wants it.
-bool DateEditorWantsKey(TVxStringGrid* grid, WORD key) {
-  return grid != nullptr &&
-         (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && EditorHostOf(*grid).EditorWantsTab()));
+bool DateEditorWantsKey(const TEditorHost* host, WORD key) {
+  return host != nullptr && (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && host->EditorWantsTab()));
 }
 
 }  // namespace
@@ -62,10 +62,7 @@ std::string ReadUnderLongTimeFormat(const std::string& Format, const std::functi
 
 // ---- TGridDatePicker ----------------------------------------------------------------------------------
 
-TGridDatePicker::TGridDatePicker(fw::TComponent* AOwner) : TAsgDateTimePicker(AOwner) {
-  grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
-  host_ = EditorHostOf(AOwner);
-}
+TGridDatePicker::TGridDatePicker(fw::TComponent* AOwner) : TAsgDateTimePicker(AOwner), host_(EditorHostOf(AOwner)) {}
 
 void TGridDatePicker::CreateWnd() {
   SetDefaultFormat(ProgramPickerFormat(Kind() == fw::dtkTime));
@@ -106,22 +103,18 @@ bool TGridDatePicker::WriteAndValidate() {
     Repaint();
     return false;
   }
-  std::string stored;
-  grid_->GetCurrentCellRaw(stored);
-  TakeText(stored);
+  TakeText(host_->CurrentCellText());
   return true;
 }
 
 void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (grid_ == nullptr || !IsEndingKey(Key)) {
+  if (host_ == nullptr || !IsEndingKey(Key)) {
     TAsgDateTimePicker::KeyDown(Key, Shift);
     return;
   }
   if (Key == VK_ESCAPE) {
     host_->CancelEditorValue();
-    std::string text;
-    grid_->GetCurrentCellRaw(text);
-    if (!TakeText(text)) SetDateTime(fw::Now());
+    if (!TakeText(host_->CurrentCellText())) SetDateTime(fw::Now());
   }
   if (Key == VK_RETURN && !WriteAndValidate()) {
     Key = 0;
@@ -132,7 +125,7 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     Key = 0;
     return;
   }
-  if (Key == VK_RETURN && grid_->Navigation()->AdvanceOnEnter()) {
+  if (Key == VK_RETURN && host_->Navigation()->AdvanceOnEnter()) {
     host_->Leave(TEditorExit::Advance);
     Key = 0;
     return;
@@ -150,7 +143,7 @@ void TGridDatePicker::KeyPress(char& Key) {
   if (digit && HandleAllocated() && DTPShiftFocusMessage() != 0) {
     PostMessageA(Handle(), DTPShiftFocusMessage(), 0, 0);
   }
-  if (grid_ != nullptr) FireEvent(Completed(), grid_->OnKeyPress, grid_, Key);
+  if (host_ != nullptr) FireEvent(Completed(), host_->Owner().OnKeyPress, &host_->Owner(), Key);
 }
 
 // A digit that changed nothing (a field typed over with the value it held) moves on too once it filled a field
@@ -164,7 +157,7 @@ void TGridDatePicker::LastFieldChanged() {
 }
 
 void TGridDatePicker::DoExit() {
-  if (grid_ != nullptr) grid_->HideCellEditor();
+  if (host_ != nullptr) host_->CloseEditor();
   TAsgDateTimePicker::DoExit();
 }
 
@@ -192,17 +185,15 @@ void TGridDatePicker::WndProc(fw::TMessage& Message) {
 
 void TGridDatePicker::Dispatch(fw::TMessage& Message) {
   TAsgDateTimePicker::Dispatch(Message);
-  if (Message.Msg == fw::CM_WANTSPECIALKEY && DateEditorWantsKey(grid_, static_cast<WORD>(Message.WParam))) {
+  if (Message.Msg == fw::CM_WANTSPECIALKEY && DateEditorWantsKey(host_, static_cast<WORD>(Message.WParam))) {
     Message.Result = 1;
   }
 }
 
 // ---- TGridDateTimePicker ------------------------------------------------------------------------------
 
-TGridDateTimePicker::TGridDateTimePicker(fw::TComponent* AOwner) : TVxDateTimePicker(AOwner) {
-  grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
-  host_ = EditorHostOf(AOwner);
-}
+TGridDateTimePicker::TGridDateTimePicker(fw::TComponent* AOwner)
+    : TVxDateTimePicker(AOwner), host_(EditorHostOf(AOwner)) {}
 
 void TGridDateTimePicker::FollowProgramFormats() {
   SetDefaultFormat(ProgramPickerFormat(false));
@@ -230,13 +221,13 @@ std::string TGridDateTimePicker::ValueText() {
 
 void TGridDateTimePicker::Dispatch(fw::TMessage& Message) {
   TVxDateTimePicker::Dispatch(Message);
-  if (Message.Msg == fw::CM_WANTSPECIALKEY && DateEditorWantsKey(grid_, static_cast<WORD>(Message.WParam))) {
+  if (Message.Msg == fw::CM_WANTSPECIALKEY && DateEditorWantsKey(host_, static_cast<WORD>(Message.WParam))) {
     Message.Result = 1;
   }
 }
 
 void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (grid_ == nullptr) {
+  if (host_ == nullptr) {
     TVxDateTimePicker::KeyDown(Key, Shift);
     return;
   }
@@ -249,7 +240,7 @@ void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
       Key = 0;
       return;
     case VK_RETURN:
-      host_->Leave(grid_->Navigation()->AdvanceOnEnter() ? TEditorExit::Advance : TEditorExit::Stay);
+      host_->Leave(host_->Navigation()->AdvanceOnEnter() ? TEditorExit::Advance : TEditorExit::Stay);
       Key = 0;
       return;
     case VK_TAB:
@@ -257,7 +248,7 @@ void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
       // The write-back has stored the date and the time; the control's own text shows only the date, so
       // it is not written over them.
       host_->Leave(TEditorExit::Stay);
-      grid_->TabAdvance(Shift.Contains(fw::ssShift));
+      host_->TabAdvance(Shift.Contains(fw::ssShift));
       Key = 0;
       return;
     default:

@@ -19,7 +19,6 @@
 namespace ui {
 
 class TEditorHost;
-class TVxStringGrid;
 
 // The fields of a picker's value that a typed digit can change.
 struct TPickerFields {
@@ -57,7 +56,6 @@ class TGridDatePicker : public TAsgDateTimePicker {
 
   // A new window before the editor is shown.
   void RebuildWindow() { RecreateWnd(); }
-  TVxStringGrid* Grid() const { return grid_; }
   // The value as the text reads (a time for dtkTime, else a date); false, the value unchanged, when it
   // does not convert.
   bool TakeText(const std::string& text);
@@ -84,7 +82,6 @@ class TGridDatePicker : public TAsgDateTimePicker {
   bool WriteAndValidate();
   void DrawWindowFrame();
 
-  TVxStringGrid* grid_ = nullptr;
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
   TEditorHost* host_ = nullptr;
   TPickerFields saved_;
@@ -93,7 +90,6 @@ class TGridDatePicker : public TAsgDateTimePicker {
 class TGridDateTimePicker : public TVxDateTimePicker {
  public:
   explicit TGridDateTimePicker(fw::TComponent* AOwner);
-  TVxStringGrid* Grid() const { return grid_; }
   // The value as the cell takes it: the short date, a blank and the short time of the program's formats;
   // empty while unticked.
   std::string ValueText();
@@ -112,7 +108,6 @@ class TGridDateTimePicker : public TVxDateTimePicker {
   // set none of its own.
   void FollowProgramFormats();
 
-  TVxStringGrid* grid_ = nullptr;
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
   TEditorHost* host_ = nullptr;
   fw::TDateTime openingValue_ = 0;

@@ -10,8 +10,11 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/editor_chars.h"
 #include "ui/grid/edit/editor_kinds.h"
+#include "framework/classes/stringlist.h"
+#include "framework/controls/custom_control.h"
 #include "ui/grid/edit/editor_host.h"
-#include "ui/grid/string_grid.h"
+#include "ui/grid/events/cell_editor_events.h"
+#include "ui/grid/settings/navigation.h"
 
 namespace ui {
 
@@ -79,13 +82,12 @@ bool IsEditButtonNavigationKey(WORD key) {
 
 }  // namespace
 
-TGridEditBtn::TGridEditBtn(TVxStringGrid* AOwner)
-    : TAsgEditBtn(AOwner), grid_(AOwner), host_(EditorHostOf(AOwner)) {
+TGridEditBtn::TGridEditBtn(fw::TComponent* AOwner) : TAsgEditBtn(AOwner), host_(EditorHostOf(AOwner)) {
   OnClickBtn = [this](fw::TObject* Sender) { EllipsButtonClick(Sender); };
 }
 
 void TGridEditBtn::EllipsButtonClick(fw::TObject*) {
-  SetText(grid_->EllipsClick(Text()));
+  SetText(host_->EllipsClick(Text()));
   SelectAll();
   Repaint();
   if (StopEditAfterClick) {
@@ -104,7 +106,7 @@ void TGridEditBtn::WndProc(fw::TMessage& Message) {
 
 void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
   const bool navigation = IsEditButtonNavigationKey(Key);
-  if (!navigation) FireEvent(Completed(), grid_->OnKeyDown, grid_, Key, Shift);
+  if (!navigation) FireEvent(Completed(), host_->Owner().OnKeyDown, &host_->Owner(), Key, Shift);
   lookupEnabled_ = Key != VK_BACK && Key != VK_DELETE;
   selStartAtKeyDown_ = SelStart();
   if (Shift.Contains(fw::ssCtrl) || !navigation) {
@@ -126,7 +128,7 @@ void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
       return;
     }
   }
-  if (Key == VK_RETURN && grid_->Navigation()->AdvanceOnEnter()) {
+  if (Key == VK_RETURN && host_->Navigation()->AdvanceOnEnter()) {
     Key = 0;
     host_->Leave(TEditorExit::Advance);
     return;
@@ -156,32 +158,14 @@ bool TGridEditBtn::CursorWalk(WORD Key) {
   if (SelLength() != 0) return false;
   if (right && SelStart() != length) return false;
   if (!right && selStartAtKeyDown_ != 0) return false;
-  const int realCol = grid_->GetRealCol();
-  const int span = right ? grid_->CellSpan(realCol, grid_->Row()).X + 1 : 1;
-  const bool atLimit = right ? grid_->Col() >= grid_->ColCount() - 1 - grid_->FixedRightCols()
-                             : grid_->Col() <= grid_->FixedCols();
-  const int target = right ? grid_->Col() + span : grid_->Col() - span;
-  if (!atLimit && grid_->IsControlCell(grid_->DisplToRealCol(target), grid_->Row())) {
-    if (grid_->ValidateCell(Text())) {
-      grid_->HideCellEditor();
-      grid_->SetCol(target);
-    }
-    return true;
-  }
-  if (grid_->CanFocus()) grid_->SetFocus();
-  TNavigation* navigation = grid_->Navigation();
-  const TAdvanceDirection direction = navigation->AdvanceDirection();
-  navigation->SetAdvanceDirection(adLeftRight);
-  grid_->AdvanceEdit(grid_->Col(), grid_->Row(), true, true, right, false, true);
-  navigation->SetAdvanceDirection(direction);
-  if (navigation->CursorWalkAlwaysEdit()) grid_->ShowCellEdit();
+  host_->WalkToNeighbour(right, Text());
   return true;
 }
 
 void TGridEditBtn::KeyUp(WORD& Key, fw::TShiftState Shift) {
-  FireEvent(Completed(), grid_->OnKeyUp, grid_, Key, Shift);
+  FireEvent(Completed(), host_->Owner().OnKeyUp, &host_->Owner(), Key, Shift);
   const bool noShift = !Shift.Contains(fw::ssShift) && !Shift.Contains(fw::ssCtrl) && !Shift.Contains(fw::ssAlt);
-  if (grid_->Navigation()->CursorWalkEditor() && noShift && (Key == VK_RIGHT || Key == VK_LEFT)) {
+  if (host_->Navigation()->CursorWalkEditor() && noShift && (Key == VK_RIGHT || Key == VK_LEFT)) {
     if (CursorWalk(Key)) {
       Key = 0;
       return;
@@ -192,7 +176,8 @@ void TGridEditBtn::KeyUp(WORD& Key, fw::TShiftState Shift) {
 }
 
 void TGridEditBtn::Lookup() {
-  if (!lookupEnabled_ || !grid_->Lookup || grid_->LookupItems()->Count() == 0 || !HandleAllocated()) return;
+  const TEditorTextSettings settings = host_->TextSettings();
+  if (!lookupEnabled_ || !settings.lookup || host_->LookupItems()->Count() == 0 || !HandleAllocated()) return;
   DWORD start = 0;
   DWORD end = 0;
   SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -200,11 +185,11 @@ void TGridEditBtn::Lookup() {
   const std::string text = Text();
   const std::string typed = text.substr(0, std::min<size_t>(start, text.size()));
   if (typed.empty()) return;
-  const std::string prefix = grid_->LookupCaseSensitive ? typed : Upper(typed);
-  fw::TStrings* items = grid_->LookupItems();
+  const std::string prefix = settings.lookupCaseSensitive ? typed : Upper(typed);
+  fw::TStrings* items = host_->LookupItems();
   for (int i = 0; i < items->Count(); ++i) {
     const std::string item = items->Strings(i);
-    const std::string compared = grid_->LookupCaseSensitive ? item : Upper(item);
+    const std::string compared = settings.lookupCaseSensitive ? item : Upper(item);
     if (compared.compare(0, prefix.size(), prefix) != 0) continue;
     const std::string completed = (typed + item.substr(typed.size())).substr(0, 255);
     SetText(completed);
@@ -214,7 +199,7 @@ void TGridEditBtn::Lookup() {
 }
 
 void TGridEditBtn::KeyPress(char& Key) {
-  FireEvent(Completed(), grid_->OnKeyPress, grid_, Key);
+  FireEvent(Completed(), host_->Owner().OnKeyPress, &host_->Owner(), Key);
   if (Key == kTab) return;
   TAsgEditBtn::KeyPress(Key);
 }
@@ -223,14 +208,16 @@ void TGridEditBtn::Paste() {
   if (!fw::Clipboard()->HasFormat(CF_TEXT)) return;
   bool allow = true;
   std::string value = fw::Clipboard()->AsText();
-  FireEvent(StateBefore(), grid_->OnClipboardPaste, this, allow);
-  FireEvent(StateBefore(), grid_->OnClipboardBeforePasteCell, this, grid_->GetRealCol(), grid_->Row(), value, allow);
+  TCellEditorEvents& events = host_->Events();
+  FireEvent(StateBefore(), events.OnClipboardPaste, this, allow);
+  FireEvent(StateBefore(), events.OnClipboardBeforePasteCell, this, host_->CurrentRealCol().Index(),
+            host_->CurrentRow().Index(), value, allow);
   if (!allow) return;
   if (value.size() >= 2 && value.compare(value.size() - 2, 2, "\r\n") == 0) value.erase(value.size() - 2);
   const bool replacing = SelLength() > 0;
   const int start = SelStart();
   SetSelText(value);
-  grid_->SetCurrentCellEdit(Text());
+  host_->SetCurrentCellEditText(Text());
   if (replacing) {
     SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + static_cast<int>(value.size())));
   } else {
@@ -258,7 +245,8 @@ void TGridEditBtn::Dispatch(fw::TMessage& Message) {
 
 void TGridEditBtn::DblClick() {
   TAsgEditBtn::DblClick();
-  FireEvent(Completed(), grid_->OnDblClickCell, grid_, grid_->Row(), grid_->GetRealCol());
+  FireEvent(Completed(), host_->Events().OnDblClickCell, &host_->Owner(), host_->CurrentRow().Index(),
+            host_->CurrentRealCol().Index());
 }
 
 void TGridEditBtn::Change() {
@@ -267,17 +255,16 @@ void TGridEditBtn::Change() {
 }
 
 void TGridEditBtn::DoExit() {
-  grid_->HideCellEditor();
+  host_->CloseEditor();
   TAsgEditBtn::DoExit();
 }
 
-TGridUnitEditBtn::TGridUnitEditBtn(TVxStringGrid* AOwner)
-    : TAsgUnitEditBtn(AOwner), grid_(AOwner), host_(EditorHostOf(AOwner)) {
+TGridUnitEditBtn::TGridUnitEditBtn(fw::TComponent* AOwner) : TAsgUnitEditBtn(AOwner), host_(EditorHostOf(AOwner)) {
   OnClickBtn = [this](fw::TObject* Sender) { EllipsButtonClick(Sender); };
 }
 
 void TGridUnitEditBtn::EllipsButtonClick(fw::TObject*) {
-  SetText(grid_->EllipsClick(Text()));
+  SetText(host_->EllipsClick(Text()));
   SelectAll();
   Repaint();
 }
@@ -298,30 +285,27 @@ void TGridUnitEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
     const bool changed = host_->ValueChanged();
-    std::string current;
     const bool valid = host_->TakeEditorValue(GetTextWithUnit());
-    grid_->GetCurrentCellRaw(current);
+    const std::string current = host_->CurrentCellText();
     if (!valid) {
       SetText(current);
       return;
     }
     if (changed) SetTextWithUnit(current);
   }
-  if (Key == VK_RETURN && grid_->Navigation()->AdvanceOnEnter()) {
+  if (Key == VK_RETURN && host_->Navigation()->AdvanceOnEnter()) {
     Key = 0;
     host_->Leave(TEditorExit::Advance);
     return;
   }
-  if (Key == VK_TAB && grid_->Options().Contains(fw::goTabs)) {
+  if (Key == VK_TAB && host_->Options().Contains(fw::goTabs)) {
     host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     return;
   }
   if (Key == VK_ESCAPE) {
     host_->CancelEditorValue();
     SetUnitID("");
-    std::string current;
-    grid_->GetCurrentCellRaw(current);
-    SetText(current);
+    SetText(host_->CurrentCellText());
   }
   host_->HandleEditorKey(Key, Shift);
 }
@@ -329,7 +313,7 @@ void TGridUnitEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
 void TGridUnitEditBtn::Dispatch(fw::TMessage& Message) {
   if (Message.Msg == fw::CM_WANTSPECIALKEY &&
       (Message.WParam == VK_RETURN || Message.WParam == VK_ESCAPE ||
-       (Message.WParam == VK_TAB && grid_->Options().Contains(fw::goTabs)))) {
+       (Message.WParam == VK_TAB && host_->Options().Contains(fw::goTabs)))) {
     Message.Result = 1;
     return;
   }
@@ -337,7 +321,7 @@ void TGridUnitEditBtn::Dispatch(fw::TMessage& Message) {
 }
 
 void TGridUnitEditBtn::DoExit() {
-  grid_->HideCellEditor();
+  host_->CloseEditor();
   TAsgUnitEditBtn::DoExit();
 }
 

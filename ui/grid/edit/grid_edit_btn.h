@@ -10,11 +10,11 @@
 namespace ui {
 
 class TEditorHost;
-class TVxStringGrid;
 
 class TGridEditBtn : public TAsgEditBtn {
  public:
-  explicit TGridEditBtn(TVxStringGrid* AOwner);
+  // AOwner: the grid.
+  explicit TGridEditBtn(fw::TComponent* AOwner);
 
   // The button's click ends the edit once the value is taken.
   bool StopEditAfterClick = false;
@@ -38,7 +38,6 @@ class TGridEditBtn : public TAsgEditBtn {
   void Lookup();
   void Paste();
 
-  TVxStringGrid* grid_;
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
   TEditorHost* host_ = nullptr;
   bool lookupEnabled_ = true;
@@ -47,7 +46,7 @@ class TGridEditBtn : public TAsgEditBtn {
 
 class TGridUnitEditBtn : public TAsgUnitEditBtn {
  public:
-  explicit TGridUnitEditBtn(TVxStringGrid* AOwner);
+  explicit TGridUnitEditBtn(fw::TComponent* AOwner);
 
   void EllipsButtonClick(fw::TObject* Sender);
   void Dispatch(fw::TMessage& Message) override;
@@ -58,7 +57,6 @@ class TGridUnitEditBtn : public TAsgUnitEditBtn {
   void DoExit() override;
 
  private:
-  TVxStringGrid* grid_;
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
   TEditorHost* host_ = nullptr;
 };

@@ -56,12 +56,12 @@ class TGridEditing final : public TEditorHost {
 
   // ---- The editor host: what the kinds' editors and their controls ask (editor_host.h says what each is) ----
   // defined in: kind_host.cpp cell_validation.cpp edit_cycle.cpp edit_state.cpp editor_show.cpp
-  // defined in: editor_tab_leave.cpp editor_value.cpp
-  TVxStringGrid& Grid() const override { return q; }
+  // defined in: editor_tab_leave.cpp editor_value.cpp host_grid_view.cpp
   TKindEditors& Kinds() override { return *kinds_; }
   std::string CellEditText(TDisplCol col, TDisplRow row) override;
   int EditLimit() override;
   void AskEditorProp(TRealCol col, TDisplRow row) override;
+  void AskEditorPropKeepingLink(TRealCol col, TDisplRow row) override;
   char TypedChar() const override { return typedChar_; }
   int TakeSpinPress() override;
   void MarkEditing(bool on) override { editing_ = on; }
@@ -111,6 +111,69 @@ class TGridEditing final : public TEditorHost {
   void CloseButtonEditor(fw::TWinControl* button) override;
   bool CaretPositionRequest() const override { return caretPositionRequest_; }
   void SetCaretPositionRequest(bool on) override { caretPositionRequest_ = on; }
+  void WalkToNeighbour(bool right, const std::string& text) override;
+  // What the kinds see of the grid: each the grid's member of the same purpose (virtual ones dispatch to a
+  // derived grid).
+  fw::TCustomControl& Owner() const override;
+  const TGridPlatformFlags& Platform() const override;
+  TNavigation* Navigation() const override;
+  TMouseActions* MouseActions() const override;
+  TControlLook* ControlLook() const override;
+  TSizeWhileTyping* SizeWhileTyping() const override;
+  fw::TGridOptions Options() const override;
+  TGridLook Look() const override;
+  int CurrentStyle() const override;
+  const TControlFaceColors& FaceColors() const override;
+  bool WrapsText() const override;
+  TEditorTextSettings TextSettings() const override;
+  fw::TStringList* LookupItems() override;
+  UINT WheelMessage() const override;
+  fw::TCustomImageList* Images() const override;
+  TCellEditorEvents& Events() override;
+  void CheckBoxClick(TRealCol col, TDisplRow row, bool state) override;
+  void ColorSelect() override;
+  void ImageSelect() override;
+  std::string EllipsClick(const std::string& text) override;
+  void RichEditSelectionChanged() override;
+  void ReportSelection() override;
+  TDisplCol CurrentCol() const override;
+  TRealCol CurrentRealCol() const override;
+  TDisplRow CurrentRow() const override;
+  TRealCol RealOf(TDisplCol col) const override;
+  TDisplCol DisplOf(TRealCol col) const override;
+  std::string CurrentCellText() override;
+  void SetCurrentCellText(const std::string& text) override;
+  void SetCurrentCellEditText(const std::string& text) override;
+  bool CheckValue(const std::string& value) override;
+  bool CheckWideValue(const std::wstring& value) override;
+  std::string CellText(TRealCol col, TDisplRow row) override;
+  void SetCellText(TRealCol col, TDisplRow row, const std::string& text) override;
+  void WriteBackText(TRealCol col, TDisplRow row, const std::string& text) override;
+  void SetCellInt(TRealCol col, TDisplRow row, int value) override;
+  void SetCellFloat(TRealCol col, TDisplRow row, double value) override;
+  void SetCellDate(TRealCol col, TDisplRow row, fw::TDateTime value) override;
+  std::wstring CellWideText(TRealCol col, TDisplRow row) override;
+  void SetCellWideText(TRealCol col, TDisplRow row, const std::wstring& text) override;
+  TCellType CellType(TRealCol col, TDisplRow row) override;
+  fw::TColor ShapeColor(TRealCol col, TDisplRow row) override;
+  void SetShapeColor(TRealCol col, TDisplRow row, fw::TColor color) override;
+  fw::TColor BrushColor(TRealCol col, TDisplRow row) override;
+  void SetBrushColor(TRealCol col, TDisplRow row, fw::TColor color) override;
+  bool CellImageIndex(TRealCol col, TDisplRow row, int& index) override;
+  void SetCellImageIndex(TRealCol col, TDisplRow row, int index) override;
+  void CellToRich(TRealCol col, TDisplRow row, fw::TRichEdit* editor) override;
+  TEditLink* EditLink() const override;
+  void BindEditLink(TEditLink& link) override;
+  fw::TRect CellRect(TDisplCol col, TDisplRow row) override;
+  fw::TPoint CellMargin() const override;
+  int RowHeight(TDisplRow row) override;
+  void SetRowHeight(TDisplRow row, int height) override;
+  void RepaintCell(TDisplCol col, TDisplRow row) override;
+  void InvalidateCellArea(TDisplCol col, TDisplRow row) override;
+  void CloseEditor() override;
+  void OpenEditor() override;
+  void RestoreValueBeforeEdit() override;
+  void TabAdvance(bool backward) override;
 
   // ---- The kinds' editors and the editor shown ----------------------------------------------------------
   // defined in: kind_host.cpp edit_state.cpp editor_look.cpp editor_show.cpp editor_styles.cpp editor_value.cpp

@@ -2,13 +2,14 @@
 
 #include "framework/controls/messages.h"
 #include "ui/foundation/fire_event.h"
+#include "framework/controls/custom_control.h"
 #include "ui/grid/edit/editor_host.h"
-#include "ui/grid/string_grid.h"
+#include "ui/grid/events/cell_editor_events.h"
+#include "ui/grid/settings/navigation.h"
 
 namespace ui {
 
 TGridSpin::TGridSpin(fw::TComponent* AOwner) : TAsgSpinEdit(AOwner) {
-  grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
   host_ = EditorHostOf(AOwner);
   MaxValue = 100;
   MinValue = 0;
@@ -16,22 +17,24 @@ TGridSpin::TGridSpin(fw::TComponent* AOwner) : TAsgSpinEdit(AOwner) {
 }
 
 void TGridSpin::FireSpinClick(bool up) {
-  if (grid_ == nullptr) return;
+  if (host_ == nullptr) return;
   // Reported by the real column, as the keys' steps are.
-  const int col = grid_->GetRealCol();
-  const int row = grid_->Row();
+  const int col = host_->CurrentRealCol().Index();
+  const int row = host_->CurrentRow().Index();
+  TCellEditorEvents& events = host_->Events();
+  fw::TCustomControl* grid = &host_->Owner();
   switch (SpinType()) {
     case sptNormal:
-      FireEvent(Completed(), grid_->OnSpinClick, grid_, col, row, Value(), up);
+      FireEvent(Completed(), events.OnSpinClick, grid, col, row, Value(), up);
       break;
     case sptFloat:
-      FireEvent(Completed(), grid_->OnFloatSpinClick, grid_, col, row, FloatValue(), up);
+      FireEvent(Completed(), events.OnFloatSpinClick, grid, col, row, FloatValue(), up);
       break;
     case sptDate:
-      FireEvent(Completed(), grid_->OnDateSpinClick, grid_, col, row, DateValue(), up);
+      FireEvent(Completed(), events.OnDateSpinClick, grid, col, row, DateValue(), up);
       break;
     case sptTime:
-      FireEvent(Completed(), grid_->OnTimeSpinClick, grid_, col, row, TimeValue(), up);
+      FireEvent(Completed(), events.OnTimeSpinClick, grid, col, row, TimeValue(), up);
       break;
   }
 }
@@ -55,21 +58,21 @@ bool TGridSpin::WriteAndValidate() {
   const bool changed = host_->EditorValueChanged(Text());
   std::string stored;
   if (!host_->TakeEditorValue(Text())) {
-    grid_->GetCurrentCellRaw(stored);
+    stored = host_->CurrentCellText();
     SetText(stored);
     SetSelStart(static_cast<int>(stored.size()));
     Repaint();
     return false;
   }
   if (changed) {
-    grid_->GetCurrentCellRaw(stored);
+    stored = host_->CurrentCellText();
     SetText(stored);
   }
   return true;
 }
 
 void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (grid_ == nullptr) {
+  if (host_ == nullptr) {
     TAsgSpinEdit::KeyDown(Key, Shift);
     return;
   }
@@ -82,7 +85,8 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
         },
         // Told as a step of the integer spin, whatever the spin type.
         [this, toMax] {
-          FireEvent(Completed(), grid_->OnSpinClick, grid_, grid_->GetRealCol(), grid_->Row(), Value(), toMax);
+          FireEvent(Completed(), host_->Events().OnSpinClick, &host_->Owner(), host_->CurrentRealCol().Index(),
+                    host_->CurrentRow().Index(), Value(), toMax);
         });
   }
   switch (Key) {
@@ -100,9 +104,9 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
         Key = 0;
         return;
       }
-      if (Key == VK_TAB && grid_->Options().Contains(fw::goTabs)) {
+      if (Key == VK_TAB && host_->Options().Contains(fw::goTabs)) {
         host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-      } else if (Key == VK_RETURN && grid_->Navigation()->AdvanceOnEnter()) {
+      } else if (Key == VK_RETURN && host_->Navigation()->AdvanceOnEnter()) {
         host_->Leave(TEditorExit::Advance);
       } else {
         host_->HandleEditorKey(Key, Shift);
@@ -126,13 +130,13 @@ void TGridSpin::KeyPress(char& Key) {
 
 void TGridSpin::Change() {
   TAsgSpinEdit::Change();
-  if (grid_ != nullptr) host_->ReportEditorChange(Text());
+  if (host_ != nullptr) host_->ReportEditorChange(Text());
 }
 
 void TGridSpin::DoExit() {
   // The value goes back within its limits: clamp first, then write back.
   ClampOnExit();
-  if (grid_ != nullptr) grid_->HideCellEditor();
+  if (host_ != nullptr) host_->CloseEditor();
   fw::TCustomMaskEdit::DoExit();
 }
 
@@ -149,7 +153,7 @@ void TGridSpin::Dispatch(fw::TMessage& Message) {
     TAsgSpinEdit::Dispatch(Message);
     const WORD key = static_cast<WORD>(Message.WParam);
     if (key == VK_RETURN || key == VK_ESCAPE ||
-        (key == VK_TAB && grid_ != nullptr && grid_->Options().Contains(fw::goTabs))) {
+        (key == VK_TAB && host_ != nullptr && host_->Options().Contains(fw::goTabs))) {
       Message.Result = 1;
     }
     return;

@@ -11,7 +11,6 @@
 namespace ui {
 
 class TEditorHost;
-class TVxStringGrid;
 
 class TGridSpin : public TAsgSpinEdit {
  public:
@@ -21,7 +20,6 @@ class TGridSpin : public TAsgSpinEdit {
   void RebuildWindow() { RecreateWnd(); }
   void UpClick(fw::TObject* Sender) override;
   void DownClick(fw::TObject* Sender) override;
-  TVxStringGrid* Grid() const { return grid_; }
 
   // Tab and Enter characters are dropped.
   void WndProc(fw::TMessage& Message) override;
@@ -42,7 +40,6 @@ class TGridSpin : public TAsgSpinEdit {
   // Enter or Tab: the text into the cell and validated; false when refused (the editor stays).
   bool WriteAndValidate();
 
-  TVxStringGrid* grid_ = nullptr;
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
   TEditorHost* host_ = nullptr;
 };

@@ -8,17 +8,21 @@
 #include "ui/dropdown/unicode/wide_text.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/editor_chars.h"
+#include "framework/classes/stringlist.h"
+#include "framework/controls/custom_control.h"
 #include "ui/grid/edit/editor_host.h"
-#include "ui/grid/string_grid.h"
+#include "ui/grid/events/cell_editor_events.h"
+#include "ui/grid/settings/control_look.h"
+#include "ui/grid/settings/navigation.h"
 
 namespace ui {
 
-// The steps the Unicode editors share; the grid lets them reach its editor hooks.
+// The steps the Unicode editors share, through the grid's editor host.
 struct TUniEditorSteps {
 // Enter and Escape are always the editor's; Tab is while the grid tabs between cells.
-static void AnswerSpecialKey(TVxStringGrid* grid, fw::TMessage& Message) {
+static void AnswerSpecialKey(TEditorHost* host, fw::TMessage& Message) {
   const WPARAM key = Message.WParam;
-  if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && grid->Options().Contains(fw::goTabs))) {
+  if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && host->Options().Contains(fw::goTabs))) {
     Message.Result = 1;
   }
 }
@@ -29,8 +33,8 @@ static void CaretToEnd(HWND window) {
 }
 
 // The grid's wide text of the current cell.
-static std::wstring CurrentWideText(TVxStringGrid* grid) {
-  return grid->GetCellWideText(grid->GetRealCol(), grid->Row());
+static std::wstring CurrentWideText(TEditorHost* host) {
+  return host->CellWideText(host->CurrentRealCol(), host->CurrentRow());
 }
 
 // The characters the one-line edits drop (Tab and Enter) and the memo drops (Tab): answered unprocessed.
@@ -40,9 +44,9 @@ static bool DropsChar(const fw::TMessage& Message, bool dropsEnter) {
 
 // After the control's own handling: the special keys it wants and the caret once the focus comes.
 template <class Edit>
-static void AfterUniEditMessage(Edit* edit, TVxStringGrid* grid, fw::TMessage& Message) {
-  if (Message.Msg == fw::CM_WANTSPECIALKEY) AnswerSpecialKey(grid, Message);
-  if (Message.Msg == WM_SETFOCUS && !grid->Navigation()->EditSelectAll() && edit->HandleAllocated()) {
+static void AfterUniEditMessage(Edit* edit, TEditorHost* host, fw::TMessage& Message) {
+  if (Message.Msg == fw::CM_WANTSPECIALKEY) AnswerSpecialKey(host, Message);
+  if (Message.Msg == WM_SETFOCUS && !host->Navigation()->EditSelectAll() && edit->HandleAllocated()) {
     CaretToEnd(edit->Handle());
   }
 }
@@ -54,15 +58,15 @@ static bool ReopenedOnExit(fw::TWinControl* edit) { return edit->Visible(); }
 // The exit of a wide editor: its text written back, a blank left behind (none in an editor the refusal of its
 // value opened again).
 template <class Edit>
-static void ExitUniEdit(Edit* edit, TVxStringGrid* grid) {
-  grid->HideCellEditor();
+static void ExitUniEdit(Edit* edit, TEditorHost* host) {
+  host->CloseEditor();
   if (!ReopenedOnExit(edit)) edit->SetText(L" ");
 }
 
 // A refused wide value: the editor shows the cell's text again, caret at the end.
 template <class Edit>
-static void ShowCellTextAgain(Edit* edit, TVxStringGrid* grid) {
-  edit->SetText(CurrentWideText(grid));
+static void ShowCellTextAgain(Edit* edit, TEditorHost* host) {
+  edit->SetText(CurrentWideText(host));
   if (edit->HandleAllocated()) CaretToEnd(edit->Handle());
   edit->Repaint();
 }
@@ -71,55 +75,55 @@ static void ShowCellTextAgain(Edit* edit, TVxStringGrid* grid) {
 // and the memo write into the cell first; an unchanged one leaves the cell's own text, which is checked.
 // False when the check refused it: the editor shows the cell's text again.
 template <class Edit>
-static bool TakeWideValue(Edit* edit, TVxStringGrid* grid, bool writeFirst) {
-  const bool changed = EditorHostOf(*grid).ValueChanged();
-  const std::wstring text = changed ? edit->Text() : CurrentWideText(grid);
+static bool TakeWideValue(Edit* edit, TEditorHost* host, bool writeFirst) {
+  const bool changed = host->ValueChanged();
+  const std::wstring text = changed ? edit->Text() : CurrentWideText(host);
   // Into the cell the editor edits: in a merged area its base, never the cell under the area.
-  if (writeFirst && changed) EditorHostOf(*grid).StoreWideTextAtBase(grid->GetRealCol(), grid->Row(), text);
-  if (!grid->ValidateWideCell(text)) {
-    ShowCellTextAgain(edit, grid);
+  if (writeFirst && changed) host->StoreWideTextAtBase(host->CurrentRealCol().Index(), host->CurrentRow().Index(), text);
+  if (!host->CheckWideValue(text)) {
+    ShowCellTextAgain(edit, host);
     return false;
   }
-  if (writeFirst && changed) edit->SetText(CurrentWideText(grid));
+  if (writeFirst && changed) edit->SetText(CurrentWideText(host));
   return true;
 }
 
 // The key-down rules of the one-line edits (the edit-with-button writes the text into the cell first).
 template <class Edit>
-static bool UniEditKeyDown(Edit* edit, TVxStringGrid* grid, WORD& Key, fw::TShiftState Shift, bool writeFirst) {
+static bool UniEditKeyDown(Edit* edit, TEditorHost* host, WORD& Key, fw::TShiftState Shift, bool writeFirst) {
   if (Key != VK_TAB && Key != VK_RETURN && Key != VK_ESCAPE && Key != VK_UP && Key != VK_DOWN) return false;
-  if (Key != VK_ESCAPE && !TakeWideValue(edit, grid, writeFirst)) return true;
-  if (Key == VK_TAB && grid->Options().Contains(fw::goTabs)) {
-    EditorHostOf(*grid).LeaveEditorByTab(Shift.Contains(fw::ssShift));
+  if (Key != VK_ESCAPE && !TakeWideValue(edit, host, writeFirst)) return true;
+  if (Key == VK_TAB && host->Options().Contains(fw::goTabs)) {
+    host->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     return true;
   }
   if (Key == VK_ESCAPE) {
     // A cancelled edit writes nothing back.
-    EditorHostOf(*grid).CancelEditorValue();
-    edit->SetText(CurrentWideText(grid));
+    host->CancelEditorValue();
+    edit->SetText(CurrentWideText(host));
   }
-  EditorHostOf(*grid).HandleEditorKey(Key, Shift);
+  host->HandleEditorKey(Key, Shift);
   return true;
 }
 
 };
 
-TGridUniEdit::TGridUniEdit(TVxStringGrid* AOwner)
-    : TAsgUniEdit(AOwner), grid_(AOwner), host_(EditorHostOf(AOwner)) {}
+TGridUniEdit::TGridUniEdit(fw::TComponent* AOwner)
+    : TAsgUniEdit(AOwner), host_(EditorHostOf(AOwner)) {}
 
 void TGridUniEdit::Dispatch(fw::TMessage& Message) {
   if (TUniEditorSteps::DropsChar(Message, true)) return;
   TAsgUniEdit::Dispatch(Message);
-  TUniEditorSteps::AfterUniEditMessage(this, grid_, Message);
+  TUniEditorSteps::AfterUniEditMessage(this, host_, Message);
 }
 
 void TGridUniEdit::DoExit() {
-  TUniEditorSteps::ExitUniEdit(this, grid_);
+  TUniEditorSteps::ExitUniEdit(this, host_);
   TAsgUniEdit::DoExit();
 }
 
 void TGridUniEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (!TUniEditorSteps::UniEditKeyDown(this, grid_, Key, Shift, false)) TAsgUniEdit::KeyDown(Key, Shift);
+  if (!TUniEditorSteps::UniEditKeyDown(this, host_, Key, Shift, false)) TAsgUniEdit::KeyDown(Key, Shift);
 }
 
 void TGridUniEdit::KeyPress(char& Key) {
@@ -127,8 +131,8 @@ void TGridUniEdit::KeyPress(char& Key) {
   TAsgUniEdit::KeyPress(Key);
 }
 
-TGridUniMemo::TGridUniMemo(TVxStringGrid* AOwner)
-    : TAsgUniMemo(AOwner), grid_(AOwner), host_(EditorHostOf(AOwner)) {
+TGridUniMemo::TGridUniMemo(fw::TComponent* AOwner)
+    : TAsgUniMemo(AOwner), host_(EditorHostOf(AOwner)) {
   SetWantReturns(true);
 }
 
@@ -140,11 +144,11 @@ void TGridUniMemo::CreateParams(fw::TCreateParams& Params) {
 void TGridUniMemo::Dispatch(fw::TMessage& Message) {
   if (TUniEditorSteps::DropsChar(Message, false)) return;
   TAsgUniMemo::Dispatch(Message);
-  TUniEditorSteps::AfterUniEditMessage(this, grid_, Message);
+  TUniEditorSteps::AfterUniEditMessage(this, host_, Message);
 }
 
 void TGridUniMemo::DoExit() {
-  TUniEditorSteps::ExitUniEdit(this, grid_);
+  TUniEditorSteps::ExitUniEdit(this, host_);
   TAsgUniMemo::DoExit();
 }
 
@@ -154,8 +158,8 @@ void TGridUniMemo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_TAB) {
-    if (!TUniEditorSteps::TakeWideValue(this, grid_, true)) return;
-    if (grid_->Options().Contains(fw::goTabs)) {
+    if (!TUniEditorSteps::TakeWideValue(this, host_, true)) return;
+    if (host_->Options().Contains(fw::goTabs)) {
       host_->MarkEditing(true);  // so that hiding the editor writes the memo back
       host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
       return;
@@ -163,27 +167,27 @@ void TGridUniMemo::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   if (Key == VK_ESCAPE) {
     host_->CancelEditorValue();
-    SetText(TUniEditorSteps::CurrentWideText(grid_));
+    SetText(TUniEditorSteps::CurrentWideText(host_));
   }
   host_->HandleEditorKey(Key, Shift);
 }
 
-TGridUniEditBtn::TGridUniEditBtn(TVxStringGrid* AOwner)
-    : TAsgUniEditBtn(AOwner), grid_(AOwner), host_(EditorHostOf(AOwner)) {}
+TGridUniEditBtn::TGridUniEditBtn(fw::TComponent* AOwner)
+    : TAsgUniEditBtn(AOwner), host_(EditorHostOf(AOwner)) {}
 
 void TGridUniEditBtn::Dispatch(fw::TMessage& Message) {
   if (TUniEditorSteps::DropsChar(Message, true)) return;
   TAsgUniEditBtn::Dispatch(Message);
-  TUniEditorSteps::AfterUniEditMessage(this, grid_, Message);
+  TUniEditorSteps::AfterUniEditMessage(this, host_, Message);
 }
 
 void TGridUniEditBtn::DoExit() {
-  TUniEditorSteps::ExitUniEdit(this, grid_);
+  TUniEditorSteps::ExitUniEdit(this, host_);
   TAsgUniEditBtn::DoExit();
 }
 
 void TGridUniEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (!TUniEditorSteps::UniEditKeyDown(this, grid_, Key, Shift, true)) TAsgUniEditBtn::KeyDown(Key, Shift);
+  if (!TUniEditorSteps::UniEditKeyDown(this, host_, Key, Shift, true)) TAsgUniEditBtn::KeyDown(Key, Shift);
 }
 
 void TGridUniEditBtn::KeyPress(char& Key) {
@@ -191,8 +195,8 @@ void TGridUniEditBtn::KeyPress(char& Key) {
   TAsgUniEditBtn::KeyPress(Key);
 }
 
-TGridUniCombo::TGridUniCombo(TVxStringGrid* AOwner)
-    : TASGUniComboBox(AOwner), grid_(AOwner), host_(EditorHostOf(AOwner)) {
+TGridUniCombo::TGridUniCombo(fw::TComponent* AOwner)
+    : TASGUniComboBox(AOwner), host_(EditorHostOf(AOwner)) {
   SetButtonWidth(16);
 }
 
@@ -203,17 +207,19 @@ void TGridUniCombo::ReportComboValue(fw::TObject* Sender) {
 
 void TGridUniCombo::FireComboChange(fw::TObject* Sender, int index) {
   const std::string text = index >= 0 && index < Items()->Count() ? NarrowText(Items()->Strings(index)) : std::string();
-  const int col = grid_->GetRealCol();
-  const int row = grid_->Row();
-  FireEvent(Completed(), grid_->OnComboChange, Sender, col, row, index, text);
-  if (grid_->OnComboObjectChange) {
+  const int col = host_->CurrentRealCol().Index();
+  const int row = host_->CurrentRow().Index();
+  TCellEditorEvents& events = host_->Events();
+  FireEvent(Completed(), events.OnComboChange, Sender, col, row, index, text);
+  if (events.OnComboObjectChange) {
     fw::TObject* object = index >= 0 && index < Items()->Count() ? Items()->GetObjectAt(index) : nullptr;
-    FireEvent(Completed(), grid_->OnComboObjectChange, grid_, col, row, index, text, object);
+    FireEvent(Completed(), events.OnComboObjectChange, &host_->Owner(), col, row, index, text, object);
   }
 }
 
 void TGridUniCombo::WndProc(fw::TMessage& Message) {
-  const bool wheel = Message.Msg == WM_MOUSEWHEEL || (grid_->WheelMessage() != 0 && Message.Msg == grid_->WheelMessage());
+  const bool wheel =
+      Message.Msg == WM_MOUSEWHEEL || (host_->WheelMessage() != 0 && Message.Msg == host_->WheelMessage());
   if (!wheel) {
     TASGUniComboBox::WndProc(Message);
     return;
@@ -228,7 +234,7 @@ void TGridUniCombo::WndProc(fw::TMessage& Message) {
   const int now = ItemIndex();
   const std::string text = now >= 0 ? NarrowText(Items()->Strings(now)) : std::string();
   host_->ReportEditorChange(text);
-  ReportComboValue(grid_);
+  ReportComboValue(&host_->Owner());
   Message.Result = 0;
 }
 
@@ -236,13 +242,13 @@ void TGridUniCombo::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
     case fw::CM_WANTSPECIALKEY:
       TASGUniComboBox::Dispatch(Message);
-      TUniEditorSteps::AnswerSpecialKey(grid_, Message);
+      TUniEditorSteps::AnswerSpecialKey(host_, Message);
       return;
     case fw::CN_COMMAND: {
       const WORD code = HIWORD(Message.WParam);
       if (code == CBN_DROPDOWN) listOpening_.Opened(Text());
       if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) listOpening_.Taken();
-      if (code == CBN_SELCHANGE) ReportComboValue(grid_);
+      if (code == CBN_SELCHANGE) ReportComboValue(&host_->Owner());
       TASGUniComboBox::Dispatch(Message);
       return;
     }
@@ -260,8 +266,8 @@ void TGridUniCombo::DoEnter() {
 void TGridUniCombo::DoExit() {
   listOpening_.KeepOpeningText(this);
   const std::wstring text = Text();
-  if (grid_->LookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
-  grid_->HideCellEditor();
+  if (host_->TextSettings().lookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
+  host_->CloseEditor();
   if (Style() == fw::csDropDown && !TUniEditorSteps::ReopenedOnExit(this)) SetText(L" ");
   TASGUniComboBox::DoExit();
 }
@@ -292,14 +298,14 @@ void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     // goes in after it.
     host_->CancelEditorValue();
     SetItemIndex(-1);
-    SetText(TUniEditorSteps::CurrentWideText(grid_));
+    SetText(TUniEditorSteps::CurrentWideText(host_));
     HearOpeningValue();
   }
   // Enter and Tab check the value before it leaves, as from the other one-line editors: a value left unchecked
   // here would be written back with no validation at all.
-  const bool tabs = grid_->Options().Contains(fw::goTabs);
+  const bool tabs = host_->Options().Contains(fw::goTabs);
   if (Key == VK_RETURN || Key == VK_TAB) listOpening_.KeepOpeningText(this);
-  if ((Key == VK_RETURN || (Key == VK_TAB && tabs)) && !TUniEditorSteps::TakeWideValue(this, grid_, false)) {
+  if ((Key == VK_RETURN || (Key == VK_TAB && tabs)) && !TUniEditorSteps::TakeWideValue(this, host_, false)) {
     Key = 0;
     return;
   }
@@ -329,8 +335,8 @@ void TGridUniCombo::KeyPress(char& Key) {
 void TGridUniCombo::FitDropDownWidth() {
   if (!HandleAllocated()) return;
   int width = Width();
-  const HDC dc = grid_->Canvas()->Handle();
-  const bool scrolls = Items()->Count() > grid_->ControlLook()->DropDownCount();
+  const HDC dc = host_->Owner().Canvas()->Handle();
+  const bool scrolls = Items()->Count() > host_->ControlLook()->DropDownCount();
   for (int i = 0; i < Items()->Count(); ++i) {
     const std::wstring item = Items()->Strings(i);
     SIZE size{};
@@ -341,13 +347,16 @@ void TGridUniCombo::FitDropDownWidth() {
 }
 
 void TGridUniCombo::AutoComplete() {
-  if (!autoCompleteArmed_ || !grid_->Lookup || !HandleAllocated()) return;
+  const TEditorTextSettings settings = host_->TextSettings();
+  if (!autoCompleteArmed_ || !settings.lookup || !HandleAllocated()) return;
   DWORD start = 0;
   SendMessageW(Handle(), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), 0);
   const std::wstring text = Text();
   const std::wstring typed = text.substr(0, std::min<size_t>(start, text.size()));
   if (typed.empty()) return;
-  const auto fold = [this](std::wstring s) { return grid_->LookupCaseSensitive ? s : UpperWideText(std::move(s)); };
+  const auto fold = [&settings](std::wstring s) {
+    return settings.lookupCaseSensitive ? s : UpperWideText(std::move(s));
+  };
   const std::wstring prefix = fold(typed);
   for (int i = 0; i < Items()->Count(); ++i) {
     const std::wstring item = Items()->Strings(i);

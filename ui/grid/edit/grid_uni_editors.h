@@ -16,11 +16,10 @@
 namespace ui {
 
 class TEditorHost;
-class TVxStringGrid;
 
 class TGridUniEdit : public TAsgUniEdit {
  public:
-  explicit TGridUniEdit(TVxStringGrid* AOwner);
+  explicit TGridUniEdit(fw::TComponent* AOwner);
   // Makes the window anew before the grid shows the editor.
   void RebuildWindow() { RecreateWnd(); }
   void Dispatch(fw::TMessage& Message) override;
@@ -31,14 +30,13 @@ class TGridUniEdit : public TAsgUniEdit {
   void KeyPress(char& Key) override;
 
  private:
-  TVxStringGrid* grid_;
-  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+  // The grid's editor host, the edit cycle as the editor sees it (the owner is the grid).
   TEditorHost* host_ = nullptr;
 };
 
 class TGridUniMemo : public TAsgUniMemo {
  public:
-  explicit TGridUniMemo(TVxStringGrid* AOwner);
+  explicit TGridUniMemo(fw::TComponent* AOwner);
   void RebuildWindow() { RecreateWnd(); }
   void Dispatch(fw::TMessage& Message) override;
 
@@ -49,14 +47,13 @@ class TGridUniMemo : public TAsgUniMemo {
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
 
  private:
-  TVxStringGrid* grid_;
-  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+  // The grid's editor host, the edit cycle as the editor sees it (the owner is the grid).
   TEditorHost* host_ = nullptr;
 };
 
 class TGridUniEditBtn : public TAsgUniEditBtn {
  public:
-  explicit TGridUniEditBtn(TVxStringGrid* AOwner);
+  explicit TGridUniEditBtn(fw::TComponent* AOwner);
   void RebuildWindow() { RecreateWnd(); }
   void Dispatch(fw::TMessage& Message) override;
 
@@ -66,14 +63,13 @@ class TGridUniEditBtn : public TAsgUniEditBtn {
   void KeyPress(char& Key) override;
 
  private:
-  TVxStringGrid* grid_;
-  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+  // The grid's editor host, the edit cycle as the editor sees it (the owner is the grid).
   TEditorHost* host_ = nullptr;
 };
 
 class TGridUniCombo : public TASGUniComboBox {
  public:
-  explicit TGridUniCombo(TVxStringGrid* AOwner);
+  explicit TGridUniCombo(fw::TComponent* AOwner);
   void RebuildWindow() { RecreateWnd(); }
   // Widens the dropped list to its widest item (measured on the grid's canvas).
   void FitDropDownWidth();
@@ -99,8 +95,7 @@ class TGridUniCombo : public TASGUniComboBox {
   // the one heard last (no change, no event).
   void ReportComboValue(fw::TObject* Sender);
   void FireComboChange(fw::TObject* Sender, int index);
-  TVxStringGrid* grid_;
-  // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
+  // The grid's editor host, the edit cycle as the editor sees it (the owner is the grid).
   TEditorHost* host_ = nullptr;
   bool autoCompleteArmed_ = true;
   TComboListOpening<std::wstring> listOpening_;

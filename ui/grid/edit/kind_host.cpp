@@ -20,8 +20,6 @@ TEditorHost* EditorHostOf(fw::TComponent* owner) {
   return grid != nullptr ? &grid->EditPart() : nullptr;
 }
 
-TEditorHost& EditorHostOf(TVxStringGrid& grid) { return grid.EditPart(); }
-
 TGridEditing::TGridEditing(TVxStringGrid& grid) : q(grid), kinds_(std::make_unique<TKindEditors>(*this)) {}
 
 TGridEditing::~TGridEditing() = default;
@@ -77,7 +75,7 @@ void TGridEditing::NotifyDateTimeChange(const NMHDR* header) {
   if (own != nullptr && own->HandleAllocated() && header->hwndFrom == own->Handle()) return;
   // The grid's date picker has taken the notice: its value, in place now, is its change.
   const auto* picker = dynamic_cast<const TGridDatePicker*>(fw::FindControl(header->hwndFrom));
-  if (picker != nullptr && picker->Grid() == &q) {
+  if (picker != nullptr && picker->Owner() == &q) {
     ReportDateTimeChange(picker->Checked() ? picker->DateTime() : 0);
     return;
   }

@@ -4,13 +4,11 @@
 
 #include "framework/controls/create_params.h"
 #include "framework/controls/messages.h"
-#include "ui/grid/string_grid.h"
+#include "ui/grid/edit/editor_host.h"
 
 namespace ui {
 
-TVxRichEdit::TVxRichEdit(fw::TComponent* AOwner) : fw::TRichEdit(AOwner) {
-  grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
-}
+TVxRichEdit::TVxRichEdit(fw::TComponent* AOwner) : fw::TRichEdit(AOwner), inGrid_(EditorHostOf(AOwner) != nullptr) {}
 
 void TVxRichEdit::CreateParams(fw::TCreateParams& Params) {
   fw::TRichEdit::CreateParams(Params);
@@ -18,7 +16,7 @@ void TVxRichEdit::CreateParams(fw::TCreateParams& Params) {
 }
 
 void TVxRichEdit::RequestSize(const fw::TRect& Rect) {
-  if (grid_ != nullptr && SizeRequestRelay && !ComponentState().Contains(fw::csDesigning)) SizeRequestRelay(this, Rect);
+  if (inGrid_ && SizeRequestRelay && !ComponentState().Contains(fw::csDesigning)) SizeRequestRelay(this, Rect);
   fw::TRichEdit::RequestSize(Rect);
 }
 
@@ -36,13 +34,13 @@ void TVxRichEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
     TabRelay(Shift.Contains(fw::ssShift));
     return;
   }
-  if (grid_ != nullptr && GridKeyRelay && key == VK_ESCAPE && Visible()) {
+  if (inGrid_ && GridKeyRelay && key == VK_ESCAPE && Visible()) {
     Key = 0;
     GridKeyRelay(key);
     return;
   }
   fw::TRichEdit::KeyDown(Key, Shift);
-  if (grid_ != nullptr && GridKeyRelay && (key == VK_UP || key == VK_DOWN)) GridKeyRelay(key);
+  if (inGrid_ && GridKeyRelay && (key == VK_UP || key == VK_DOWN)) GridKeyRelay(key);
 }
 
 }  // namespace ui

@@ -10,8 +10,6 @@
 
 namespace ui {
 
-class TVxStringGrid;
-
 class TVxRichEdit : public fw::TRichEdit {
  public:
   // The owner, when it is a grid, is the grid served.
@@ -27,7 +25,6 @@ class TVxRichEdit : public fw::TRichEdit {
   int ReqHeight = 0;
   // Set before the window is made: the window is transparent (the hidden renderer's).
   bool TransparentWindow = false;
-  TVxStringGrid* Grid() const { return grid_; }
   // Set by the grid's rich-text kind that made it: the size its content asks for (the editor's row grows, the
   // renderer keeps it), and a key it hands to the grid while it edits (Escape while shown, Up and Down).
   std::function<void(TVxRichEdit* Sender, const fw::TRect& Requested)> SizeRequestRelay;
@@ -44,7 +41,8 @@ class TVxRichEdit : public fw::TRichEdit {
   void Dispatch(fw::TMessage& Message) override;
 
  private:
-  TVxStringGrid* grid_ = nullptr;
+  // Made by a grid (its owner): its relays serve that grid.
+  bool inGrid_ = false;
   bool locked_ = false;
 };
 

@@ -14,7 +14,7 @@ namespace ui {
 namespace {
 
 template <class TEditor>
-TVxCustomDropDown* CreateEditor(TVxStringGrid* grid) {
+TVxCustomDropDown* CreateEditor(fw::TWinControl* grid) {
   return fw::Create<TEditor>(grid);
 }
 

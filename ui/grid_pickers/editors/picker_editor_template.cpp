@@ -14,8 +14,9 @@
 #include "ui/dropdown/watch/time_picker_dropdown.h"
 #include "ui/dropdown/simple/trackbar_dropdown.h"
 #include "ui/foundation/fire_event.h"
+#include "framework/controls/custom_control.h"
 #include "ui/grid/edit/editor_host.h"
-#include "ui/grid/string_grid.h"
+#include "ui/grid/settings/navigation.h"
 
 namespace ui {
 
@@ -29,7 +30,7 @@ constexpr char kEscapeKey = 27;
 
 template <class TBase>
 TGridPickerEditor<TBase>::TGridPickerEditor(fw::TComponent* AOwner)
-    : TBase(AOwner), grid_(dynamic_cast<TVxStringGrid*>(AOwner)), host_(EditorHostOf(AOwner)) {}
+    : TBase(AOwner), host_(EditorHostOf(AOwner)) {}
 
 template <class TBase>
 void TGridPickerEditor<TBase>::AfterConstruction() {
@@ -58,7 +59,7 @@ template <class TBase>
 void TGridPickerEditor<TBase>::HandleEditorMessage(fw::TMessage& Message) {
   // A drop-down whose edit takes no typing lets only Enter and Escape reach its key events; the other keys
   // that leave the cell are handed to the key-down here, before the drop-down drops them.
-  if (Message.Msg == WM_KEYDOWN && grid_ != nullptr && !this->EditorEnabled() && this->Enabled()) {
+  if (Message.Msg == WM_KEYDOWN && host_ != nullptr && !this->EditorEnabled() && this->Enabled()) {
     WORD key = static_cast<WORD>(Message.WParam);
     const fw::TShiftState shift = fw::KeyboardShiftState();
     if (key != VK_RETURN && key != VK_ESCAPE && IsNavigationKey(key, shift)) {
@@ -77,7 +78,7 @@ void TGridPickerEditor<TBase>::Dispatch(fw::TMessage& Message) {
       // The drop-down's own answer may clear the key (Escape): the key is read first.
       const auto key = static_cast<WORD>(Message.WParam);
       TBase::Dispatch(Message);
-      if (grid_ == nullptr) return;
+      if (host_ == nullptr) return;
       if (key == VK_TAB && host_->EditorWantsTab()) Message.Result = 1;
       if ((key == VK_RETURN || key == VK_ESCAPE) && WantsEnterAndEscape()) Message.Result = 1;
       return;
@@ -95,7 +96,7 @@ void TGridPickerEditor<TBase>::Dispatch(fw::TMessage& Message) {
       return;
     case WM_SETFOCUS:
       TBase::Dispatch(Message);
-      if (grid_ != nullptr && PositionsCaretOnFocus()) PlaceCaretAtMouse();
+      if (host_ != nullptr && PositionsCaretOnFocus()) PlaceCaretAtMouse();
       return;
     default:
       TBase::Dispatch(Message);
@@ -119,7 +120,7 @@ void TGridPickerEditor<TBase>::PlaceCaretAtMouse() {
 template <class TBase>
 void TGridPickerEditor<TBase>::Change() {
   TBase::Change();
-  if (grid_ == nullptr || !made_) return;
+  if (host_ == nullptr || !made_) return;
   this->RunChangeHandler([this] { host_->ReportEditorChange(this->Text()); });
 }
 
@@ -134,9 +135,9 @@ bool TGridPickerEditor<TBase>::FocusGoesToPopup() const {
 template <class TBase>
 void TGridPickerEditor<TBase>::DoExit() {
   // The focus going into the editor's own list is no way out of the cell.
-  if (grid_ != nullptr && !FocusGoesToPopup()) {
-    if (grid_->Editing()) FinishEntry();
-    grid_->HideCellEditor();
+  if (host_ != nullptr && !FocusGoesToPopup()) {
+    if (host_->Editing()) FinishEntry();
+    host_->CloseEditor();
     // The edit is over, its value checked by the grid's validation: the control's mask, which a stand-alone
     // edit checks as it is left, has nothing left to refuse, and its refusal would only reach the
     // application as an error.
@@ -147,7 +148,7 @@ void TGridPickerEditor<TBase>::DoExit() {
 
 template <class TBase>
 void TGridPickerEditor<TBase>::KeyPress(char& Key) {
-  if (grid_ != nullptr) FireEvent(Completed(), grid_->OnKeyPress, this, Key);
+  if (host_ != nullptr) FireEvent(Completed(), host_->Owner().OnKeyPress, this, Key);
   if (Key == kEscapeKey || Key == kEnterKey || Key == kTabKey) Key = 0;
   TBase::KeyPress(Key);
 }
@@ -168,16 +169,14 @@ bool TGridPickerEditor<TBase>::TakeAndValidate(bool SelectRefused) {
 
 template <class TBase>
 void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (grid_ == nullptr || !IsNavigationKey(Key, Shift)) {
+  if (host_ == nullptr || !IsNavigationKey(Key, Shift)) {
     TBase::KeyDown(Key, Shift);
     return;
   }
   if (Key == VK_ESCAPE) {
     // A cancelled edit writes nothing back: the cell keeps what it held, whatever the editor shows.
     host_->CancelEditorValue();
-    std::string original;
-    grid_->GetCurrentCellRaw(original);
-    RestoreCellText(original);
+    RestoreCellText(host_->CurrentCellText());
     host_->Leave(TEditorExit::Stay);
     return;
   }
@@ -190,11 +189,7 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
       return;
     }
     // A value taken shows as the cell now holds it; an unchanged one stays as the editor shows it.
-    if (changed) {
-      std::string stored;
-      grid_->GetCurrentCellRaw(stored);
-      this->SetTextDirect(stored);
-    }
+    if (changed) this->SetTextDirect(host_->CurrentCellText());
   }
   if (tab) {
     if (!TakeAndValidate(false)) {
@@ -202,7 +197,7 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
       return;
     }
     // With goTabs the grid moves on and the key is done; without, a Tab is posted to the grid.
-    const bool tabs = grid_->Options().Contains(fw::goTabs);
+    const bool tabs = host_->Options().Contains(fw::goTabs);
     host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     if (tabs) {
       Key = 0;
@@ -210,7 +205,7 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
     }
   }
   if (this->DroppedDown()) {
-    grid_->HideCellEditor();
+    host_->CloseEditor();
     if (Key == VK_PRIOR || Key == VK_NEXT || Key == VK_UP || Key == VK_DOWN) Key = 0;
   } else if (Key == VK_END || (Key == VK_DOWN && Shift.Contains(fw::ssAlt))) {
     TBase::KeyDown(Key, Shift);
@@ -219,8 +214,8 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
   host_->HandleEditorKey(Key, Shift);
   // The grid's advance may have opened the new cell's editor already: a second opening would lay the text
   // editor over it.
-  TNavigation* navigation = grid_->Navigation();
-  if (navigation->AdvanceOnEnter() && navigation->AdvanceAutoEdit() && !grid_->Editing()) grid_->ShowCellEdit();
+  TNavigation* navigation = host_->Navigation();
+  if (navigation->AdvanceOnEnter() && navigation->AdvanceAutoEdit() && !host_->Editing()) host_->OpenEditor();
   Key = 0;
   TBase::KeyDown(Key, Shift);
 }

@@ -37,14 +37,14 @@
 namespace ui {
 
 class TEditorHost;
-class TVxStringGrid;
+
 template <class TBase>
 class TGridPickerEditor : public TBase {
  public:
   explicit TGridPickerEditor(fw::TComponent* AOwner);
 
-  // The grid that owns the editor; null when the owner is no grid.
-  TVxStringGrid* OwnerGrid() const { return grid_; }
+  // The editor host of the grid that owns the editor; null when the owner is no grid.
+  TEditorHost* OwnerHost() const { return host_; }
 
   void WndProc(fw::TMessage& Message) override;
   void Dispatch(fw::TMessage& Message) override;
@@ -82,7 +82,6 @@ class TGridPickerEditor : public TBase {
   // The window taking the focus from the editor is its pop-up or lies in it.
   bool FocusGoesToPopup() const;
 
-  TVxStringGrid* grid_;
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
   TEditorHost* host_ = nullptr;
   bool made_ = false;

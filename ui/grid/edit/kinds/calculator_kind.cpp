@@ -4,7 +4,6 @@
 
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -25,10 +24,5 @@ class TCalculatorKind : public TDropDownKind {
 }  // namespace
 
 std::unique_ptr<TKindEditor> MakeCalculatorKind(TEditorHost& host) { return MakeKindEditor<TCalculatorKind>(host); }
-
-TVxCalculatorDropdown* TVxStringGrid::GetCalculatorDropDownEditor() {
-  return static_cast<TVxCalculatorDropdown*>(
-      static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edCalculatorDropDown)).Editor());
-}
 
 }  // namespace ui

@@ -6,7 +6,6 @@
 #include "ui/grid/edit/cell_editor_make.h"
 #include "ui/grid/edit/check_box_editor.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -15,14 +14,14 @@ namespace {
 class TCheckBoxKind : public TKindEditor {
  public:
   using TKindEditor::TKindEditor;
-  TGridCheckBox* Control() const { return checkBox_; }
+  fw::TWinControl* Control() override { return checkBox_; }
 
   void Make() override {
-    TVxStringGrid& grid = Grid();
-    checkBox_ = MakeCellEditor<TGridCheckBox>(&grid);
-    checkBox_->SetParent(&grid);
+    TEditorHost& host = Host();
+    checkBox_ = MakeCellEditor<TGridCheckBox>(host);
+    checkBox_->SetParent(&host.Owner());
     checkBox_->OnClick = [this](fw::TObject*) {
-      Grid().CheckBoxClick(Grid().GetRealCol(), Grid().Row(), checkBox_->Checked());
+      Host().CheckBoxClick(Host().CurrentRealCol(), Host().CurrentRow(), checkBox_->Checked());
     };
   }
 
@@ -56,9 +55,5 @@ class TCheckBoxKind : public TKindEditor {
 }  // namespace
 
 std::unique_ptr<TKindEditor> MakeCheckBoxKind(TEditorHost& host) { return MakeKindEditor<TCheckBoxKind>(host); }
-
-TGridCheckBox* TVxStringGrid::GetCheckBoxEditor() {
-  return static_cast<TCheckBoxKind&>(EditorHost().Kinds().Of(edCheckBox)).Control();
-}
 
 }  // namespace ui

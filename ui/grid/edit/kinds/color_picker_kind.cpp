@@ -8,7 +8,7 @@
 #include "ui/dropdown/colour/color_picker_dropdown.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
-#include "ui/grid/string_grid.h"
+#include "ui/grid/events/cell_editor_events.h"
 
 namespace ui {
 
@@ -22,31 +22,29 @@ class TColorPickerKind : public TDropDownKind {
   void Made(TVxCustomDropDown* editor) override {
     auto* picker = static_cast<TVxColorPickerDropDown*>(editor);
     picker->AddBasicColors();
-    TVxStringGrid* grid = &Grid();
-    picker->OnSelect = [grid](fw::TObject*) { grid->ColorSelect(); };
+    TEditorHost* host = &Host();
+    picker->OnSelect = [host](fw::TObject*) { host->ColorSelect(); };
   }
   void Fill(TVxCustomDropDown* editor, TDisplCol cellCol, const std::string&) override {
-    TVxStringGrid& q = Grid();
-    const int realCol = q.RealOf(cellCol).Index();
+    TEditorHost& host = Host();
+    const TRealCol col = host.RealOf(cellCol);
+    const TDisplRow row = host.CurrentRow();
     auto* picker = static_cast<TVxColorPickerDropDown*>(editor);
-    const fw::TColor color = q.GetCellType(realCol, q.Row()) == ctShape ? q.GetShapeValue(realCol, q.Row())
-                                                                        : q.GetCellBrushColor(realCol, q.Row());
+    const fw::TColor color = host.CellType(col, row) == ctShape ? host.ShapeColor(col, row) : host.BrushColor(col, row);
     picker->SetSelectedColor(color);
   }
-  void StoreValue(TVxCustomDropDown* dropDown, TRealCol storeCol, TDisplRow storeRow) override {
-    TVxStringGrid& q = Grid();
+  void StoreValue(TVxCustomDropDown* dropDown, TRealCol col, TDisplRow row) override {
+    TEditorHost& host = Host();
     auto* editor = static_cast<TVxColorPickerDropDown*>(dropDown);
-    const int realCol = storeCol.Index();
-    const int row = storeRow.Index();
     fw::TColor color = editor->SelectedColor();
     std::string text;
     editor->GetColorText(text);
-    FireEvent(Completed(), q.OnColorSelected, &q, realCol, row, color, text);
-    q.SetEditTextDispl(realCol, row, text);
-    if (q.GetCellType(realCol, row) == ctShape) {
-      q.SetShapeValue(realCol, row, color);
+    FireEvent(Completed(), host.Events().OnColorSelected, &host.Owner(), col.Index(), row.Index(), color, text);
+    host.WriteBackText(col, row, text);
+    if (host.CellType(col, row) == ctShape) {
+      host.SetShapeColor(col, row, color);
     } else {
-      q.SetCellBrushColor(realCol, row, color);
+      host.SetBrushColor(col, row, color);
     }
   }
   // The colour's number and its text.
@@ -61,10 +59,5 @@ class TColorPickerKind : public TDropDownKind {
 }  // namespace
 
 std::unique_ptr<TKindEditor> MakeColorPickerKind(TEditorHost& host) { return MakeKindEditor<TColorPickerKind>(host); }
-
-TVxColorPickerDropDown* TVxStringGrid::GetColorDropDownEditor() {
-  return static_cast<TVxColorPickerDropDown*>(
-      static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edColorPickerDropDown)).Editor());
-}
 
 }  // namespace ui

@@ -10,7 +10,9 @@
 #include "ui/grid/edit/combo_editor_look.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
-#include "ui/grid/string_grid.h"
+#include "ui/grid/settings/control_look.h"
+#include "ui/grid/settings/mouse_actions.h"
+#include "ui/grid/settings/navigation.h"
 
 namespace ui {
 
@@ -25,19 +27,21 @@ struct TComboShared : TKindShared {
 TGridCombo* TComboKind::ComboOf(TEditorHost& host) { return host.Kinds().SharedOf<TComboShared>().combo; }
 
 void TComboKind::Make() {
-  TVxStringGrid& q = Grid();
-  TGridCombo*& combo = Host().Kinds().SharedOf<TComboShared>().combo;
-  if (combo != nullptr || q.ComponentState().Contains(fw::csDesigning)) return;
-  combo = MakeCellEditor<TGridCombo>(&q);
-  combo->IsWinXP = q.PlatformFlags().WinXP;
-  combo->IsVista = q.PlatformFlags().Vista && q.PlatformFlags().ComCtl6;
-  combo->SetParent(&q);
+  TEditorHost& host = Host();
+  TGridCombo*& combo = host.Kinds().SharedOf<TComboShared>().combo;
+  if (combo != nullptr || host.Owner().ComponentState().Contains(fw::csDesigning)) return;
+  combo = MakeCellEditor<TGridCombo>(host);
+  combo->IsWinXP = host.Platform().WinXP;
+  combo->IsVista = host.Platform().Vista && host.Platform().ComCtl6;
+  combo->SetParent(&host.Owner());
 }
+
+fw::TWinControl* TComboKind::Control() { return ComboOf(Host()); }
 
 void TComboKind::Show(const TEditorPlace& place) {
   TGridCombo* combo = ComboOf(Host());
   if (combo == nullptr) return;
-  TVxStringGrid& q = Grid();
+  TEditorHost& host = Host();
   const bool list = list_;
   const fw::TRect& cell = place.cell;
   const int width = cell.Right - cell.Left - 1;
@@ -47,16 +51,15 @@ void TComboKind::Show(const TEditorPlace& place) {
   // item or text put into it) leaves no edit without an editor: the editor opens, then the first exception
   // passes on.
   THeldException held;
-  combo->SetDropDownCount(q.ControlLook()->DropDownCount());
-  TEditLink* link = q.EditLink();
-  held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
+  combo->SetDropDownCount(host.ControlLook()->DropDownCount());
+  held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
   combo->SetBounds(cell.Left, cell.Top, 0, 0);
   combo->SetEnabled(true);
   combo->SetDroppedDown(false);
   bool forced = false;
   if (list) {
     combo->SetStyle(fw::csDropDownList);
-    const int index = combo->Items()->IndexOf(q.GetCellEx(q.GetRealCol(), q.Row()));
+    const int index = combo->Items()->IndexOf(host.CellText(host.CurrentRealCol(), host.CurrentRow()));
     if (index >= 0) {
       combo->SetItemIndex(index);
     } else {
@@ -74,34 +77,33 @@ void TComboKind::Show(const TEditorPlace& place) {
   combo->SetBounds(cell.Left, cell.Top, width, itemHeight * (combo->DropDownCount() + 1) + height);
   held.Run([&] { combo->SetText(EditText(place)); });
   combo->SetColor(place.color);
-  if (!list) combo->SetMaxLength(q.MaxComboLength);
+  if (!list) combo->SetMaxLength(host.TextSettings().maxComboLength);
   combo->SetVisible(true);
-  const bool flat = FlatComboLook(q.Look());
+  const bool flat = FlatComboLook(host.Look());
   combo->SetFlat(flat);
   combo->SetEtched(flat);
-  if (q.Navigation()->AutoComboDropSize()) {
+  if (host.Navigation()->AutoComboDropSize()) {
     combo->FitDropDownWidth();
   } else if (combo->DropWidth() > 0 && combo->HandleAllocated()) {
     SendMessageA(combo->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(combo->DropWidth()), 0);
   }
   if (combo->CanFocus()) combo->SetFocus();
-  const char typed = Host().TypedChar();
+  const char typed = host.TypedChar();
   if (typed != 0 && combo->HandleAllocated()) {
     PostMessageA(combo->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
   }
-  if (q.MouseActions()->DirectComboDrop() || q.ControlLook()->DropDownAlwaysVisible()) combo->SetDroppedDown(true);
-  if (q.MouseActions()->DirectEdit() && q.MouseActions()->DirectComboDrop()) {
-    const fw::TGridRect selection = q.Selection();
-    q.SelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
+  if (host.MouseActions()->DirectComboDrop() || host.ControlLook()->DropDownAlwaysVisible()) {
+    combo->SetDroppedDown(true);
   }
+  if (host.MouseActions()->DirectEdit() && host.MouseActions()->DirectComboDrop()) host.ReportSelection();
   // The list cannot show the cell's text: the first item it takes instead is a change.
   if (forced && combo->Items()->Count() > 0) {
-    combo->HearOpeningValue(-1, q.GetCellEx(q.GetRealCol(), q.Row()));
+    combo->HearOpeningValue(-1, host.CellText(host.CurrentRealCol(), host.CurrentRow()));
     held.Run([combo] { combo->ReportComboValue(); });
   } else {
     combo->HearOpeningValue();
   }
-  Host().EditWith(combo);
+  host.EditWith(combo);
   held.PassOn();
 }
 
@@ -109,7 +111,7 @@ void TComboKind::Store(TRealCol col, TDisplRow row) {
   TGridCombo* combo = ComboOf(Host());
   if (combo == nullptr || !Host().Editing()) return;
   Host().MarkEditing(false);
-  if (Host().ValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), combo->Text());
+  if (Host().ValueChanged()) Host().WriteBackText(col, row, combo->Text());
   combo->SetVisible(false);
   combo->SetEnabled(false);
 }
@@ -123,10 +125,8 @@ void TComboKind::TakeFaceColors(const TControlFaceColors& colors) {
   TGridCombo* combo = ComboOf(Host());
   if (combo == nullptr) return;
   TakeFaceButtonColors(*combo, colors);
-  combo->SetBorderColor(Grid().Color());
+  combo->SetBorderColor(Host().Owner().Color());
   combo->SetFlat(true);
 }
-
-TGridCombo* TVxStringGrid::GetComboEditor() { return TComboKind::ComboOf(EditorHost()); }
 
 }  // namespace ui

@@ -17,6 +17,7 @@ class TComboKind : public TKindEditor {
   static TGridCombo* ComboOf(TEditorHost& host);
 
   void Make() override;
+  fw::TWinControl* Control() override;
   void Show(const TEditorPlace& place) override;
   void Store(TRealCol col, TDisplRow row) override;
   std::string Value() override;

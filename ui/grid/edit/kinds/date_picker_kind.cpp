@@ -14,7 +14,8 @@
 #include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/edit/kinds/date_relays.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
-#include "ui/grid/string_grid.h"
+#include "ui/grid/events/cell_editor_events.h"
+#include "ui/grid/settings/mouse_actions.h"
 
 namespace ui {
 
@@ -29,10 +30,9 @@ struct TDatePickerShared : TKindShared {
 TGridDatePicker* TDatePickerKind::PickerOf(TEditorHost& host) {
   TGridDatePicker*& picker = host.Kinds().SharedOf<TDatePickerShared>().picker;
   if (picker == nullptr) {
-    TVxStringGrid* q = &host.Grid();
     TEditorHost* relay = &host;
-    TGridDatePicker* made = MakeCellEditor<TGridDatePicker>(q);
-    made->SetParent(q);
+    TGridDatePicker* made = MakeCellEditor<TGridDatePicker>(host);
+    made->SetParent(&host.Owner());
     made->OnCloseUp = [relay](fw::TObject*) { RelayDatePickerCloseUp(*relay); };
     made->OnDropDown = [relay, made](fw::TObject*) {
       RelayDatePickerDropDown(*relay, made->Handle(), made->ShowToday, made->ShowTodayCircle, made->Weeknumbers);
@@ -46,11 +46,11 @@ TGridDatePicker* TDatePickerKind::PickerOf(TEditorHost& host) {
 }
 
 fw::TDateTime TDatePickerKind::DateOfEditText(const std::string& text) {
-  TVxStringGrid& q = Grid();
+  TEditorHost& host = Host();
   fw::TDateTime date = fw::Now();
   if (text.empty()) return date;
-  if (q.OnCustomStrToDate) {
-    FireEvent(Completed(), q.OnCustomStrToDate, &q, text, date);
+  if (host.Events().OnCustomStrToDate) {
+    FireEvent(Completed(), host.Events().OnCustomStrToDate, &host.Owner(), text, date);
   } else if (!fw::TryStrToDate(fw::Trim(text), date)) {
     date = fw::Now();
   }
@@ -61,16 +61,15 @@ fw::TDateTime TDatePickerKind::DateOfEditText(const std::string& text) {
 // date put into it) leaves no edit without an editor: the picker opens, then the first exception passes on.
 void TDatePickerKind::ShowPicker(const TEditorPlace& place, TPickerFace face) {
   if (!ComCtrlOK()) return;
-  TVxStringGrid& q = Grid();
+  TEditorHost& host = Host();
   const fw::TRect& cell = place.cell;
   const int width = cell.Right - cell.Left - 1;
   const int height = cell.Bottom - cell.Top - 1;
   const std::string text = EditText(place);
-  TEditLink* link = q.EditLink();
   THeldException held;
-  TGridDatePicker* picker = PickerOf(Host());
-  Host().MarkEditing(true);
-  picker->SetParent(&q);
+  TGridDatePicker* picker = PickerOf(host);
+  host.MarkEditing(true);
+  picker->SetParent(&host.Owner());
   picker->RebuildWindow();
   if (face == TPickerFace::Time) {
     // A cell without a time opens on the current one.
@@ -84,29 +83,29 @@ void TDatePickerKind::ShowPicker(const TEditorPlace& place, TPickerFace face) {
     });
     picker->SetKind(fw::dtkTime);
     picker->SetBounds(cell.Left, cell.Top, width, height);
-    held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
+    held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
   } else {
     held.Run([&] { picker->SetDateTime(DateOfEditText(text)); });
     picker->SetKind(fw::dtkDate);
     picker->SetDateMode(face == TPickerFace::UpDown ? fw::dmUpDown : fw::dmComboBox);
-    held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
+    held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
     picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
   }
-  held.Run([&] { Host().EditorValueOpened(picker->ValueText()); });
-  held.Run([&] { RelayDateTimeChange(Host(), picker->Checked(), picker->DateTime()); });  // heard: being filled
+  held.Run([&] { host.EditorValueOpened(picker->ValueText()); });
+  held.Run([&] { RelayDateTimeChange(host, picker->Checked(), picker->DateTime()); });  // heard: being filled
   BringCellEditorForward(picker, place.color);
   // The keys start on the first field, whatever the system's control does as it takes the focus.
   picker->SelectFirstField();
   if (face != TPickerFace::Time) {
-    if (q.MouseActions()->DirectDateDrop() && picker->HandleAllocated()) {
+    if (host.MouseActions()->DirectDateDrop() && picker->HandleAllocated()) {
       SendMessageA(picker->Handle(), WM_KEYDOWN, VK_F4, 0);
     }
-    const char typed = Host().TypedChar();
+    const char typed = host.TypedChar();
     if (typed != 0 && picker->HandleAllocated()) {
       PostMessageA(picker->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
     }
   }
-  Host().EditWith(picker);
+  host.EditWith(picker);
   held.PassOn();
 }
 
@@ -114,7 +113,7 @@ void TDatePickerKind::StorePicker(TRealCol col, TDisplRow row, bool hideCalendar
   TGridDatePicker* picker = Host().Kinds().SharedOf<TDatePickerShared>().picker;
   if (!ComCtrlOK() || picker == nullptr) return;
   const std::string text = picker->ValueText();
-  if (Host().EditorValueChanged(text)) Grid().SetEditTextDispl(col.Index(), row.Index(), text);
+  if (Host().EditorValueChanged(text)) Host().WriteBackText(col, row, text);
   Host().MarkEditing(false);
   picker->SetEnabled(false);
   picker->SetVisible(false);
@@ -134,6 +133,6 @@ void TDatePickerKind::TakeFaceColors(const TControlFaceColors& colors) {
   picker->SetMetroLook(true);
 }
 
-TGridDatePicker* TVxStringGrid::GetDatePickerEditor() { return TDatePickerKind::PickerOf(EditorHost()); }
+fw::TWinControl* TDatePickerKind::Control() { return PickerOf(Host()); }
 
 }  // namespace ui

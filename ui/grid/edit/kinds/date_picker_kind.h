@@ -22,6 +22,7 @@ class TDatePickerKind : public TKindEditor {
   std::string Value() override;
   bool NotesOwnOpeningValue() const override { return true; }
   void TakeFaceColors(const TControlFaceColors& colors) override;
+  fw::TWinControl* Control() override;
 
  protected:
   // The picker laid over the cell with the cell's date, with a calendar that drops down or with up-down

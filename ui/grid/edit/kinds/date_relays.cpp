@@ -7,8 +7,8 @@
 #include "framework/rtl/datetime.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/editor_host.h"
+#include "ui/grid/events/cell_editor_events.h"
 #include "ui/grid/settings/mouse_actions.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -32,14 +32,13 @@ void RelayDatePickerChange(TEditorHost& host, fw::TDateTime value, bool editsTim
 }
 
 void RelayDatePickerCloseUp(TEditorHost& host) {
-  TVxStringGrid& q = host.Grid();
-  FireEvent(Completed(), q.OnDatePickerCloseUp, &q, q.Row(), q.GetRealCol());
-  if (q.MouseActions()->DirectDateClose()) q.HideCellEditor();
+  FireEvent(Completed(), host.Events().OnDatePickerCloseUp, &host.Owner(), host.CurrentRow().Index(),
+            host.CurrentRealCol().Index());
+  if (host.MouseActions()->DirectDateClose()) host.CloseEditor();
 }
 
 void RelayDatePickerDropDown(TEditorHost& host, HWND picker, bool showToday, bool showTodayCircle,
                              bool weekNumbers) {
-  TVxStringGrid& q = host.Grid();
   const auto calendar = reinterpret_cast<HWND>(::SendMessageA(picker, kDtmGetMonthCal, 0, 0));
   if (calendar != nullptr) {
     LONG_PTR style = ::GetWindowLongPtrA(calendar, GWL_STYLE);
@@ -51,7 +50,8 @@ void RelayDatePickerDropDown(TEditorHost& host, HWND picker, bool showToday, boo
     ::SendMessageA(calendar, kMcmGetMinReqRect, 0, reinterpret_cast<LPARAM>(&minimum));
     ::MoveWindow(calendar, 0, 0, minimum.right - minimum.left + 2, minimum.bottom - minimum.top + 2, TRUE);
   }
-  FireEvent(Completed(), q.OnDatePickerDropDown, &q, q.Row(), q.GetRealCol());
+  FireEvent(Completed(), host.Events().OnDatePickerDropDown, &host.Owner(), host.CurrentRow().Index(),
+            host.CurrentRealCol().Index());
 }
 
 }  // namespace ui

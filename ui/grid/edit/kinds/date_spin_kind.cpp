@@ -5,7 +5,6 @@
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/textutils.h"
 #include "ui/grid/edit/grid_spin.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -22,7 +21,9 @@ class TDateSpinKind : public TSpinKind {
     spin.SetDateValue(date);
     spin.SetSpinType(sptDate);
   }
-  void Write(int col, int row, TGridSpin& spin) override { Grid().SetDates(col, row, spin.DateValue()); }
+  void Write(TRealCol col, TDisplRow row, TGridSpin& spin) override {
+    Host().SetCellDate(col, row, spin.DateValue());
+  }
 };
 
 }  // namespace

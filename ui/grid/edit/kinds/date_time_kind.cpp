@@ -16,7 +16,6 @@
 #include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/edit/kinds/date_relays.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -28,9 +27,8 @@ class TDateTimeKind : public TKindEditor {
 
   TGridDateTimePicker* Picker() {
     if (picker_ == nullptr) {
-      TVxStringGrid* q = &Grid();
-      TGridDateTimePicker* picker = MakeCellEditor<TGridDateTimePicker>(q);
-      picker->SetParent(q);
+      TGridDateTimePicker* picker = MakeCellEditor<TGridDateTimePicker>(Host());
+      picker->SetParent(&Host().Owner());
       picker->SetAutoTab(true);
       TEditorHost* relay = &Host();
       picker->OnCloseUp = [relay](fw::TObject*) { RelayDatePickerCloseUp(*relay); };
@@ -42,18 +40,18 @@ class TDateTimeKind : public TKindEditor {
     return picker_;
   }
   fw::TWinControl* MadeControl() const override { return picker_; }
+  fw::TWinControl* Control() override { return Picker(); }
 
   void Show(const TEditorPlace& place) override {
     if (!ComCtrlOK()) return;
-    TVxStringGrid& q = Grid();
+    TEditorHost& host = Host();
     const fw::TRect& cell = place.cell;
     const int height = cell.Bottom - cell.Top - 1;
     const std::string text = EditText(place);
-    TEditLink* link = q.EditLink();
     THeldException held;
     TGridDateTimePicker* picker = Picker();
-    Host().MarkEditing(true);
-    picker->SetParent(&q);
+    host.MarkEditing(true);
+    picker->SetParent(&host.Owner());
     fw::TDateTime value = fw::Now();
     if (text.empty() || !fw::TryStrToDateTime(fw::Trim(text), value)) value = fw::Now();
     picker->KeepOpeningValue(value);
@@ -62,20 +60,20 @@ class TDateTimeKind : public TKindEditor {
     picker->SetBorderStyle(fw::bsNone);
     picker->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1,
                       picker->Height() < height ? height : picker->Height());
-    held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
-    held.Run([&] { Host().EditorValueOpened(picker->ValueText()); });
-    held.Run([&] { RelayDateTimeChange(Host(), picker->Checked(), picker->DateTime()); });  // heard: being filled
+    held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
+    held.Run([&] { host.EditorValueOpened(picker->ValueText()); });
+    held.Run([&] { RelayDateTimeChange(host, picker->Checked(), picker->DateTime()); });  // heard: being filled
     BringCellEditorForward(picker, place.color);
     // The keys start on the date's first field, whatever the system's control does as it takes the focus.
     picker->SelectFirstField();
-    Host().EditWith(picker);
+    host.EditWith(picker);
     held.PassOn();
   }
 
   void Store(TRealCol col, TDisplRow row) override {
     if (!ComCtrlOK() || picker_ == nullptr) return;
     const std::string text = picker_->ValueText();
-    if (Host().EditorValueChanged(text)) Grid().SetEditTextDispl(col.Index(), row.Index(), text);
+    if (Host().EditorValueChanged(text)) Host().WriteBackText(col, row, text);
     Host().MarkEditing(false);
     picker_->SetEnabled(false);
     picker_->SetVisible(false);
@@ -88,14 +86,8 @@ class TDateTimeKind : public TKindEditor {
   TGridDateTimePicker* picker_ = nullptr;
 };
 
-TDateTimeKind& DateTimeKindOf(TEditorHost& host) {
-  return static_cast<TDateTimeKind&>(host.Kinds().Of(edDateTimeEdit));
-}
-
 }  // namespace
 
 std::unique_ptr<TKindEditor> MakeDateTimeKind(TEditorHost& host) { return MakeKindEditor<TDateTimeKind>(host); }
-
-TGridDateTimePicker* TVxStringGrid::GetDateTimePickerEditor() { return DateTimeKindOf(EditorHost()).Picker(); }
 
 }  // namespace ui

@@ -5,7 +5,6 @@
 
 #include "ui/dropdown/items/detail_dropdown.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -30,9 +29,5 @@ class TDetailKind : public TDropDownKind {
 }  // namespace
 
 std::unique_ptr<TKindEditor> MakeDetailKind(TEditorHost& host) { return MakeKindEditor<TDetailKind>(host); }
-
-TVxDetailDropDown* TVxStringGrid::GetDetailPickerDropDownEditor() {
-  return static_cast<TVxDetailDropDown*>(static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edDetailDropDown)).Editor());
-}
 
 }  // namespace ui

@@ -10,7 +10,9 @@
 #include "ui/dropdown/base/dropdown_edit.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/held_exception.h"
-#include "ui/grid/string_grid.h"
+#include "ui/grid/events/cell_editor_events.h"
+#include "ui/grid/settings/control_look.h"
+#include "ui/grid/settings/mouse_actions.h"
 
 namespace ui {
 
@@ -18,15 +20,15 @@ TVxCustomDropDown* TDropDownKind::Editor() {
   if (editor_ != nullptr) return editor_;
   const TDropDownEditorCreator creator = DropDownEditorCreator(creator_);
   if (creator == nullptr) return nullptr;
-  TVxStringGrid& q = Grid();
-  TVxCustomDropDown* editor = creator(&q);
+  TEditorHost& host = Host();
+  TVxCustomDropDown* editor = creator(&host.Owner());
   if (editor == nullptr) return nullptr;
   editor_ = editor;
-  editor->SetParent(&q);
+  editor->SetParent(&host.Owner());
   editor->SetVisible(false);
   editor->SetEnabled(false);
-  editor->ApplyStyle(q.CurrentStyle());
-  editor->ApplyStyleColors(q.FaceColors());
+  editor->ApplyStyle(host.CurrentStyle());
+  editor->ApplyStyleColors(host.FaceColors());
   Made(editor);
   return editor;
 }
@@ -35,20 +37,22 @@ void TDropDownKind::Show(const TEditorPlace& place) {
   TVxCustomDropDown* editor = Editor();
   // No creator registered for the kind: nothing is shown and the cell keeps its value.
   if (editor == nullptr) return;
-  TVxStringGrid& q = Grid();
+  TEditorHost& host = Host();
   const fw::TRect& cell = place.cell;
-  Host().MarkEditing(true);
-  editor->SetDropDownFooter(q.ControlLook()->DropDownFooter());
-  editor->SetDropDownHeader(q.ControlLook()->DropDownHeader());
-  editor->ApplyStyle(q.CurrentStyle());
+  host.MarkEditing(true);
+  editor->SetDropDownFooter(host.ControlLook()->DropDownFooter());
+  editor->SetDropDownHeader(host.ControlLook()->DropDownHeader());
+  editor->ApplyStyle(host.CurrentStyle());
   // Its header and footer buttons: OnDropDownHeaderButtonClick / OnDropDownFooterButtonClick with the current
   // cell.
-  TVxStringGrid* grid = &q;
-  editor->OnDropDownHeaderButtonClick = [grid](fw::TObject*, int Index) {
-    FireEvent(Completed(), grid->OnDropDownHeaderButtonClick, grid, grid->GetRealCol(), grid->Row(), Index);
+  TEditorHost* relay = &host;
+  editor->OnDropDownHeaderButtonClick = [relay](fw::TObject*, int Index) {
+    FireEvent(Completed(), relay->Events().OnDropDownHeaderButtonClick, &relay->Owner(),
+              relay->CurrentRealCol().Index(), relay->CurrentRow().Index(), Index);
   };
-  editor->OnDropDownFooterButtonClick = [grid](fw::TObject*, int Index) {
-    FireEvent(Completed(), grid->OnDropDownFooterButtonClick, grid, grid->GetRealCol(), grid->Row(), Index);
+  editor->OnDropDownFooterButtonClick = [relay](fw::TObject*, int Index) {
+    FireEvent(Completed(), relay->Events().OnDropDownFooterButtonClick, &relay->Owner(),
+              relay->CurrentRealCol().Index(), relay->CurrentRow().Index(), Index);
   };
 
   BeforeProps(editor, place.color);
@@ -56,8 +60,7 @@ void TDropDownKind::Show(const TEditorPlace& place) {
   // cell's text put into it) leaves no edit without an editor: the editor opens with the typed character,
   // then the first exception passes on.
   THeldException held;
-  TEditLink* link = q.EditLink();
-  held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
+  held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
   AfterProps(editor);
 
   editor->SetBounds(cell.Left, cell.Top, 0, 0);
@@ -71,12 +74,12 @@ void TDropDownKind::Show(const TEditorPlace& place) {
   editor->SetVisible(true);
   if (editor->CanFocus()) editor->SetFocus();
   Shown(editor);
-  const char typed = Host().TypedChar();
+  const char typed = host.TypedChar();
   if (typed != 0 && editor->HandleAllocated()) {
     PostMessageA(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
   }
-  if (q.MouseActions()->DirectComboDrop()) editor->DropDown();
-  Host().EditWith(editor);
+  if (host.MouseActions()->DirectComboDrop()) editor->DropDown();
+  host.EditWith(editor);
   held.PassOn();
 }
 
@@ -98,10 +101,12 @@ void TDropDownKind::Store(TRealCol col, TDisplRow row) {
 std::string TDropDownKind::Value() { return editor_ != nullptr ? ValueOf(editor_) : std::string(); }
 
 void TDropDownKind::StoreValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row) {
-  Grid().SetEditTextDispl(col.Index(), row.Index(), editor->Text());
+  Host().WriteBackText(col, row, editor->Text());
 }
 
 std::string TDropDownKind::ValueOf(TVxCustomDropDown* editor) { return editor->Text(); }
+
+fw::TWinControl* TDropDownKind::Control() { return Editor(); }
 
 void TDropDownKind::FollowGridStyle(int style) {
   if (followsGridStyle_ && editor_ != nullptr) editor_->ApplyStyle(style);

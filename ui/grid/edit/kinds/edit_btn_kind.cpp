@@ -8,7 +8,6 @@
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -24,13 +23,13 @@ class TEditBtnKind : public TKindEditor {
   static TGridEditBtn*& EditorOf(TEditorHost& host) { return host.Kinds().SharedOf<TEditBtnShared>().editor; }
 
   void Make() override {
-    TVxStringGrid& q = Grid();
-    TGridEditBtn*& editor = EditorOf(Host());
-    if (editor != nullptr || q.ComponentState().Contains(fw::csDesigning)) return;
-    editor = MakeCellEditor<TGridEditBtn>(&q);
+    TEditorHost& host = Host();
+    TGridEditBtn*& editor = EditorOf(host);
+    if (editor != nullptr || host.Owner().ComponentState().Contains(fw::csDesigning)) return;
+    editor = MakeCellEditor<TGridEditBtn>(host);
     editor->SetButtonCaption("...");
     editor->SetBorderStyle(fw::bsNone);
-    editor->SetIsWinXP(q.PlatformFlags().WinXP);
+    editor->SetIsWinXP(host.Platform().WinXP);
   }
 
   bool HoldsEightBitText() const override { return true; }
@@ -38,7 +37,7 @@ class TEditBtnKind : public TKindEditor {
   void Show(const TEditorPlace& place) override {
     if (EditorOf(Host()) == nullptr) return;
     const fw::TRect& cell = place.cell;
-    TGridEditBtn* editor = AdoptedByGrid(&Grid(), EditorOf(Host()));
+    TGridEditBtn* editor = AdoptedByGrid(Host().Owner(), EditorOf(Host()));
     Host().MarkEditing(true);
     // A change notice of the cell's text that raises leaves the editor open: its exception passes on after.
     THeldException held;
@@ -57,7 +56,7 @@ class TEditBtnKind : public TKindEditor {
     const bool changed = Host().ValueChanged();
     Host().MarkEditing(false);
     TGridEditBtn* editor = EditorOf(Host());
-    if (changed) Grid().SetEditTextDispl(col.Index(), row.Index(), editor->Text());
+    if (changed) Host().WriteBackText(col, row, editor->Text());
     RetireCellEditor(editor);
   }
 
@@ -67,6 +66,7 @@ class TEditBtnKind : public TKindEditor {
   }
 
   fw::TWinControl* StoredAsTyped() const override { return EditorOf(Host()); }
+  fw::TWinControl* Control() override { return AdoptedByGrid(Host().Owner(), EditorOf(Host())); }
 
   void TakeFaceColors(const TControlFaceColors& colors) override {
     TGridEditBtn* editor = EditorOf(Host());
@@ -78,7 +78,5 @@ class TEditBtnKind : public TKindEditor {
 }  // namespace
 
 std::unique_ptr<TKindEditor> MakeEditBtnKind(TEditorHost& host) { return MakeKindEditor<TEditBtnKind>(host); }
-
-TGridEditBtn* TVxStringGrid::GetEditBtnEditor() { return AdoptedByGrid(this, TEditBtnKind::EditorOf(EditorHost())); }
 
 }  // namespace ui

@@ -12,8 +12,10 @@
 #include "framework/rtl/object.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/edit_link.h"
+#include "framework/controls/custom_control.h"
+#include "framework/graphics/canvas.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
-#include "ui/grid/string_grid.h"
+#include "ui/grid/settings/control_look.h"
 
 namespace ui {
 
@@ -26,15 +28,13 @@ class TEditLinkKind : public TKindEditor {
   using TKindEditor::TKindEditor;
 
   void Show(const TEditorPlace& place) override {
-    TVxStringGrid& q = Grid();
-    TEditLink* link = q.EditLink();
+    TEditorHost& host = Host();
+    TEditLink* link = host.EditLink();
     if (link == nullptr) return;
     const fw::TRect& cell = place.cell;
     const std::string text = EditText(place);
-    Host().MarkEditing(true);
-    link->Grid = &q;
-    link->EditCol = q.RealToDisplCol(q.BaseCellOf(q.GetRealCol(), q.Row()).X);
-    link->EditRow = q.Row();
+    host.MarkEditing(true);
+    host.BindEditLink(*link);
     const bool popup = link->EditStyle == esPopup;
     if (popup) {
       if (link->WantPopupAutoWidth) link->PopupWidth = cell.Right - cell.Left;
@@ -47,7 +47,7 @@ class TEditLinkKind : public TKindEditor {
       }
       fw::TCustomForm* form = link->PopupForm;
       fw::TPoint at{link->PopupLeft, link->PopupTop};
-      if (at.X == -1 || at.Y == -1) at = q.ClientToScreen(fw::TPoint{cell.Left, cell.Top});
+      if (at.X == -1 || at.Y == -1) at = host.Owner().ClientToScreen(fw::TPoint{cell.Left, cell.Top});
       form->OnDeactivate = [link](fw::TObject* Sender) { link->PopupFormDeactivate(Sender); };
       form->SetBounds(at.X, at.Y, 0, 0);
       form->SetFormStyle(fw::fsStayOnTop);
@@ -57,43 +57,41 @@ class TEditLinkKind : public TKindEditor {
       link->CreateEditor(form);
       link->SetRect(fw::TRect{0, 0, link->PopupWidth, link->PopupHeight});
     } else {
-      link->CreateEditor(&q);
+      link->CreateEditor(&host.Owner());
       link->SetRect(cell);
     }
     link->SetVisible(true);
-    link->SetCellProps(place.color, q.Canvas()->Font());
+    link->SetCellProps(place.color, host.Owner().Canvas()->Font());
     link->SetProperties();
-    Host().AskEditorProp(q.CurrentRealCol(), TDisplRow{q.Row()});
+    host.AskEditorProp(host.CurrentRealCol(), host.CurrentRow());
     link->SetEditorValue(text);
     link->SetFocus(true);
-    Host().MarkDonePending();
+    host.MarkDonePending();
     fw::TWinControl* control = link->GetEditControl();
-    const char typed = Host().TypedChar();
+    const char typed = host.TypedChar();
     if (control != nullptr && typed != 0 && control->HandleAllocated()) {
       PostMessageA(control->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
     }
-    Host().EditWith(control);
-    if (control != nullptr) control->FreeNotification(&q);
+    host.EditWith(control);
+    if (control != nullptr) control->FreeNotification(&host.Owner());
     if (!popup && control != nullptr && !link->WndProcHooked) Hook(control);
   }
 
   void Store(TRealCol col, TDisplRow row) override {
-    TVxStringGrid& q = Grid();
-    const int realCol = col.Index();
-    const int ARow = row.Index();
+    TEditorHost& host = Host();
     // Read before the kind may be asked again: an unchanged or cancelled value is not written back.
-    const bool changed = Host().ValueChanged();
-    if (q.ControlLook()->DropDownAlwaysVisible()) Host().AskEditorKindAgain(realCol, ARow);
-    if (TEditLink* link = q.EditLink()) {
-      if (changed) q.SetEditTextDispl(realCol, ARow, link->GetEditorValue());
+    const bool changed = host.ValueChanged();
+    if (host.ControlLook()->DropDownAlwaysVisible()) host.AskEditorKindAgain(col.Index(), row.Index());
+    if (TEditLink* link = host.EditLink()) {
+      if (changed) host.WriteBackText(col, row, link->GetEditorValue());
       if (link->EditStyle != esPopup) link->SetVisible(false);
       link->RestoreEditControl();
     }
-    Host().MarkEditing(false);
+    host.MarkEditing(false);
   }
 
   std::string Value() override {
-    return Grid().EditLink() != nullptr ? Grid().EditLink()->GetEditorValue() : std::string();
+    return Host().EditLink() != nullptr ? Host().EditLink()->GetEditorValue() : std::string();
   }
 
   // An empty procedure is the control's own: it is given back as well, or the next edit's hook would find this
@@ -106,10 +104,10 @@ class TEditLinkKind : public TKindEditor {
  private:
   void Hook(fw::TWinControl* control) {
     windowProc_ = control->WindowProc();
-    Grid().EditLink()->WndProcHooked = true;
+    Host().EditLink()->WndProcHooked = true;
     control->SetWindowProc([this, control](fw::TMessage& Message) {
       // The hook may be replaced below: only locals from here on.
-      TVxStringGrid* grid = &Grid();
+      TEditorHost* host = &Host();
       fw::TWinControl* edited = control;
       const auto previous = windowProc_;
       if (previous) {
@@ -117,8 +115,8 @@ class TEditLinkKind : public TKindEditor {
       } else {
         edited->WndProc(Message);
       }
-      if (Message.Msg == WM_KILLFOCUS && grid->EditLink() != nullptr && grid->EditLink()->WndProcHooked) {
-        grid->EditLink()->EditExit();
+      if (Message.Msg == WM_KILLFOCUS && host->EditLink() != nullptr && host->EditLink()->WndProcHooked) {
+        host->EditLink()->EditExit();
       }
     });
   }

@@ -5,7 +5,6 @@
 #include "framework/rtl/textutils.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/grid_spin.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -22,7 +21,9 @@ class TFloatSpinKind : public TSpinKind {
     spin.SetFloatValue(fw::StrToFloatDef(fw::Trim(plain), 0));
     spin.SetSpinType(sptFloat);
   }
-  void Write(int col, int row, TGridSpin& spin) override { Grid().SetFloats(col, row, spin.FloatValue()); }
+  void Write(TRealCol col, TDisplRow row, TGridSpin& spin) override {
+    Host().SetCellFloat(col, row, spin.FloatValue());
+  }
 };
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "ui/dropdown/lists/multi_column_dropdown.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -35,10 +34,5 @@ class TGridDropDownKind : public TDropDownKind {
 }  // namespace
 
 std::unique_ptr<TKindEditor> MakeGridDropDownKind(TEditorHost& host) { return MakeKindEditor<TGridDropDownKind>(host); }
-
-TVxMultiColumnDropDown* TVxStringGrid::GetGridDropDownEditor() {
-  return static_cast<TVxMultiColumnDropDown*>(
-      static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edGridDropDown)).Editor());
-}
 
 }  // namespace ui

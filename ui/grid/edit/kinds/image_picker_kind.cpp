@@ -9,7 +9,7 @@
 #include "ui/dropdown/items/image_picker_dropdown.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
-#include "ui/grid/string_grid.h"
+#include "ui/grid/events/cell_editor_events.h"
 
 namespace ui {
 
@@ -29,22 +29,23 @@ class TImagePickerKind : public TDropDownKind {
 
  protected:
   void Made(TVxCustomDropDown* editor) override {
-    TVxStringGrid* grid = &Grid();
-    static_cast<TVxImagePickerDropDown*>(editor)->OnSelect = [grid](fw::TObject*) { grid->ImageSelect(); };
+    TEditorHost* host = &Host();
+    static_cast<TVxImagePickerDropDown*>(editor)->OnSelect = [host](fw::TObject*) { host->ImageSelect(); };
   }
   void Fill(TVxCustomDropDown* editor, TDisplCol cellCol, const std::string&) override {
-    TVxStringGrid& q = Grid();
-    const int realCol = q.RealOf(cellCol).Index();
+    TEditorHost& host = Host();
+    const TRealCol col = host.RealOf(cellCol);
+    const TDisplRow row = host.CurrentRow();
     auto* picker = static_cast<TVxImagePickerDropDown*>(editor);
-    const TCellType type = q.GetCellType(realCol, q.Row());
+    const TCellType type = host.CellType(col, row);
     if (type == ctImageList || type == ctDataImage) {
-      picker->SetImages(q.GridImages());
+      picker->SetImages(host.Images());
       if (picker->Items()->Count() == 0) picker->AddImagesFromList();
       int imageIndex = -1;
       if (type == ctImageList) {
-        q.GetCellImageIndex(realCol, q.Row(), imageIndex);
+        host.CellImageIndex(col, row, imageIndex);
       } else {
-        imageIndex = DataImageIndexOfText(q.GetCellEx(realCol, q.Row()));
+        imageIndex = DataImageIndexOfText(host.CellText(col, row));
       }
       picker->SetSelectedImageIndex(imageIndex);
     }
@@ -52,19 +53,17 @@ class TImagePickerKind : public TDropDownKind {
     picker->SetText(selected >= 0 && selected < picker->Items()->Count() ? picker->Items()->Items(selected)->Caption()
                                                                           : std::string());
   }
-  void StoreValue(TVxCustomDropDown* dropDown, TRealCol storeCol, TDisplRow storeRow) override {
-    TVxStringGrid& q = Grid();
+  void StoreValue(TVxCustomDropDown* dropDown, TRealCol col, TDisplRow row) override {
+    TEditorHost& host = Host();
     auto* editor = static_cast<TVxImagePickerDropDown*>(dropDown);
-    const int realCol = storeCol.Index();
-    const int row = storeRow.Index();
     int index = editor->GetSelectedImageIndex();
-    FireEvent(Completed(), q.OnImageSelected, &q, realCol, row, index);
-    const TCellType type = q.GetCellType(realCol, row);
+    FireEvent(Completed(), host.Events().OnImageSelected, &host.Owner(), col.Index(), row.Index(), index);
+    const TCellType type = host.CellType(col, row);
     if (type == ctImageList) {
-      q.SetCellImageIndex(realCol, row, index);
-      q.RepaintCell(q.RealToDisplCol(realCol), row);
+      host.SetCellImageIndex(col, row, index);
+      host.RepaintCell(host.DisplOf(col), row);
     } else if (type == ctDataImage) {
-      q.SetEditTextDispl(realCol, row, fw::IntToStr(index));
+      host.WriteBackText(col, row, fw::IntToStr(index));
     }
   }
   std::string ValueOf(TVxCustomDropDown* editor) override {
@@ -75,10 +74,5 @@ class TImagePickerKind : public TDropDownKind {
 }  // namespace
 
 std::unique_ptr<TKindEditor> MakeImagePickerKind(TEditorHost& host) { return MakeKindEditor<TImagePickerKind>(host); }
-
-TVxImagePickerDropDown* TVxStringGrid::GetImageDropDownEditor() {
-  return static_cast<TVxImagePickerDropDown*>(
-      static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edImagePickerDropDown)).Editor());
-}
 
 }  // namespace ui

@@ -4,7 +4,6 @@
 #include "framework/rtl/intconv.h"
 #include "framework/rtl/textutils.h"
 #include "ui/grid/edit/grid_spin.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -19,7 +18,7 @@ class TIntSpinKind : public TSpinKind {
     spin.SetValue(fw::StrToIntDef(fw::Trim(text), 0));
     spin.SetSpinType(sptNormal);
   }
-  void Write(int col, int row, TGridSpin& spin) override { Grid().SetInts(col, row, spin.Value()); }
+  void Write(TRealCol col, TDisplRow row, TGridSpin& spin) override { Host().SetCellInt(col, row, spin.Value()); }
 };
 
 }  // namespace

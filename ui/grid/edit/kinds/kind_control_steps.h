@@ -12,13 +12,11 @@
 
 namespace ui {
 
-class TVxStringGrid;
-
 // The editors made with the grid join its window the first time they are shown: a grid that never edits with
 // them makes none of their windows (and needs no Unicode window support).
-template <class T, class Grid>
-T* AdoptedByGrid(Grid* grid, T* editor) {
-  if (editor != nullptr && editor->Parent() != grid) editor->SetParent(grid);
+template <class T>
+T* AdoptedByGrid(fw::TWinControl& grid, T* editor) {
+  if (editor != nullptr && editor->Parent() != &grid) editor->SetParent(&grid);
   return editor;
 }
 

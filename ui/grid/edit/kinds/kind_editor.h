@@ -2,8 +2,9 @@
 // (editor_kinds.cpp names its maker). It owns its control, or shares its family's (the spin kinds share one
 // spin), and takes the kind's steps: made with the grid, laid over the cell, filled and focused, its value
 // read as the write-back would store it, and written back when the edit ends. It holds the grid's editor host
-// (editor_host.h), its one door to the edit cycle. The edit cycle asks the current kind's object; nothing
-// outside the kind's file knows its steps.
+// (editor_host.h), all it holds of the grid: its controls' owner, the settings, events, cells and geometry it
+// needs, and its one door to the edit cycle. The edit cycle asks the current kind's object; nothing outside the
+// kind's file knows its steps.
 //
 // TKindEditors: a grid's kind editors, one per kind, made when the grid is made, and the controls that the
 // kinds of one family share, each made once for the grid.
@@ -29,8 +30,6 @@ class TWinControl;
 }
 
 namespace ui {
-
-class TVxStringGrid;
 
 class TKindEditor {
  public:
@@ -60,6 +59,9 @@ class TKindEditor {
   virtual fw::TWinControl* StoredAsTyped() const { return nullptr; }
   // Its control once made (null before): the date-and-time editor's, whose change notices the grid tells apart.
   virtual fw::TWinControl* MadeControl() const { return nullptr; }
+  // Its control for the grid's getter of it (edit/kind_control_getters.cpp), made now by a kind that makes it on
+  // first use; null without one (a kind made with the grid while designing, a drop-down kind with no creator).
+  virtual fw::TWinControl* Control() { return nullptr; }
   // A control the kind took over while it edits (the edit link's, hooked) given back.
   virtual void GiveBack(fw::TWinControl*) {}
   // The grid taking the focus back ends the edit (the control shows and has given the focus away).
@@ -73,7 +75,6 @@ class TKindEditor {
 
  protected:
   TEditorHost& Host() const { return host_; }
-  TVxStringGrid& Grid() const { return host_.Grid(); }
   // The text the grid gives the editor of the shown cell, and the grid's limit of an edit's length.
   std::string EditText(const TEditorPlace& place) const;
   int EditLimit() const;

@@ -5,7 +5,6 @@
 
 #include "ui/dropdown/simple/memo_dropdown.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -23,7 +22,7 @@ class TMemoDropDownKind : public TDropDownKind {
     memo->MemoText()->SetText(text);
   }
   void StoreValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row) override {
-    Grid().SetEditTextDispl(col.Index(), row.Index(), ValueOf(editor));
+    Host().WriteBackText(col, row, ValueOf(editor));
   }
   std::string ValueOf(TVxCustomDropDown* editor) override {
     const fw::TStringList* lines = static_cast<TVxMemoDropDown*>(editor)->MemoText();
@@ -37,10 +36,6 @@ class TMemoDropDownKind : public TDropDownKind {
 
 std::unique_ptr<TKindEditor> MakeMemoDropDownKind(TEditorHost& host) {
   return MakeKindEditor<TMemoDropDownKind>(host);
-}
-
-TVxMemoDropDown* TVxStringGrid::GetMemoDropDownEditor() {
-  return static_cast<TVxMemoDropDown*>(static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edMemoDropDown)).Editor());
 }
 
 }  // namespace ui

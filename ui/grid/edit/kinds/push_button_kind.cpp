@@ -5,7 +5,6 @@
 #include "ui/grid/edit/grid_button.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -14,17 +13,17 @@ namespace {
 class TPushButtonKind : public TKindEditor {
  public:
   using TKindEditor::TKindEditor;
-  TGridButton* Button() const { return button_; }
+  fw::TWinControl* Control() override { return AdoptedByGrid(Host().Owner(), button_); }
 
   void Make() override {
-    if (Grid().ComponentState().Contains(fw::csDesigning)) return;
-    button_ = MakeCellEditor<TGridButton>(&Grid());
+    if (Host().Owner().ComponentState().Contains(fw::csDesigning)) return;
+    button_ = MakeCellEditor<TGridButton>(Host());
   }
 
   void Show(const TEditorPlace& place) override {
     if (button_ == nullptr) return;
     const fw::TRect& cell = place.cell;
-    TGridButton* editor = AdoptedByGrid(&Grid(), button_);
+    TGridButton* editor = AdoptedByGrid(Host().Owner(), button_);
     Host().MarkEditing(true);
     editor->RebuildWindow();
     editor->SetBounds(cell.Left - 1, cell.Top - 1, cell.Right - cell.Left + 1, cell.Bottom - cell.Top + 1);
@@ -44,16 +43,8 @@ class TPushButtonKind : public TKindEditor {
   TGridButton* button_ = nullptr;
 };
 
-TPushButtonKind& PushButtonKindOf(TEditorHost& host) {
-  return static_cast<TPushButtonKind&>(host.Kinds().Of(edButton));
-}
-
 }  // namespace
 
 std::unique_ptr<TKindEditor> MakePushButtonKind(TEditorHost& host) { return MakeKindEditor<TPushButtonKind>(host); }
-
-TGridButton* TVxStringGrid::GetButtonEditor() {
-  return AdoptedByGrid(this, PushButtonKindOf(EditorHost()).Button());
-}
 
 }  // namespace ui

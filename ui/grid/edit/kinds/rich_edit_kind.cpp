@@ -10,8 +10,9 @@
 #include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/settings/navigation.h"
+#include "ui/grid/edit/kinds/rich_edit_kind.h"
+#include "ui/grid/events/cell_editor_events.h"
 #include "ui/grid/settings/size_while_typing.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -23,10 +24,9 @@ class TRichEditKind : public TKindEditor {
 
   TVxRichEdit* Editor() {
     if (editor_ == nullptr) {
-      TVxStringGrid& q = Grid();
-      editor_ = MakeCellEditor<TVxRichEdit>(&q);
-      editor_->SetParent(&q);
-      editor_->OnSelectionChange = [this](fw::TObject*) { Grid().RichEditSelectionChanged(); };
+      editor_ = MakeCellEditor<TVxRichEdit>(Host());
+      editor_->SetParent(&Host().Owner());
+      editor_->OnSelectionChange = [this](fw::TObject*) { Host().RichEditSelectionChanged(); };
       editor_->SizeRequestRelay = [this](TVxRichEdit* sender, const fw::TRect& requested) {
         Resize(sender, requested);
       };
@@ -36,14 +36,15 @@ class TRichEditKind : public TKindEditor {
     }
     return editor_;
   }
+  fw::TWinControl* Control() override { return Editor(); }
   TVxRichEdit* Renderer() {
     if (renderer_ == nullptr) {
-      renderer_ = fw::Create<TVxRichEdit>(&Grid());
+      renderer_ = fw::Create<TVxRichEdit>(static_cast<fw::TComponent*>(&Host().Owner()));
       renderer_->TransparentWindow = true;
       renderer_->SetVisible(false);
       renderer_->SetBorderStyle(fw::bsNone);
       renderer_->SetBounds(0, 0, 0, 0);
-      renderer_->SetParent(&Grid());
+      renderer_->SetParent(&Host().Owner());
       renderer_->SizeRequestRelay = [this](TVxRichEdit* sender, const fw::TRect& requested) {
         Resize(sender, requested);
       };
@@ -52,22 +53,21 @@ class TRichEditKind : public TKindEditor {
   }
 
   void Show(const TEditorPlace& place) override {
-    TVxStringGrid& q = Grid();
+    TEditorHost& host = Host();
     const fw::TRect& cell = place.cell;
     TVxRichEdit* editor = Editor();
-    Host().MarkEditing(true);
+    host.MarkEditing(true);
     editor->RebuildWindow();
-    editor->SetParent(&q);
+    editor->SetParent(&host.Owner());
     editor->SetBorderStyle(fw::bsNone);
     editor->SetHideSelection(false);
     // Inside the cell's grid lines, as every other editor.
     editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
-    TEditLink* link = q.EditLink();
-    q.GetEditorProp(q.GetRealCol(), q.Row(), link);
+    host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow());
     editor->LockResize();
     try {
-      q.CellToRich(q.GetRealCol(), q.Row(), editor);
-      if (q.Navigation()->EditSelectAll()) editor->SelectAll();
+      host.CellToRich(host.CurrentRealCol(), host.CurrentRow(), editor);
+      if (host.Navigation()->EditSelectAll()) editor->SelectAll();
       editor->SetVisible(true);
       editor->SetEnabled(true);
       const RECT format{2, 2, cell.Right - cell.Left - 2, cell.Bottom - cell.Top - 2};
@@ -75,7 +75,7 @@ class TRichEditKind : public TKindEditor {
       editor->SetColor(place.color);
       if (editor->CanFocus()) editor->SetFocus();
       // The character that opened the editor goes into it, over the cell's text as in the text editor.
-      const char typed = Host().TypedChar();
+      const char typed = host.TypedChar();
       if (typed != 0 && editor->HandleAllocated()) {
         editor->SelectAll();
         PostMessageA(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
@@ -85,13 +85,13 @@ class TRichEditKind : public TKindEditor {
       throw;
     }
     editor->UnlockResize();
-    Host().EditWith(editor);
+    host.EditWith(editor);
   }
 
   void Store(TRealCol col, TDisplRow row) override {
     if (editor_ == nullptr) return;
     // Left unchanged, a plain cell stays plain: the editor's rich text is written only when it was changed.
-    if (Host().ValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), CellTextOf(editor_));
+    if (Host().ValueChanged()) Host().WriteBackText(col, row, CellTextOf(editor_));
     editor_->SetEnabled(false);
     editor_->SetVisible(false);
     Host().MarkEditing(false);
@@ -104,41 +104,43 @@ class TRichEditKind : public TKindEditor {
   // Escape cancels: nothing is written back, the cell keeps what it held. Without word wrap the grid takes
   // the focus and the key.
   void TakeKey(WORD key) {
-    TVxStringGrid& q = Grid();
+    TEditorHost& host = Host();
     if (key == VK_ESCAPE) {
-      Host().CancelEditorValue();
-      Host().HandleEditorKey(VK_ESCAPE, fw::TShiftState{});
+      host.CancelEditorValue();
+      host.HandleEditorKey(VK_ESCAPE, fw::TShiftState{});
       return;
     }
-    if (q.WordWrap() || q.Multilinecells) return;
-    if (q.CanFocus()) q.SetFocus();
+    if (host.WrapsText()) return;
+    if (host.Owner().CanFocus()) host.Owner().SetFocus();
     WORD passed = key;
-    Host().GridKeyDown(passed, fw::TShiftState{});
+    host.GridKeyDown(passed, fw::TShiftState{});
   }
 
   // The row grows with the editor's text while the user types; the renderer keeps the size it asks for.
   void Resize(TVxRichEdit* sender, const fw::TRect& requested) {
-    TVxStringGrid& q = Grid();
+    TEditorHost& host = Host();
     if (sender == renderer_) {
       sender->ReqWidth = requested.Right - requested.Left;
       sender->ReqHeight = requested.Bottom - requested.Top;
     }
-    if (sender != editor_ || !sender->HandleAllocated() || !q.SizeWhileTyping()->Height || sender->ResizeLocked()) {
+    if (sender != editor_ || !sender->HandleAllocated() || !host.SizeWhileTyping()->Height ||
+        sender->ResizeLocked()) {
       return;
     }
     const int needed = requested.Bottom - requested.Top + 5;
-    const fw::TRect cell = q.CellRect(q.Col(), q.Row());
-    if (q.RowHeights(q.Row()) < needed && cell.Top + needed < q.Height()) {
+    const TDisplRow row = host.CurrentRow();
+    const fw::TRect cell = host.CellRect(host.CurrentCol(), row);
+    if (host.RowHeight(row) < needed && cell.Top + needed < host.Owner().Height()) {
       sender->SetBounds(sender->Left(), sender->Top(), sender->Width(), needed + 4);
-      q.SetRowHeights(q.Row(), needed + 5);
-      FireEvent(Completed(), q.OnEndRowSize, &q, q.Row());
+      host.SetRowHeight(row, needed + 5);
+      FireEvent(Completed(), host.Events().OnEndRowSize, &host.Owner(), row.Index());
     }
   }
 
  private:
   // The editor's content as the text a cell keeps; nothing while the grid is being freed.
   std::string CellTextOf(fw::TRichEdit* editor) const {
-    return Grid().ComponentState().Contains(fw::csDestroying) ? std::string() : RichTextOf(editor);
+    return Host().Owner().ComponentState().Contains(fw::csDestroying) ? std::string() : RichTextOf(editor);
   }
 
   TVxRichEdit* editor_ = nullptr;
@@ -151,8 +153,6 @@ TRichEditKind& RichKindOf(TEditorHost& host) { return static_cast<TRichEditKind&
 
 std::unique_ptr<TKindEditor> MakeRichEditKind(TEditorHost& host) { return MakeKindEditor<TRichEditKind>(host); }
 
-TVxRichEdit* TVxStringGrid::GetRichEditEditor() { return RichKindOf(EditorHost()).Editor(); }
-
-TVxRichEdit* TVxStringGrid::GetRichRenderer() { return RichKindOf(EditorHost()).Renderer(); }
+TVxRichEdit* RichRendererOf(TEditorHost& host) { return RichKindOf(host).Renderer(); }
 
 }  // namespace ui

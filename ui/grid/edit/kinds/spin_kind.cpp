@@ -11,7 +11,6 @@
 #include "ui/grid/edit/cell_editor_make.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/edit/grid_spin.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -26,61 +25,57 @@ struct TSpinShared : TKindShared {
 TGridSpin* TSpinKind::SpinOf(TEditorHost& host) {
   TGridSpin*& spin = host.Kinds().SharedOf<TSpinShared>().spin;
   if (spin == nullptr) {
-    TVxStringGrid& q = host.Grid();
-    spin = MakeCellEditor<TGridSpin>(&q);
+    spin = MakeCellEditor<TGridSpin>(host);
     spin->SetBorderStyle(fw::bsNone);
-    spin->SetIsWinXP(q.PlatformFlags().WinXP);
-    spin->SetParent(&q);
+    spin->SetIsWinXP(host.Platform().WinXP);
+    spin->SetParent(&host.Owner());
   }
   return spin;
 }
 
 void TSpinKind::Show(const TEditorPlace& place) {
-  TVxStringGrid& q = Grid();
+  TEditorHost& host = Host();
   const fw::TRect& cell = place.cell;
-  TGridSpin* spin = SpinOf(Host());
-  Host().MarkEditing(true);
+  TGridSpin* spin = SpinOf(host);
+  host.MarkEditing(true);
   spin->RebuildWindow();
   spin->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
   spin->SetVisible(true);
   spin->SetEnabled(true);
   spin->SetColor(place.color);
-  spin->ExcelStyleDecimalSeparator = q.ExcelStyleDecimalSeparator;
+  spin->ExcelStyleDecimalSeparator = host.TextSettings().excelStyleDecimalSeparator;
   // As for the combo box: a raising set-up handler or change notice leaves the editor open and focused.
   THeldException held;
-  TEditLink* link = q.EditLink();
-  held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
+  held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
   const std::string text = EditText(place);
   held.Run([&] { Fill(*spin, text); });
-  held.Run([&] { Host().EditorValueOpened(spin->Text()); });
+  held.Run([&] { host.EditorValueOpened(spin->Text()); });
   if (spin->CanFocus()) spin->SetFocus();
-  const char typed = Host().TypedChar();
+  const char typed = host.TypedChar();
   if (typed != 0 && spin->HandleAllocated()) {
     PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
   }
   // A press on a half of an always-shown spin button opens the editor one step up or down, once: an editor
   // the same press opens again starts from the value the first one wrote back.
-  const int press = Host().TakeSpinPress();
+  const int press = host.TakeSpinPress();
   if (press > 0) {
     spin->IncrementValue(false);
   } else if (press < 0) {
     spin->DecrementValue(false);
   }
-  Host().EditWith(spin);
+  host.EditWith(spin);
   held.PassOn();
 }
 
 void TSpinKind::Store(TRealCol col, TDisplRow row) {
-  TVxStringGrid& q = Grid();
-  const int realCol = col.Index();
   Host().MarkEditing(false);
   TGridSpin* spin = SpinOf(Host());
   // The value as the spin read it from the cell, or a cancelled edit, leaves the cell's own text.
   if (!Host().EditorValueChanged(spin->Text())) {
   } else if (spin->AllowEmptyValue && fw::Trim(spin->Text()).empty()) {
-    q.SetCellEx(realCol, row.Index(), "");
+    Host().SetCellText(col, row, "");
   } else {
-    Write(realCol, row.Index(), *spin);
+    Write(col, row, *spin);
   }
   spin->SetEnabled(false);
   spin->SetVisible(false);
@@ -93,11 +88,11 @@ std::string TSpinKind::Value() {
 
 fw::TWinControl* TSpinKind::StoredAsTyped() const { return Host().Kinds().SharedOf<TSpinShared>().spin; }
 
+fw::TWinControl* TSpinKind::Control() { return SpinOf(Host()); }
+
 void TSpinKind::TakeFaceColors(const TControlFaceColors& colors) {
   TGridSpin* spin = SpinOf(Host());
   if (TAsgSpinButton* button = spin->Button()) TakeFaceButtonColors(*button, colors);
 }
-
-TGridSpin* TVxStringGrid::GetSpinEditor() { return TSpinKind::SpinOf(EditorHost()); }
 
 }  // namespace ui

@@ -22,12 +22,14 @@ class TSpinKind : public TKindEditor {
   bool NotesOwnOpeningValue() const override { return true; }
   bool HoldsEightBitText() const override { return true; }
   fw::TWinControl* StoredAsTyped() const override;
+  fw::TWinControl* Control() override;
   void TakeFaceColors(const TControlFaceColors& colors) override;
 
  protected:
-  // The cell's text as the kind's value, and the spin's value written into the cell (real column).
+  // The cell's text as the kind's value, and the spin's value written into the cell (real column), in the
+  // kind's form (Host().SetCellInt, SetCellFloat, SetCellDate, WriteBackText).
   virtual void Fill(TGridSpin& spin, const std::string& text) = 0;
-  virtual void Write(int col, int row, TGridSpin& spin) = 0;
+  virtual void Write(TRealCol col, TDisplRow row, TGridSpin& spin) = 0;
 };
 
 }  // namespace ui

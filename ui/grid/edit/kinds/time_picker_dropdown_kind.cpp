@@ -5,7 +5,6 @@
 
 #include "ui/dropdown/watch/time_picker_dropdown.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -32,7 +31,7 @@ class TTimePickerDropDownKind : public TDropDownKind {
     return blank ? std::string() : text;
   }
   void StoreValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row) override {
-    Grid().SetEditTextDispl(col.Index(), row.Index(), ValueOf(editor));
+    Host().WriteBackText(col, row, ValueOf(editor));
   }
 };
 
@@ -40,11 +39,6 @@ class TTimePickerDropDownKind : public TDropDownKind {
 
 std::unique_ptr<TKindEditor> MakeTimePickerDropDownKind(TEditorHost& host) {
   return MakeKindEditor<TTimePickerDropDownKind>(host);
-}
-
-TVxTimePickerDropDown* TVxStringGrid::GetTimepickerDropDownEditor() {
-  return static_cast<TVxTimePickerDropDown*>(
-      static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edTimePickerDropDown)).Editor());
 }
 
 }  // namespace ui

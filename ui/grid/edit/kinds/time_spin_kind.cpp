@@ -2,7 +2,6 @@
 #include "ui/grid/edit/kinds/spin_kind.h"
 
 #include "ui/grid/edit/grid_spin.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -17,7 +16,9 @@ class TTimeSpinKind : public TSpinKind {
     spin.SetText(text);
     spin.SetSpinType(sptTime);
   }
-  void Write(int col, int row, TGridSpin& spin) override { Grid().SetEditTextDispl(col, row, spin.Text()); }
+  void Write(TRealCol col, TDisplRow row, TGridSpin& spin) override {
+    Host().WriteBackText(col, row, spin.Text());
+  }
 };
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "framework/rtl/textutils.h"
 #include "ui/dropdown/simple/trackbar_dropdown.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -31,9 +30,5 @@ class TTrackbarKind : public TDropDownKind {
 }  // namespace
 
 std::unique_ptr<TKindEditor> MakeTrackbarKind(TEditorHost& host) { return MakeKindEditor<TTrackbarKind>(host); }
-
-TVxTrackBarDropDown* TVxStringGrid::GetTrackbarDropDownEditor() {
-  return static_cast<TVxTrackBarDropDown*>(static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edTrackbarDropDown)).Editor());
-}
 
 }  // namespace ui

@@ -6,7 +6,7 @@
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/edit/kinds/uni_kind.h"
-#include "ui/grid/string_grid.h"
+#include "ui/grid/events/cell_editor_events.h"
 
 namespace ui {
 
@@ -15,21 +15,21 @@ namespace {
 class TUniEditBtnKind : public TUniKind {
  public:
   using TUniKind::TUniKind;
-  TGridUniEditBtn* Control() const { return editor_; }
+  fw::TWinControl* Control() override { return AdoptedByGrid(Host().Owner(), editor_); }
 
   void Make() override {
-    TVxStringGrid& q = Grid();
-    if (q.ComponentState().Contains(fw::csDesigning)) return;
-    editor_ = MakeCellEditor<TGridUniEditBtn>(&q);
+    TEditorHost& host = Host();
+    if (host.Owner().ComponentState().Contains(fw::csDesigning)) return;
+    editor_ = MakeCellEditor<TGridUniEditBtn>(host);
     editor_->SetBorderStyle(fw::bsNone);
-    editor_->SetIsWinXP(q.PlatformFlags().WinXP);
+    editor_->SetIsWinXP(host.Platform().WinXP);
     editor_->SetButtonCaption("...");
     editor_->OnClickBtn = [this](fw::TObject*) { AskWideEllipsis(); };
   }
   void Show(const TEditorPlace& place) override {
     if (editor_ == nullptr) return;
     const fw::TRect& cell = place.cell;
-    ShowUniTextEditor(AdoptedByGrid(&Grid(), editor_), place,
+    ShowUniTextEditor(AdoptedByGrid(Host().Owner(), editor_), place,
                       fw::TRect{cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1}, false);
   }
   void Store(TRealCol col, TDisplRow row) override {
@@ -41,24 +41,19 @@ class TUniEditBtnKind : public TUniKind {
  private:
   // The button: OnWideEllipsClick for the current cell, which may change the text.
   void AskWideEllipsis() {
-    TVxStringGrid& q = Grid();
+    TEditorHost& host = Host();
     const std::wstring before = editor_->Text();
     std::wstring value = before;
-    FireEvent(Completed(), q.OnWideEllipsClick, &q, q.GetRealCol(), q.Row(), value);
+    FireEvent(Completed(), host.Events().OnWideEllipsClick, &host.Owner(), host.CurrentRealCol().Index(),
+              host.CurrentRow().Index(), value);
     if (value != before) editor_->SetText(value);
   }
 
   TGridUniEditBtn* editor_ = nullptr;
 };
 
-TGridUniEditBtn* UniEditBtnOf(TEditorHost& host) {
-  return static_cast<TUniEditBtnKind&>(host.Kinds().Of(edUniEditBtn)).Control();
-}
-
 }  // namespace
 
 std::unique_ptr<TKindEditor> MakeUniEditBtnKind(TEditorHost& host) { return MakeKindEditor<TUniEditBtnKind>(host); }
-
-TGridUniEditBtn* TVxStringGrid::GetUniEditBtnEditor() { return AdoptedByGrid(this, UniEditBtnOf(EditorHost())); }
 
 }  // namespace ui

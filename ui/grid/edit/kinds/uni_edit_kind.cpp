@@ -4,7 +4,6 @@
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/edit/kinds/uni_kind.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -13,16 +12,16 @@ namespace {
 class TUniEditKind : public TUniKind {
  public:
   using TUniKind::TUniKind;
-  TGridUniEdit* Control() const { return editor_; }
+  fw::TWinControl* Control() override { return AdoptedByGrid(Host().Owner(), editor_); }
 
   void Make() override {
-    if (Grid().ComponentState().Contains(fw::csDesigning)) return;
-    editor_ = MakeCellEditor<TGridUniEdit>(&Grid());
+    if (Host().Owner().ComponentState().Contains(fw::csDesigning)) return;
+    editor_ = MakeCellEditor<TGridUniEdit>(Host());
     editor_->SetBorderStyle(fw::bsNone);
   }
   void Show(const TEditorPlace& place) override {
     if (editor_ == nullptr) return;
-    ShowUniTextEditor(AdoptedByGrid(&Grid(), editor_), place, InsideCellMargins(place.cell), false);
+    ShowUniTextEditor(AdoptedByGrid(Host().Owner(), editor_), place, InsideCellMargins(place.cell), false);
   }
   void Store(TRealCol col, TDisplRow row) override {
     StoreWideValue(col, row, editor_->Text());
@@ -37,9 +36,5 @@ class TUniEditKind : public TUniKind {
 }  // namespace
 
 std::unique_ptr<TKindEditor> MakeUniEditKind(TEditorHost& host) { return MakeKindEditor<TUniEditKind>(host); }
-
-TGridUniEdit* TVxStringGrid::GetUniEditEditor() {
-  return AdoptedByGrid(this, static_cast<TUniEditKind&>(EditorHost().Kinds().Of(edUniEdit)).Control());
-}
 
 }  // namespace ui

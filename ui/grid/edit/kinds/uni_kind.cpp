@@ -13,7 +13,10 @@
 #include "ui/grid/edit/combo_editor_look.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
-#include "ui/grid/string_grid.h"
+#include "ui/grid/events/cell_editor_events.h"
+#include "ui/grid/settings/control_look.h"
+#include "ui/grid/settings/mouse_actions.h"
+#include "ui/grid/settings/navigation.h"
 
 namespace ui {
 
@@ -26,10 +29,10 @@ struct TUniComboShared : TKindShared {
 }  // namespace
 
 std::wstring TUniKind::EditedWideText(TDisplCol cellCol, TDisplRow cellRow) {
-  TVxStringGrid& q = Grid();
-  const int realCol = q.RealOf(cellCol).Index();
-  std::wstring text = q.GetCellWideText(realCol, cellRow.Index());
-  FireEvent(Completed(), q.OnGetEditWideText, &q, realCol, cellRow.Index(), text);
+  TEditorHost& host = Host();
+  const TRealCol col = host.RealOf(cellCol);
+  std::wstring text = host.CellWideText(col, cellRow);
+  FireEvent(Completed(), host.Events().OnGetEditWideText, &host.Owner(), col.Index(), cellRow.Index(), text);
   return text;
 }
 
@@ -41,7 +44,7 @@ void TUniKind::ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& pla
   editor->SetVisible(true);
   editor->SetEnabled(true);
   editor->SetColor(place.color);
-  editor->Font()->Assign(Grid().Canvas()->Font());
+  editor->Font()->Assign(Host().Owner().Canvas()->Font());
   editor->SetText(EditedWideText(place.col, place.row));
   if (editor->CanFocus()) editor->SetFocus();
   if (selectAll && !editor->Text().empty()) editor->SelectAll();
@@ -50,26 +53,24 @@ void TUniKind::ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& pla
 }
 
 fw::TRect TUniKind::InsideCellMargins(const fw::TRect& cell) const {
-  const fw::TPoint margin = Grid().CellMargin();
+  const fw::TPoint margin = Host().CellMargin();
   return fw::TRect{cell.Left + margin.X + 1, cell.Top + margin.Y + 1, cell.Right - margin.X - 2,
                    cell.Bottom - margin.Y - 2};
 }
 
-void TUniKind::StoreWideValue(TRealCol storeCol, TDisplRow storeRow, const std::wstring& value) {
-  TVxStringGrid& q = Grid();
-  const int ACol = storeCol.Index();
-  const int ARow = storeRow.Index();
-  const bool changed = Host().ValueChanged();
-  Host().MarkEditing(false);
+void TUniKind::StoreWideValue(TRealCol col, TDisplRow row, const std::wstring& value) {
+  TEditorHost& host = Host();
+  const bool changed = host.ValueChanged();
+  host.MarkEditing(false);
   if (!changed) {
     // The cell holds what it held when the editor opened: nothing is left to check. A check kept pending would
     // compare a later edit of this cell with the text from before whatever rewrote it meanwhile (a load).
-    Host().DropPendingValidation();
+    host.DropPendingValidation();
     return;
   }
-  FireEvent(Completed(), q.OnSetEditWideText, &q, ACol, ARow, value);
-  Host().StoreWideTextAtBase(ACol, ARow, value);
-  q.InvalidateCellArea(q.DisplOf(TRealCol{ACol}).Index(), ARow);
+  FireEvent(Completed(), host.Events().OnSetEditWideText, &host.Owner(), col.Index(), row.Index(), value);
+  host.StoreWideTextAtBase(col.Index(), row.Index(), value);
+  host.InvalidateCellArea(host.DisplOf(col), row);
 }
 
 std::string TUniKind::EncodedText(TCustomUNIEdit* editor) {
@@ -82,20 +83,22 @@ std::string TUniKind::EncodedText(TCustomUNIEdit* editor) {
 TGridUniCombo*& TUniComboKind::ComboOf(TEditorHost& host) { return host.Kinds().SharedOf<TUniComboShared>().combo; }
 
 void TUniComboKind::Make() {
-  TVxStringGrid& q = Grid();
-  TGridUniCombo*& combo = ComboOf(Host());
-  if (combo != nullptr || q.ComponentState().Contains(fw::csDesigning)) return;
-  combo = MakeCellEditor<TGridUniCombo>(&q);
-  combo->SetIsWinXP(q.PlatformFlags().WinXP);
+  TEditorHost& host = Host();
+  TGridUniCombo*& combo = ComboOf(host);
+  if (combo != nullptr || host.Owner().ComponentState().Contains(fw::csDesigning)) return;
+  combo = MakeCellEditor<TGridUniCombo>(host);
+  combo->SetIsWinXP(host.Platform().WinXP);
 }
 
+fw::TWinControl* TUniComboKind::Control() { return AdoptedByGrid(Host().Owner(), ComboOf(Host())); }
+
 void TUniComboKind::Show(const TEditorPlace& place) {
-  TVxStringGrid& q = Grid();
-  if (ComboOf(Host()) == nullptr) return;
+  TEditorHost& host = Host();
+  if (ComboOf(host) == nullptr) return;
   const bool list = list_;
   const fw::TRect& cell = place.cell;
-  TGridUniCombo* editor = AdoptedByGrid(&Grid(), ComboOf(Host()));
-  Host().MarkEditing(true);
+  TGridUniCombo* editor = AdoptedByGrid(host.Owner(), ComboOf(host));
+  host.MarkEditing(true);
   struct Item {
     std::wstring text;
     fw::TObject* object;
@@ -114,22 +117,24 @@ void TUniComboKind::Show(const TEditorPlace& place) {
   if (list) editor->SetItemIndex(editor->Items()->IndexOf(text));
   if (editor->ItemIndex() < 0 && editor->Items()->Count() > 0) editor->SetItemIndex(0);
   editor->SetWidth(cell.Right - cell.Left - 1);
-  editor->SetHeight(editor->ItemHeight() * (q.ControlLook()->DropDownCount() + 1) + cell.Bottom - cell.Top - 1);
+  editor->SetHeight(editor->ItemHeight() * (host.ControlLook()->DropDownCount() + 1) + cell.Bottom - cell.Top - 1);
   editor->SetText(text);
   editor->HearOpeningValue();
   editor->SetColor(place.color);
   editor->SetVisible(true);
-  editor->Font()->Assign(q.Canvas()->Font());
-  editor->SetFlat(FlatComboLook(q.Look()));
-  editor->SetEtched(FlatComboLook(q.Look()));
-  if (q.Navigation()->AutoComboDropSize()) editor->FitDropDownWidth();
+  editor->Font()->Assign(host.Owner().Canvas()->Font());
+  editor->SetFlat(FlatComboLook(host.Look()));
+  editor->SetEtched(FlatComboLook(host.Look()));
+  if (host.Navigation()->AutoComboDropSize()) editor->FitDropDownWidth();
   if (editor->CanFocus()) editor->SetFocus();
-  PostTypedCharTo(editor, Host().TypedChar());
-  if (q.MouseActions()->DirectComboDrop() || q.ControlLook()->DropDownAlwaysVisible()) editor->SetDroppedDown(true);
+  PostTypedCharTo(editor, host.TypedChar());
+  if (host.MouseActions()->DirectComboDrop() || host.ControlLook()->DropDownAlwaysVisible()) {
+    editor->SetDroppedDown(true);
+  }
   if (editor->DropWidth() > 0 && editor->HandleAllocated()) {
     SendMessageW(editor->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(editor->DropWidth()), 0);
   }
-  Host().EditWith(editor);
+  host.EditWith(editor);
 }
 
 void TUniComboKind::Store(TRealCol col, TDisplRow row) {
@@ -145,7 +150,5 @@ std::string TUniComboKind::Value() {
   EncodeUnicodeText(combo->Text(), encoded);
   return encoded;
 }
-
-TGridUniCombo* TVxStringGrid::GetUniComboEditor() { return AdoptedByGrid(this, TUniComboKind::ComboOf(EditorHost())); }
 
 }  // namespace ui

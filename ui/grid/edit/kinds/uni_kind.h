@@ -36,6 +36,7 @@ class TUniComboKind : public TUniKind {
   static TGridUniCombo*& ComboOf(TEditorHost& host);
 
   void Make() override;
+  fw::TWinControl* Control() override;
   void Show(const TEditorPlace& place) override;
   void Store(TRealCol col, TDisplRow row) override;
   std::string Value() override;

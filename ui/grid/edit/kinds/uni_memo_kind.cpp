@@ -5,7 +5,6 @@
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/edit/kinds/uni_kind.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -14,15 +13,16 @@ namespace {
 class TUniMemoKind : public TUniKind {
  public:
   using TUniKind::TUniKind;
-  TGridUniMemo* Control() const { return memo_; }
+  fw::TWinControl* Control() override { return AdoptedByGrid(Host().Owner(), memo_); }
 
   void Make() override {
-    if (Grid().ComponentState().Contains(fw::csDesigning)) return;
-    memo_ = MakeCellEditor<TGridUniMemo>(&Grid());
+    if (Host().Owner().ComponentState().Contains(fw::csDesigning)) return;
+    memo_ = MakeCellEditor<TGridUniMemo>(Host());
     memo_->SetBorderStyle(fw::bsNone);
   }
   void Show(const TEditorPlace& place) override {
-    if (memo_ != nullptr) ShowUniTextEditor(AdoptedByGrid(&Grid(), memo_), place, InsideCellMargins(place.cell), true);
+    if (memo_ == nullptr) return;
+    ShowUniTextEditor(AdoptedByGrid(Host().Owner(), memo_), place, InsideCellMargins(place.cell), true);
   }
   void Store(TRealCol col, TDisplRow row) override {
     StoreWideValue(col, row, memo_->Text());
@@ -37,9 +37,5 @@ class TUniMemoKind : public TUniKind {
 }  // namespace
 
 std::unique_ptr<TKindEditor> MakeUniMemoKind(TEditorHost& host) { return MakeKindEditor<TUniMemoKind>(host); }
-
-TGridUniMemo* TVxStringGrid::GetUniMemoEditor() {
-  return AdoptedByGrid(this, static_cast<TUniMemoKind&>(EditorHost().Kinds().Of(edUniMemo)).Control());
-}
 
 }  // namespace ui

@@ -9,7 +9,7 @@
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
-#include "ui/grid/string_grid.h"
+#include "ui/grid/events/cell_editor_events.h"
 
 namespace ui {
 
@@ -27,26 +27,27 @@ class TUnitEditBtnKind : public TKindEditor {
   }
 
   void Make() override {
-    TVxStringGrid& q = Grid();
-    TGridUnitEditBtn*& editor = EditorOf(Host());
-    if (editor != nullptr || q.ComponentState().Contains(fw::csDesigning)) return;
-    editor = MakeCellEditor<TGridUnitEditBtn>(&q);
+    TEditorHost& host = Host();
+    TGridUnitEditBtn*& editor = EditorOf(host);
+    if (editor != nullptr || host.Owner().ComponentState().Contains(fw::csDesigning)) return;
+    editor = MakeCellEditor<TGridUnitEditBtn>(host);
     editor->SetButtonCaption("...");
     editor->SetBorderStyle(fw::bsNone);
     // The unit's change, told as OnUnitChanged for the current cell.
     editor->OnUnitChanged = [this](fw::TObject*, const std::string& unit) {
-      TVxStringGrid& grid = Grid();
-      FireEvent(Completed(), grid.OnUnitChanged, &grid, grid.GetRealCol(), grid.Row(), unit);
+      TEditorHost& edited = Host();
+      FireEvent(Completed(), edited.Events().OnUnitChanged, &edited.Owner(), edited.CurrentRealCol().Index(),
+                edited.CurrentRow().Index(), unit);
     };
   }
 
   bool HoldsEightBitText() const override { return true; }
 
   void Show(const TEditorPlace& place) override {
-    TVxStringGrid& q = Grid();
-    if (EditorOf(Host()) == nullptr) return;
+    TEditorHost& host = Host();
+    if (EditorOf(host) == nullptr) return;
     const fw::TRect& cell = place.cell;
-    TGridUnitEditBtn* editor = AdoptedByGrid(&Grid(), EditorOf(Host()));
+    TGridUnitEditBtn* editor = AdoptedByGrid(host.Owner(), EditorOf(host));
     Host().MarkEditing(true);
     // As for the edit with a button: the editor opens whatever a change notice or set-up handler raises.
     THeldException held;
@@ -60,7 +61,7 @@ class TUnitEditBtnKind : public TKindEditor {
       editor->SetText(text);
       editor->SetTextWithUnit(text);
     });
-    held.Run([&] { Host().AskEditorProp(q.RealOf(place.col), place.row); });
+    held.Run([&] { host.AskEditorProp(host.RealOf(place.col), place.row); });
     ShowAtCellHeight(editor, place, Host().TypedChar());
     Host().EditWith(editor);
     held.PassOn();
@@ -68,7 +69,7 @@ class TUnitEditBtnKind : public TKindEditor {
 
   void Store(TRealCol col, TDisplRow row) override {
     TGridUnitEditBtn* editor = EditorOf(Host());
-    if (Host().ValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), editor->GetTextWithUnit());
+    if (Host().ValueChanged()) Host().WriteBackText(col, row, editor->GetTextWithUnit());
     RetireCellEditor(editor);
     Host().MarkEditing(false);
   }
@@ -77,16 +78,14 @@ class TUnitEditBtnKind : public TKindEditor {
     TGridUnitEditBtn* editor = EditorOf(Host());
     return editor != nullptr ? editor->GetTextWithUnit() : std::string();
   }
+
+  fw::TWinControl* Control() override { return AdoptedByGrid(Host().Owner(), EditorOf(Host())); }
 };
 
 }  // namespace
 
 std::unique_ptr<TKindEditor> MakeUnitEditBtnKind(TEditorHost& host) {
   return MakeKindEditor<TUnitEditBtnKind>(host);
-}
-
-TGridUnitEditBtn* TVxStringGrid::GetUnitEditBtnEditor() {
-  return AdoptedByGrid(this, TUnitEditBtnKind::EditorOf(EditorHost()));
 }
 
 }  // namespace ui

@@ -6,7 +6,6 @@
 
 #include "ui/dropdown/base/dropdown_edit.h"
 #include "ui/grid/edit/kinds/dropdown_kind.h"
-#include "ui/grid/string_grid.h"
 
 namespace ui {
 
@@ -20,9 +19,7 @@ class TVxGridDropDownKind : public TDropDownKind {
   void BeforeProps(TVxCustomDropDown* editor, fw::TColor color) override {
     editor->SetColor(color);
     editor->SetEditorEnabled(true);
-    if (const TEmbeddedGridAccessor embedded = EmbeddedGridAccessor()) {
-      if (TVxStringGrid* inner = embedded(editor)) inner->SetFixedRowAlways(true);
-    }
+    KeepEmbeddedHeaderRowFixed(editor);
   }
   void AfterProps(TVxCustomDropDown* editor) override {
     if (const TDropDownUpdateEnd updateEnd = VxGridUpdateEnd()) updateEnd(editor);
@@ -34,10 +31,6 @@ class TVxGridDropDownKind : public TDropDownKind {
 
 std::unique_ptr<TKindEditor> MakeVxGridDropDownKind(TEditorHost& host) {
   return MakeKindEditor<TVxGridDropDownKind>(host);
-}
-
-TVxCustomDropDown* TVxStringGrid::GetVxGridDropDownEditor() {
-  return static_cast<TDropDownKind&>(EditorHost().Kinds().Of(edVxGridDropDown)).Editor();
 }
 
 }  // namespace ui

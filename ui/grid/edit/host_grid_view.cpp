@@ -1,0 +1,142 @@
+// The editor host's view of the grid: what a kind's editor and its control read and write of the grid, each the
+// grid's member of the same purpose (a virtual one dispatches to a derived grid), so that they never hold the
+// grid itself; and the walk of an edit's Left or Right out of its text to the neighbouring cell.
+#include "framework/controls/custom_control.h"
+#include "ui/grid/edit/edit_link.h"
+#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+fw::TCustomControl& TGridEditing::Owner() const { return q; }
+const TGridPlatformFlags& TGridEditing::Platform() const { return q.PlatformFlags(); }
+
+TNavigation* TGridEditing::Navigation() const { return q.Navigation(); }
+TMouseActions* TGridEditing::MouseActions() const { return q.MouseActions(); }
+TControlLook* TGridEditing::ControlLook() const { return q.ControlLook(); }
+TSizeWhileTyping* TGridEditing::SizeWhileTyping() const { return q.SizeWhileTyping(); }
+fw::TGridOptions TGridEditing::Options() const { return q.Options(); }
+TGridLook TGridEditing::Look() const { return q.Look(); }
+int TGridEditing::CurrentStyle() const { return q.CurrentStyle(); }
+const TControlFaceColors& TGridEditing::FaceColors() const { return q.FaceColors(); }
+bool TGridEditing::WrapsText() const { return q.WordWrap() || q.Multilinecells; }
+TEditorTextSettings TGridEditing::TextSettings() const {
+  return TEditorTextSettings{q.MaxComboLength, q.ExcelStyleDecimalSeparator, q.Lookup, q.LookupCaseSensitive,
+                             q.LookupHistory};
+}
+fw::TStringList* TGridEditing::LookupItems() { return q.LookupItems(); }
+UINT TGridEditing::WheelMessage() const { return q.WheelMessage(); }
+fw::TCustomImageList* TGridEditing::Images() const { return q.GridImages(); }
+
+TCellEditorEvents& TGridEditing::Events() { return q; }
+void TGridEditing::CheckBoxClick(TRealCol col, TDisplRow row, bool state) {
+  q.CheckBoxClick(col.Index(), row.Index(), state);
+}
+void TGridEditing::ColorSelect() { q.ColorSelect(); }
+void TGridEditing::ImageSelect() { q.ImageSelect(); }
+std::string TGridEditing::EllipsClick(const std::string& text) { return q.EllipsClick(text); }
+void TGridEditing::RichEditSelectionChanged() { q.RichEditSelectionChanged(); }
+void TGridEditing::ReportSelection() {
+  const fw::TGridRect selection = q.Selection();
+  q.SelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
+}
+
+TDisplCol TGridEditing::CurrentCol() const { return TDisplCol{q.Col()}; }
+TRealCol TGridEditing::CurrentRealCol() const { return q.CurrentRealCol(); }
+TDisplRow TGridEditing::CurrentRow() const { return TDisplRow{q.Row()}; }
+TRealCol TGridEditing::RealOf(TDisplCol col) const { return q.RealOf(col); }
+TDisplCol TGridEditing::DisplOf(TRealCol col) const { return q.DisplOf(col); }
+std::string TGridEditing::CurrentCellText() {
+  std::string text;
+  q.GetCurrentCellRaw(text);
+  return text;
+}
+void TGridEditing::SetCurrentCellText(const std::string& text) { q.SetCurrentCell(text); }
+void TGridEditing::SetCurrentCellEditText(const std::string& text) { q.SetCurrentCellEdit(text); }
+bool TGridEditing::CheckValue(const std::string& value) { return q.ValidateCell(value); }
+bool TGridEditing::CheckWideValue(const std::wstring& value) { return q.ValidateWideCell(value); }
+std::string TGridEditing::CellText(TRealCol col, TDisplRow row) { return q.GetCellEx(col.Index(), row.Index()); }
+void TGridEditing::SetCellText(TRealCol col, TDisplRow row, const std::string& text) {
+  q.SetCellEx(col.Index(), row.Index(), text);
+}
+void TGridEditing::WriteBackText(TRealCol col, TDisplRow row, const std::string& text) {
+  q.SetEditTextDispl(col.Index(), row.Index(), text);
+}
+void TGridEditing::SetCellInt(TRealCol col, TDisplRow row, int value) { q.SetInts(col.Index(), row.Index(), value); }
+void TGridEditing::SetCellFloat(TRealCol col, TDisplRow row, double value) {
+  q.SetFloats(col.Index(), row.Index(), value);
+}
+void TGridEditing::SetCellDate(TRealCol col, TDisplRow row, fw::TDateTime value) {
+  q.SetDates(col.Index(), row.Index(), value);
+}
+std::wstring TGridEditing::CellWideText(TRealCol col, TDisplRow row) {
+  return q.GetCellWideText(col.Index(), row.Index());
+}
+void TGridEditing::SetCellWideText(TRealCol col, TDisplRow row, const std::wstring& text) {
+  q.SetCellWideText(col.Index(), row.Index(), text);
+}
+TCellType TGridEditing::CellType(TRealCol col, TDisplRow row) { return q.GetCellType(col.Index(), row.Index()); }
+fw::TColor TGridEditing::ShapeColor(TRealCol col, TDisplRow row) { return q.GetShapeValue(col.Index(), row.Index()); }
+void TGridEditing::SetShapeColor(TRealCol col, TDisplRow row, fw::TColor color) {
+  q.SetShapeValue(col.Index(), row.Index(), color);
+}
+fw::TColor TGridEditing::BrushColor(TRealCol col, TDisplRow row) {
+  return q.GetCellBrushColor(col.Index(), row.Index());
+}
+void TGridEditing::SetBrushColor(TRealCol col, TDisplRow row, fw::TColor color) {
+  q.SetCellBrushColor(col.Index(), row.Index(), color);
+}
+bool TGridEditing::CellImageIndex(TRealCol col, TDisplRow row, int& index) {
+  return q.GetCellImageIndex(col.Index(), row.Index(), index);
+}
+void TGridEditing::SetCellImageIndex(TRealCol col, TDisplRow row, int index) {
+  q.SetCellImageIndex(col.Index(), row.Index(), index);
+}
+void TGridEditing::CellToRich(TRealCol col, TDisplRow row, fw::TRichEdit* editor) {
+  q.CellToRich(col.Index(), row.Index(), editor);
+}
+TEditLink* TGridEditing::EditLink() const { return q.EditLink(); }
+void TGridEditing::BindEditLink(TEditLink& link) {
+  link.Grid = &q;
+  link.EditCol = q.RealToDisplCol(q.BaseCellOf(q.GetRealCol(), q.Row()).X);
+  link.EditRow = q.Row();
+}
+
+fw::TRect TGridEditing::CellRect(TDisplCol col, TDisplRow row) { return q.CellRect(col.Index(), row.Index()); }
+fw::TPoint TGridEditing::CellMargin() const { return q.CellMargin(); }
+int TGridEditing::RowHeight(TDisplRow row) { return q.RowHeights(row.Index()); }
+void TGridEditing::SetRowHeight(TDisplRow row, int height) { q.SetRowHeights(row.Index(), height); }
+void TGridEditing::RepaintCell(TDisplCol col, TDisplRow row) { q.RepaintCell(col.Index(), row.Index()); }
+void TGridEditing::InvalidateCellArea(TDisplCol col, TDisplRow row) {
+  q.InvalidateCellArea(col.Index(), row.Index());
+}
+
+void TGridEditing::CloseEditor() { q.HideCellEditor(); }
+void TGridEditing::OpenEditor() { q.ShowCellEdit(); }
+void TGridEditing::RestoreValueBeforeEdit() { q.RestoreEditOriginal(); }
+void TGridEditing::TabAdvance(bool backward) { q.TabAdvance(backward); }
+
+// A neighbour with a control of its own becomes current once the text passes the check; otherwise the grid takes
+// the focus and advances left or right as Enter would.
+void TGridEditing::WalkToNeighbour(bool right, const std::string& text) {
+  const int realCol = q.GetRealCol();
+  const int span = right ? q.CellSpan(realCol, q.Row()).X + 1 : 1;
+  const bool atLimit = right ? q.Col() >= q.ColCount() - 1 - q.FixedRightCols() : q.Col() <= q.FixedCols();
+  const int target = right ? q.Col() + span : q.Col() - span;
+  if (!atLimit && q.IsControlCell(q.DisplToRealCol(target), q.Row())) {
+    if (q.ValidateCell(text)) {
+      q.HideCellEditor();
+      q.SetCol(target);
+    }
+    return;
+  }
+  if (q.CanFocus()) q.SetFocus();
+  TNavigation* navigation = q.Navigation();
+  const TAdvanceDirection direction = navigation->AdvanceDirection();
+  navigation->SetAdvanceDirection(adLeftRight);
+  q.AdvanceEdit(q.Col(), q.Row(), true, true, right, false, true);
+  navigation->SetAdvanceDirection(direction);
+  if (navigation->CursorWalkAlwaysEdit()) q.ShowCellEdit();
+}
+
+}  // namespace ui
