@@ -82,6 +82,10 @@ set(host_holders "ui/grid/edit/kinds/" "ui/grid/edit/editor_host.h" "ui/grid/edi
     "ui/grid/edit/check_box_editor." "ui/grid/edit/grid_button." "ui/grid/edit/grid_combo."
     "ui/grid/edit/grid_date_pickers." "ui/grid/edit/grid_edit_btn." "ui/grid/edit/grid_spin."
     "ui/grid/edit/grid_uni_editors." "ui/grid/edit/vx_rich_edit." "ui/grid_pickers/editors/picker_editor_template.")
+# Besides, any file that reaches the host itself (asks EditorHostOf or keeps a TEditorHost pointer or reference)
+# holds it alone, a control a new kind makes included; only the host's own implementation may hold the grid too.
+set(host_implementation "ui/grid/edit/grid_editing." "ui/grid/edit/kind_host.cpp" "ui/grid/edit/edit_forwarders.cpp"
+    "ui/grid/edit/editor_kinds." "ui/grid/string_grid.h")
 
 # The names the parts, friends and helpers give the grid they work for.
 set(grid_references "q|grid|grid_|Grid|owner_|Owner")
@@ -157,17 +161,33 @@ foreach(file ${files})
   if(file IN_LIST part_headers)
     fail_on_line(${file} "^[ \t]*friend[ \t]+(class|struct)" "${file} is a part's header and declares a friend")
   endif()
+  set(holds_host FALSE)
   foreach(holder ${host_holders})
     string(FIND "${file}" "${holder}" at)
     if(at EQUAL 0)
-      fail_on_line(${file} "^[ \t]*#[ \t]*include[ \t]*.ui/grid/string_grid[.]h"
-                   "${file} holds the editor host alone and includes the grid's header ui/grid/string_grid.h")
-      fail_on_line(${file} "(^|[^A-Za-z0-9_])TVxStringGrid([^A-Za-z0-9_]|$)"
-                   "${file} holds the editor host alone and names the grid's class TVxStringGrid")
-      fail_on_line(${file} "(^|[^A-Za-z0-9_])Grid[(][)]"
-                   "${file} holds the editor host alone and asks for a Grid()")
+      set(holds_host TRUE)
     endif()
   endforeach()
+  if(NOT holds_host)
+    file(STRINGS ${ROOT}/${file} reaching_host REGEX "(^|[^A-Za-z0-9_])(EditorHostOf[(]|TEditorHost[ \t]*[*&])")
+    if(reaching_host)
+      set(holds_host TRUE)
+      foreach(implementation ${host_implementation})
+        string(FIND "${file}" "${implementation}" at)
+        if(at EQUAL 0)
+          set(holds_host FALSE)
+        endif()
+      endforeach()
+    endif()
+  endif()
+  if(holds_host)
+    fail_on_line(${file} "^[ \t]*#[ \t]*include[ \t]*.ui/grid/string_grid[.]h"
+                 "${file} holds the editor host alone and includes the grid's header ui/grid/string_grid.h")
+    fail_on_line(${file} "(^|[^A-Za-z0-9_])TVxStringGrid([^A-Za-z0-9_]|$)"
+                 "${file} holds the editor host alone and names the grid's class TVxStringGrid")
+    fail_on_line(${file} "(^|[^A-Za-z0-9_])Grid[(][)]"
+                 "${file} holds the editor host alone and asks for a Grid()")
+  endif()
   file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"ui/")
   if(NOT includes)
     continue()

@@ -3,7 +3,8 @@
 # folder that owns it (or, a settings object, anywhere but the header and the root's sources) is reported;
 # the owner's folder, the root's sources and a class of its own below the header pass; the edit part's header
 # included by a kind's editor or by a library above the grid is reported, by its own folder it passes; the grid's
-# header, class or a Grid() in a kind's editor or a control a kind makes is reported, in the edit folder it passes.
+# header, class or a Grid() in a kind's editor or a control a kind makes (any file reaching the host) is reported,
+# in the edit folder and the host's implementation it passes.
 # cmake -DROOT=<checkout> -DWORK=<scratch directory> -P cmake/check_include_rules_cases.cmake
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT OR NOT WORK)
@@ -29,7 +30,10 @@ set(cases
   "the grid's class in a kind's control|ui/grid/edit/grid_combo.cpp|void Fill(TVxStringGrid* grid)@|grid_combo.cpp holds the editor host alone and names the grid's class"
   "the grid asked for in a kind|ui/grid/edit/kinds/case_kind.cpp|void F() { Host().Grid().Row()@ }|case_kind.cpp holds the editor host alone and asks for a Grid()"
   "the grid's class in the drop-down editors' part|ui/grid_pickers/editors/picker_editor_template.h|class TVxStringGrid@|names the grid's class"
-  "the grid's header in the edit folder|ui/grid/edit/case.cpp|#include \"ui/grid/string_grid.h\"|")
+  "the grid's header in the edit folder|ui/grid/edit/case.cpp|#include \"ui/grid/string_grid.h\"|"
+  "a new control reaching the host|ui/grid/edit/grid_case.cpp|void F(TVxStringGrid& g) { EditorHostOf(g)@ }|grid_case.cpp holds the editor host alone and names the grid's class"
+  "a new control keeping the host|ui/grid/edit/grid_case.h|class TGridCase { TEditorHost* host_@ void F() { Grid()@ } }@|grid_case.h holds the editor host alone and asks for a Grid()"
+  "the host's implementation|ui/grid/edit/kind_host.cpp|TEditorHost& EditorHostOf(TVxStringGrid& grid)@|")
 
 file(READ ${ROOT}/ui/grid/string_grid.h header)
 set(failures "")

@@ -39,7 +39,7 @@ namespace shown_in_force {
 constexpr const char* kCaptainBoard = "3302CDU00001";
 constexpr const char* kOtherBoard = "3302CDU00002";
 constexpr int kSettingsPage = 0;
-constexpr int kCduPage = 3;
+constexpr int kCduRolesPage = 3;
 
 // ---- The model: what the user set, against what was saved --------------------------------------------------
 
@@ -59,18 +59,18 @@ enum class Kind { kBox, kAircraft, kEncoder, kRole };
 
 // The encoders' ranges as the user is told of them: counts 2 to 50, delays 50 to 400 in steps of 10, gains 1 to
 // 500.
-struct Range {
+struct SettingRange {
   int min, max, step;
 };
-constexpr Range kCount{2, 50, 1};
-constexpr Range kDelay{50, 400, 10};
-constexpr Range kGain{1, 500, 1};
+constexpr SettingRange kCount{2, 50, 1};
+constexpr SettingRange kDelay{50, 400, 10};
+constexpr SettingRange kGain{1, 500, 1};
 
 struct Setting {
   const char* key;
   Kind kind;
   int index = 0;  // the encoder's up-down, the role's number (0 the captain, 1 the first officer, 2 observer 1)
-  Range range{};
+  SettingRange range{};
 };
 
 const std::vector<Setting>& Settings() {
@@ -104,7 +104,7 @@ const Setting& SettingOf(const std::string& key) {
 
 // What an encoder's edit holds after the keys were typed over its whole text: a character that is no digit, or a
 // digit that takes the number past the top of the range, is refused as it is typed.
-std::string TypedText(const std::string& keys, const Range& range) {
+std::string TypedText(const std::string& keys, const SettingRange& range) {
   std::string text;
   for (const char c : keys) {
     if (c < '0' || c > '9') continue;
@@ -117,14 +117,14 @@ std::string TypedText(const std::string& keys, const Range& range) {
 
 // Whether the edit, left with the text, takes it: digits within the range (else the user is told and the value in
 // force is shown again).
-bool Takes(const std::string& text, const Range& range) {
+bool Takes(const std::string& text, const SettingRange& range) {
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9) return false;
   const int value = std::stoi(text);
   return value >= range.min && value <= range.max;
 }
 
 // A value of the range other than the one shown (and than the one saved, where the range holds a third).
-std::string OtherValue(const Range& range, const std::string& shown, const std::string& saved) {
+std::string OtherValue(const SettingRange& range, const std::string& shown, const std::string& saved) {
   for (int value = range.min + range.step;; value += range.step) {
     const std::string text = std::to_string(value);
     if (text != shown && text != saved) return text;
@@ -410,12 +410,12 @@ class SettingsShownInForceTest : public MainFormTest {
     PostMessageA(form_->Handle(), WM_SWITCH_EVENT, static_cast<WPARAM>(session), SwitchEventLParam(3, 1));
     PostMessageA(form_->Handle(), WM_SWITCH_EVENT, static_cast<WPARAM>(session), SwitchEventLParam(3, 0));
     Pump();
-    ShowPage(form_, kCduPage);
+    ShowPage(form_, kCduRolesPage);
     Click(form_, form_->speed_buttons[static_cast<std::size_t>(kAssignButtons[s.index])]);
     model_.shown[s.key] = board;
   }
   void ClearRole(const Setting& s) {
-    ShowPage(form_, kCduPage);
+    ShowPage(form_, kCduRolesPage);
     Click(form_, form_->speed_buttons[static_cast<std::size_t>(kClearButtons[s.index])]);
     model_.shown[s.key] = "";
   }

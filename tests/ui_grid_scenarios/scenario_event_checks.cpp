@@ -38,7 +38,9 @@ void ChangeEventChecks::Install(TVxStringGrid* grid, const int* keyCol) {
   // Each opening of an editor starts a new edit, of the text its cell holds.
   ChainCheck(grid->OnGetEditorType, [this](int col, int row, TEditorType&) {
     lastEditText_.reset();
-    if (const std::optional<CellKey> cell = KeyOfCell(col, row)) opened_.emplace(*cell, grid_->GetRawCellText(col, row));
+    if (const std::optional<CellKey> cell = KeyOfCell(col, row)) {
+      opened_.emplace(*cell, grid_->GetRawCellText(col, row));
+    }
   });
   BeginStep();
 }
