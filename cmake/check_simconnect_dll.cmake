@@ -4,7 +4,7 @@
 # Usage: cmake -DOBJDUMP=<objdump> -DDLL=<SimConnect.dll> -P check_simconnect_dll.cmake
 
 cmake_policy(VERSION 3.20)
-include(${CMAKE_CURRENT_LIST_DIR}/dll_inspection.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/dll_disassembly.cmake)
 
 # name:argument count
 set(stdcall_exports

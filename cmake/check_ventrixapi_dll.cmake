@@ -30,7 +30,7 @@ foreach(entry ${plain_exports})
 endforeach()
 list(SORT expected)
 
-include(${CMAKE_CURRENT_LIST_DIR}/dll_inspection.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/dll_disassembly.cmake)
 set(failures "")
 read_dll_tables()
 foreach(import IN LISTS imports)
