@@ -98,7 +98,8 @@ void ChangeEventChecks::BeginStep(bool user) {
 
 void ChangeEventChecks::CheckBoxChanged(int realCol, int row, bool state) {
   const std::optional<CellKey> cell = KeyOfCell(realCol, row);
-  if (!cell || !ColumnsAsFound()) return;
+  // The toggled box's own cell changes the first row's texts when it is in that row: no sign of columns moved.
+  if (!cell || !ColumnsAsFound(*cell)) return;
   bool checked = false;
   if (grid_->GetCheckBoxState(realCol, grid_->RealRowIndex(row), checked) && checked != state) {
     Note("OnCheckBoxChange told " + std::string(state ? "checked" : "unchecked") + " for the box of (" +
@@ -118,20 +119,24 @@ void ChangeEventChecks::CheckBoxChanged(int realCol, int row, bool state) {
   seenByCheckBox_[*cell] = now;
 }
 
-std::vector<std::string> ChangeEventChecks::ColumnHeads() const {
+std::vector<std::string> ChangeEventChecks::ColumnHeads(const std::optional<CellKey>& toggled) const {
   std::vector<std::string> heads;
   const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
   const std::string firstKey = grid_->RowCount() > 0 ? grid_->GetRawCellText(*keyCol_, 0) : std::string();
   for (int col = 0; col < realCols; ++col) {
-    // A cell of the first row under edit changes as it is typed: it tells nothing of the columns.
+    // A cell of the first row under edit changes as it is typed, a box's as it is toggled: it tells nothing of
+    // the columns.
     const CellKey cell{firstKey, col};
-    const bool edited = !firstKey.empty() && (opened_.count(cell) != 0 || editedCell_ == cell);
+    const bool edited = !firstKey.empty() && (opened_.count(cell) != 0 || editedCell_ == cell || toggled == cell ||
+                                              seenByCheckBox_.count(cell) != 0);
     heads.push_back(grid_->RowCount() == 0 ? "" : edited ? kEditedHead : grid_->GetRawCellText(col, 0));
   }
   return heads;
 }
 
-bool ChangeEventChecks::ColumnsAsFound() const { return SameColumns(ColumnHeads(), heads_); }
+bool ChangeEventChecks::ColumnsAsFound(const std::optional<CellKey>& toggled) const {
+  return SameColumns(ColumnHeads(toggled), heads_);
+}
 
 bool ChangeEventChecks::EditUnderWay() const { return grid_->Editing() || grid_->EditPart().ValidatePending(); }
 

@@ -45,10 +45,10 @@ class ChangeEventChecks {
   // The text a cell held before the change under way: as an editor opened on it (or as a program's step wrote
   // it while the editor was open), else as the step found it.
   std::optional<std::string> TextBefore(const CellKey& cell) const;
-  // The first row's texts of the real columns (a cell under edit marked as such): the columns stand as the step
-  // found them while these are the same.
-  std::vector<std::string> ColumnHeads() const;
-  bool ColumnsAsFound() const;
+  // The first row's texts of the real columns (a cell under edit or a box toggled in the step, `toggled` among
+  // them, marked as such): the columns stand as the step found them while these are the same.
+  std::vector<std::string> ColumnHeads(const std::optional<CellKey>& toggled = std::nullopt) const;
+  bool ColumnsAsFound(const std::optional<CellKey>& toggled = std::nullopt) const;
   bool EditUnderWay() const;
   void Note(const std::string& problem);
   void CheckBoxChanged(int realCol, int row, bool state);

@@ -19,6 +19,9 @@
 
 namespace ui::scenarios {
 
+// A cell's text for a message or a trace: a control character (a 16-bit text's zero bytes, a line break) as \xNN.
+std::string Printable(const std::string& text);
+
 struct ModelRow {
   std::string key;  // empty for a row the grid made and the model has not named yet
   std::vector<std::string> texts;

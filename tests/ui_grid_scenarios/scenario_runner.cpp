@@ -1630,7 +1630,7 @@ class Run {
     for (int r = 0; r < grid_->RowCount(); ++r) {
       std::string line;
       for (int c = 0; c < grid_->ColCount() + grid_->NumHiddenColumns(); ++c) {
-        line += "|" + grid_->GetRawCellText(c, r);
+        line += "|" + Printable(grid_->GetRawCellText(c, r));
         if (grid_->HasCellProperties(c, r)) {
           const fw::TPoint base = grid_->BaseCellOf(c, r);
           line += "*";
@@ -2718,7 +2718,7 @@ class Run {
       if (toReal <= c && c < fromReal) return c + 1;
       return c;
     };
-    MoveAllowedCells(allow, movedTo);
+    FollowColumns(allow, movedTo);
     FollowGroupNodeColumn(movedTo);
   }
 
@@ -3038,7 +3038,7 @@ class Run {
         it->second = GroupValueWrittenBack(editedKey, realCol, editedKind, it->second);
       // As with a removal, the column's editor kind goes with it.
       if (realCol < static_cast<int>(columnEditors_.size())) columnEditors_.erase(columnEditors_.begin() + realCol);
-      MoveAllowedCells(allow, ColumnRemoved(realCol));
+      FollowColumns(allow, ColumnRemoved(realCol));
     }
     allow.orderFree = true;
     allow.visibilityFree = true;
@@ -3180,7 +3180,7 @@ class Run {
     if (testing::HookGrid::ModelOf(*grid_).GroupedColumn().Index() >= 0) return;
     model_.InsertColumns(col, 1);
     columnEditors_.insert(columnEditors_.begin() + std::min(col, static_cast<int>(columnEditors_.size())), 0);
-    MoveAllowedCells(allow, ColumnsInserted(col, 1));
+    FollowColumns(allow, ColumnsInserted(col, 1));
     // Each row takes the text of the group header above it. While nothing but column operations, node
     // operations and program settings happened since the grouping, that is the text it had then; otherwise
     // (a sort, a row moved, edited or hidden) the rows may stand under other headers, which may hold other texts.
@@ -3261,7 +3261,7 @@ class Run {
     if (!CallerChanged([&] { grid_->InsertCols(col, count); })) return;
     model_.InsertColumns(col, count);
     columnEditors_.insert(columnEditors_.begin() + col, static_cast<size_t>(count), 0);
-    MoveAllowedCells(allow, ColumnsInserted(col, count));
+    FollowColumns(allow, ColumnsInserted(col, count));
     FollowGroupNodeColumn(ColumnsInserted(col, count));
   }
 
@@ -3281,7 +3281,7 @@ class Run {
     if (!CallerChanged([&] { grid_->RemoveCols(col, 1); })) return;
     model_.RemoveColumns(col, 1);
     columnEditors_.erase(columnEditors_.begin() + col);
-    MoveAllowedCells(allow, ColumnRemoved(col));
+    FollowColumns(allow, ColumnRemoved(col));
     FollowGroupNodeColumn(ColumnRemoved(col));
     // The groups' values leave with a removed column that held them for the shown column that comes into its
     // place (the first shown one after it, else the last shown one before it; a hidden column would show the
@@ -3353,6 +3353,20 @@ class Run {
 
   // The cells an action may change were named by their real columns before the action moved columns: they
   // keep that freedom in the columns they moved to (movedTo: -1 for a removed column).
+  // A program's column operation (a grouping's too) moves the cells the action may leave free and the texts each
+  // cell held with their columns; a removed column's go.
+  void FollowColumns(Allowance& allow, const std::function<int(int)>& movedTo) {
+    MoveAllowedCells(allow, movedTo);
+    FollowHistory(movedTo);
+  }
+  void FollowHistory(const std::function<int(int)>& movedTo) {
+    std::map<std::pair<std::string, int>, std::set<std::string>> moved;
+    for (auto& [cell, texts] : history_) {
+      if (const int to = cell.second >= 0 ? movedTo(cell.second) : cell.second; to >= 0)
+        moved[{cell.first, to}] = std::move(texts);
+    }
+    history_ = std::move(moved);
+  }
   static void MoveAllowedCells(Allowance& allow, const std::function<int(int)>& movedTo) {
     std::set<std::pair<std::string, int>> moved;
     for (const auto& [key, c] : allow.freeCells) {
@@ -3711,14 +3725,9 @@ class Run {
     for (size_t j = 0; j < from.size(); ++j) {
       if (static_cast<size_t>(from[j]) < to.size()) to[static_cast<size_t>(from[j])] = static_cast<int>(j);
     }
-    FollowGroupNodeColumn([&to](int c) { return c < static_cast<int>(to.size()) ? to[static_cast<size_t>(c)] : c; });
-    std::map<std::pair<std::string, int>, std::set<std::string>> moved;
-    for (auto& [cell, texts] : history_) {
-      const auto was = static_cast<size_t>(cell.second);
-      const int c = cell.second >= 0 && was < to.size() ? to[was] : cell.second;
-      moved[{cell.first, c}] = std::move(texts);
-    }
-    history_ = std::move(moved);
+    const auto movedTo = [&to](int c) { return c < static_cast<int>(to.size()) ? to[static_cast<size_t>(c)] : c; };
+    FollowGroupNodeColumn(movedTo);
+    FollowHistory(movedTo);
   }
 
   void RecordHistory() {
