@@ -77,7 +77,8 @@ void ChangeEventChecks::BeginStep(bool user) {
   editedCell_.reset();
   problem_.clear();
   if (grid_ == nullptr) return;
-  if (grid_->Editing()) {
+  editorOpen_ = grid_->Editing();
+  if (EditUnderWay()) {
     const TDisplCell edited = grid_->EditPart().EditedCell();
     if (edited.Col.Index() >= 0 && edited.Col.Index() < grid_->ColCount()) {
       editedCell_ = KeyOfCell(grid_->RealOf(edited.Col).Index(), edited.Row.Index());
@@ -170,10 +171,12 @@ void ChangeEventChecks::EditChanged(const std::string& text) {
 
 std::string ChangeEventChecks::Problem() {
   std::string problem = problem_;
-  // A program's step that wrote a cell under an editor open all through it gave it the text the edit is measured
-  // against from then on (a write of the text the cell holds already changes nothing); a step that closed the
-  // editor wrote the edit's own value back.
-  if (!userStep_ && grid_ != nullptr && editedCell_ && grid_->Editing() && ColumnsAsFound()) {
+  // A program's step that wrote a cell under an edit under way all through it (its editor open all through, or
+  // closed with its value waiting for its check all through) gave it the text the edit is measured against from
+  // then on (a write of the text the cell holds already changes nothing); a step that closed the editor wrote the
+  // edit's own value back.
+  if (!userStep_ && grid_ != nullptr && editedCell_ && EditUnderWay() && grid_->Editing() == editorOpen_ &&
+      ColumnsAsFound()) {
     for (auto& [cell, held] : opened_) {
       const auto found = found_.find(cell);
       const std::string now = TextAt(cell);

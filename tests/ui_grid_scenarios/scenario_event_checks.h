@@ -65,8 +65,10 @@ class ChangeEventChecks {
   // What the events of the step saw: a cell's text at its last event.
   std::map<CellKey, std::string> seenByCheckBox_;
   std::map<CellKey, std::string> seenByCellsChanged_;
-  // The cell an editor open at the step's start edits.
+  // The cell of the edit under way at the step's start (its editor open, or its value waiting for its check), and
+  // whether its editor was open.
   std::optional<CellKey> editedCell_;
+  bool editorOpen_ = false;
   // The last text OnEditChange told in the open edit; none once an editor opens.
   std::optional<std::string> lastEditText_;
   std::string problem_;
