@@ -7,7 +7,7 @@
 #
 # Usage: scripts/soak.sh [--seconds N] [--count N] [--seed S] [--hang-seconds N] [SOURCE...]
 #   SOURCE: html reports board-concurrency simconnect files tcp joystick ini grid-streams readers
-#           grid-round-trips grid-scenarios dropdown-scenarios longrun
+#           grid-round-trips grid-scenarios dropdown-scenarios settings-walk longrun
 #           (default: all of them)
 #   --seconds N  the whole soak's time: each source gets an equal share, the long run a double one
 #   --count N    inputs per source instead (the long run: actions); without either, the test suite's counts
@@ -44,6 +44,7 @@ readers     ui_grid_tests       ReaderFuzzTest.DamagedInputsAreTakenOrRefusedWit
 grid-round-trips ui_grid_tests  RoundTripPropertyTest.*
 grid-scenarios ui_grid_scenarios_tests GridScenarios.RandomScenariosKeepTheGridEqualToItsPlainModel hang
 dropdown-scenarios ui_dropdown_scenarios_tests DropDownScenarios.RandomScenariosLeaveTheControlWhole hang
+settings-walk controller_tests  SettingsShownInForceTest.ASeededWalkOfTheWaysKeepsWhatIsShownInForceAndSaved
 longrun     program_e2e_tests   LongRun.*
 "
 

@@ -132,10 +132,11 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   void NewConfiguration1Click();
   void LoadConfiguration1Click();
   void SaveAs1Click();
+  // Shows the Save button's colour again after a per-function record changed (AssignmentsChanged).
   void Check_for_Change();
-  // Unsaved changes: a change marked on the Save button, a setting or CDU role the window shows that differs from
-  // the one last read or saved, or a per-function record that differs from its saved copy. The Save button's colour
-  // and the close question both read it.
+  // Unsaved changes: a setting or CDU role Save writes that the window shows otherwise than it was last read or
+  // saved, or a per-function record that differs from its saved copy. The Save button's colour and the close
+  // question both read it.
   bool AssignmentsChanged();
   // Board discovery: mode 2 start-up or arrival, 1 removal.
   void refresh_devices(std::uint8_t flag, std::int32_t mode);
@@ -401,14 +402,12 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   bool startup_done() const { return startup_done_; }
   // The Save button's colour (zedarave_save_state.cpp): red for unsaved changes (unsaved_changes.h).
   bool save_marked() const;
-  // A change only Save undoes: an axis function, a changed per-function record.
-  void mark_unsaved();
   // Everything the window holds counts as saved: after Save.
   void mark_saved();
   // The CDU roles as they stand count as saved: after a load of the assignments file.
   void take_saved_cdu_roles();
-  // The board of each CDU role, and whether a role (0 the captain ... 4 the third observer) differs from the one
-  // last read or saved (it is kept over a reload).
+  // The board of each CDU role Save writes, and whether a role (0 the captain, 1 the first officer, 2 the first
+  // observer) differs from the one last read or saved (it is kept over a reload); the others never count.
   CduRoleBoards CduRoles() const;
   bool CduRoleChanged(int role) const;
   // The settings Save writes as the window shows them (the boxes, the aircraft type, the encoder edits); nothing

@@ -98,9 +98,7 @@ void TZedArave::Load_Input_Assignments(const std::string& file) {
   saved_outputs = output_assignments;
 }
 
-void TZedArave::Check_for_Change() {
-  if (RecordsChanged(input_assignments, saved_inputs, output_assignments, saved_outputs)) mark_unsaved();
-}
+void TZedArave::Check_for_Change() { ShowSaveState(); }
 
 bool TZedArave::SaveConfiguration1Click() {
   if (!TakeEncoderTexts()) return false;  // what the encoder edits show is what is written, or nothing is

@@ -133,7 +133,6 @@ void TZedArave::AxisDetected(int joystick, int axis) {
     break;
   }
   axis_work.detect_pending.fill(false);
-  mark_unsaved();
 }
 
 // ---- The axis pass ---------------------------------------------------------------------------------------
@@ -296,7 +295,6 @@ void TZedArave::W7SpeedButton55Click(fw::TObject* Sender) {
   row.high->SetText(std::to_string(kAxisDefaultHigh));
   row.null_zone->SetText(std::to_string(kAxisDefaultNullZone));  // stores it again
   row.reverse->SetChecked(false);
-  mark_unsaved();
 }
 
 void TZedArave::W7SpeedButton96Click(fw::TObject* Sender) { SetCalibrationEnd(FunctionOf(Sender), false); }
@@ -309,7 +307,6 @@ void TZedArave::SetCalibrationEnd(int f, bool high) {
   const AxisRow& row = axis_rows[static_cast<std::size_t>(f)];
   (high ? record.high : record.low) = record.value;
   (high ? row.high : row.low)->SetText(std::to_string(record.value));
-  mark_unsaved();
 }
 
 void TZedArave::j20_nullChange(fw::TObject* Sender) {

@@ -86,7 +86,7 @@ constexpr Role kRoles[] = {
     {25, 36, "Press a Key on the OBS2 MULTICOM first", 43, &TZedArave::obs2_multicom_board,
      &TZedArave::obs2_multicom_session, false},
 };
-// The CDU roles come first, in the order of their changes' marks (unsaved_changes.h).
+// The CDU roles come first, those Save writes in the order of their saved boards (unsaved_changes.h).
 static_assert([] {
   for (int i = 0; i < kCduRoles; ++i) {
     if (!kRoles[i].cdu) return false;
@@ -208,15 +208,15 @@ void TZedArave::ReloadKeepingChangedCduRoles(const std::function<void()>& reload
     std::string board;
     std::string label;
   };
-  std::array<std::optional<KeptRole>, kCduRoles> kept;
-  for (int i = 0; i < kCduRoles; ++i) {
+  std::array<std::optional<KeptRole>, kSavedCduRoles> kept;
+  for (int i = 0; i < kSavedCduRoles; ++i) {
     if (!CduRoleChanged(i)) continue;
     const Role& role = kRoles[i];
     kept[static_cast<std::size_t>(i)] =
         KeptRole{this->*role.board, role_labels[static_cast<std::size_t>(role.label)]->Caption()};
   }
   reload();
-  for (int i = 0; i < kCduRoles; ++i) {
+  for (int i = 0; i < kSavedCduRoles; ++i) {
     const std::optional<KeptRole>& role = kept[static_cast<std::size_t>(i)];
     if (!role) continue;
     this->*kRoles[i].board = role->board;

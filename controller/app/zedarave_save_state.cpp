@@ -26,13 +26,7 @@ void TZedArave::PaintSaveButton(bool unsaved) {
   a->SetColorMirrorTo(unsaved ? kUnsavedColorTo : kSavedColor);
 }
 
-void TZedArave::mark_unsaved() {
-  unsaved_.marked = true;
-  PaintSaveButton(true);
-}
-
 void TZedArave::mark_saved() {
-  unsaved_.marked = false;
   if (const std::optional<ProgramSettings> shown = ShownSettings()) unsaved_.saved_settings = *shown;
   unsaved_.saved_cdu_roles = CduRoles();
   ShowSaveState();
@@ -41,12 +35,13 @@ void TZedArave::mark_saved() {
 void TZedArave::take_saved_cdu_roles() { unsaved_.saved_cdu_roles = CduRoles(); }
 
 CduRoleBoards TZedArave::CduRoles() const {
-  return {cdu_cpt_board, cdu_fo_board, cdu_obs1_board, cdu_obs2_board, cdu_obs3_board};
+  return {cdu_cpt_board, cdu_fo_board, cdu_obs1_board};
 }
 
 bool TZedArave::CduRoleChanged(int role) const {
+  if (role < 0 || role >= kSavedCduRoles) return false;
   const auto at = static_cast<std::size_t>(role);
-  return CduRoles().at(at) != unsaved_.saved_cdu_roles.at(at);
+  return CduRoles()[at] != unsaved_.saved_cdu_roles[at];
 }
 
 std::optional<ProgramSettings> TZedArave::ShownSettings() {
@@ -67,7 +62,7 @@ bool TZedArave::SettingsChanged() {
 void TZedArave::ShowSaveState() { PaintSaveButton(AssignmentsChanged()); }
 
 bool TZedArave::AssignmentsChanged() {
-  return unsaved_.marked || SettingsChanged() || CduRoles() != unsaved_.saved_cdu_roles ||
+  return SettingsChanged() || CduRoles() != unsaved_.saved_cdu_roles ||
          RecordsChanged(input_assignments, saved_inputs, output_assignments, saved_outputs);
 }
 

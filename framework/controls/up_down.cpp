@@ -145,7 +145,7 @@ void TUpDown::Dispatch(TMessage& Message) {
         // increment set), and the control takes the delta as the notification leaves it.
         if (change->iDelta % increment_ != 0) change->iDelta *= increment_;
         lastButton_ = change->iDelta > 0 ? btNext : btPrev;
-        refused_ = !CanChange();
+        refused_ = unheldTick_ || !CanChange();
         Message.Result = refused_ ? 1 : 0;
       }
       return;
@@ -154,6 +154,17 @@ void TUpDown::Dispatch(TMessage& Message) {
       // The arrows change the associate's value: the focus goes there, so that what is typed next goes to the value
       // that changed (the system's up-down does so only for a buddy of its own edit class).
       if (associate_ != nullptr && associate_->CanFocus() && !associate_->Focused()) associate_->SetFocus();
+      break;
+    case WM_TIMER:
+      // The system's control steps on its timers for an arrow held down, which holds the capture. A tick with no
+      // arrow held (the one that ends the pressed look an arrow key gave it, while the cursor rests over the
+      // control) would step it once more, down, with no arrow pressed at all: that step is refused.
+      if (GetCapture() != Handle()) {
+        const bool outer = std::exchange(unheldTick_, true);
+        TWinControl::Dispatch(Message);
+        unheldTick_ = outer;
+        return;
+      }
       break;
     case CN_VSCROLL:
     case CN_HSCROLL:

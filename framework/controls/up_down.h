@@ -2,7 +2,8 @@
 // TUpDown: the comctl32 up-down control. Position stays within Min..Max and moves by Increment; with an
 // Associate (usually an edit) the up-down sits at its right and writes the position into its text.
 // A click on an arrow fires OnChanging (which may refuse) and then OnClick with the arrow; a press on the up-down
-// gives the focus to the associate.
+// gives the focus to the associate. It steps for an arrow clicked or held, an arrow key or the wheel, never on a
+// timer's tick with no arrow held.
 #include <functional>
 
 #include "framework/controls/win_control.h"
@@ -64,6 +65,7 @@ class TUpDown : public TWinControl {
   bool arrowKeys_ = true;
   TUDBtnType lastButton_ = btNext;
   bool refused_ = false;
+  bool unheldTick_ = false;  // within a timer tick of the system's control with no arrow held
 };
 
 }  // namespace fw

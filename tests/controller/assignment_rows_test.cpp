@@ -152,6 +152,10 @@ TEST_F(AssignmentRowsTest, AssigningTakesTheLastPressedSwitchAndItsCommandsRunOn
   EXPECT_EQ((std::vector<int>{lamp.switch2_no, lamp.switch2_state}), (std::vector<int>{0, 0}));
   EXPECT_EQ(lamp.board2, "");
   EXPECT_TRUE(row.second.assign->Visible() && !row.second.clear->Visible());
+  // Every switch cleared again: the records compare as loaded, nothing is left to save.
+  EXPECT_TRUE(form->save_marked());
+  form->clear_key(row.main.clear);
+  EXPECT_FALSE(form->save_marked());
 }
 
 TEST_F(AssignmentRowsTest, SetLedDrivesTheNamedOutputOnItsBoard) {

@@ -139,7 +139,7 @@ TEST_F(JoystickAxesTest, DetectGivesTheFirstMovedAxisToTheFirstWaitingFunction) 
   EXPECT_EQ(Axis(20).axis, 0);
   EXPECT_EQ(Shown(Row(5).assigned), "Joystick:2 Axis:7");
   EXPECT_FALSE(form_->save_label->Visible());
-  EXPECT_TRUE(form_->save_marked());
+  EXPECT_FALSE(form_->save_marked());  // Save writes no axis function
   // Both flags cleared: the next movement goes nowhere.
   form_->Axis_Detect->SetEnabled(true);
   directInput_.controllers[0].state.lX = Position(9000);
@@ -404,7 +404,7 @@ TEST_F(JoystickAxesTest, PageCommandsCalibrateClearAndArm) {
   EXPECT_EQ(Axis(25).high, 12000);
   EXPECT_EQ(Row(25).low->Text(), "-12000");
   EXPECT_EQ(Row(25).high->Text(), "12000");
-  EXPECT_TRUE(form_->save_marked());
+  EXPECT_FALSE(form_->save_marked());  // Save writes no axis function: nothing for it to keep
 
   Row(25).null_zone->SetText("450");
   EXPECT_EQ(Axis(25).null_zone, 450);
@@ -422,7 +422,7 @@ TEST_F(JoystickAxesTest, PageCommandsCalibrateClearAndArm) {
   EXPECT_EQ(Row(25).low->Text(), "-16383");
   EXPECT_EQ(Row(25).high->Text(), "16383");
   EXPECT_FALSE(Row(25).reverse->Checked());
-  EXPECT_TRUE(form_->save_marked());
+  EXPECT_FALSE(form_->save_marked());
 
   // ARM takes the speedbrake's position as its null zone.
   Assign(36, 1, 2);
@@ -432,8 +432,7 @@ TEST_F(JoystickAxesTest, PageCommandsCalibrateClearAndArm) {
   EXPECT_EQ(Row(36).null_zone->Text(), "-7000");
   EXPECT_EQ(Axis(36).null_zone, -7000);
 
-  // A dimmer's Clear empties the record without marking Save.
-  form_->mark_saved();
+  // A dimmer's Clear empties the record.
   Assign(3, 1, 1);
   form_->DimmerClearClick(Row(3).clear);
   EXPECT_EQ(Axis(3), AxisAssignment{});

@@ -130,6 +130,10 @@ class MainFormTest : public ::testing::Test {
   }
   // Ctrl+V in the focused window, the clipboard holding the text.
   void Paste(const std::string& text) {
+    PutOnClipboard(text);
+    Press('V', true);
+  }
+  static void PutOnClipboard(const std::string& text) {
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
@@ -137,7 +141,6 @@ class MainFormTest : public ::testing::Test {
     GlobalUnlock(memory);
     SetClipboardData(CF_TEXT, memory);
     CloseClipboard();
-    Press('V', true);
   }
 
   FakeBoardLibrary& Boards() { return api_.library(); }

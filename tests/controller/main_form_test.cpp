@@ -106,7 +106,8 @@ TEST_F(MainFormTest, CloseAsksOnlyWithUnsavedChangesAndCancelKeepsTheProgram) {
   EXPECT_TRUE(canClose);
   EXPECT_TRUE(asked_.empty());
 
-  form->mark_unsaved();  // a role assignment changed
+  form->cdu_fo_board = "3302ABCD0002";  // a role assignment changed
+  form->ShowSaveState();
   answer_ = IDCANCEL;
   form->FormCloseQuery(canClose);
   EXPECT_FALSE(canClose);

@@ -354,7 +354,8 @@ TEST_F(MainWindowLookTest, TheSaveButtonSavesTheRolesAndSettingsAndTurnsWhiteAga
   TZedArave* form = ProgramModeForm();
   form->Load_Input_Assignments("");
   form->cdu_cpt_board = "3302CDU00001";
-  form->mark_unsaved();
+  form->ShowSaveState();
+  EXPECT_TRUE(form->save_marked());
   form->p_3digit_mach->SetChecked(true);
   Press(form->VxGlowButton3);
   EXPECT_FALSE(form->save_marked());

@@ -341,7 +341,6 @@ TEST_F(MainWindowSaveTest, ASaveThatFailsIsToldEveryTimeWithWhatWasSaved) {
 
   asked_.clear();
   answer_ = IDYES;
-  form->mark_unsaved();
   held("CONFIG.INI", [&] { SendMessageA(form->Handle(), WM_CLOSE, 0, 0); });
   Pump();
   ASSERT_EQ(Told(), (std::vector<std::string>{"Save Before Closing ?", PartlySaved()}));

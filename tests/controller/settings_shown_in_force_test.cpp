@@ -10,16 +10,20 @@
 // ends with Save, whose files must hold what the window showed.
 //
 // The program's start from a settings file is a table of its own: what the file holds is what the window shows, in
-// force, and saved (nothing to ask about, Save writes it back as the program writes it).
+// force, and saved (nothing to ask about, Save writes it back as the program writes it). What Save does not write
+// (the hidden observer roles and axis functions) is never unsaved. A seeded walk strings the table's ways together
+// in any order through real clicks, keys and the wheel, each step from what the steps before it left.
 #include <windows.h>
 
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controller/app/event_bridge.h"
+#include "controller/app/joystick_axes.h"
 #include "framework/controls/check_box.h"
 #include "framework/controls/edit.h"
 #include "framework/controls/label.h"
@@ -27,6 +31,9 @@
 #include "framework/ini/inifile.h"
 #include "framework/messaging/timer.h"
 #include "main_form_fixture.h"
+#include "tests/support/real_keyboard.h"
+#include "tests/support/real_mouse.h"
+#include "tests/support/soak_run.h"
 #include "ui/controls/glow_button.h"
 #include "ui/controls/office_radio_group.h"
 #include "ui/controls/smooth_tab_pager.h"
@@ -168,6 +175,54 @@ class SettingsShownInForceTest : public MainFormTest {
     return form;
   }
   void Pump() { App().ProcessMessages(); }
+  // The program closed, for another run to start (its application ended).
+  void EndRun() {
+    FreeForm(form_);
+    form_ = nullptr;
+    app_.reset();
+    Drain();
+    app_ = std::make_unique<fw::TApplication>();
+    asked_.clear();
+    realInput_ = false;
+  }
+
+  // The main window's timers tick all the time: real input has settled once its messages are handled.
+  static constexpr UINT kBusy = QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE;
+  // From here on the user's clicks, keys and wheel come as real input through the system's queue, to the window
+  // under the cursor and the one with the focus, instead of being posted to the window they aim at.
+  void UseRealInput() {
+    realInput_ = true;
+    SetForegroundWindow(form_->Handle());
+    SetActiveWindow(form_->Handle());
+    Pump();
+  }
+  // The client point of a window the control's centre (or the given point of the control) lies at.
+  static std::pair<HWND, POINT> WindowPoint(fw::TControl* control, POINT at) {
+    if (at.x < 0) at = POINT{control->Width() / 2, control->Height() / 2};
+    if (auto* windowed = dynamic_cast<fw::TWinControl*>(control); windowed != nullptr && windowed->HandleAllocated()) {
+      return {windowed->Handle(), at};
+    }
+    return {control->Parent()->Handle(), POINT{at.x + control->Left(), at.y + control->Top()}};
+  }
+  void Click(TZedArave* form, fw::TControl* control, POINT at = {-1, -1}) {
+    if (!realInput_) {
+      MainFormTest::Click(form, control, at);
+      return;
+    }
+    const auto [window, point] = WindowPoint(control, at);
+    EXPECT_TRUE(RealMouse(App(), kBusy).Click(window, point));
+  }
+  void Press(WORD key, bool ctrl = false) {
+    if (!realInput_) {
+      MainFormTest::Press(key, ctrl);
+      return;
+    }
+    EXPECT_TRUE(RealKeyboard(App(), kBusy).Press(key, ctrl ? kCtrlHeld : kNoKeyHeld));
+  }
+  void Paste(const std::string& text) {
+    PutOnClipboard(text);
+    Press('V', true);
+  }
 
   void Focus(fw::TWinControl* control) {
     control->SetFocus();
@@ -180,6 +235,10 @@ class SettingsShownInForceTest : public MainFormTest {
   }
   void DoubleClick(fw::TWinControl* control) {
     const HWND window = control->Handle();
+    if (realInput_) {
+      EXPECT_TRUE(RealMouse(App(), kBusy).DoubleClick(window, POINT{control->Width() / 2, control->Height() / 2}));
+      return;
+    }
     const LPARAM at = MAKELPARAM(control->Width() / 2, control->Height() / 2);
     PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(window, WM_LBUTTONUP, 0, at);
@@ -286,20 +345,33 @@ class SettingsShownInForceTest : public MainFormTest {
   }
   int Asked() const { return static_cast<int>(asked_.size()) - Told(); }
 
-  // Everything the window shows against the model, after a step.
+  // Everything the window shows against the model, after a step: each difference, "" for none.
+  std::string Differences() {
+    std::string found;
+    const auto compare = [&found](const char* what, const Values& actual, const Values& expected) {
+      for (const auto& [key, value] : expected) {
+        const auto at = actual.find(key);
+        const std::string is = at == actual.end() ? "(none)" : at->second;
+        if (is != value) found += std::string(what) + " " + key + " " + is + ", expected " + value + "; ";
+      }
+    };
+    compare("shown", WindowShows(), model_.shown);
+    Values expected = model_.shown;
+    if (!model_.typedOnly.empty()) expected.erase(model_.typedOnly);  // in force once the edit is left
+    compare("in force", InForce(), expected);
+    const auto flag = [&found](const char* what, bool actual, bool expected) {
+      if (actual != expected) found += std::string(what) + (actual ? " yes" : " no") + ", expected the other; ";
+    };
+    flag("Save red", form_->save_marked(), model_.Unsaved());
+    flag("changes", form_->AssignmentsChanged(), model_.Unsaved());
+    if (Told() != model_.told) {
+      found += "told " + std::to_string(Told()) + " messages, expected " + std::to_string(model_.told) + "; ";
+    }
+    return found;
+  }
   void Check(const std::string& step) {
     SCOPED_TRACE(step);
-    EXPECT_EQ(WindowShows(), model_.shown);
-    Values inForce = InForce();
-    Values expected = model_.shown;
-    if (!model_.typedOnly.empty()) {  // in force once the edit is left
-      inForce.erase(model_.typedOnly);
-      expected.erase(model_.typedOnly);
-    }
-    EXPECT_EQ(inForce, expected);
-    EXPECT_EQ(form_->save_marked(), model_.Unsaved());
-    EXPECT_EQ(form_->AssignmentsChanged(), model_.Unsaved());
-    EXPECT_EQ(Told(), model_.told);
+    EXPECT_EQ(Differences(), "");
   }
 
   // ---- The ways of changing a setting; each tells the model what the user meant -----------------------------
@@ -392,10 +464,14 @@ class SettingsShownInForceTest : public MainFormTest {
     fw::TEdit* edit = Encoder(s).edit;
     Focus(edit);
     POINT at{edit->Width() / 2, edit->Height() / 2};
-    ClientToScreen(edit->Handle(), &at);
     const short notch = up ? WHEEL_DELTA : -WHEEL_DELTA;
-    PostMessageA(edit->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, notch), MAKELPARAM(at.x, at.y));
-    Pump();
+    if (realInput_) {
+      EXPECT_TRUE(RealMouse(App(), kBusy).Wheel(edit->Handle(), at, notch));
+    } else {
+      ClientToScreen(edit->Handle(), &at);
+      PostMessageA(edit->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, notch), MAKELPARAM(at.x, at.y));
+      Pump();
+    }
     Stepped(s, up);
   }
   // Typed over, then Ctrl+Z: the edit shows its text from before the typing again; then left.
@@ -478,26 +554,23 @@ class SettingsShownInForceTest : public MainFormTest {
     Check("after Save");
   }
 
-  void RunTable(const std::vector<Kind>& kinds);
-
-  TZedArave* form_ = nullptr;
-  SavedAgainstShown model_;
-};
-
-// One run of the program through every row of the settings of the given kinds: each row sets up its state, changes
-// the setting its way, and ends with the close's question and Save.
-void SettingsShownInForceTest::RunTable(const std::vector<Kind>& kinds) {
-  form_ = Started("[SETTINGS]\r\nDEVICE_LOAD_DELAY=2\r\n");
-  model_.saved = model_.shown = Defaults();
-  Check("as started");
-
+  // A way of changing a setting of a kind.
   struct Way {
     const char* name;
     Kind kind;
     std::function<void(const Setting&)> act;
-    bool everyEncoder = false;  // else the encoders of the course knob only (a count, a delay, a gain)
+    bool everyEncoder = false;  // in the table, else the encoders of the course knob only (a count, a delay, a gain)
   };
-  const std::vector<Way> ways = {
+  std::vector<Way> Ways();
+  void RunTable(const std::vector<Kind>& kinds);
+
+  TZedArave* form_ = nullptr;
+  SavedAgainstShown model_;
+  bool realInput_ = false;
+};
+
+std::vector<SettingsShownInForceTest::Way> SettingsShownInForceTest::Ways() {
+  return {
       {"clicked", Kind::kBox, [&](const Setting& s) { ClickBox(s); }},
       {"Space", Kind::kBox, [&](const Setting& s) { SpaceOnBox(s); }},
       {"double-clicked", Kind::kBox, [&](const Setting& s) { DoubleClickBox(s); }},
@@ -528,6 +601,12 @@ void SettingsShownInForceTest::RunTable(const std::vector<Kind>& kinds) {
       {"the Up arrow", Kind::kEncoder, [&](const Setting& s) { StepEncoder(s, true, false); }},
       {"the Down arrow", Kind::kEncoder, [&](const Setting& s) { StepEncoder(s, false, false); }},
       {"the up-down's arrow clicked", Kind::kEncoder, [&](const Setting& s) { StepEncoder(s, true, true); }},
+      {"the up-down's arrow clicked, then the Up arrow with the cursor resting on it, and a pause", Kind::kEncoder,
+       [&](const Setting& s) {
+         StepEncoder(s, true, true);
+         StepEncoder(s, true, false);
+         RealKeyboard(App()).Pause(600);  // the system's control ends the key's pressed look on a timer
+       }},
       {"the wheel turned down over the focused edit", Kind::kEncoder,
        [&](const Setting& s) { WheelOnEncoder(s, false); }},
       {"typed, then Ctrl+Z", Kind::kEncoder, [&](const Setting& s) { TypeThenUndo(s); }},
@@ -539,6 +618,16 @@ void SettingsShownInForceTest::RunTable(const std::vector<Kind>& kinds) {
        }},
       {"Clear", Kind::kRole, [&](const Setting& s) { ClearRole(s); }},
   };
+}
+
+// One run of the program through every row of the settings of the given kinds: each row sets up its state, changes
+// the setting its way, and ends with the close's question and Save.
+void SettingsShownInForceTest::RunTable(const std::vector<Kind>& kinds) {
+  form_ = Started("[SETTINGS]\r\nDEVICE_LOAD_DELAY=2\r\n");
+  model_.saved = model_.shown = Defaults();
+  Check("as started");
+
+  const std::vector<Way> ways = Ways();
   const Setting& otherSetting = SettingOf("777_COMPLETE_COLD_AND_DARK");
   const Setting& refusingEdit = SettingOf("MCP_HDG_GAIN");
   const struct {
@@ -596,6 +685,112 @@ TEST_F(SettingsShownInForceTest, TheBoxesTheAircraftAndTheCduRolesShowWhatIsInFo
 
 TEST_F(SettingsShownInForceTest, TheEncoderEditsShowWhatIsInForceSavedAndAskedAbout) { RunTable({Kind::kEncoder}); }
 
+// What Save does not write — the roles of the second and third observer CDUs and the axis functions, whose rows and
+// pages are hidden — is nothing unsaved: Save would clear it without keeping it. Each is changed (by its button's
+// handler: a hidden button takes no click) as saved and with another setting changed; Save's colour and the close
+// question follow what Save writes alone, and the files never take it.
+TEST_F(SettingsShownInForceTest, WhatSaveDoesNotWriteIsNeverAnUnsavedChange) {
+  form_ = Started("[SETTINGS]\r\nDEVICE_LOAD_DELAY=2\r\n");
+  model_.saved = model_.shown = Defaults();
+  const auto press = [](ui::TW7SpeedButton* button) { button->OnClick(button); };
+  const auto keyOf = [&](const std::string& board) {
+    const std::int32_t session = form_->Get_Board_session(board);
+    PostMessageA(form_->Handle(), WM_SWITCH_EVENT, static_cast<WPARAM>(session), SwitchEventLParam(3, 1));
+    PostMessageA(form_->Handle(), WM_SWITCH_EVENT, static_cast<WPARAM>(session), SwitchEventLParam(3, 0));
+    Pump();
+  };
+  constexpr std::size_t kAileron = 25;
+  const AxisRow& aileron = form_->axis_rows[kAileron];
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    std::function<bool()> changed;
+  } changes[] = {
+      {"observer 2's Assign after a key of a CDU", [&] { keyOf(kOtherBoard), press(form_->speed_buttons[13]); },
+       [&] { return form_->cdu_obs2_board == kOtherBoard; }},
+      {"observer 3's Assign after a key of a CDU", [&] { keyOf(kCaptainBoard), press(form_->speed_buttons[14]); },
+       [&] { return form_->cdu_obs3_board == kCaptainBoard; }},
+      {"observer 2's Clear", [&] { press(form_->speed_buttons[8]); }, [&] { return form_->cdu_obs2_board.empty(); }},
+      {"an aileron's low and high set", [&] {
+         form_->axis_functions[kAileron].value = 1234;
+         press(aileron.set_low);
+         form_->axis_functions[kAileron].value = 4321;
+         press(aileron.set_high);
+       },
+       [&] { return form_->axis_functions[kAileron].low == 1234 && form_->axis_functions[kAileron].high == 4321; }},
+      {"an aileron's Clear", [&] { press(aileron.clear); },
+       [&] { return form_->axis_functions[kAileron].high == 0 && aileron.high->Text() == "16383"; }},
+  };
+  const Setting& other = SettingOf("777_COMPLETE_COLD_AND_DARK");
+  for (const bool otherChanged : {false, true}) {
+    for (const auto& c : changes) {
+      const std::string row = std::string(c.name) + (otherChanged ? ", another setting changed" : ", as saved");
+      SCOPED_TRACE(row);
+      if (otherChanged) Change(other);
+      c.change();
+      EXPECT_TRUE(c.changed());
+      Check("after");
+      CloseThenSave(row);
+    }
+  }
+  const std::string assignments = folder_.Read("ASSIGNMENTS.INI");
+  for (const char* unwritten : {"OBS2", "OBS3", "AXIS_ASSIGNMENTS", "AILERON"}) {
+    EXPECT_EQ(assignments.find(unwritten), std::string::npos) << unwritten;
+  }
+  FreeForm(form_);
+}
+
+// A seeded walk over the table's ways: each step a way picked at random changes one of its settings from whatever
+// state the steps before it left, or the boards are found again, or the window is closed (Cancel) and saved; after
+// every step the window shows what the model predicts. In the suite a few walks from a fixed seed; scripts/soak.sh
+// runs it as the source "settings-walk" on any seed, a failure naming its walk.
+TEST_F(SettingsShownInForceTest, ASeededWalkOfTheWaysKeepsWhatIsShownInForceAndSaved) {
+  constexpr int kSteps = 40;
+  SoakRun run("settings-walk", 18202, 2);
+  const std::vector<Way> ways = Ways();
+  while (run.Next()) {
+    form_ = Started("[SETTINGS]\r\nDEVICE_LOAD_DELAY=2\r\n");
+    model_ = SavedAgainstShown{};
+    model_.saved = model_.shown = Defaults();
+    UseRealInput();
+    std::string walked;
+    for (int step = 0; step < kSteps; ++step) {
+      const int pick = run.Between(0, static_cast<int>(ways.size()) + 1);
+      if (pick < static_cast<int>(ways.size())) {
+        const Way& way = ways[static_cast<std::size_t>(pick)];
+        std::vector<const Setting*> ofKind;
+        for (const Setting& s : Settings()) {
+          if (s.kind == way.kind) ofKind.push_back(&s);
+        }
+        const Setting& s = *ofKind[static_cast<std::size_t>(run.Between(0, static_cast<int>(ofKind.size()) - 1))];
+        walked += std::string(s.key) + ", " + way.name + "\n";
+        run.SetInput(walked);
+        way.act(s);
+      } else if (pick == static_cast<int>(ways.size())) {
+        walked += "the boards found again\n";
+        run.SetInput(walked);
+        BoardsFoundAgain();
+      } else {
+        walked += "closed (Cancel) and saved\n";
+        run.SetInput(walked);
+        CloseThenSave(walked);
+      }
+      // An edit typed and not left is left by the step that takes the focus elsewhere; what it shows is then in
+      // force.
+      if (!model_.typedOnly.empty() && GetFocus() != Encoder(SettingOf(model_.typedOnly)).edit->Handle()) {
+        Pump();
+        model_.typedOnly.clear();
+      }
+      const std::string differences = Differences();
+      if (!differences.empty() || HasFatalFailure()) {
+        run.Fail("after the steps\n" + walked + differences);
+        break;
+      }
+    }
+    EndRun();
+  }
+}
+
 // Started from a settings file as a hand may have left it: what the file holds is shown, in force and saved (no
 // red Save button, nothing to ask), and Save writes it as the program writes it. A value the up-down's range does
 // not hold stays as the file has it until the user steps it (from the range's nearest end).
@@ -640,12 +835,7 @@ TEST_F(SettingsShownInForceTest, WhatTheFileHoldsIsShownInForceAndSaved) {
         CloseThenSave("stepped");
       }
     }
-    FreeForm(form_);
-    form_ = nullptr;
-    app_.reset();
-    Drain();
-    app_ = std::make_unique<fw::TApplication>();
-    asked_.clear();
+    EndRun();
   }
 }
 

@@ -19,7 +19,9 @@ enum Held : unsigned { kNoKeyHeld = 0, kShiftHeld = 1, kCtrlHeld = 2, kAltHeld =
 
 class RealKeyboard {
  public:
-  explicit RealKeyboard(fw::TApplication& app) : app_(app) {}
+  // `busy`: what in the queue keeps Settle waiting. A window whose timers tick all the time (the program's main
+  // window) settles on its input and its posted and sent messages alone.
+  explicit RealKeyboard(fw::TApplication& app, UINT busy = QS_ALLINPUT) : app_(app), busy_(busy) {}
 
   // The key pressed and released with the modifiers held around it; false when its release was not read
   // within five seconds.
@@ -86,7 +88,7 @@ class RealKeyboard {
     while (quiet < 4 && GetTickCount64() < deadline) {
       app_.ProcessMessages();
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-      quiet = HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0 ? quiet + 1 : 0;
+      quiet = HIWORD(GetQueueStatus(busy_)) == 0 ? quiet + 1 : 0;
     }
     app_.ProcessMessages();
   }
@@ -159,6 +161,7 @@ class RealKeyboard {
   static inline WORD watched_ = 0;
 
   fw::TApplication& app_;
+  UINT busy_;
 };
 
 }  // namespace trelvik::testing

@@ -19,6 +19,7 @@
 #include "framework/controls/edit.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/support/real_keyboard.h"
+#include "tests/support/real_mouse.h"
 #include "ui/controls/edit_with_button.h"
 #include "ui/controls/unit_edit_with_button.h"
 #include "ui/dropdown/unicode/uni_edit.h"
@@ -66,32 +67,16 @@ class TextChangeTableTest : public fw::testing::StdControlTest {
   // A left click at the client point of the window as the mouse gives it (to whatever window is there), then
   // the keys, in one burst: a menu the click opens reads them.
   void RealClick(HWND window, POINT at, const std::vector<WORD>& keysAfter = {}) {
-    ClientToScreen(window, &at);
-    std::vector<INPUT> inputs;
-    for (const DWORD flags : {DWORD{MOUSEEVENTF_MOVE}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
-      inputs.push_back(MouseAt(at, flags));
-    }
-    for (const WORD key : keysAfter) {
-      for (const bool up : {false, true}) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-        inputs.push_back(input);
-      }
-    }
-    SendAndWait(inputs, keysAfter.empty() ? WM_LBUTTONUP : WM_KEYUP);
+    trelvik::testing::RealMouse mouse(App());
+    EXPECT_TRUE(keysAfter.empty() ? mouse.Click(window, at) : mouse.ClickThenKeys(window, at, keysAfter))
+        << "the input's end was never read";
   }
   // One notch of the wheel with the mouse over the window.
   void RealWheel(HWND window, int delta) {
     RECT client{};
     GetClientRect(window, &client);
-    POINT at{client.right / 2, client.bottom / 2};
-    ClientToScreen(window, &at);
-    INPUT wheel = MouseAt(at, MOUSEEVENTF_WHEEL);
-    wheel.mi.mouseData = static_cast<DWORD>(delta);
-    SendAndWait({MouseAt(at, MOUSEEVENTF_MOVE), wheel}, WM_MOUSEWHEEL);
+    EXPECT_TRUE(trelvik::testing::RealMouse(App()).Wheel(window, POINT{client.right / 2, client.bottom / 2}, delta))
+        << "the input's end was never read";
   }
 
   static void PutOnClipboard(HWND owner, const std::wstring& text) {
@@ -120,42 +105,6 @@ class TextChangeTableTest : public fw::testing::StdControlTest {
   fw::TEdit* elsewhere_ = nullptr;
 
  private:
-  static INPUT MouseAt(POINT at, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = (at.x * 65536 + 32768) / GetSystemMetrics(SM_CXSCREEN);
-    input.mi.dy = (at.y * 65536 + 32768) / GetSystemMetrics(SM_CYSCREEN);
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
-    return input;
-  }
-
-  // Sends the input and runs the message loop (bounded) until the awaited message of its end has been read.
-  void SendAndWait(std::vector<INPUT> inputs, UINT awaited) {
-    awaited_ = awaited;
-    read_ = 0;
-    const HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, &WatchRead, nullptr, GetCurrentThreadId());
-    const UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    const ULONGLONG deadline = GetTickCount64() + 5000;
-    while (sent == inputs.size() && read_ == 0 && GetTickCount64() < deadline) {
-      App().ProcessMessages();
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
-    if (hook != nullptr) UnhookWindowsHookEx(hook);
-    keys().Settle();
-    EXPECT_EQ(sent, inputs.size());
-    EXPECT_GT(read_, 0) << "the input's end was never read";
-  }
-  static LRESULT CALLBACK WatchRead(int code, WPARAM removing, LPARAM message) {
-    const auto* msg = reinterpret_cast<const MSG*>(message);
-    if (code == HC_ACTION && removing == PM_REMOVE &&
-        (msg->message == awaited_ || (awaited_ == WM_LBUTTONUP && msg->message == WM_NCLBUTTONUP))) {
-      ++read_;
-    }
-    return CallNextHookEx(nullptr, code, removing, message);
-  }
-  static inline UINT awaited_ = 0;
-  static inline int read_ = 0;
-
   std::optional<trelvik::testing::RealKeyboard> keys_;
 };
 
