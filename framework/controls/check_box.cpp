@@ -46,8 +46,13 @@ void TButtonControl::Dispatch(TMessage& Message) {
         return;
       }
       break;
-    case BM_SETSTATE:
     case BM_SETCHECK:
+      if (AdoptCheck(Message.WParam)) {
+        Message.Result = 0;
+        return;
+      }
+      [[fallthrough]];
+    case BM_SETSTATE:
       // The box draws a press or a check over its face in place, and the dotted frame of the focus with it
       // in a way that each such drawing turns it off or on again; the whole face paints afresh instead, with
       // the frame where the focus is.
@@ -82,6 +87,13 @@ void TCustomCheckBox::Toggle() {
   }
 }
 
+bool TCustomCheckBox::AdoptCheck(WPARAM check) {
+  const TCheckBoxState value = check == BST_CHECKED ? cbChecked : check == BST_INDETERMINATE ? cbGrayed : cbUnchecked;
+  if (value == state_) return false;
+  SetState(value);
+  return true;
+}
+
 TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBoundsFields(0, 0, 113, 17); }
 
 void TRadioButton::CreateWnd() {
@@ -102,6 +114,13 @@ void TRadioButton::SetChecked(bool value) {
     }
   }
   if (!ClicksDisabled()) Click();
+}
+
+bool TRadioButton::AdoptCheck(WPARAM check) {
+  const bool value = check == BST_CHECKED;
+  if (value == checked_) return false;
+  SetChecked(value);
+  return true;
 }
 
 }  // namespace fw

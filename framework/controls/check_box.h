@@ -1,7 +1,8 @@
 #pragma once
 // TCheckBox and TRadioButton: Win32 check and radio buttons whose state the object keeps. A change of
-// the state, by the user or by the program, fires OnClick (not while the form is loading). Checking a
-// radio button unchecks the other radio buttons of its parent.
+// the state, by the user or by the program (its setter, or BM_SETCHECK from another window), fires OnClick
+// once the new state is shown (not while the form is loading); a radio button's only when it becomes checked.
+// Checking a radio button unchecks the other radio buttons of its parent.
 #include "framework/controls/std_types.h"
 #include "framework/controls/win_control.h"
 
@@ -24,6 +25,9 @@ class TButtonControl : public TWinControl {
   virtual DWORD ButtonType() const = 0;
   // The user clicked the window (BN_CLICKED) or typed the accelerator.
   virtual void Toggle() = 0;
+  // A check another window's BM_SETCHECK asks for is the program's setter: true when it changed the state kept
+  // (the setter then shows it); false when the state kept is that check already.
+  virtual bool AdoptCheck(WPARAM check) = 0;
   void Dispatch(TMessage& Message) override;
   // True while clicks must not fire (the form is loading).
   bool ClicksDisabled() const { return ComponentState().Contains(csLoading); }
@@ -49,6 +53,7 @@ class TCustomCheckBox : public TButtonControl {
   DWORD ButtonType() const override { return BS_3STATE; }
   void CreateWnd() override;
   void Toggle() override;
+  bool AdoptCheck(WPARAM check) override;
 
  private:
   TCheckBoxState state_ = cbUnchecked;
@@ -71,6 +76,7 @@ class TRadioButton : public TButtonControl {
   DWORD ButtonType() const override { return BS_RADIOBUTTON; }
   void CreateWnd() override;
   void Toggle() override { SetChecked(true); }
+  bool AdoptCheck(WPARAM check) override;
 
  private:
   bool checked_ = false;

@@ -52,7 +52,10 @@ void TCustomRadioGroup::ArrangeButtons() {
 
 void TCustomRadioGroup::ButtonClicked(int index) {
   if (updating_) return;
-  itemIndex_ = index;
+  indexWatch_.Run([&] { itemIndex_ = index; }, [this] { ReportClick(); });
+}
+
+void TCustomRadioGroup::ReportClick() {
   if (!ComponentState().Contains(csLoading)) Click();
 }
 
@@ -64,14 +67,18 @@ void TCustomRadioGroup::SetItemIndex(int value) {
   }
   value = std::clamp(value, -1, items_.Count() - 1);
   if (value == itemIndex_) return;
-  if (value < 0) {
-    updating_ = true;
-    buttons_[static_cast<size_t>(itemIndex_)]->SetChecked(false);
-    updating_ = false;
-    itemIndex_ = -1;
-    return;
-  }
-  buttons_[static_cast<size_t>(value)]->SetChecked(true);  // clicks through ButtonClicked
+  indexWatch_.Run(
+      [&] {
+        if (value >= 0) {
+          buttons_[static_cast<size_t>(value)]->SetChecked(true);  // through ButtonClicked
+          return;
+        }
+        updating_ = true;
+        buttons_[static_cast<size_t>(itemIndex_)]->SetChecked(false);
+        updating_ = false;
+        itemIndex_ = -1;
+      },
+      [this] { ReportClick(); });
 }
 
 void TCustomRadioGroup::SetColumns(int value) {

@@ -4,6 +4,7 @@
 // while the form is loading).
 #include <vector>
 
+#include "framework/classes/change_watch.h"
 #include "framework/classes/stringlist.h"
 #include "framework/controls/check_box.h"
 #include "framework/controls/group_box.h"
@@ -30,6 +31,8 @@ class TCustomRadioGroup : public TCustomGroupBox {
   void ButtonClicked(int index);
 
  private:
+  // A change of ItemIndex, by a button or by the program, reported once it is in place.
+  void ReportClick();
   void UpdateButtons();
   void ArrangeButtons();
 
@@ -38,6 +41,7 @@ class TCustomRadioGroup : public TCustomGroupBox {
   int itemIndex_ = -1;
   int columns_ = 1;
   bool updating_ = false;
+  ChangeWatch<int> indexWatch_{[this] { return itemIndex_; }};
 };
 
 class TRadioGroup : public TCustomRadioGroup {

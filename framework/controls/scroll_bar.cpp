@@ -96,6 +96,12 @@ void TScrollBar::Dispatch(TMessage& Message) {
     Message.Result = 0;
     return;
   }
+  // Another window's SBM_SETPOS is the program's setter: the position kept follows and is shown.
+  if (Message.Msg == SBM_SETPOS) {
+    Message.Result = position_;
+    SetPosition(static_cast<int>(Message.WParam));
+    return;
+  }
   TWinControl::Dispatch(Message);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // TScrollBar: a Win32 scroll bar control. The user's scrolling fires OnScroll (which may change the
-// position it proposes) and then, when the position changed, OnChange; so does SetPosition, without
-// OnScroll.
+// position it proposes) and then, when the position changed, OnChange; so does SetPosition (and SBM_SETPOS
+// from another window), without OnScroll.
 #include <functional>
 
 #include "framework/controls/std_types.h"

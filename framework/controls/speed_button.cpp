@@ -86,9 +86,14 @@ void TSpeedButton::Dispatch(TMessage& Message) {
     case WM_LBUTTONUP:
       if (pressed_) {
         pressed_ = false;
-        // A group button goes down; pressing the one that is down lifts it only when all may be up.
-        if (groupIndex_ != 0) SetDown(!(down_ && allowAllUp_));
         Invalidate();
+        if (groupIndex_ != 0) {
+          // A group button goes down; pressing the one that is down lifts it only when all may be up. The
+          // press is a click when it changed Down, whatever the platform counts as a click (a double click's
+          // second press is none); the release then goes on as a release only.
+          controlState_.Exclude(csClicked);
+          downWatch_.Run([this] { SetDown(!(down_ && allowAllUp_)); }, [this] { Click(); });
+        }
       }
       break;
     case CM_BUTTONPRESSED:

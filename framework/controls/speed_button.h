@@ -1,7 +1,10 @@
 #pragma once
 // TSpeedButton: a button drawn on its parent's window, with a glyph and a caption. Buttons of one parent
 // that share a GroupIndex other than 0 act together: one of them is Down at a time, and with
-// AllowAllUp (shared by the group) none may be. A button of group 0 only stays down while pressed.
+// AllowAllUp (shared by the group) none may be. A button of group 0 only stays down while pressed and
+// reports every click; a group button reports a click (OnClick) only when the press changed its Down. The
+// program's Down reports nothing.
+#include "framework/classes/change_watch.h"
 #include "framework/controls/graphic_control.h"
 #include "framework/graphics/bitmap.h"
 
@@ -46,6 +49,7 @@ class TSpeedButton : public TGraphicControl {
   bool mouseIn_ = false;
   TBitmap glyph_;
   int spacing_ = 4;
+  ChangeWatch<bool> downWatch_{[this] { return down_; }};
 };
 
 }  // namespace fw

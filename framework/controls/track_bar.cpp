@@ -95,6 +95,12 @@ void TTrackBar::Dispatch(TMessage& Message) {
     Message.Result = 0;
     return;
   }
+  // Another window's TBM_SETPOS is the program's setter: the position kept follows (the setter shows it).
+  if (Message.Msg == TBM_SETPOS && std::clamp(static_cast<int>(Message.LParam), min_, max_) != position_) {
+    SetPosition(static_cast<int>(Message.LParam));
+    Message.Result = 0;
+    return;
+  }
   TWinControl::Dispatch(Message);
 }
 

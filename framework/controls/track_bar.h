@@ -1,7 +1,7 @@
 #pragma once
 // TTrackBar: the comctl32 track bar. Position stays within Min..Max; a minimum above the maximum or a
 // maximum below the minimum is ignored. OnChange fires whenever Position changes, whether the user moved
-// the thumb (mouse, keys) or the program set it.
+// the thumb (mouse, keys) or the program set it (SetPosition, or TBM_SETPOS from another window).
 #include "framework/controls/win_control.h"
 
 namespace fw {

@@ -145,6 +145,7 @@ void TUpDown::Dispatch(TMessage& Message) {
         // increment set), and the control takes the delta as the notification leaves it.
         if (change->iDelta % increment_ != 0) change->iDelta *= increment_;
         lastButton_ = change->iDelta > 0 ? btNext : btPrev;
+        positionBeforeStep_ = change->iPos;
         refused_ = unheldTick_ || !CanChange();
         Message.Result = refused_ ? 1 : 0;
       }
@@ -169,8 +170,8 @@ void TUpDown::Dispatch(TMessage& Message) {
     case CN_VSCROLL:
     case CN_HSCROLL:
       // The control may report the end of a move that OnChanging refused.
-      if (LOWORD(Message.WParam) == SB_THUMBPOSITION && !std::exchange(refused_, false)) {
-        Position();
+      if (LOWORD(Message.WParam) == SB_THUMBPOSITION && !std::exchange(refused_, false) &&
+          Position() != positionBeforeStep_) {
         ShowPositionInAssociate();
         Click(lastButton_);
       }

@@ -1,9 +1,10 @@
 #pragma once
 // TUpDown: the comctl32 up-down control. Position stays within Min..Max and moves by Increment; with an
 // Associate (usually an edit) the up-down sits at its right and writes the position into its text.
-// A click on an arrow fires OnChanging (which may refuse) and then OnClick with the arrow; a press on the up-down
-// gives the focus to the associate. It steps for an arrow clicked or held, an arrow key or the wheel, never on a
-// timer's tick with no arrow held.
+// A click on an arrow (or an arrow key or the wheel) fires OnChanging (which may refuse) and then, when the
+// position moved, OnClick with the arrow; a step that leaves the position as it was (at an end without Wrap)
+// fires no OnClick. A press on the up-down gives the focus to the associate. It steps for an arrow clicked or
+// held, an arrow key or the wheel, never on a timer's tick with no arrow held.
 #include <functional>
 
 #include "framework/controls/win_control.h"
@@ -64,6 +65,7 @@ class TUpDown : public TWinControl {
   TUDOrientation orientation_ = udVertical;
   bool arrowKeys_ = true;
   TUDBtnType lastButton_ = btNext;
+  int positionBeforeStep_ = 0;
   bool refused_ = false;
   bool unheldTick_ = false;  // within a timer tick of the system's control with no arrow held
 };

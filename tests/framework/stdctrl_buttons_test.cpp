@@ -220,9 +220,9 @@ TEST_F(StdControlTest, RadioGroupItemIndexFromTheProgramAndTheUser) {
   group->Items()->Add("ORVA 747");
   EXPECT_EQ(group->Buttons(1)->Caption(), "ORVA 747");
   EXPECT_EQ(group->ItemIndex(), 0);
-  group->SetItemIndex(-1);
+  group->SetItemIndex(-1);  // none chosen is a change of the index too
   EXPECT_FALSE(group->Buttons(0)->Checked());
-  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 0, -1}));
 }
 
 TEST_F(StdControlTest, RadioButtonsOfOneParentExcludeEachOther) {
@@ -271,7 +271,8 @@ TEST_F(StdControlTest, SpeedButtonGroupsKeepOneButtonDown) {
   EXPECT_EQ(downs(), (std::vector<bool>{false, false, false, false}));
   buttons[2]->SetDown(true);
   EXPECT_EQ(downs(), (std::vector<bool>{false, false, true, false}));
-  EXPECT_EQ(clicks, (std::vector<int>{1, 3, 0, 1}));
+  // A press on the button that is down and stays down is no click.
+  EXPECT_EQ(clicks, (std::vector<int>{1, 2, 0, 1}));
 
   // Down and flat buttons paint their state.
   buttons[0]->SetFlat(true);

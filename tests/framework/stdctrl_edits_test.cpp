@@ -245,15 +245,15 @@ TEST_F(StdControlTest, UpDownKeepsItsPositionInRangeAndShowsItInTheAssociate) {
   EXPECT_EQ(reinterpret_cast<HWND>(SendMessageA(upDown->Handle(), UDM_GETBUDDY, 0, 0)), edit->Handle());
   PostClick(upDown->Handle(), 8, 3);                    // the upper arrow
   PostClick(upDown->Handle(), 8, upDown->Height() - 3);  // the lower arrow
-  PostClick(upDown->Handle(), 8, upDown->Height() - 3);  // at Min: no move
-  EXPECT_EQ(clicks, (std::vector<TUDBtnType>{btNext, btPrev, btPrev}));
+  PostClick(upDown->Handle(), 8, upDown->Height() - 3);  // at Min: no move, no click
+  EXPECT_EQ(clicks, (std::vector<TUDBtnType>{btNext, btPrev}));
   EXPECT_EQ(edit->Text(), "50");
 
   // OnChanging may refuse the move.
   upDown->OnChanging = [](TObject*, bool& allow) { allow = false; };
   PostClick(upDown->Handle(), 8, 3);
   EXPECT_EQ(upDown->Position(), 50);
-  EXPECT_EQ(clicks.size(), 3u);
+  EXPECT_EQ(clicks.size(), 2u);
 
   // The associate goes away: the up-down forgets it.
   edit->Free();

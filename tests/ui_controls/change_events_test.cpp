@@ -14,6 +14,7 @@
 
 #include "framework/controls/check_box.h"
 #include "framework/controls/edit.h"
+#include "tests/support/posted_input.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/ui_controls/styled_test_support.h"
 #include "framework/clipboard/clipboard.h"
@@ -48,24 +49,14 @@ class ChangeEventsTest : public testing::StyledControlTest {
   // The focus on the control, as after the user tabbed to it.
   void FocusOn(fw::TWinControl* control) {
     control->SetFocus();
-    const ULONGLONG deadline = GetTickCount64() + 10000;
-    while (GetFocus() != control->Handle() && !IsChild(control->Handle(), GetFocus())) {
-      ASSERT_LT(GetTickCount64(), deadline) << "the focus never came";
-      keys().Pause(10);
-    }
+    ASSERT_TRUE(trelvik::testing::FocusCameTo(keys(), control->Handle())) << "the focus never came";
   }
   void FocusElsewhere() {
     other_->SetFocus();
     ASSERT_TRUE(WaitForFocus(other_->Handle()));
   }
-  // A double click as the platform delivers it: the second press is a double-click message when the window's
-  // class asks for them.
   void PostDoubleClick(HWND window, int x, int y) {
-    const bool asksForDoubleClicks = (GetClassLongPtrA(window, GCL_STYLE) & CS_DBLCLKS) != 0;
-    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-    PostMessageA(window, asksForDoubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    trelvik::testing::PostDoubleClick(window, x, y);
     keys().Settle();
   }
   trelvik::testing::RealKeyboard& keys() { return *keys_; }

@@ -16,7 +16,7 @@
 #include "framework/controls/label.h"
 #include "ui/controls/attached_label.h"
 #include "ui/controls/vx_custom_combo.h"
-#include "ui/foundation/change_watch.h"
+#include "framework/classes/change_watch.h"
 
 namespace fw {
 class TCustomImageList;
@@ -216,7 +216,7 @@ class TColumnComboBox : public TVxCustomCombo {
   bool showItemHint_ = false;
   int dropWidth_ = 0;
   bool settingIndex_ = false;
-  ChangeWatch<int> indexWatch_{[this] { return GetItemIndex(); }};
+  fw::ChangeWatch<int> indexWatch_{[this] { return GetItemIndex(); }};
   // How the move under way is told: a typed character's lookup by OnChange alone; Escape's return of the opened
   // row by the click and OnChange; a selection the list made by the click, OnChange and OnSelect.
   enum class MoveTold { Lookup, GiveBack, Selection };

@@ -17,7 +17,7 @@
 #include "ui/controls/glow_action_link.h"
 #include "ui/controls/glow_appearance.h"
 #include "ui/controls/glow_button_types.h"
-#include "ui/foundation/change_watch.h"
+#include "framework/classes/change_watch.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/gdip_picture.h"
@@ -306,7 +306,7 @@ class TVxCustomGlowButton : public fw::TCustomControl,
   std::unique_ptr<TGlowButtonAppearance> appearance_;
   bool down_ = false;
   // A check-style button's keys report their click once Down moved.
-  ChangeWatch<bool> downWatch_{[this] { return down_; }};
+  fw::ChangeWatch<bool> downWatch_{[this] { return down_; }};
   int groupIndex_ = 0;
   TButtonLayout layout_ = blGlyphLeft;
   TVxButtonStyle style_ = bsButton;

@@ -9,7 +9,7 @@
 #include "framework/controls/check_box.h"
 #include "framework/controls/control_action_link.h"
 #include "ui/controls/office_button_base.h"
-#include "ui/foundation/change_watch.h"
+#include "framework/classes/change_watch.h"
 
 namespace ui {
 
@@ -47,7 +47,7 @@ class TCustomVxOfficeCheckBox : public TVxOfficeButtonBase {
 
   fw::TCheckBoxState state_ = fw::cbUnchecked;
   bool readOnly_ = false;
-  ChangeWatch<fw::TCheckBoxState> stateWatch_;
+  fw::ChangeWatch<fw::TCheckBoxState> stateWatch_;
 };
 
 // The check box's action link: besides the standard links, the action's checked state reaches Checked. The

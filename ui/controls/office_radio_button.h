@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "ui/controls/office_button_base.h"
-#include "ui/foundation/change_watch.h"
+#include "framework/classes/change_watch.h"
 
 namespace ui {
 
@@ -48,7 +48,7 @@ class TCustomVxOfficeRadioButton : public TVxOfficeButtonBase {
 
   bool checked_ = false;
   std::uint8_t groupIndex_ = 0;
-  ChangeWatch<bool> checkWatch_{[this] { return checked_; }};
+  fw::ChangeWatch<bool> checkWatch_{[this] { return checked_; }};
   bool focusByMouse_ = false;
 };
 

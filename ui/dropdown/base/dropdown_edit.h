@@ -39,7 +39,7 @@
 #include "ui/dropdown/base/dropdown_bar_appearance.h"
 #include "ui/dropdown/base/dropdown_button.h"
 #include "ui/dropdown/base/dropdown_button_appearance.h"
-#include "ui/foundation/change_watch.h"
+#include "framework/classes/change_watch.h"
 #include "ui/foundation/message_held_exception.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/version_info.h"
@@ -484,7 +484,7 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   bool silentWrite_ = false;
   // The state an outermost AsOneChange found, compared with the one it leaves; whether OnChange was kept for
   // its end.
-  ChangeWatch<std::string> oneChange_{[this] { return ChangeState(); }};
+  fw::ChangeWatch<std::string> oneChange_{[this] { return ChangeState(); }};
   bool changeHeld_ = false;
   // The descendants' reports held for the end of the action, by their keys, and whether each came before the
   // text changed.

@@ -21,7 +21,7 @@
 #include "ui/dropdown/base/item_layout.h"
 #include "ui/dropdown/items/item_picker_dropdown.h"
 #include "ui/dropdown/items/notifying_collection.h"
-#include "ui/foundation/change_watch.h"
+#include "framework/classes/change_watch.h"
 
 namespace ui {
 
@@ -156,7 +156,7 @@ class TVxColorPickerDropDown : public TVxItemPickerDropDown {
   fw::TColor oldColor_ = fw::clNone;
   TColorValueText valueText_ = cvtNone;
   bool destroying_ = false;
-  ChangeWatch<fw::TColor> selection_{[this] { return selectedColor_; }};
+  fw::ChangeWatch<fw::TColor> selection_{[this] { return selectedColor_; }};
 };
 
 }  // namespace ui

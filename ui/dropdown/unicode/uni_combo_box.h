@@ -24,7 +24,7 @@
 
 #include "framework/controls/combo_box.h"
 #include "ui/dropdown/unicode/combo_box_strings.h"
-#include "ui/foundation/change_watch.h"
+#include "framework/classes/change_watch.h"
 
 namespace ui {
 
@@ -96,7 +96,7 @@ class TCustomUNIComboBox : public fw::TCustomComboBox {
   // The item and the text when the list last opened.
   int openingIndex_ = -1;
   std::wstring openingText_;
-  ChangeWatch<ShownValue> oneChange_{[this] { return CurrentValue(); }};
+  fw::ChangeWatch<ShownValue> oneChange_{[this] { return CurrentValue(); }};
   // The window told of a pick during the run under way.
   bool picked_ = false;
 };

@@ -13,7 +13,7 @@
 
 #include "framework/classes/paired_scope.h"
 
-namespace ui {
+namespace fw {
 
 template <class Value>
 class ChangeWatch {
@@ -24,13 +24,13 @@ class ChangeWatch {
   template <class Operation, class Report>
   void Run(Operation&& operation, Report&& report) {
     if (depth_ > 0) {
-      const fw::ValueScope<int> nested(depth_, depth_ + 1);
+      const ValueScope<int> nested(depth_, depth_ + 1);
       operation();
       return;
     }
     const Value before = read_();
     {
-      const fw::ValueScope<int> outer(depth_, 1);
+      const ValueScope<int> outer(depth_, 1);
       operation();
     }
     if (!(read_() == before)) report();
@@ -44,4 +44,4 @@ class ChangeWatch {
   int depth_ = 0;
 };
 
-}  // namespace ui
+}  // namespace fw
