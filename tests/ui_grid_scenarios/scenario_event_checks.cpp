@@ -75,6 +75,7 @@ void ChangeEventChecks::BeginStep(bool user) {
   seenByCheckBox_.clear();
   seenByCellsChanged_.clear();
   editedCell_.reset();
+  toldInStep_.reset();
   problem_.clear();
   if (grid_ == nullptr) return;
   if (grid_->Editing()) {
@@ -161,18 +162,20 @@ void ChangeEventChecks::EditChanged(const std::string& text) {
     Note("OnEditChange told " + Quoted(text) + " twice in a row in one edit");
   }
   lastEditText_ = text;
+  toldInStep_ = text;
 }
 
 std::string ChangeEventChecks::Problem() {
   std::string problem = problem_;
   // A program's step that wrote a cell under an editor open all through it gave it the text the edit is measured
   // against from then on (a write of the text the cell holds already changes nothing); a step that closed the
-  // editor wrote the edit's own value back.
+  // editor wrote the edit's own value back. The text the step's keys typed into the editor (a paste into it),
+  // which OnEditChange told, is the user's.
   if (!userStep_ && grid_ != nullptr && editedCell_ && grid_->Editing() && ColumnsAsFound()) {
     for (auto& [cell, held] : opened_) {
       const auto found = found_.find(cell);
       const std::string now = TextAt(cell);
-      if (found != found_.end() && found->second != now) held = now;
+      if (found != found_.end() && found->second != now && toldInStep_ != now) held = now;
     }
   }
   BeginStep(userStep_);
