@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/clipboard/clipboard.h"
 #include "framework/rtl/datetime.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
@@ -106,11 +107,11 @@ class ProgramWriteDuringEditTest : public ShownCellEditorTest {
 
   RealKeyboard Keys() { return RealKeyboard(App()); }
 
-  void WriteCell(const EditedKind& f, const std::wstring& text) {
+  void WriteCell(const EditedKind& f, const std::wstring& text, int col = kCol, int row = kRow) {
     if (f.wide) {
-      grid_->SetCellWideText(kCol, kRow, text);
+      grid_->SetCellWideText(col, row, text);
     } else {
-      grid_->SetCells(kCol, kRow, std::string(text.begin(), text.end()));
+      grid_->SetCells(col, row, std::string(text.begin(), text.end()));
     }
   }
 
@@ -199,6 +200,70 @@ TEST_F(ProgramWriteDuringEditTest, TheEditLandsWhereTheUserChangedTheEditorAndEa
           grid_->HideCellEditor();
         }
       }
+    }
+  }
+}
+
+// A program's step (a column hidden) closes the editor on a node row's node cell and writes the typed value into
+// the cell, where it waits for its check (the node cell is never selected again, which would check it); the
+// user's next clipboard key on the cell acts on the value in force: the edit's value is checked and told
+// first, then the key's own change, each event once the cell holds its text.
+TEST_F(ProgramWriteDuringEditTest, AClipboardKeyOnAValueWaitingForItsCheckComesAfterTheEditIsTold) {
+  struct ClipboardKey {
+    const char* name;
+    WORD key;
+    unsigned held;
+    std::wstring after;  // the cell's text once the key acted
+  };
+  const ClipboardKey keys[] = {{"Ctrl+X", 'X', trelvik::testing::kCtrlHeld, L""},
+                               {"Shift+Delete", VK_DELETE, trelvik::testing::kShiftHeld, L""},
+                               {"Ctrl+V", 'V', trelvik::testing::kCtrlHeld, L"pasted"}};
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
+  grid_->SetFixedCols(0);
+  constexpr int kNodeRow = 1;
+  for (const EditedKind& f : EditedKinds()) {
+    for (const ClipboardKey& k : keys) {
+      SCOPED_TRACE(std::string(f.name) + ", then " + k.name);
+      kind_ = f.kind;
+      grid_->HideCellEditor();
+      grid_->UnHideColumnsAll();
+      grid_->RemoveAllNodes();
+      WriteCell(f, f.opening, 0, kNodeRow);
+      grid_->AddNode(kNodeRow, 2);
+      grid_->SetFocus();
+      // A click on the node's glyph makes its cell current (and contracts the node).
+      const fw::TRect node = grid_->CellRect(0, kNodeRow);
+      int x = node.Left;
+      while (x < node.Right && !grid_->HitsNodeGlyph(kNodeRow, x)) ++x;
+      const LPARAM at = MAKELPARAM(x, (node.Top + node.Bottom) / 2);
+      PostMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+      PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
+      Keys().Settle();
+      ASSERT_EQ(grid_->Col(), 0);
+      ASSERT_EQ(grid_->Row(), kNodeRow);
+      grid_->SetFocus();
+      Keys().Settle();
+      Keys().Press(VK_F2);
+      ASSERT_TRUE(grid_->Editing());
+      Keys().Burst(f.typeNew);
+      validated_ = 0;
+      told_.clear();
+      grid_->HideColumn(4);
+      Keys().Settle();
+      ASSERT_FALSE(grid_->Editing());
+      const std::wstring written = grid_->GetCellWideText(0, kNodeRow);
+      ASSERT_NE(written, f.opening) << "the keys changed nothing";
+      // The editor's window was hidden with the focus: the user's next key goes to the grid.
+      grid_->SetFocus();
+      ASSERT_TRUE(WaitForFocus(grid_->Handle()));
+      fw::Clipboard()->SetAsText("pasted");
+
+      Keys().Press(k.key, k.held);
+
+      EXPECT_EQ(grid_->GetCellWideText(0, kNodeRow), k.after);
+      EXPECT_EQ(validated_, 1);
+      const std::vector<std::wstring> expected{written, k.after};
+      EXPECT_EQ(told_, expected) << "each change told once, in order, each once the cell holds it";
     }
   }
 }

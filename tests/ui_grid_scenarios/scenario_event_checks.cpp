@@ -75,6 +75,7 @@ void ChangeEventChecks::BeginStep(bool user) {
   seenByCheckBox_.clear();
   seenByCellsChanged_.clear();
   editedCell_.reset();
+  toldInStep_.reset();
   problem_.clear();
   if (grid_ == nullptr) return;
   editorOpen_ = grid_->Editing();
@@ -167,6 +168,7 @@ void ChangeEventChecks::EditChanged(const std::string& text) {
     Note("OnEditChange told " + Quoted(text) + " twice in a row in one edit");
   }
   lastEditText_ = text;
+  toldInStep_ = text;
 }
 
 std::string ChangeEventChecks::Problem() {
@@ -174,13 +176,14 @@ std::string ChangeEventChecks::Problem() {
   // A program's step that wrote a cell under an edit under way all through it (its editor open all through, or
   // closed with its value waiting for its check all through) gave it the text the edit is measured against from
   // then on (a write of the text the cell holds already changes nothing); a step that closed the editor wrote the
-  // edit's own value back.
+  // edit's own value back. The text the step's keys typed into the editor (a paste into it), which OnEditChange
+  // told, is the user's.
   if (!userStep_ && grid_ != nullptr && editedCell_ && EditUnderWay() && grid_->Editing() == editorOpen_ &&
       ColumnsAsFound()) {
     for (auto& [cell, held] : opened_) {
       const auto found = found_.find(cell);
       const std::string now = TextAt(cell);
-      if (found != found_.end() && found->second != now) held = now;
+      if (found != found_.end() && found->second != now && toldInStep_ != now) held = now;
     }
   }
   BeginStep(userStep_);

@@ -6,8 +6,8 @@
 // - OnCellsChanged of one cell (an edit's write-back; a merged area's base cell): the cell's text differs from the
 //   text it held before the write-back: the text its editor opened on (the text editor writes the cell as the user
 //   types), or the text a program's step wrote into the cell while the edit was under way (its editor shown or its
-//   value waiting for its check), else the text the step found; and from the text an earlier event of the step
-//   saw;
+//   value waiting for its check; what the step's keys typed into the editor, a paste, is the user's), else the
+//   text the step found; and from the text an earlier event of the step saw;
 // - OnEditChange: within one edit, each tells a text other than the one told before it.
 // Cells are followed by their rows' keys (the runner's key column), so rows that move keep their texts; a row
 // without a key yet (new in the step) is no row the step found, nor is a cell of a column that moved or came.
@@ -71,6 +71,8 @@ class ChangeEventChecks {
   bool editorOpen_ = false;
   // The last text OnEditChange told in the open edit; none once an editor opens.
   std::optional<std::string> lastEditText_;
+  // The last text OnEditChange told in the step.
+  std::optional<std::string> toldInStep_;
   std::string problem_;
 };
 

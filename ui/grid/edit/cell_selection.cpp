@@ -190,26 +190,37 @@ bool TGridEditing::DecideMove(TDisplCol col, TDisplRow row, std::string& newText
     }
     return q.TBaseGrid::SelectCell(col.Index(), row.Index());
   }
-  // A value an editor left in the cell it edited is validated before the cell may change: the edited cell's
-  // own text, never the text of a cell the current cell moved to meanwhile. An edited cell that is no longer
-  // in the grid has nothing left to validate.
+  // A value an editor left in the cell it edited is validated before the cell may change.
   const std::string remembered = ValueBeforeEdit();
-  bool valid = true;
-  const TDisplCell editCell = editCell_;
-  if (!IsShownCell(q, editCell)) {
-    DropPendingValidation();
-  } else {
-    // The edit of a merged area went into its base cell: that is the text to validate.
-    const TRealCol editedCol = q.RealOf(editCell.Col);
-    const TRealCell edited = q.BaseCellOf(editedCol, editCell.Row);
-    valid = q.CellIsWide(editedCol.Index(), editCell.Row.Index())
-                ? q.ValidateWideCell(q.GetCellWideText(edited.Col.Index(), edited.Row.Index()))
-                : q.ValidateCell(q.GetRawCellText(edited.Col.Index(), edited.Row.Index()));
-  }
+  const bool valid = CheckWaitingValue();
   q.CellChanging(col.Index(), row.Index(), allow);
   const bool answer = valid && allow && q.TBaseGrid::SelectCell(col.Index(), row.Index());
   if (!answer) newText = remembered;
   return answer;
+}
+
+bool TGridEditing::CheckWaitingValue() {
+  if (!ValidatePending()) return true;
+  if (Editing()) {
+    // An editor still open writes its value back first, which may check it already: a value refused there is
+    // being edited again.
+    q.HideCellEditor();
+    if (Editing()) return false;
+    if (!ValidatePending()) return true;
+  }
+  // The edited cell's own text, never the text of a cell the current cell moved to meanwhile. An edited cell
+  // that is no longer in the grid has nothing left to validate.
+  const TDisplCell editCell = editCell_;
+  if (!IsShownCell(q, editCell)) {
+    DropPendingValidation();
+    return true;
+  }
+  // The edit of a merged area went into its base cell: that is the text to validate.
+  const TRealCol editedCol = q.RealOf(editCell.Col);
+  const TRealCell edited = q.BaseCellOf(editedCol, editCell.Row);
+  return q.CellIsWide(editedCol.Index(), editCell.Row.Index())
+             ? q.ValidateWideCell(q.GetCellWideText(edited.Col.Index(), edited.Row.Index()))
+             : q.ValidateCell(q.GetRawCellText(edited.Col.Index(), edited.Row.Index()));
 }
 
 void TGridEditing::AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow,

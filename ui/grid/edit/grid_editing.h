@@ -335,6 +335,11 @@ class TGridEditing final : public TEditorHost {
   // The edit cycle's state as the grid's getters give it; the other concerns read an editor other than the text
   // editor open, the control that edits and the value before the edit here.
   bool ValidatePending() const;
+  // An edit whose value waits for its check (its editor open, or closed by a step that moved nothing) is
+  // checked now, as a move of the current cell checks it: its editor writes back, and the value its edit left
+  // in the cell it edited is validated (and told). False when the check refused it: the editor is open on it
+  // again.
+  bool CheckWaitingValue();
   // An edit of the current cell still waits for its check (a refused value goes on being edited): the texts
   // from before it stay what Escape puts back and what the next value is checked against.
   bool CurrentCellEditPending() const;

@@ -202,6 +202,9 @@ void TVxStringGrid::CopyCellsToClipboard(const TGridRect& range) {
 }
 
 void TVxStringGrid::ClipboardCutSelection() {
+  // The cut takes the cells as they are in force: an edit whose value waits for its check is checked and told
+  // first (a value the check refused is being edited again, and nothing is cut).
+  if (!CheckWaitingEdit()) return;
   const fw::TGridRect selection = Selection();
   ClipboardCopySelection();
   // Every selected row (column) is cleared whatever the change notice of one does: a handler that raises gets

@@ -108,6 +108,8 @@ void FillSeries(TVxStringGrid& grid, const fw::TGridRect& sel, const TSeriesStar
 }  // namespace
 
 void TVxStringGrid::ClipboardPasteSelection() {
+  // As a cut: an edit whose value waits for its check is checked and told before the paste writes over it.
+  if (!CheckWaitingEdit()) return;
   // With every normal row removed the selection is parked outside the grid: there is no cell to paste at (the
   // rows a paste adds would stay empty and leave the current cell outside the grid).
   const fw::TGridRect parked = Selection();
