@@ -19,7 +19,7 @@ void TVxStringGrid::HideCellEditor() { edit_->HideCellEditor(); }
 bool TVxStringGrid::Editing() const { return edit_->Editing(); }
 int TVxStringGrid::MaxEditLength() const { return edit_->MaxEditLength(); }
 void TVxStringGrid::ForgetLookupText() { edit_->ForgetLookupText(); }
-void TVxStringGrid::DropClosedEditValidation() { edit_->DropClosedEditValidation(); }
+void TVxStringGrid::EndEditForProgram() { edit_->EndEditForProgram(); }
 void TVxStringGrid::ForgetValueBeforeEditRow() { edit_->ForgetValueBeforeEditRow(); }
 bool TVxStringGrid::CanEditShow() { return edit_->CanEditShow(); }
 void TVxStringGrid::ApplyStyleToEditors(int Style) { edit_->ApplyDropDownEditorStyle(Style); }
