@@ -452,9 +452,9 @@ TEST_F(KeyboardTest, EscapeRestoresTheValueBeforeEditingAndStillReachesOnKeyPres
   EXPECT_EQ(keys, (std::vector<char>{VK_ESCAPE}));
 }
 
-// The value from before an edit belongs to the cell it was read from. A program's selection while the edit
-// waits for its check takes the new cell's text; a filter or rows a program inserts then put another row under
-// the current cell, and Escape leaves that row's text alone.
+// The value from before an edit belongs to the cell it was read from. A program's selection during the edit
+// checks it and takes the new cell's text; a filter or rows a program inserts then put another row under the
+// current cell, and Escape leaves that row's text alone.
 TEST_F(KeyboardTest, EscapeAfterAnotherRowCameUnderTheCurrentCellLeavesItsTextAlone) {
   struct Case {
     const char* name;
@@ -489,7 +489,6 @@ TEST_F(KeyboardTest, EscapeAfterAnotherRowCameUnderTheCurrentCellLeavesItsTextAl
     Key(VK_F2);
     ASSERT_TRUE(grid->EditPart().ValidatePending());
     grid->SetSelection(fw::TGridRect{1, c.selectedRow, 1, c.selectedRow});
-    ASSERT_TRUE(grid->EditPart().ValidatePending());
     c.moveRows();
     ASSERT_EQ(grid->Row(), c.rowAfter);
     const std::string under = grid->Cells(1, c.rowAfter);
@@ -532,7 +531,7 @@ TEST_F(KeyboardTest, EscapeAfterTheDeleteKeyRemovedTheEditedNodeRowLeavesTheNext
   EXPECT_EQ(grid->Cells(0, 1), "row2");
 }
 
-// An edit waiting for its check (a program's selection took its value from row 3) and a program's row move
+// An edit (a program's selection during it checked it and took the value from row 3) and a program's row move
 // that takes row 3 elsewhere: the value from before the edit goes with that row, so Escape leaves the row now
 // under the current cell alone.
 TEST_F(KeyboardTest, EscapeAfterARowMoveTookTheEditedRowAwayLeavesTheCurrentCellAlone) {
@@ -556,10 +555,8 @@ TEST_F(KeyboardTest, EscapeAfterARowMoveTookTheEditedRowAwayLeavesTheCurrentCell
     Place(1, 1);
     Key(VK_F2);
     grid->SetSelection(fw::TGridRect{1, 3, 1, 3});
-    ASSERT_TRUE(grid->EditPart().ValidatePending());
     grid->MoveRow(c.from, c.to);
     ASSERT_EQ(grid->Row(), 3);
-    ASSERT_TRUE(grid->EditPart().ValidatePending());
     grid->SetFocus();
     Char(VK_ESCAPE);
     for (size_t i = 0; i < c.column1.size(); ++i) EXPECT_EQ(grid->Cells(1, static_cast<int>(i) + 1), c.column1[i]) << i;

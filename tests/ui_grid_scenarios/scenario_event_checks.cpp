@@ -69,13 +69,16 @@ void ChangeEventChecks::Note(const std::string& problem) {
   if (problem_.empty()) problem_ = problem;
 }
 
-void ChangeEventChecks::BeginStep(bool user) {
+void ChangeEventChecks::BeginStep(bool user, bool closing) {
   userStep_ = user;
+  closingStep_ = closing;
   found_.clear();
   seenByCheckBox_.clear();
   seenByCellsChanged_.clear();
   editedCell_.reset();
   toldInStep_.reset();
+  underWay_.reset();
+  told_.clear();
   problem_.clear();
   if (grid_ == nullptr) return;
   editorOpen_ = grid_->Editing();
@@ -95,6 +98,34 @@ void ChangeEventChecks::BeginStep(bool user) {
     const std::string key = grid_->GetRawCellText(*keyCol_, row);
     if (key.empty()) continue;
     for (int col = 0; col < realCols; ++col) found_[{key, col}] = grid_->GetRawCellText(col, row);
+  }
+  if (const std::optional<CellKey> cell = EditUnderWayCell()) {
+    if (const std::optional<std::string> held = TextBefore(*cell)) underWay_.emplace(*cell, *held);
+  }
+}
+
+std::optional<ChangeEventChecks::CellKey> ChangeEventChecks::EditUnderWayCell() const {
+  if (!EditUnderWay()) return std::nullopt;
+  const TDisplCell edited = grid_->EditPart().EditedCell();
+  if (edited.Col.Index() < 0 || edited.Col.Index() >= grid_->ColCount()) return std::nullopt;
+  // The edit of a merged area is an edit of its base cell.
+  const fw::TPoint base = grid_->BaseCellOf(grid_->RealOf(edited.Col).Index(), edited.Row.Index());
+  return KeyOfCell(base.X, base.Y);
+}
+
+void ChangeEventChecks::CheckClosedEditTold() {
+  if (!closingStep_ || !underWay_ || !ColumnsAsFound()) return;
+  const auto& [cell, held] = *underWay_;
+  if (EditUnderWayCell() == cell || told_.count(cell) != 0) return;
+  // A row the step hid or removed shows nothing to compare.
+  bool shown = false;
+  for (int row = 0; row < grid_->RowCount() && !shown; ++row) {
+    shown = grid_->GetRawCellText(*keyCol_, row) == cell.first;
+  }
+  const std::string now = TextAt(cell);
+  if (shown && now != held) {
+    Note("the edit of the cell of row " + Quoted(cell.first) + ", column " + std::to_string(cell.second) +
+         " closed with its text changed from " + Quoted(held) + " to " + Quoted(now) + ", told by no OnCellsChanged");
   }
 }
 
@@ -145,11 +176,13 @@ bool ChangeEventChecks::EditUnderWay() const { return grid_->Editing() || grid_-
 void ChangeEventChecks::CellsChanged(int left, int top, int right, int bottom) {
   // One cell: the write-back of an edit. The events of whole rows, columns and loads tell other changes; a
   // cell of a column that moved or came since the step began is no cell the step found.
-  if (left != right || top != bottom || !ColumnsAsFound()) return;
+  if (left != right || top != bottom) return;
   // The edit of a merged area is an edit of its base cell, which the event's cell shows.
   const fw::TPoint base = grid_->BaseCellOf(left, top);
   const std::optional<CellKey> cell = KeyOfCell(base.X, base.Y);
   if (!cell) return;
+  told_.insert(*cell);
+  if (!ColumnsAsFound()) return;
   // Only the write-back of an edit the check saw open: a column removed or a block pasted may name one cell too.
   if (opened_.count(*cell) == 0 && seenByCellsChanged_.count(*cell) == 0) return;
   const std::string now = grid_->GetRawCellText(base.X, base.Y);
@@ -172,6 +205,7 @@ void ChangeEventChecks::EditChanged(const std::string& text) {
 }
 
 std::string ChangeEventChecks::Problem() {
+  CheckClosedEditTold();
   std::string problem = problem_;
   // A program's step that wrote a cell under an edit under way all through it (its editor open all through, or
   // closed with its value waiting for its check all through) gave it the text the edit is measured against from
@@ -186,7 +220,7 @@ std::string ChangeEventChecks::Problem() {
       if (found != found_.end() && found->second != now && toldInStep_ != now) held = now;
     }
   }
-  BeginStep(userStep_);
+  BeginStep(userStep_, closingStep_);
   return problem;
 }
 

@@ -8,13 +8,16 @@
 //   types), or the text a program's step wrote into the cell while the edit was under way (its editor shown or its
 //   value waiting for its check; what the step's keys typed into the editor, a paste, is the user's), else the
 //   text the step found; and from the text an earlier event of the step saw;
-// - OnEditChange: within one edit, each tells a text other than the one told before it.
+// - OnEditChange: within one edit, each tells a text other than the one told before it;
+// - an edit a user's step (or the scenario's end) closes, whose cell then holds another text than it held apart
+//   from the edit, told that change: one OnCellsChanged named its cell in the step.
 // Cells are followed by their rows' keys (the runner's key column), so rows that move keep their texts; a row
 // without a key yet (new in the step) is no row the step found, nor is a cell of a column that moved or came.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,9 +34,9 @@ class ChangeEventChecks {
   // the real column of the rows' keys, which the runner keeps up to date. Install after every other handler of
   // the scenario is bound.
   void Install(TVxStringGrid* grid, const int* keyCol);
-  // Before a step (user: one the user takes): the cells as the step finds them, and which cell an open editor
-  // edits.
-  void BeginStep(bool user = false);
+  // Before a step (user: one the user takes; closing: the edit the step closes must tell its change, as a user's
+  // step or the scenario's end does): the cells as the step finds them, and which cell an open editor edits.
+  void BeginStep(bool user = false, bool closing = false);
   // After the step (or a part of it that is checked on its own): what differs, empty when every event told a
   // change; the cells as they are now become those the next part finds.
   std::string Problem();
@@ -50,6 +53,11 @@ class ChangeEventChecks {
   std::vector<std::string> ColumnHeads(const std::optional<CellKey>& toggled = std::nullopt) const;
   bool ColumnsAsFound(const std::optional<CellKey>& toggled = std::nullopt) const;
   bool EditUnderWay() const;
+  // The cell of the edit under way (its editor shown or its value waiting for its check); none without one.
+  std::optional<CellKey> EditUnderWayCell() const;
+  // An edit under way as the step began and closed by it, its cell holding another text than it held, with no
+  // OnCellsChanged for it.
+  void CheckClosedEditTold();
   void Note(const std::string& problem);
   void CheckBoxChanged(int realCol, int row, bool state);
   void CellsChanged(int left, int top, int right, int bottom);
@@ -58,6 +66,7 @@ class ChangeEventChecks {
   TVxStringGrid* grid_ = nullptr;
   const int* keyCol_ = nullptr;
   bool userStep_ = false;
+  bool closingStep_ = false;
   std::map<CellKey, std::string> found_;
   std::vector<std::string> heads_;
   // The cells editors opened on in the edit under way, with the texts they hold apart from the edit.
@@ -69,6 +78,10 @@ class ChangeEventChecks {
   // whether its editor was open.
   std::optional<CellKey> editedCell_;
   bool editorOpen_ = false;
+  // The edit under way at the step's start (shown or waiting for its check), with the text its cell held apart
+  // from it; every cell one OnCellsChanged named in the step.
+  std::optional<std::pair<CellKey, std::string>> underWay_;
+  std::set<CellKey> told_;
   // The last text OnEditChange told in the open edit; none once an editor opens.
   std::optional<std::string> lastEditText_;
   // The last text OnEditChange told in the step.

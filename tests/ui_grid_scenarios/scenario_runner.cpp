@@ -514,7 +514,7 @@ class Run {
 
   void Do(const Action& action) {
     current_ = &action;
-    changeEvents_.BeginStep(IsUserAction(action.kind));
+    changeEvents_.BeginStep(IsUserAction(action.kind), IsUserAction(action.kind));
     lastThrowSite.clear();
     raisedNow_.clear();
     Allowance allow;
@@ -2919,8 +2919,10 @@ class Run {
   // expanded, the rows still hidden block by block, every column but the key column), and every row must
   // stand where the model has it, with its texts.
   void ShowEverything() {
-    // Not a part of the last action: what that did is judged once, at its own check.
+    // Not a part of the last action: what that did is judged once, at its own check. An edit it closes tells its
+    // change as one a user's step closes.
     StartOwnStep(nullptr);
+    changeEvents_.BeginStep(false, true);
     Allowance allow;
     AddEditCells(allow);
     for (int i = 0; i < 3 && grid_->FilterActive(); ++i) Caller([&] { grid_->SetFilterActive(false); });

@@ -11,7 +11,6 @@
 #include "framework/controls/scroll_bar.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/grid_editing.h"
-#include "ui/grid/model/shown_cells.h"
 #include "ui/grid/model/grid_footers.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -125,6 +124,8 @@ std::string TGridEditing::DecideCellEditing(TDisplCol col, TDisplRow row) {
   return text;
 }
 
+bool TGridEditing::DecidingMove() const { return decidingGrid == &q; }
+
 bool TGridEditing::SelectCell(int ACol, int ARow) {
   const TDisplCol col{ACol};
   const TDisplRow row{ARow};
@@ -174,7 +175,10 @@ bool TGridEditing::SelectCell(int ACol, int ARow) {
 
 bool TGridEditing::DecideMove(TDisplCol col, TDisplRow row, std::string& newText) {
   fw::TInplaceEdit* editor = q.InplaceEditor();
-  const bool editorFocused = editor != nullptr && editor->HandleAllocated() && GetFocus() == editor->Handle();
+  // The focused text editor checks its value itself as the user leaves it; a move to another cell while it
+  // has the focus (the program's) leaves nothing to check it later: the move checks it.
+  const bool editorFocused = editor != nullptr && editor->HandleAllocated() && GetFocus() == editor->Handle() &&
+                             editCell_ == TDisplCell{col, row};
   const bool nested = decidingGrid == &q && col == q.CurrentDisplCol() && row == TDisplRow{q.Row()};
   {
     const fw::PairedScope deciding([previous = std::exchange(decidingGrid, &q)] { decidingGrid = previous; });
@@ -192,7 +196,7 @@ bool TGridEditing::DecideMove(TDisplCol col, TDisplRow row, std::string& newText
   }
   // A value an editor left in the cell it edited is validated before the cell may change.
   const std::string remembered = ValueBeforeEdit();
-  const bool valid = CheckWaitingValue();
+  const bool valid = CheckPendingValue();
   q.CellChanging(col.Index(), row.Index(), allow);
   const bool answer = valid && allow && q.TBaseGrid::SelectCell(col.Index(), row.Index());
   if (!answer) newText = remembered;
@@ -202,25 +206,12 @@ bool TGridEditing::DecideMove(TDisplCol col, TDisplRow row, std::string& newText
 bool TGridEditing::CheckWaitingValue() {
   if (!ValidatePending()) return true;
   if (Editing()) {
-    // An editor still open writes its value back first, which may check it already: a value refused there is
+    // An editor still open writes its value back first, which checks it already: a value refused there is
     // being edited again.
     q.HideCellEditor();
     if (Editing()) return false;
-    if (!ValidatePending()) return true;
   }
-  // The edited cell's own text, never the text of a cell the current cell moved to meanwhile. An edited cell
-  // that is no longer in the grid has nothing left to validate.
-  const TDisplCell editCell = editCell_;
-  if (!IsShownCell(q, editCell)) {
-    DropPendingValidation();
-    return true;
-  }
-  // The edit of a merged area went into its base cell: that is the text to validate.
-  const TRealCol editedCol = q.RealOf(editCell.Col);
-  const TRealCell edited = q.BaseCellOf(editedCol, editCell.Row);
-  return q.CellIsWide(editedCol.Index(), editCell.Row.Index())
-             ? q.ValidateWideCell(q.GetCellWideText(edited.Col.Index(), edited.Row.Index()))
-             : q.ValidateCell(q.GetRawCellText(edited.Col.Index(), edited.Row.Index()));
+  return CheckPendingValue();
 }
 
 void TGridEditing::AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow,

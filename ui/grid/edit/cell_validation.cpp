@@ -1,6 +1,7 @@
 // The end of an edit: the edited value checked and accepted or refused (cell checker, OnCellValidate,
-// the row's modified mark, undo, the change notice), a refused value reopened in the editor with the
-// invalid-entry balloon, and the change reports of the cells and footers.
+// the row's modified mark, undo, the change notice), the value an edit left waiting checked as its edit ends
+// or the current cell moves, a refused value reopened in the editor with the invalid-entry balloon, and the
+// change reports of the cells and footers.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -11,6 +12,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/model/grid_undo_redo.h"
+#include "ui/grid/model/shown_cells.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/editor_kinds.h"
@@ -20,7 +22,7 @@
 namespace ui {
 
 bool TGridEditing::ValidateCell(const std::string& Value) {
-  if (!ValidatePending() || validating_) return true;
+  if (!ValidatePending() || validating_ || Freeing()) return true;
   validatePending_ = false;
   bool valid = true;
   const int col = q.RealOf(editCell_.Col).Index();
@@ -61,7 +63,8 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
       } else {
         const bool corrected = value != Value;
         ReopenRefusedEdit(corrected, value, std::wstring(), false);
-        if (!q.InvalidEntryTitle.empty() || !q.InvalidEntryText.empty()) ShowInvalidEntryBalloon();
+        const bool asked = !refusalEndsEdit_;
+        if (asked && (!q.InvalidEntryTitle.empty() || !q.InvalidEntryText.empty())) ShowInvalidEntryBalloon();
       }
       changed = valid && EditCellRawText() != held;
     }
@@ -76,8 +79,25 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
   return valid;
 }
 
-bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
+bool TGridEditing::CheckPendingValue() {
   if (!ValidatePending() || validating_) return true;
+  // The edited cell's own text, never the text of a cell the current cell moved to meanwhile. An edited cell
+  // that is no longer in the grid has nothing left to validate.
+  const TDisplCell editCell = editCell_;
+  if (!IsShownCell(q, editCell)) {
+    DropPendingValidation();
+    return true;
+  }
+  // The edit of a merged area went into its base cell: that is the text to validate.
+  const TRealCol editedCol = q.RealOf(editCell.Col);
+  const TRealCell edited = q.BaseCellOf(editedCol, editCell.Row);
+  return q.CellIsWide(editedCol.Index(), editCell.Row.Index())
+             ? q.ValidateWideCell(q.GetCellWideText(edited.Col.Index(), edited.Row.Index()))
+             : q.ValidateCell(q.GetRawCellText(edited.Col.Index(), edited.Row.Index()));
+}
+
+bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
+  if (!ValidatePending() || validating_ || Freeing()) return true;
   validatePending_ = false;
   bool valid = true;
   const int col = q.RealOf(editCell_.Col).Index();
@@ -119,6 +139,11 @@ bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
   return valid;
 }
 
+bool TGridEditing::Freeing() const {
+  // The owner goes with the grid: an edit ended by the freeing is told to nobody.
+  return q.ComponentState().Contains(fw::csDestroying);
+}
+
 void TGridEditing::MarkEditRowModified(TDisplRow row) {
   // The modified flags follow the grid's rows, as the row indicator that shows them.
   q.SetRowModified(row.Index(), true);
@@ -149,6 +174,16 @@ void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, c
   const std::string& original = kept.value;
   const std::wstring originalWide = HeldWideText();
   const fw::PairedScope keepBeforeEdit([this, &kept] { RestoreEditOriginals(kept); });
+  if (refusalEndsEdit_) {
+    // No editor outlives the step that ended the edit: the cell keeps the text it held.
+    if (wide) {
+      StoreWideTextAtBase(col, row, originalWide);
+      q.InvalidateCellArea(col, row);
+    } else {
+      q.SetCellEx(col, row, original);
+    }
+    return;
+  }
   q.HideEditor();
   // The text editor opens again on the text from before the edit, the one its Escape goes back to; the
   // handler's correction comes into it afterwards as the edit's value.

@@ -33,8 +33,9 @@ void TGridEditing::EndEditorShown() { editing_ = false; }
 
 void TGridEditing::SaveEditOriginal(int ACol, int ARow) {
   // An editor control stays open while the current cell moves (a program's selection, the focus coming
-  // back): its edit belongs to the cell it was opened on until it closes.
-  if (Editing() && NonTextEditing()) return;
+  // back): its edit belongs to the cell it was opened on until it closes. An editor open on the current cell
+  // whose edit waits for its check keeps the text that edit is measured against (F2 or Enter on the grid).
+  if (Editing() && (NonTextEditing() || CurrentCellEditPending())) return;
   editCell_ = TDisplCell{TDisplCol{ACol}, TDisplRow{ARow}};
   const int realCol = q.DisplToRealCol(ACol);
   if (realCol < 0 || ARow < 0 || realCol >= q.GetColCountEx() || ARow >= q.RowCount()) {
@@ -79,6 +80,11 @@ void TGridEditing::HideCellEditor() {
   const TDisplCell stored = IsShownCell(q, editCell_) ? editCell_ : q.CurrentDisplCell();
   StoreCellEditorValue(stored.Col.Index(), stored.Row.Index());
   editing_ = false;
+  // The edit ends here, however the editor was closed (a key of its own, a scroll, the wheel, a drag, the
+  // program): the value it left is checked and told now, not when the current cell next moves. A move being
+  // decided checks it itself, and refuses the move with it. A refused value opens its editor again, as on
+  // Enter: the cell stays where it is.
+  if (!DecidingMove() && !CheckPendingValue()) return;
   q.SelectCell(q.Col(), q.Row());
 }
 
@@ -118,8 +124,9 @@ void TGridEditing::ReportDateTimeChange(fw::TDateTime value) {
 
 void TGridEditing::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
   const FlagScope ignoring = IgnoreEnterRun();
-  DropPendingValidation();
   q.HideCellEditor();
+  // A value its check refused is being edited again: the key goes no further.
+  if (ValidatePending()) return;
   if (q.Navigation()->AppendOnArrowDown() && Key == VK_DOWN && q.IsLastRow()) q.AppendRow();
   // Tab goes on as the grid's own Tab does, through the advance, which wraps rows both ways; it comes after
   // the grid took the focus, so that the editor the advance opens keeps it.

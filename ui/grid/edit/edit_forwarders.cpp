@@ -19,8 +19,8 @@ void TVxStringGrid::HideCellEditor() { edit_->HideCellEditor(); }
 bool TVxStringGrid::Editing() const { return edit_->Editing(); }
 int TVxStringGrid::MaxEditLength() const { return edit_->MaxEditLength(); }
 void TVxStringGrid::ForgetLookupText() { edit_->ForgetLookupText(); }
-void TVxStringGrid::DropClosedEditValidation() { edit_->DropClosedEditValidation(); }
 bool TVxStringGrid::CheckWaitingEdit() { return edit_->CheckWaitingValue(); }
+void TVxStringGrid::EndEditForProgram() { edit_->EndEditForProgram(); }
 void TVxStringGrid::ForgetValueBeforeEditRow() { edit_->ForgetValueBeforeEditRow(); }
 bool TVxStringGrid::CanEditShow() { return edit_->CanEditShow(); }
 void TVxStringGrid::ApplyStyleToEditors(int Style) { edit_->ApplyDropDownEditorStyle(Style); }

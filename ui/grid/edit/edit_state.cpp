@@ -2,6 +2,7 @@
 // the part's operations that the other concerns ask (the editors made at construction, the value before an
 // edit following moved rows, the marks the input handling sets).
 #include "framework/controls/inplace_edit.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/model/moved_index.h"
@@ -80,7 +81,12 @@ bool TGridEditing::EditorValueChanged(const std::string& ValueText) const {
   return !editorValueCancelled_ && (valueAtShowIsCorrection_ || ValueText != editorValueAtShow_);
 }
 
-void TGridEditing::DropClosedEditValidation() {
+void TGridEditing::EndEditForProgram() {
+  {
+    const FlagScope ending(refusalEndsEdit_);
+    q.HideCellEditor();
+    CheckPendingValue();
+  }
   if (!editing_) validatePending_ = false;
 }
 

@@ -321,6 +321,12 @@ class TGridEditing final : public TEditorHost {
   [[nodiscard]] fw::PairedScope OwnWriteRun();
   bool ValidateCell(const std::string& Value);
   bool ValidateWideCell(const std::wstring& Value);
+  // The value an edit left in its cell, while it waits for its check, checked now (the base cell's text of a
+  // merged area, the 16-bit text of a wide cell): told where it changed the cell, and the check is over; false
+  // when it was refused (the edit goes on). An edited cell no longer shown has nothing left to check.
+  bool CheckPendingValue();
+  // The grid is being freed: nothing is checked or told any more.
+  bool Freeing() const;
   // Reopens the editor on the edit cell with the value after a refused edit.
   void ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue, bool wide);
   // Puts the handler's correction of a refused value into the reopened text editor (into the cell when none
@@ -348,7 +354,12 @@ class TGridEditing final : public TEditorHost {
   fw::TPoint EditCell() const;
   bool EditingWasOn() const;
   // What the other concerns change in it, through the grid's private steps.
-  void DropClosedEditValidation();
+  // A program's step ends the edit (rows about to move, be hidden or shown): an open editor writes its value
+  // back, and a value waiting for its check is checked now; refused, with no user to ask, the cell keeps the
+  // text it held and the edit ends all the same.
+  void EndEditForProgram();
+  // The current cell's move is being decided (SelectCell): the decision checks the pending value itself.
+  bool DecidingMove() const;
   void ForgetValueBeforeEditRow();
   // An edit control being freed is forgotten; the value Escape goes back to is kept over an editor shown again.
   void ForgetEditControl(const fw::TComponent* component);
@@ -457,6 +468,8 @@ class TGridEditing final : public TEditorHost {
   TOpenedWide openedWide_;
   std::string editStartText_;
   bool reopeningEditor_ = false;
+  // A refusal ends the edit with the text the cell held (a program's step, which no editor outlives).
+  bool refusalEndsEdit_ = false;
   bool ignoreEnter_ = false;
   bool changingAsked_ = false;
   // The advance's origin and mark; the incremental search's text and the grid timer's ticks since it grew.

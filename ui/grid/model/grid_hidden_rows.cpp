@@ -113,8 +113,7 @@ bool TVxStringGrid::IsHiddenRowListed(int row, std::unique_ptr<TIntList>& list) 
 }
 
 void TGridModel::EndEditBeforeRowsChange() {
-  q.HideCellEditor();
-  q.DropClosedEditValidation();
+  q.EndEditForProgram();
 }
 
 void TVxStringGrid::HideRows(int first, int last) { model_->HideRowBlock(first, last, true); }

@@ -320,10 +320,9 @@ void TGridModel::RunSort(TSortKind kind) {
   if (byIndex && SortIndexes()->Count() == 0) throw EVxGridError("No indexes specified for indexed sort");
   if (!byIndex && sort->Column < 0) return;
   // An open editor writes its value back before the rows move: its cell would be another row's after. A
-  // check its cell never came to (a node column's cell refuses being selected) ends with it: Escape would
-  // otherwise put the old text into the row that comes to its place.
-  q.HideCellEditor();
-  q.DropClosedEditValidation();
+  // check its cell never came to (a node column's cell refuses being selected) is made and ends with it: Escape
+  // would otherwise put the old text into the row that comes to its place.
+  q.EndEditForProgram();
   if (q.RowIndexes()->Count() != q.RowCount()) q.InitRowIndexes();
   if (plain) SortIndexes()->Clear();
 
@@ -549,8 +548,7 @@ void TVxStringGrid::UnSort() {
   // A list that no longer covers every row cannot tell where the rows were.
   if (RowIndexes()->Count() != RowCount() || RowCount() == 0) return;
   // As before a sort: the edit ends before the rows go back.
-  HideCellEditor();
-  DropClosedEditValidation();
+  EndEditForProgram();
   model_->TakeUnsortOrder(RowIndexes()->Count());
   model_->SetRowsSorted(false);
   TColumnZeroAside column0(this, SortSettings()->NormalCellsOnly && FixedCols() > 0);

@@ -1,0 +1,378 @@
+// Every way an open editor ends, for an editor kind of each family: the user's keys (through the system's queue
+// to the window with the focus), clicks on another cell and outside the grid, the scroll bar, the wheel, a column
+// sized by its header's border, and the program's steps that hide, move or close the edited cell's editor. Each
+// edit is left changed, unchanged or typed back to its opening value. The oracle: the cell holds the value the
+// user left where the user changed it (Escape aside), else the text it held; the program hears one
+// OnCellValidate and one OnCellsChanged for a real change of the cell, by the time the edit has ended, the
+// handler finding the new text in the cell; none where the cell kept its text, nor later.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/controls/edit.h"
+#include "framework/rtl/datetime.h"
+#include "tests/support/real_keyboard.h"
+#include "tests/ui_grid_pickers/picker_editor_fixture.h"
+#include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui::testing {
+namespace {
+
+using trelvik::testing::kShiftHeld;
+using trelvik::testing::RealKeyboard;
+
+std::string DayText(int year, int month, int day) {
+  return fw::FormatDateTime("ddddd", fw::EncodeDate(static_cast<std::uint16_t>(year),
+                                                    static_cast<std::uint16_t>(month),
+                                                    static_cast<std::uint16_t>(day)));
+}
+
+// A kind with the text its cell opens on and the keys that change its value, and back.
+struct EndedKind {
+  const char* name;
+  TEditorType kind;
+  std::string opening;
+  std::vector<WORD> change;
+  std::vector<WORD> changeBack;
+  bool wide;  // the cell holds the edit's value in its 16-bit form
+  bool pageKeysLeave;  // Page Up leaves the editor (a drop-down's), where others take it as a step
+};
+
+std::vector<EndedKind> EndedKinds() {
+  return {
+      {"text editor", edNormal, "alpha", {VK_END, 'Z'}, {VK_END, 'Z', VK_BACK}, false, false},
+      {"spin", edSpinEdit, "5", {VK_UP}, {VK_UP, VK_DOWN}, false, false},
+      {"list combo", edComboList, "Banana", {VK_DOWN}, {VK_DOWN, VK_UP}, false, false},
+      {"edit with a button", edEditBtn, "alpha", {VK_END, 'Z'}, {VK_END, 'Z', VK_BACK}, false, false},
+      {"date", edDateEdit, DayText(2024, 3, 10), {VK_UP}, {VK_UP, VK_DOWN}, false, false},
+      {"track bar drop-down", edTrackbarDropDown, "3", {VK_END, '5'}, {VK_END, '5', VK_BACK}, false, true},
+      {"Unicode edit", edUniEdit, "alpha", {VK_END, 'Z'}, {VK_END, 'Z', VK_BACK}, true, false},
+  };
+}
+
+enum class Left { Unchanged, TypedBack, Changed };
+
+const char* Described(Left left) {
+  return left == Left::Unchanged ? "unchanged" : left == Left::TypedBack ? "typed back" : "changed";
+}
+
+// The ways an edit ends: by the user, then by the program.
+enum class End {
+  Enter,
+  ShiftEnter,
+  Tab,
+  ShiftTab,
+  PageUp,
+  Escape,
+  ClickOtherCell,
+  ClickOutside,
+  ScrollBar,
+  Wheel,
+  ColumnSized,
+  HideColumn,
+  HideRow,
+  InsertRowAbove,
+  RemoveOtherRow,
+  Sort,
+  Filter,
+  ShowCellEditElsewhere,
+  SelectionThenRowHidden,
+};
+
+struct EndRow {
+  End end;
+  const char* name;
+};
+
+constexpr EndRow kEnds[] = {
+    {End::Enter, "Enter"},
+    {End::ShiftEnter, "Shift+Enter"},
+    {End::Tab, "Tab"},
+    {End::ShiftTab, "Shift+Tab"},
+    {End::PageUp, "Page Up"},
+    {End::Escape, "Escape"},
+    {End::ClickOtherCell, "a click on another cell"},
+    {End::ClickOutside, "a click outside the grid"},
+    {End::ScrollBar, "the scroll bar"},
+    {End::Wheel, "the wheel"},
+    {End::ColumnSized, "a column sized by its header's border"},
+    {End::HideColumn, "the program hiding the column"},
+    {End::HideRow, "the program hiding the row"},
+    {End::InsertRowAbove, "the program inserting a row above"},
+    {End::RemoveOtherRow, "the program removing another row"},
+    {End::Sort, "the program sorting"},
+    {End::Filter, "the program filtering"},
+    {End::ShowCellEditElsewhere, "the program editing another cell"},
+    {End::SelectionThenRowHidden, "the program selecting another cell, then hiding a row"},
+};
+
+class EditEndEventsTest : public PickerEditorTest {
+ protected:
+  void SetUp() override {
+    PickerEditorTest::SetUp();
+    grid_->SetRowCount(kRows);
+    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs, fw::goColSizing});
+    for (const char* item : {"Apple", "Banana", "Cherry"}) grid_->GetComboEditor()->Items()->Add(item);
+    other_ = Make<fw::TEdit>(fw::TRect{0, 270, 50, 290});
+    grid_->OnCellValidate = [this](fw::TObject*, int col, int row, std::string& value, bool&) {
+      heard_.push_back("validate(" + std::to_string(col) + "," + std::to_string(row) + ") " + value);
+    };
+    grid_->OnCellValidateWide = [this](fw::TObject*, int col, int row, std::wstring& value, bool&) {
+      heard_.push_back("validate(" + std::to_string(col) + "," + std::to_string(row) + ") " +
+                       std::string(value.begin(), value.end()));
+    };
+    // Only the edited column's cells: a row the program inserts, removes or hides is a change of its own.
+    grid_->OnCellsChanged = [this](fw::TObject*, const fw::TRect& cells) {
+      if (cells.Left != kEditCol || cells.Right != kEditCol) return;
+      heard_.push_back("changed(" + std::to_string(cells.Left) + "," + std::to_string(cells.Top) + ") " +
+                       CellText(cells.Left, cells.Top));
+    };
+    SetForegroundWindow(Form()->Handle());
+  }
+
+  RealKeyboard Keys() { return RealKeyboard(App()); }
+
+  // The cell's text as the edit's value is written: the 16-bit text of a wide cell as its characters.
+  std::string CellText(int col, int row) {
+    const std::wstring wide = grid_->GetCellWideText(col, row);
+    return std::string(wide.begin(), wide.end());
+  }
+
+  // The row whose key column holds the key (rows the program moved or hid come back where they are).
+  int RowOf(const std::string& key) {
+    for (int row = 1; row < grid_->RowCount(); ++row) {
+      if (grid_->Cells(kKeyCol, row) == key) return row;
+    }
+    return -1;
+  }
+
+  void Prepare(const EndedKind& k) {
+    grid_->HideCellEditor();
+    grid_->SetFilterActive(false);
+    grid_->Filter()->Clear();
+    ShowEveryRow();
+    grid_->UnHideColumnsAll();
+    grid_->SetTopRow(1);
+    grid_->SetColWidths(kEditCol, grid_->DefaultColWidth());
+    for (int row = 1; row < grid_->RowCount(); ++row) {
+      grid_->SetCells(kKeyCol, row, "k" + std::string(1, static_cast<char>('a' + row)));
+      for (int col = kKeyCol + 1; col < grid_->ColCount(); ++col) {
+        if (k.wide) {
+          grid_->SetCellWideText(col, row, std::wstring(k.opening.begin(), k.opening.end()));
+        } else {
+          grid_->SetCells(col, row, k.opening);
+        }
+      }
+    }
+    grid_->MoveToCell(kEditCol, kEditRow);
+    grid_->SetFocus();
+    Keys().Settle();
+  }
+
+  void ShowEveryRow() {
+    if (grid_->NumHiddenRows() > 0) grid_->UnhideRows(0, grid_->RowCount() + grid_->NumHiddenRows() - 1);
+  }
+
+  // A left click at a point of the grid, through its queue.
+  void Click(int x, int y) {
+    const LPARAM at = MAKELPARAM(x, y);
+    PostMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
+    Keys().Settle();
+  }
+
+  void EndBy(End end) {
+    switch (end) {
+      case End::Enter: Keys().Press(VK_RETURN); break;
+      case End::ShiftEnter: Keys().Press(VK_RETURN, kShiftHeld); break;
+      case End::Tab: Keys().Press(VK_TAB); break;
+      case End::ShiftTab: Keys().Press(VK_TAB, kShiftHeld); break;
+      case End::PageUp: Keys().Press(VK_PRIOR); break;
+      case End::Escape:
+        Keys().Press(VK_ESCAPE);
+        // A list the first Escape closed leaves the editor open: the second ends the edit.
+        if (grid_->Editing()) Keys().Press(VK_ESCAPE);
+        break;
+      case End::ClickOtherCell: {
+        const fw::TRect r = grid_->CellRect(kOtherCol, kOtherRow);
+        Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        break;
+      }
+      case End::ClickOutside: {
+        const fw::TRect r = other_->BoundsRect();
+        POINT at{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+        const LPARAM lp = MAKELPARAM(at.x - r.Left, at.y - r.Top);
+        PostMessageA(other_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, lp);
+        PostMessageA(other_->Handle(), WM_LBUTTONUP, 0, lp);
+        Keys().Settle();
+        break;
+      }
+      case End::ScrollBar:
+        // What the scroll bar's arrow sends the grid as it is pressed and released.
+        PostMessageA(grid_->Handle(), WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+        PostMessageA(grid_->Handle(), WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+        Keys().Settle();
+        break;
+      case End::Wheel: {
+        // The wheel turned over the grid (an editor with the focus that takes the wheel itself, a list, would
+        // change its value by it).
+        const fw::TRect r = grid_->CellRect(kOtherCol, kOtherRow);
+        POINT at{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+        ClientToScreen(grid_->Handle(), &at);
+        PostMessageA(grid_->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)),
+                     MAKELPARAM(at.x, at.y));
+        Keys().Settle();
+        break;
+      }
+      case End::ColumnSized: {
+        const fw::TRect header = grid_->CellRect(kEditCol - 1, 0);
+        const int y = (header.Top + header.Bottom) / 2;
+        PostMessageA(grid_->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(header.Right - 1, y));
+        PostMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.Right - 1, y));
+        PostMessageA(grid_->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(header.Right + 15, y));
+        PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(header.Right + 15, y));
+        Keys().Settle();
+        break;
+      }
+      case End::HideColumn: grid_->HideColumn(kEditCol); break;
+      case End::HideRow: grid_->HideRows(kEditRow, kEditRow); break;
+      case End::InsertRowAbove: grid_->InsertRows(kEditRow - 1, 1); break;
+      case End::RemoveOtherRow: grid_->RemoveRows(kOtherRow, 1); break;
+      case End::Sort:
+        grid_->SortSettings()->Column = kKeyCol;
+        grid_->SortSettings()->Direction = sdDescending;
+        grid_->QSort();
+        break;
+      case End::Filter: {
+        // Every row but the edited one filtered out.
+        TFilterData* filter = grid_->Filter()->Add();
+        filter->Column = kKeyCol;
+        filter->Condition = grid_->Cells(kKeyCol, kEditRow);
+        grid_->SetFilterActive(true);
+        break;
+      }
+      case End::ShowCellEditElsewhere:
+        grid_->MoveToCell(kOtherCol, kOtherRow);
+        grid_->ShowCellEdit();
+        break;
+      case End::SelectionThenRowHidden:
+        grid_->SetSelection(fw::TGridRect{kOtherCol, kOtherRow, kOtherCol, kOtherRow});
+        grid_->HideRows(kOtherRow + 1, kOtherRow + 1);
+        break;
+    }
+    Keys().Settle();
+  }
+
+  static constexpr int kRows = 40;
+  static constexpr int kKeyCol = 1;
+  static constexpr int kEditCol = 2;
+  static constexpr int kEditRow = 3;
+  static constexpr int kOtherCol = 3;
+  static constexpr int kOtherRow = 5;
+  fw::TEdit* other_ = nullptr;
+  std::vector<std::string> heard_;
+};
+
+std::string HeardText(const std::vector<std::string>& heard) {
+  std::string told;
+  for (const std::string& h : heard) told += " [" + h + "]";
+  return told.empty() ? " nothing" : told;
+}
+
+TEST_F(EditEndEventsTest, EveryWayAnEditEndsLeavesTheUsersValueAndTellsEachRealChangeOnce) {
+  for (const EndedKind& k : EndedKinds()) {
+    for (const EndRow& way : kEnds) {
+      if (way.end == End::PageUp && !k.pageKeysLeave) continue;
+      for (const Left left : {Left::Unchanged, Left::TypedBack, Left::Changed}) {
+        SCOPED_TRACE(std::string(k.name) + ", " + Described(left) + ", ended by " + way.name);
+        kind_ = k.kind;
+        Prepare(k);
+        const std::string key = grid_->Cells(kKeyCol, kEditRow);
+        Keys().Press(VK_F2);
+        ASSERT_TRUE(grid_->Editing());
+        if (left == Left::Changed) Keys().Burst(k.change);
+        if (left == Left::TypedBack) Keys().Burst(k.changeBack);
+        // The value the user left, as the cell takes it (what the editor writes back).
+        const std::string value = grid_->EditPart().EditorValueText();
+        heard_.clear();
+        EndBy(way.end);
+        // A way that leaves the editor open (the text editor follows its cell as the grid scrolls) ends nothing:
+        // the edit ends when the program closes it below.
+        const bool ended = !grid_->Editing() && !grid_->EditPart().ValidatePending();
+        grid_->SetFilterActive(false);
+        ShowEveryRow();
+        grid_->UnHideColumnsAll();
+        Keys().Settle();
+        const int row = RowOf(key);
+        ASSERT_GE(row, 0);
+
+        const bool changes = left == Left::Changed && way.end != End::Escape;
+        const std::string cell = CellText(kEditCol, row);
+        if (changes) {
+          EXPECT_NE(cell, k.opening) << "the user's change was lost";
+          if (!k.wide && !value.empty()) {
+            EXPECT_EQ(cell, value);
+          }
+        } else {
+          EXPECT_EQ(cell, k.opening);
+        }
+        std::vector<std::string> ending = heard_;
+        // Nothing is told later, when the current cell moves on.
+        heard_.clear();
+        grid_->HideCellEditor();
+        grid_->MoveToCell(kOtherCol + 1, kOtherRow + 1);
+        Keys().Settle();
+        if (ended) {
+          EXPECT_EQ(HeardText(heard_), " nothing") << "told late";
+        } else {
+          ending.insert(ending.end(), heard_.begin(), heard_.end());
+        }
+
+        const std::string edited = "(" + std::to_string(kEditCol) + ",";
+        std::vector<std::string> expected;
+        if (changes) {
+          expected = {"validate" + edited, "changed" + edited};
+        }
+        EXPECT_EQ(ending.size(), expected.size()) << HeardText(ending);
+        for (std::size_t i = 0; i < expected.size() && i < ending.size(); ++i) {
+          EXPECT_EQ(ending[i].rfind(expected[i], 0), 0u) << HeardText(ending);
+          EXPECT_EQ(ending[i].substr(ending[i].find(") ") + 2), cell) << HeardText(ending);
+        }
+      }
+    }
+  }
+}
+
+// The grid freed with a changed value in its open editor: its owner, being freed with it, hears nothing of the
+// edit, and the freeing ends whole.
+TEST_F(EditEndEventsTest, AGridFreedWithAChangedEditorOpenTellsNothing) {
+  for (const EndedKind& k : EndedKinds()) {
+    SCOPED_TRACE(k.name);
+    auto* grid = Make<HookGrid>(fw::TRect{0, 0, 380, 200});
+    grid->SetColCount(5);
+    grid->SetRowCount(6);
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+    grid->OnGetEditorType = [&k](fw::TObject*, int, int, TEditorType& kind) { kind = k.kind; };
+    for (const char* item : {"Apple", "Banana", "Cherry"}) grid->GetComboEditor()->Items()->Add(item);
+    int told = 0;
+    grid->OnCellValidate = [&told](fw::TObject*, int, int, std::string&, bool&) { ++told; };
+    grid->OnCellValidateWide = [&told](fw::TObject*, int, int, std::wstring&, bool&) { ++told; };
+    grid->OnCellsChanged = [&told](fw::TObject*, const fw::TRect&) { ++told; };
+    grid->SetCells(kEditCol, kEditRow, k.opening);
+    grid->MoveToCell(kEditCol, kEditRow);
+    grid->SetFocus();
+    Keys().Settle();
+    Keys().Press(VK_F2);
+    ASSERT_TRUE(grid->Editing());
+    Keys().Burst(k.change);
+    grid->Free();
+    Keys().Settle();
+    EXPECT_EQ(told, 0);
+  }
+}
+
+}  // namespace
+}  // namespace ui::testing
