@@ -59,6 +59,7 @@ struct SavedAgainstShown {
   Values shown;
   int told = 0;           // messages the user has been shown so far
   std::string typedOnly;  // the key of an edit that shows typed text it has not yet been left with
+  std::string typedOver;  // the value in force under that text
   bool Unsaved() const { return saved != shown; }
 };
 
@@ -422,6 +423,7 @@ class SettingsShownInForceTest : public MainFormTest {
       Press(VK_TAB);
       Left(s, text);
     } else {
+      if (model_.typedOnly != s.key) model_.typedOver = model_.shown[s.key];
       model_.shown[s.key] = text;
       model_.typedOnly = s.key;
     }
@@ -431,13 +433,16 @@ class SettingsShownInForceTest : public MainFormTest {
     Press(VK_TAB);
     Left(s, text);
   }
-  // The edit left showing the text: taken, or refused with a message and the value in force shown again.
+  // The edit left showing the text: taken, or refused with a message and the value in force shown again (not a
+  // text typed before and never left with).
   void Left(const Setting& s, const std::string& text) {
     if (Takes(text, s.range)) {
       model_.shown[s.key] = std::to_string(std::stoi(text));
     } else {
       ++model_.told;
+      if (model_.typedOnly == s.key) model_.shown[s.key] = model_.typedOver;
     }
+    if (model_.typedOnly == s.key) model_.typedOnly.clear();
   }
   // The Up or Down arrow in the focused edit, or the up-down's arrow clicked: one step, within the range.
   void StepEncoder(const Setting& s, bool up, bool byMouse) {
@@ -454,6 +459,7 @@ class SettingsShownInForceTest : public MainFormTest {
   // One step from what the edit shows; from a value out of the range (a hand-edited file's), from the range's
   // nearest end.
   void Stepped(const Setting& s, bool up) {
+    if (model_.typedOnly == s.key) model_.typedOnly.clear();  // the step takes the text it steps from
     const int value = std::clamp(std::stoi(model_.shown[s.key]), s.range.min, s.range.max);
     model_.shown[s.key] =
         std::to_string(up ? std::min(value + s.range.step, s.range.max) : std::max(value - s.range.step, s.range.min));
