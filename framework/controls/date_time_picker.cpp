@@ -118,6 +118,7 @@ void TDateTimePicker::CreateWnd() {
 
 void TDateTimePicker::WriteToWindow() {
   if (!HandleAllocated()) return;
+  const ValueScope<bool> own(writingWindow_, true);
   SYSTEMTIME st = ToSystemTime(dateTime_);
   SendMessageA(Handle(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
   // The time rides along with GDT_NONE: the flag alone is not taken by every implementation of the control.
@@ -332,9 +333,27 @@ void TDateTimePicker::HandleNotify(TMessage& Message) {
   Message.Result = 0;
 }
 
+void TDateTimePicker::TakeWindowValue() {
+  SYSTEMTIME st{};
+  const LRESULT held = SendMessageA(Handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st));
+  if (held == GDT_VALID) {
+    dateTime_ = FromSystemTime(st);
+    checked_ = true;
+  } else if (held == GDT_NONE) {
+    checked_ = false;
+  }
+  WriteToWindow();
+}
+
 void TDateTimePicker::Dispatch(TMessage& Message) {
   if (Message.Msg == CN_NOTIFY) {
     HandleNotify(Message);
+    return;
+  }
+  if (Message.Msg == DTM_SETSYSTEMTIME && !writingWindow_) {
+    FinishTypedEntry();
+    TWinControl::Dispatch(Message);
+    if (Message.Result != 0) TakeWindowValue();
     return;
   }
   if (Message.Msg == WM_CHAR) typedEntry_ = true;

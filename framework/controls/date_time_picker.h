@@ -94,6 +94,9 @@ class TDateTimePicker : public TWinControl {
   void FinishTypedEntry();
 
  private:
+  // A date or an empty box another window set with DTM_SETSYSTEMTIME is the program's write: the value kept
+  // becomes what the window took (no OnChange, as for the setters) and is written out as theirs is.
+  void TakeWindowValue();
   void HandleNotify(TMessage& Message);
   void SendShownFormat();
   void FollowKeyField(const TMessage& Message);
@@ -106,6 +109,7 @@ class TDateTimePicker : public TWinControl {
   bool showCheckbox_ = false;
   bool checked_ = true;
   bool parseInput_ = false;
+  bool writingWindow_ = false;  // WriteToWindow's own DTM_SETSYSTEMTIME is under way
   bool typedEntry_ = false;  // characters reached the window since the focus last left it
   // The field the keys stand in (-1: unknown; kNoFieldYet: none, the focus taken by Wine's control), and the
   // digits typed into it since the keys came to it.

@@ -16,8 +16,12 @@
 #include "framework/controls/check_box.h"
 #include "framework/controls/check_list_box.h"
 #include "framework/controls/combo_box.h"
+#include "framework/controls/date_time_picker.h"
 #include "framework/controls/edit.h"
+#include "framework/clipboard/clipboard.h"
 #include "framework/controls/list_box.h"
+#include "framework/controls/mask_edit.h"
+#include "framework/controls/memo.h"
 #include "framework/controls/panel.h"
 #include "framework/controls/radio_group.h"
 #include "framework/controls/scroll_bar.h"
@@ -660,6 +664,256 @@ TEST_F(ChangeEventsTableTest, SpeedButtonsOfAGroupReportAClickOnlyWhenTheirDownC
   buttons[2]->SetDown(true);
   EXPECT_EQ(value(), "001");
   EXPECT_TRUE(seen.empty());
+}
+
+// ---- combo box, each style ----
+
+// The combo's items: the letter of each leads to one item.
+const char* const kDrinks[] = {"Cocoa", "Milk", "Tea", "Water"};
+constexpr int kDrinkCount = 4;
+
+TEST_F(ChangeEventsTableTest, AComboBoxOfEachStyleReportsEachNewChoiceOrTextOnce) {
+  for (const TComboBoxStyle style : {csDropDownList, csDropDown, csSimple}) {
+    SCOPED_TRACE(style);
+    auto* combo = Make<TComboBox>(Rect(10, 10, 160, style == csSimple ? 110 : 31));
+    combo->SetStyle(style);
+    for (const char* item : kDrinks) combo->Items()->Add(item);
+    std::vector<std::string> seen;
+    const auto value = [&] { return std::to_string(combo->ItemIndex()) + "|" + combo->Text(); };
+    combo->OnClick = [&](TObject*) { seen.push_back("click " + value()); };
+    combo->OnChange = [&](TObject*) { seen.push_back("change " + value()); };
+    const auto from = [&](int index, bool enabled) {
+      return [=, this, &seen] {
+        combo->SetEnabled(true);
+        combo->SetDroppedDown(false);
+        combo->SetItemIndex(index);
+        combo->SetEnabled(enabled);
+        if (enabled) FocusOn(combo);
+        // The edit part's text selected, as after the user tabbed to it.
+        if (style != csDropDownList) SendMessageA(combo->Handle(), CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+        seen.clear();
+      };
+    };
+    // A pick of another item: OnClick, then OnChange (no OnSelect is assigned), each seeing the item in place.
+    const auto picked = [](int before, int after) {
+      after = std::clamp(after, 0, kDrinkCount - 1);
+      if (after == before) return std::vector<std::string>{};
+      const std::string v = std::to_string(after) + "|" + kDrinks[after];
+      return std::vector<std::string>{"click " + v, "change " + v};
+    };
+    const auto press = [this](WORD key, unsigned held = trelvik::testing::kNoKeyHeld) {
+      return [=, this] { keys().Press(key, held); };
+    };
+    std::vector<EventRow> rows;
+    for (const int start : {0, 2, kDrinkCount - 1}) {
+      rows.push_back({"Down", from(start, true), press(VK_DOWN), picked(start, start + 1)});
+      rows.push_back({"Up", from(start, true), press(VK_UP), picked(start, start - 1)});
+      if (style == csDropDownList) {
+        // Home and End move the choice of a list; in an edit part they move the caret.
+        rows.push_back({"Home", from(start, true), press(VK_HOME), picked(start, 0)});
+        rows.push_back({"End", from(start, true), press(VK_END), picked(start, kDrinkCount - 1)});
+        rows.push_back({"the letter of the chosen item", from(start, true), press(WORD(kDrinks[start][0])), {}});
+        rows.push_back({"the letter of another item", from(start, true), press('M'), picked(start, 1)});
+      }
+      if (style != csSimple) {
+        rows.push_back({"opened and left by Enter", from(start, true),
+                        [this] {
+                          keys().Press(VK_DOWN, kAltHeld);
+                          keys().Press(VK_RETURN);
+                        },
+                        {}});
+        rows.push_back({"opened and left by Escape", from(start, true),
+                        [this] {
+                          keys().Press(VK_DOWN, kAltHeld);
+                          keys().Press(VK_ESCAPE);
+                        },
+                        {}});
+        rows.push_back({"opened, Down, Enter", from(start, true),
+                        [this] {
+                          keys().Press(VK_DOWN, kAltHeld);
+                          keys().Press(VK_DOWN);
+                          keys().Press(VK_RETURN);
+                        },
+                        picked(start, start + 1)});
+      }
+      rows.push_back({"ItemIndex set by the program", from(start, true), [=] { combo->SetItemIndex(start); }, {}});
+      rows.push_back({"CB_SETCURSEL to the chosen item", from(start, true),
+                      [=] { SendMessageA(combo->Handle(), CB_SETCURSEL, static_cast<WPARAM>(start), 0); }, {}});
+      rows.push_back({"Down, disabled", from(start, false), press(VK_DOWN), {}});
+    }
+    if (style != csDropDownList) {
+      // Typing in the edit part: each character that changes the text is one change, none a pick. The rows
+      // start from a text the program wrote, no item chosen (what the platform keeps as the chosen item while
+      // the text is edited is its own affair).
+      const auto fromText = [&](const char* text) {
+        return [=, this, &seen] {
+          from(-1, true)();
+          combo->SetText(text);
+          SendMessageA(combo->Handle(), CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+          seen.clear();
+        };
+      };
+      rows.push_back({"a letter typed over the selected text", fromText("Milk"), [this] { keys().Type("x"); },
+                      {"change -1|x"}});
+      rows.push_back({"the text retyped", fromText("Milk"), [this] { keys().Type("Milk"); },
+                      {"change -1|M", "change -1|Mi", "change -1|Mil", "change -1|Milk"}});
+      rows.push_back({"a paste of the text it holds", fromText("Milk"),
+                      [this] {
+                        Clipboard()->SetAsText("Milk");
+                        keys().Press('V', trelvik::testing::kCtrlHeld);
+                      },
+                      {}});
+      rows.push_back({"a paste of another text, then undo", fromText("Milk"),
+                      [this] {
+                        Clipboard()->SetAsText("Tea");
+                        keys().Press('V', trelvik::testing::kCtrlHeld);
+                        keys().Press('Z', trelvik::testing::kCtrlHeld);
+                      },
+                      {"change -1|Tea", "change -1|Milk"}});
+    }
+    Run(rows, value, seen, true);
+    combo->Free();
+  }
+}
+
+// ---- edit, memo and mask edit ----
+
+enum class TextControl { Edit, Memo, MaskEdit };
+
+TEST_F(ChangeEventsTableTest, AnEditMemoOrMaskEditReportsEachChangeOfItsTextOnce) {
+  for (const TextControl kind : {TextControl::Edit, TextControl::Memo, TextControl::MaskEdit}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    TCustomEdit* edit = nullptr;
+    switch (kind) {
+      case TextControl::Edit: edit = Make<TEdit>(Rect(10, 10, 160, 31)); break;
+      case TextControl::Memo: edit = Make<TMemo>(Rect(10, 10, 160, 80)); break;
+      case TextControl::MaskEdit: edit = Make<TMaskEdit>(Rect(10, 10, 160, 31)); break;
+    }
+    std::vector<std::string> seen;
+    const auto value = [&] { return edit->Text(); };
+    edit->OnChange = [&](TObject*) { seen.push_back(value()); };
+    const auto from = [&](const char* text, bool readOnly) {
+      return [=, this, &seen] {
+        edit->SetReadOnly(false);
+        edit->SetText(text);
+        edit->SetReadOnly(readOnly);
+        FocusOn(edit);
+        edit->SelectAll();
+        seen.clear();
+      };
+    };
+    const auto paste = [this](const char* text) {
+      return [=, this] {
+        Clipboard()->SetAsText(text);
+        keys().Press('V', trelvik::testing::kCtrlHeld);
+      };
+    };
+    const std::vector<EventRow> rows = {
+        {"a letter over the selection", from("abc", false), [this] { keys().Type("x"); }, {"x"}},
+        {"the same text retyped", from("ab", false), [this] { keys().Type("ab"); }, {"a", "ab"}},
+        {"a letter, read-only", from("abc", true), [this] { keys().Type("x"); }, {}},
+        {"Backspace", from("abc", false), [this] { keys().Press(VK_BACK); }, {""}},
+        {"Backspace in an empty text", from("", false), [this] { keys().Press(VK_BACK); }, {}},
+        {"Delete, read-only", from("abc", true), [this] { keys().Press(VK_DELETE); }, {}},
+        {"a paste of the text it holds", from("abc", false), paste("abc"), {}},
+        {"a paste of another text", from("abc", false), paste("xyz"), {"xyz"}},
+        {"a paste of the text in another case", from("abc", false), paste("ABC"), {"ABC"}},
+        {"a paste, read-only", from("abc", true), paste("xyz"), {}},
+        {"a cut", from("abc", false), [this] { keys().Press('X', trelvik::testing::kCtrlHeld); }, {""}},
+        {"a cut, read-only", from("abc", true), [this] { keys().Press('X', trelvik::testing::kCtrlHeld); }, {}},
+        {"a paste, then undo", from("abc", false),
+         [&, this] {
+           paste("xyz")();
+           keys().Press('Z', trelvik::testing::kCtrlHeld);
+         },
+         {"xyz", "abc"}},
+        {"the text set by the program to the same", from("abc", false), [&] { edit->SetText("abc"); }, {}},
+        {"the text set by the program to another", from("abc", false), [&] { edit->SetText("xyz"); }, {"xyz"}},
+        {"the text set in another case", from("abc", false), [&] { edit->SetText("ABC"); }, {"ABC"}},
+        {"WM_SETTEXT from the program to the same", from("abc", false),
+         [&] { SendMessageA(edit->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("abc")); }, {}},
+    };
+    Run(rows, value, seen);
+    // Another window's WM_SETTEXT to a one-line window (a multi-line window reports no text set this way).
+    if (kind != TextControl::Memo) {
+      Run({{"WM_SETTEXT from the program to another", from("abc", false),
+            [&] { SendMessageA(edit->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("xyz")); }, {"xyz"}}},
+          value, seen);
+    }
+    edit->Free();
+  }
+}
+
+// ---- date-time picker ----
+
+TEST_F(ChangeEventsTableTest, ADateTimePickerReportsEachChangeOfItsDateByTheUserOnce) {
+  auto* picker = Make<TDateTimePicker>(Rect(10, 10, 200, 31));
+  picker->SetFormat("dd'.'MM'.'yyyy");
+  std::vector<std::string> seen;
+  // The date kept and the date the window shows.
+  const auto value = [&] {
+    SYSTEMTIME st{};
+    SendMessageA(picker->Handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st));
+    char shown[16];
+    wsprintfA(shown, "%02u.%02u.%04u", st.wDay, st.wMonth, st.wYear);
+    return FormatDateTime("dd.mm.yyyy", picker->DateTime()) + "/" + shown;
+  };
+  picker->OnChange = [&](TObject*) { seen.push_back(value()); };
+  const auto on = [](const char* date) { return std::string(date) + "/" + date; };
+  const auto from = [&](int day) {
+    return [=, this, &seen] {
+      picker->SetDateTime(EncodeDate(2026, 3, day));
+      FocusElsewhere();  // the picker chooses no field until the keys do
+      FocusOn(picker);
+      seen.clear();
+    };
+  };
+  const auto press = [this](WORD key) { return [=, this] { keys().Press(key); }; };
+  // An arrow steps the field chosen: the day, the first, chosen by Right.
+  const auto onTheDay = [this](WORD key) {
+    return [=, this] {
+      keys().Press(VK_RIGHT);
+      keys().Press(key);
+    };
+  };
+  const std::vector<EventRow> rows = {
+      {"Up on the day", from(14), onTheDay(VK_UP), {on("15.03.2026")}},
+      {"Down on the day", from(14), onTheDay(VK_DOWN), {on("13.03.2026")}},
+      {"Right, no change", from(14), press(VK_RIGHT), {}},
+      {"Enter", from(14), press(VK_RETURN), {}},
+      {"the day typed over itself", from(14),
+       [this] {
+         keys().Press(VK_RIGHT);
+         keys().Type("14");
+       },
+       {}},
+      {"another day typed", from(14),
+       [this] {
+         keys().Press(VK_RIGHT);
+         keys().Type("21");
+       },
+       {on("21.03.2026")}},
+      {"the date set by the program to the same", from(14), [=] { picker->SetDateTime(EncodeDate(2026, 3, 14)); },
+       {}},
+  };
+  Run(rows, value, seen);
+  // The program's dates report nothing, whichever way they come; what the window shows is the date kept.
+  for (const bool byMessage : {false, true}) {
+    SCOPED_TRACE(byMessage ? "DTM_SETSYSTEMTIME" : "SetDateTime");
+    from(14)();
+    if (byMessage) {
+      SYSTEMTIME st{};
+      st.wYear = 2026;
+      st.wMonth = 3;
+      st.wDay = 20;
+      SendMessageA(picker->Handle(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
+    } else {
+      picker->SetDateTime(EncodeDate(2026, 3, 20));
+    }
+    keys().Settle();
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(value(), on("20.03.2026"));
+  }
 }
 
 }  // namespace
