@@ -266,6 +266,8 @@ class EditEndEventsTest : public PickerEditorTest {
     Keys().Settle();
   }
 
+  void EndEveryKind(End first, End last);
+
   static constexpr int kRows = 40;
   static constexpr int kKeyCol = 1;
   static constexpr int kEditCol = 2;
@@ -282,9 +284,12 @@ std::string HeardText(const std::vector<std::string>& heard) {
   return told.empty() ? " nothing" : told;
 }
 
-TEST_F(EditEndEventsTest, EveryWayAnEditEndsLeavesTheUsersValueAndTellsEachRealChangeOnce) {
+// Every kind ended each way from first to last of the table (the rows between them too), each way left
+// unchanged, typed back and changed.
+void EditEndEventsTest::EndEveryKind(End first, End last) {
   for (const EndedKind& k : EndedKinds()) {
     for (const EndRow& way : kEnds) {
+      if (way.end < first || way.end > last) continue;
       if (way.end == End::PageUp && !k.pageKeysLeave) continue;
       for (const Left left : {Left::Unchanged, Left::TypedBack, Left::Changed}) {
         SCOPED_TRACE(std::string(k.name) + ", " + Described(left) + ", ended by " + way.name);
@@ -344,6 +349,16 @@ TEST_F(EditEndEventsTest, EveryWayAnEditEndsLeavesTheUsersValueAndTellsEachRealC
       }
     }
   }
+}
+
+TEST_F(EditEndEventsTest, EachKeyThatEndsAnEditLeavesTheUsersValueAndTellsEachRealChangeOnce) {
+  EndEveryKind(End::Enter, End::Escape);
+}
+TEST_F(EditEndEventsTest, EachClickScrollOrSizingThatEndsAnEditLeavesTheUsersValueAndTellsEachRealChangeOnce) {
+  EndEveryKind(End::ClickOtherCell, End::ColumnSized);
+}
+TEST_F(EditEndEventsTest, EachProgramStepThatEndsAnEditLeavesTheUsersValueAndTellsEachRealChangeOnce) {
+  EndEveryKind(End::HideColumn, End::SelectionThenRowHidden);
 }
 
 // The grid freed with a changed value in its open editor: its owner, being freed with it, hears nothing of the

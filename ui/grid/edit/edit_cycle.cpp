@@ -124,9 +124,11 @@ void TGridEditing::ReportDateTimeChange(fw::TDateTime value) {
 
 void TGridEditing::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
   const FlagScope ignoring = IgnoreEnterRun();
+  // The edit ends with the key: the editor closed checks its value; with none open, the value waiting is
+  // checked here. A value its check refused is being edited again: the key goes no further.
+  const bool editorOpen = Editing();
   q.HideCellEditor();
-  // A value its check refused is being edited again: the key goes no further.
-  if (ValidatePending()) return;
+  if (editorOpen ? ValidatePending() : !CheckPendingValue()) return;
   if (q.Navigation()->AppendOnArrowDown() && Key == VK_DOWN && q.IsLastRow()) q.AppendRow();
   // Tab goes on as the grid's own Tab does, through the advance, which wraps rows both ways; it comes after
   // the grid took the focus, so that the editor the advance opens keeps it.
