@@ -1,15 +1,18 @@
 // A form with a 5 x 6 editable grid whose cells all take the editor kind kind_, for the tests of the grid's
 // cell editors; EditAt opens the editor on a cell as the input handling does. CellEditorTest keeps the form
-// hidden; ShownCellEditorTest shows it (the editors that need a visible parent to drop down or take the focus).
+// hidden; ShownCellEditorTest shows it (the editors that need a visible parent to drop down or take the focus)
+// and gives the tables of real keys and clicks their keyboard and mouse.
 #pragma once
 
 #include <windows.h>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/support/real_keyboard.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
 #include "tests/ui_grid/hook_grid.h"
 #include "ui/dropdown/unicode/wide_window_trap.h"
 #include "ui/controls/edit_with_button.h"
+#include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
 
@@ -42,9 +45,7 @@ class CellEditorTest : public fw::testing::StdControlTest {
     StopGridUnit();
   }
 
-  void EditAt(int col, int row) {
-    OpenCellEditor(grid_, col, row);
-  }
+  void EditAt(int col, int row) { OpenCellEditor(grid_, col, row); }
   void EditAt(TEditorType kind, int col, int row) {
     kind_ = kind;
     EditAt(col, row);
@@ -75,6 +76,26 @@ class ShownCellEditorTest : public CellEditorTest {
   void SetUp() override {
     CellEditorTest::SetUp();
     Form()->Show();
+  }
+
+  // The grid as the tables of keys use it: Tab moves between cells, the list combo holds three fruits, and the
+  // grid has the focus in the foreground form.
+  void ReadyForKeys() {
+    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
+    for (const char* item : {"Apple", "Banana", "Cherry"}) grid_->GetComboEditor()->Items()->Add(item);
+    SetForegroundWindow(Form()->Handle());
+    grid_->SetFocus();
+    ASSERT_TRUE(WaitForFocus(grid_->Handle()));
+  }
+  trelvik::testing::RealKeyboard Keys() { return trelvik::testing::RealKeyboard(App()); }
+
+  // A left click in the middle of a cell, posted as a user's mouse gives it, and what it brought handled.
+  void PostClickOnCell(int col, int row) {
+    const fw::TRect r = grid_->CellRect(col, row);
+    const LPARAM at = MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    PostMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
+    Keys().Settle();
   }
 };
 

@@ -15,13 +15,10 @@
 #include "framework/rtl/datetime.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
-#include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {
-
-using trelvik::testing::RealKeyboard;
 
 std::wstring WidenedAscii(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
@@ -93,19 +90,13 @@ class ProgramWriteDuringEditTest : public ShownCellEditorTest {
  protected:
   void SetUp() override {
     ShownCellEditorTest::SetUp();
-    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
-    for (const char* item : {"Apple", "Banana", "Cherry"}) grid_->GetComboEditor()->Items()->Add(item);
     grid_->OnCellValidate = [this](fw::TObject*, int, int, std::string&, bool&) { ++validated_; };
     grid_->OnCellValidateWide = [this](fw::TObject*, int, int, std::wstring&, bool&) { ++validated_; };
     grid_->OnCellsChanged = [this](fw::TObject*, const fw::TRect& cells) {
       told_.push_back(grid_->GetCellWideText(cells.Left, cells.Top));
     };
-    SetForegroundWindow(Form()->Handle());
-    grid_->SetFocus();
-    ASSERT_TRUE(WaitForFocus(grid_->Handle()));
+    ASSERT_NO_FATAL_FAILURE(ReadyForKeys());
   }
-
-  RealKeyboard Keys() { return RealKeyboard(App()); }
 
   void WriteCell(const EditedKind& f, const std::wstring& text, int col = kCol, int row = kRow) {
     if (f.wide) {
@@ -134,14 +125,7 @@ class ProgramWriteDuringEditTest : public ShownCellEditorTest {
       case LeftBy::Enter: Keys().Press(VK_RETURN); break;
       case LeftBy::Tab: Keys().Press(VK_TAB); break;
       case LeftBy::Escape: Keys().Press(VK_ESCAPE); break;
-      case LeftBy::Click: {
-        const fw::TRect r = grid_->CellRect(1, 1);
-        const LPARAM at = MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-        PostMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-        PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
-        Keys().Settle();
-        break;
-      }
+      case LeftBy::Click: PostClickOnCell(1, 1); break;
     }
   }
 

@@ -20,7 +20,6 @@ namespace {
 
 using trelvik::testing::kCtrlHeld;
 using trelvik::testing::kShiftHeld;
-using trelvik::testing::RealKeyboard;
 
 class WideCellTextEditorTest : public ShownCellEditorTest {
  protected:
@@ -55,9 +54,6 @@ class WideCellTextEditorTest : public ShownCellEditorTest {
     CloseClipboard();
     return text;
   }
-
-  // The keyboard of the application the test set up.
-  RealKeyboard Keys() { return RealKeyboard(App()); }
 };
 
 TEST_F(WideCellTextEditorTest, TheEditorShowsAndCopiesTheCharactersKeepsWhatIsTypedAndEscapeGivesTheCellBack) {
@@ -83,8 +79,8 @@ TEST_F(WideCellTextEditorTest, TheEditorShowsAndCopiesTheCharactersKeepsWhatIsTy
     ClickCell(2, 3);
     ASSERT_TRUE(grid_->Editing());
     const HWND editor = GetFocus();
-    fw::TWinControl* expected = c.textEditor ? static_cast<fw::TWinControl*>(grid_->InplaceEditor())
-                                             : grid_->GetUniEditEditor();
+    fw::TWinControl* expected =
+        c.textEditor ? static_cast<fw::TWinControl*>(grid_->InplaceEditor()) : grid_->GetUniEditEditor();
     ASSERT_NE(expected, nullptr);
     EXPECT_EQ(editor, expected->Handle());
     EXPECT_EQ(WindowCharacters(editor), c.characters);

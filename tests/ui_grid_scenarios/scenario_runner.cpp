@@ -3090,7 +3090,10 @@ class Run {
     const std::string key = KeyOf(edited.Y);
     if (key.empty() || groupValues_.count(key) != 0) return;
     const int kind = edited.X < static_cast<int>(columnEditors_.size()) ? columnEditors_[static_cast<size_t>(edited.X)] : 0;
-    editedGroupHeaders_.insert({key, EditedGroupHeader{edited.X, kind}});
+    // What the header's rows take at UnGroup is its value, in column 1 while grouped: an edit there stands for the
+    // header, whatever other cell of its row was edited before.
+    const auto [noted, added] = editedGroupHeaders_.try_emplace(key, EditedGroupHeader{edited.X, kind});
+    if (!added && edited.X == 1) noted->second = EditedGroupHeader{edited.X, kind};
   }
 
   // The keys of the rows that are group headers (node rows that are no group's row), shown or hidden.
@@ -3797,7 +3800,8 @@ class Run {
   std::map<std::tuple<TEditorType, std::string, bool>, std::string> storedForms_;
   std::map<std::string, std::string> groupValues_;  // the grouped column's text of each row, by key
   bool groupRowsChanged_ = false;  // an action while grouped may have put rows under other headers
-  // The group headers an editor was open on since the grouping, by key: the real column edited then and its kind.
+  // The group headers an editor was open on since the grouping, by key: the real column edited then (column 1, the
+  // header's value, where that was edited) and its kind.
   struct EditedGroupHeader {
     int col = -1;
     int kind = 0;

@@ -66,9 +66,8 @@ void TGridEditing::ShowCellEdit() {
   if (q.Col() < q.LeftCol()) q.SetLeftCol(q.Col());
   editStartText_ = q.GetCellEx(realCol, q.Row());
   // An edit opened from code is of the current cell: its end writes there, never into the cell that was
-  // clicked last. A refused value being reopened, or an edit of this cell still to be checked, keeps the
-  // value from before its edit.
-  if (!reopeningEditor_ && !CurrentCellEditPending()) q.SaveEditOriginal(q.Col(), q.Row());
+  // clicked last.
+  OpenEditOfCurrentCell();
   q.ShowEditor();
 }
 

@@ -28,7 +28,7 @@ std::string TGridEditing::ValueBeforeEdit() const {
   if (!validatePending_ || col < 0 || row < 0 || col >= q.ColCount() || row >= q.RowCount()) return valueBeforeEdit_;
   const TRealCell edited = q.BaseCellOf(q.RealOf(editCell_.Col), editCell_.Row);
   const bool sameCell = valueBeforeEditCol_ == edited.Col && valueBeforeEditRow_ == q.RealOf(edited.Row);
-  return sameCell ? HeldText() : valueBeforeEdit_;
+  return sameCell ? FoundText() : valueBeforeEdit_;
 }
 
 const std::string& TGridEditing::TypeLookup(char typed, bool incremental) {

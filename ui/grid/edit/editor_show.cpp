@@ -69,11 +69,8 @@ bool TGridEditing::CanEditShow() {
       return false;
     }
     // The edit begins on the current cell, however it was opened (a key, typing, a click, Tab): its end
-    // writes there. A refused value being reopened, or an edit of this cell still to be checked, keeps the
-    // value from before its edit.
-    if (!reopeningEditor_ && !(ValidatePending() && editCell_ == q.CurrentDisplCell())) {
-      q.SaveEditOriginal(q.Col(), q.Row());
-    }
+    // writes there.
+    OpenEditOfCurrentCell();
     editing_ = true;
     editorActive_ = true;
     // A kind with a control of its own shows it here; the text editor is the framework's to show.

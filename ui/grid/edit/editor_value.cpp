@@ -25,7 +25,7 @@ bool TGridEditing::TakeEditorValue(const std::string& Value) {
   }
   // Left as it opened: the cell's own text, which an editor storing its text as it is typed may have covered
   // (typed back to the opening value after the program wrote the cell).
-  const std::string held = HeldText();
+  const std::string held = FoundText();
   std::string now;
   q.GetCurrentCellRaw(now);
   if (now != held) q.SetCurrentCell(held);

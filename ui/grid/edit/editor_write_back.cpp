@@ -29,7 +29,7 @@ void TGridEditing::StoreCellEditorValue(int ACol, int ARow) {
     // The write-back is the edit's own: a value left unchanged or cancelled leaves the cell's own text, the one
     // the program wrote while the editor was open included.
     const fw::PairedScope own = OwnWriteRun();
-    const std::string held = HeldText();
+    const std::string held = FoundText();
     // The editor's text went into the cell as it was typed: a value left unchanged, or cancelled, puts the
     // cell's own text back (its write-back then writes nothing).
     if (std::exchange(storedWhileOpen_, false) && !EditorValueChanged()) q.SetCellEx(realCol, cellRow.Index(), held);

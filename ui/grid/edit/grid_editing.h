@@ -80,9 +80,9 @@ class TGridEditing final : public TEditorHost {
   // Writes a wide text where an editor of (real col, row) shows it, the merged area's base cell. A text the cell
   // holds already stays as it is held: writing it again would turn a plain cell into an encoded one.
   void StoreWideTextAtBase(int col, int row, const std::wstring& value) override;
-  // A changed value goes into the current cell first and is checked; an unchanged one leaves the cell's own
-  // text (HeldText: the text an editor that stores as it is typed covered meanwhile is put back), which is
-  // checked.
+  // A changed value goes into the current cell first and is checked; an unchanged one leaves the text the
+  // editor found (FoundText: the text an editor that stores as it is typed covered meanwhile is put back),
+  // which is checked.
   bool TakeEditorValue(const std::string& Value) override;
   void CancelEditorValue() override;
   void Leave(TEditorExit next) override;
@@ -100,8 +100,8 @@ class TGridEditing final : public TEditorHost {
   // The grid's lost focus is answered as handled meanwhile.
   bool WritingBack() const override;
   const std::string& ValidatedValue() const override;
-  // The value Escape goes back to: while an edit of its cell waits for its check, the text that cell holds apart
-  // from the edit (HeldText), which is the program's where it wrote the cell meanwhile.
+  // The value Escape goes back to: while an edit of its cell waits for its check, the text the open editor
+  // found there (FoundText), which is the program's where it wrote the cell meanwhile.
   std::string ValueBeforeEdit() const override;
   TEditorType CurrentEditor() const override;
   void GridKeyDown(WORD& key, fw::TShiftState shift) override;
@@ -318,6 +318,13 @@ class TGridEditing final : public TEditorHost {
   std::string EditCellRawText() const;
   std::string HeldText() const;
   std::wstring HeldWideText() const;
+  // The text the open editor found in the cell, or the program's text written since: what the editor leaves when
+  // left unchanged or cancelled. The held text but where the editor opened on an earlier editor's value still to
+  // be checked.
+  std::string FoundText() const;
+  // The edit of the current cell begins (an editor opens on it): its texts are taken unless the editor goes on
+  // with an edit of the cell still to be checked.
+  void OpenEditOfCurrentCell();
   [[nodiscard]] fw::PairedScope OwnWriteRun();
   bool ValidateCell(const std::string& Value);
   bool ValidateWideCell(const std::wstring& Value);

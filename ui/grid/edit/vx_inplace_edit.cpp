@@ -195,7 +195,7 @@ std::string TVxInplaceEdit::EditedText() {
   // Left as it was filled (or typed back to that): the cell's own text, which is the program's where it wrote the
   // cell while the editor was open.
   const TDisplCell edited = grid_->EditPart().EditedCell();
-  if (edited.Col.Index() == editedCell_.X && edited.Row.Index() == editedCell_.Y) return grid_->EditPart().HeldText();
+  if (edited.Col.Index() == editedCell_.X && edited.Row.Index() == editedCell_.Y) return grid_->EditPart().FoundText();
   return rawAtFill_;
 }
 
