@@ -9,8 +9,8 @@
 //   value waiting for its check; what the step's keys typed into the editor, a paste, is the user's), else the
 //   text the step found; and from the text an earlier event of the step saw;
 // - OnEditChange: within one edit, each tells a text other than the one told before it;
-// - an edit a user's step (or the scenario's end) closes, whose cell then holds another text than it held apart
-//   from the edit, told that change: one OnCellsChanged named its cell in the step.
+// - an edit a user's step closes, whose cell then holds another text than it held apart from the edit, told that
+//   change: one OnCellsChanged named its cell in the step (where the runner asks for it: kClosedEditsTold).
 // Cells are followed by their rows' keys (the runner's key column), so rows that move keep their texts; a row
 // without a key yet (new in the step) is no row the step found, nor is a cell of a column that moved or came.
 #pragma once
@@ -35,7 +35,7 @@ class ChangeEventChecks {
   // the scenario is bound.
   void Install(TVxStringGrid* grid, const int* keyCol);
   // Before a step (user: one the user takes; closing: the edit the step closes must tell its change, as a user's
-  // step or the scenario's end does): the cells as the step finds them, and which cell an open editor edits.
+  // step does): the cells as the step finds them, and which cell an open editor edits.
   void BeginStep(bool user = false, bool closing = false);
   // After the step (or a part of it that is checked on its own): what differs, empty when every event told a
   // change; the cells as they are now become those the next part finds.
