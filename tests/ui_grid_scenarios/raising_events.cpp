@@ -13,9 +13,14 @@ namespace {
 
 using Call = std::function<void()>;
 
+// The handler bound before (a check the runner chained on, the scenario's own) runs first and sees the event
+// whatever `call` does after it.
 template <class... Args>
 void Give(std::function<void(Args...)>& event, Call call) {
-  event = [call = std::move(call)](Args...) { call(); };
+  event = [call = std::move(call), prior = event](Args... args) {
+    if (prior) prior(std::forward<Args>(args)...);
+    call();
+  };
 }
 
 template <auto Member>

@@ -33,8 +33,9 @@ struct RaisingTrigger {
 };
 RaisingTrigger RaisingEventTrigger(int event);
 
-// Gives the event a handler that only calls `call` (which may raise) and otherwise leaves every argument as the
-// grid passed it, so that a handler that does not raise changes nothing the grid does.
+// Gives the event a handler that runs the one bound before, then calls `call` (which may raise), and otherwise
+// leaves every argument as the grid passed it, so that a handler that does not raise changes nothing the grid
+// does and the checks chained onto the event still hear it.
 void ArmRaisingEvent(TVxStringGrid& grid, int event, std::function<void()> call);
 
 }  // namespace ui::scenarios

@@ -123,6 +123,15 @@ EditIntent EditIntent::OfTime(const std::string& cellText) {
   return OfPicker(Model::Time, TimeFieldsOf(fw::FormatSettings.LongTimeFormat), read, hour, minute, second);
 }
 
+void EditIntent::Select(std::size_t start, std::size_t end) {
+  if (model_ != Model::Text || start > end || end > text_.size()) {
+    Unknown();
+    return;
+  }
+  selStart_ = start;
+  selEnd_ = end;
+}
+
 void EditIntent::Type(char ch) {
   keys_ += std::string(keys_.empty() ? "" : ", ") + "'" + ch + "'";
   if (!known_) return;

@@ -46,6 +46,9 @@ class EditIntent {
   static EditIntent OfTime(const std::string& cellText);
 
   void Type(char ch);
+  // The text model with the characters from `start` to `end` selected as a click chose them; unknown when they
+  // lie outside the text.
+  void Select(std::size_t start, std::size_t end);
   // A key the editor kept.
   void Key(WORD key);
 

@@ -1027,6 +1027,17 @@ class Run {
                        ? OpeningIntent(kind, in, before.text, text.empty() ? '\0' : text[0], form.openingCharKept)
                        : EditIntent{};
     if (wasOpen && in == WayIn::TypedChar && form.openingCharKept && !text.empty()) cycle.intent.Type(text[0]);
+    // A double click on an open text editor selects the word under the pointer, as the editor shows it (where the
+    // text falls in the editor is not followed): what is typed next replaces that word.
+    if (wasOpen && in == WayIn::DoubleClick) {
+      const HWND editor = FocusedEditorWindow();
+      DWORD start = 0, end = 0;
+      if (editor != nullptr) {
+        SendMessageW(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+      }
+      cycle.intent = editor != nullptr ? cycle.intent : EditIntent{};
+      cycle.intent.Select(start, end);
+    }
     // What a failed check names as the text the editor opened on.
     cycle.before = before.text;
     const std::string opening = std::string("opened by ") + kWayInNames[static_cast<int>(in)];
