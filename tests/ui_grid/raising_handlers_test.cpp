@@ -434,6 +434,52 @@ TEST_F(RaisingHandlersTest, AValidationThatRaisesOnTabLeavesTheTextEditorToCance
   }
 }
 
+// The program ends a text edit opened by a typed character (hiding or showing columns) and the check raises: the
+// value still waits, measured against the text the cell held before the edit, so the next check accepts it and
+// tells the change once, the typed text in the cell, whatever the focus's return to the grid did meanwhile.
+TEST_F(RaisingHandlersTest, AValueWaitingAfterARaisingCheckIsToldAsAChangeWhenCheckedAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(TVxStringGrid*)> end;
+  };
+  const Case cases[] = {
+      {"a column hidden", [](TVxStringGrid* grid) { grid->HideColumn(3); }},
+      {"every column shown", [](TVxStringGrid* grid) { grid->UnHideColumnsAll(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TVxStringGrid* grid = MakeGrid(5, 6);
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+    std::vector<std::string> heard;
+    grid->OnCellValidate = [&heard](fw::TObject*, int, int, std::string& value, bool&) {
+      heard.push_back("validate " + value);
+      if (heard.size() == 1) throw fw::Exception("validate handler");
+    };
+    grid->OnCellsChanged = [&heard, grid](fw::TObject*, const fw::TRect& cells) {
+      heard.push_back("changed " + grid->Cells(cells.Left, cells.Top));
+    };
+    Form()->Show();
+    grid->SetFocus();
+    grid->MoveToCell(1, 1);
+    PostMessageA(grid->Handle(), WM_CHAR, '9', 1);
+    ProcessMessages();
+    ASSERT_TRUE(grid->EditorMode());
+    // The raise reaches the program or, from the focus's return to the grid, the application's handler.
+    try {
+      c.end(grid);
+    } catch (const fw::Exception&) {
+    }
+    ProcessMessages();
+    grid->SetSelection(fw::TGridRect{2, 4, 2, 4});
+    ProcessMessages();
+    EXPECT_EQ(grid->Cells(1, 1), "9");
+    EXPECT_EQ(heard, (std::vector<std::string>{"validate 9", "validate 9", "changed 9"}));
+    grid->OnCellValidate = nullptr;
+    grid->OnCellsChanged = nullptr;
+    grid->Free();
+  }
+}
+
 // A scroll whose handler raises has still scrolled: what follows a scroll is done all the same, so an editor
 // control open before is closed (its cell moved away under it) and the next scroll starts from where this one
 // left the grid.

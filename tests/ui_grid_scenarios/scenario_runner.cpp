@@ -383,7 +383,7 @@ class Run {
   void InstallRaisingHandler() {
     if (s_.raiseIn < 0) return;
     const auto raise = [this] {
-      if (++handlerCalls_ % std::max(1, s_.raiseEvery) == 0) {
+      if (!raisingGivenUp_ && ++handlerCalls_ % std::max(1, s_.raiseEvery) == 0) {
         ++raisedThrown_;
         throw fw::Exception(kRaised);
       }
@@ -2947,7 +2947,7 @@ class Run {
     Caller([&] { grid_->ExpandAllNodes(); });
     // UnhideRows first ends an open edit: a validation handler that raises stops the call before any row came
     // back, and the program calls again (the handler raises on every n-th call; one that raises on every call
-    // keeps the edit open, and the rows hidden, for good).
+    // keeps the edit's value waiting, and the rows hidden, until the program gives that handler up).
     for (int guard = 0, stoppedInARow = 0; grid_->NumHiddenRows() > 0; ++guard) {
       std::vector<int> reals;
       for (int i = 0; i < testing::HookGrid::ModelOf(*grid_).HiddenRows().Count(); ++i)
@@ -2960,6 +2960,11 @@ class Run {
       Caller([&] { grid_->UnhideRows(reals.front(), last); });
       const bool stopped = raisedSeen_ != raisedBefore && grid_->NumHiddenRows() == before;
       stoppedInARow = stopped ? stoppedInARow + 1 : 0;
+      if (stoppedInARow > 8 && !raisingGivenUp_) {
+        raisingGivenUp_ = true;
+        stoppedInARow = 0;
+        continue;
+      }
       if ((grid_->NumHiddenRows() >= before && !stopped) || stoppedInARow > 8 || guard > 1000) {
         throw CheckFailed{"showing everything: UnhideRows(" + std::to_string(reals.front()) + ", " +
                           std::to_string(last) + ") left " + std::to_string(grid_->NumHiddenRows()) + " rows hidden" +
@@ -3777,6 +3782,8 @@ class Run {
   int raisedThrown_ = 0;
   int raisedCounted_ = 0;
   int handlerCalls_ = 0;
+  // The scenario's end gave up a handler that raises at every call (its calls kept the edit open for good).
+  bool raisingGivenUp_ = false;
   std::map<int, int> raiseOnCall_;
   std::set<std::string> raisedNow_;  // the events whose handlers raised in the action under way  // by armed event: the calls until its handler raises (0: it has raised)
   const Action* current_ = nullptr;

@@ -34,8 +34,10 @@ void TGridEditing::EndEditorShown() { editing_ = false; }
 void TGridEditing::SaveEditOriginal(int ACol, int ARow) {
   // An editor control stays open while the current cell moves (a program's selection, the focus coming
   // back): its edit belongs to the cell it was opened on until it closes. An editor open on the current cell
-  // whose edit waits for its check keeps the text that edit is measured against (F2 or Enter on the grid).
-  if (Editing() && (NonTextEditing() || CurrentCellEditPending())) return;
+  // whose edit waits for its check keeps the text that edit is measured against (F2 or Enter on the grid), and so
+  // does a value waiting for its check on the cell, its editor closed (a check that raised leaves it waiting).
+  const bool waitsHere = validatePending_ && editCell_ == TDisplCell{TDisplCol{ACol}, TDisplRow{ARow}};
+  if ((Editing() && (NonTextEditing() || CurrentCellEditPending())) || waitsHere) return;
   editCell_ = TDisplCell{TDisplCol{ACol}, TDisplRow{ARow}};
   const int realCol = q.DisplToRealCol(ACol);
   if (realCol < 0 || ARow < 0 || realCol >= q.GetColCountEx() || ARow >= q.RowCount()) {
