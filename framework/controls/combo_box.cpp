@@ -143,8 +143,20 @@ void TCustomComboBox::AsUserInput(UINT msg, const std::function<void()>& handle)
     handle();
     return;
   }
-  const ValueScope<std::optional<ShownChoice>> input(choiceBeforeInput_, CurrentChoice());
+  const ShownChoice found = CurrentChoice();
+  const ValueScope<std::optional<ShownChoice>> input(choiceBeforeInput_, found);
   handle();
+  if (!PickOnly() && HandleAllocated()) KeepItemOfTheSameText(found);
+}
+
+// The window drops its chosen item at any edit of the edit part, one that puts back the same text too (a paste
+// of the item's own text): an input that left the text as it found it leaves the item chosen as it was. The
+// list's own selection holds the choice; the edit part (its text, caret and selection) is left alone.
+void TCustomComboBox::KeepItemOfTheSameText(const ShownChoice& found) {
+  if (found.index < 0 || found.index >= Items()->Count() || Items()->Strings(found.index) != found.text) return;
+  const ShownChoice now = CurrentChoice();
+  if (now.index >= 0 || now.text != found.text || ListHandle() == nullptr) return;
+  SendMessageA(ListHandle(), LB_SETCURSEL, static_cast<WPARAM>(found.index), 0);
 }
 
 bool TCustomComboBox::ChoiceMoved(const ShownChoice& now) {
@@ -171,9 +183,13 @@ void TCustomComboBox::HandleCommand(WORD code) {
       Select();
       break;
     }
-    case CBN_EDITCHANGE:
-      if (ChoiceMoved(CurrentChoice())) Change();
+    case CBN_EDITCHANGE: {
+      // The edit part's text is what an edit changes: the item the window drops on the way is no change of it.
+      const ShownChoice now = CurrentChoice();
+      if (choiceBeforeInput_ && now.text == choiceBeforeInput_->text) break;
+      if (ChoiceMoved(now)) Change();
       break;
+    }
     case CBN_DROPDOWN:
       if (OnDropDown) OnDropDown(this);
       break;

@@ -86,6 +86,8 @@ class TCustomComboBox : public TCustomListControl {
   // False when the choice (the pick about to be shown: index, the item's text) is the one already reported
   // during the input under way; otherwise it becomes the one reported.
   bool ChoiceMoved(const ShownChoice& now);
+  // After a user's input on the edit part: the item chosen when the input came back when the text is its own.
+  void KeepItemOfTheSameText(const ShownChoice& found);
   std::optional<ShownChoice> choiceBeforeInput_;
   struct ChildHook {
     HWND window = nullptr;

@@ -56,8 +56,16 @@ std::string TCustomEdit::ApplyCharCase(std::string text) const {
 }
 
 void TCustomEdit::StoreText(const std::string& value) {
-  TWinControl::StoreText(ApplyCharCase(value));
+  {
+    const ValueScope<bool> own(ownWrite_, true);
+    TWinControl::StoreText(ApplyCharCase(value));
+  }
   if (!HandleAllocated()) ClampSelection();
+}
+
+void TCustomEdit::StoreWideText(const std::wstring& value) {
+  const ValueScope<bool> own(ownWrite_, true);
+  SetWindowTextW(Handle(), value.c_str());
 }
 
 void TCustomEdit::ClampSelection() {
@@ -225,6 +233,12 @@ bool MayChangeEditText(UINT message) {
 }  // namespace
 
 void TCustomEdit::WndProc(TMessage& Message) {
+  if (Message.Msg == WM_SETTEXT && !ownWrite_ && HandleAllocated() && !WindowReportsAssignedText()) {
+    const std::wstring before = WindowTextWide();
+    TWinControl::WndProc(Message);
+    if (HandleAllocated() && WindowTextWide() != before) Perform(CM_TEXTCHANGED);
+    return;
+  }
   if (!MayChangeEditText(Message.Msg) || textBeforeInput_ || !HandleAllocated()) {
     TWinControl::WndProc(Message);
     return;

@@ -52,9 +52,14 @@ class TCustomEdit : public TWinControl {
   void SelectAll();
   void ClearSelection() { SetSelText(""); }
   void Clear() { SetText(""); }
+  // Writes the window's text in 16-bit characters as the control's own write, as the setter does: the caller
+  // tells the change (CM_TEXTCHANGED).
+  void StoreWideText(const std::wstring& value);
 
   // A typed character that left the text as it was reports no change (OnChange): the system edit reports one
-  // also for a character it refused, such as a line break in a multi-line window one line high.
+  // also for a character it refused, such as a line break in a multi-line window one line high. A WM_SETTEXT
+  // the control did not send itself (another window's, or code writing past the setter) is the program's
+  // setter: a window that tells no text given to it has its change told as the setter's is.
   void WndProc(TMessage& Message) override;
   void Dispatch(TMessage& Message) override;
 
@@ -96,6 +101,8 @@ class TCustomEdit : public TWinControl {
   // from outside): the text it found, then the text last reported. A change notification that finds the
   // same text reports nothing, and one change is reported once however many notifications the window sends.
   std::optional<std::wstring> textBeforeInput_;
+  // True while the control writes its own window's text (the setter, StoreWideText).
+  bool ownWrite_ = false;
   // Whether the window's text differs from the text last reported (true outside such a message).
   bool TextMovedSinceReported();
 };

@@ -742,6 +742,22 @@ TEST_F(ChangeEventsTableTest, AComboBoxOfEachStyleReportsEachNewChoiceOrTextOnce
       rows.push_back({"Down, disabled", from(start, false), press(VK_DOWN), {}});
     }
     if (style != csDropDownList) {
+      // A paste over the chosen item's text: the same text is no change and keeps the item chosen; the text
+      // in another case is a new text, no item's.
+      for (const int start : {0, 2}) {
+        rows.push_back({"a paste of the chosen item's own text", from(start, true),
+                        [this, start] {
+                          Clipboard()->SetAsText(kDrinks[start]);
+                          keys().Press('V', trelvik::testing::kCtrlHeld);
+                        },
+                        {}});
+      }
+      rows.push_back({"a paste of the chosen item's text in another case", from(1, true),
+                      [this] {
+                        Clipboard()->SetAsText("MILK");
+                        keys().Press('V', trelvik::testing::kCtrlHeld);
+                      },
+                      {"change -1|MILK"}});
       // Typing in the edit part: each character that changes the text is one change, none a pick. The rows
       // start from a text the program wrote, no item chosen (what the platform keeps as the chosen item while
       // the text is edited is its own affair).
@@ -808,7 +824,7 @@ TEST_F(ChangeEventsTableTest, AnEditMemoOrMaskEditReportsEachChangeOfItsTextOnce
         keys().Press('V', trelvik::testing::kCtrlHeld);
       };
     };
-    const std::vector<EventRow> rows = {
+    std::vector<EventRow> rows = {
         {"a letter over the selection", from("abc", false), [this] { keys().Type("x"); }, {"x"}},
         {"the same text retyped", from("ab", false), [this] { keys().Type("ab"); }, {"a", "ab"}},
         {"a letter, read-only", from("abc", true), [this] { keys().Type("x"); }, {}},
@@ -833,13 +849,11 @@ TEST_F(ChangeEventsTableTest, AnEditMemoOrMaskEditReportsEachChangeOfItsTextOnce
         {"WM_SETTEXT from the program to the same", from("abc", false),
          [&] { SendMessageA(edit->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("abc")); }, {}},
     };
+    rows.push_back({"another window's WM_SETTEXT to another text", from("abc", false),
+                    [&] { SendMessageA(edit->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("xyz")); }, {"xyz"}});
+    rows.push_back({"another window's WM_SETTEXT, read-only", from("abc", true),
+                    [&] { SendMessageA(edit->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("xyz")); }, {"xyz"}});
     Run(rows, value, seen);
-    // Another window's WM_SETTEXT to a one-line window (a multi-line window reports no text set this way).
-    if (kind != TextControl::Memo) {
-      Run({{"WM_SETTEXT from the program to another", from("abc", false),
-            [&] { SendMessageA(edit->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("xyz")); }, {"xyz"}}},
-          value, seen);
-    }
     edit->Free();
   }
 }

@@ -235,6 +235,14 @@ std::wstring Upper(const std::wstring& text) {
   return upper;
 }
 
+// WM_SETTEXT sent by another window, with the edit's own text when none is given.
+std::function<void(TextChangeTableTest&, EditRun&)> SetByAnotherWindow(std::optional<std::wstring> text) {
+  return [text](TextChangeTableTest&, EditRun& run) {
+    const std::wstring sent = text.value_or(run.before);
+    SendMessageW(run.edit->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(sent.c_str()));
+  };
+}
+
 // The program's setter with the text made of the one before.
 std::function<void(TextChangeTableTest&, EditRun&)> Set(std::function<std::wstring(const std::wstring&)> text) {
   return [text](TextChangeTableTest&, EditRun& run) { run.subject.setText(run.edit, text(run.before)); };
@@ -305,6 +313,10 @@ std::vector<EditWay> EditWays() {
       {"the setter with a wide text the code page narrows alike", Reach::kProgram,
        Set([](const std::wstring&) { return kWideOther; }), [](const std::wstring&) { return Texts{kWideOther}; }, 0,
        true},
+      // Another window's text for the control is the program's setter, whatever the window's own style tells.
+      {"another window's WM_SETTEXT with the same text", Reach::kProgram, SetByAnotherWindow(std::nullopt), none},
+      {"another window's WM_SETTEXT with another text", Reach::kProgram, SetByAnotherWindow(kOther),
+       [](const std::wstring&) { return Texts{kOther}; }},
       {"a click on the button", Reach::kButton, ClickButton, none, 1},
       {"a click on the button whose handler sets another text", Reach::kButton,
        [](TextChangeTableTest& test, EditRun& run) {

@@ -1,5 +1,6 @@
 #include "ui/dropdown/unicode/wide_control_text.h"
 
+#include "framework/controls/edit.h"
 #include "ui/dropdown/unicode/wide_text.h"
 
 namespace ui {
@@ -36,7 +37,12 @@ void WriteWideControlText(fw::TWinControl* Control, std::wstring_view Text) {
   if (HasUnicodeWindow(Control)) {
     if (Text == ReadWideControlText(Control)) return;
     const std::wstring text(Text);
-    SetWindowTextW(Control->Handle(), text.c_str());
+    auto* edit = dynamic_cast<fw::TCustomEdit*>(Control);
+    if (edit != nullptr) {
+      edit->StoreWideText(text);
+    } else {
+      SetWindowTextW(Control->Handle(), text.c_str());
+    }
     Control->Perform(fw::CM_TEXTCHANGED);
     return;
   }
