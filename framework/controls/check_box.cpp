@@ -35,7 +35,8 @@ void TButtonControl::SetWordWrap(bool value) {
 void TButtonControl::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case CN_COMMAND:
-      if (HIWORD(Message.WParam) == BN_CLICKED) Toggle();
+      // A press a box came between is no click, though the window takes the release as one.
+      if (HIWORD(Message.WParam) == BN_CLICKED && !ReleaseOfAnInterruptedPress()) Toggle();
       if (HIWORD(Message.WParam) == BN_DOUBLECLICKED) DblClick();
       return;
     case CM_DIALOGCHAR:

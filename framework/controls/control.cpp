@@ -261,7 +261,22 @@ LRESULT TControl::Perform(UINT Msg, WPARAM WParam, LPARAM LParam) {
   return message.Result;
 }
 
-void TControl::WndProc(TMessage& Message) { Dispatch(Message); }
+void TControl::WndProc(TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      press_.Pressed();
+      break;
+    case WM_LBUTTONUP: {
+      const PressWatch::Release release(press_);
+      Dispatch(Message);
+      return;
+    }
+    default:
+      break;
+  }
+  Dispatch(Message);
+}
 
 void TControl::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
@@ -391,7 +406,8 @@ void TControl::HandleMouseButton(TMessage& Message, TMouseButton Button, bool do
     if (stdEvents) MouseDown(Button, shift, x, y);
   } else {
     if (Button == mbLeft) {
-      const bool clicked = controlState_.Contains(csClicked) && ClientRect().Contains(TPoint{x, y});
+      const bool clicked = controlState_.Contains(csClicked) && ClientRect().Contains(TPoint{x, y}) &&
+                           !ReleaseOfAnInterruptedPress();
       controlState_.Exclude(csLButtonDown).Exclude(csClicked);
       if (clicked) Click();
     }

@@ -17,6 +17,7 @@
 #include "framework/controls/drag_drop.h"
 #include "framework/controls/size_constraints.h"
 #include "framework/controls/messages.h"
+#include "framework/controls/press_watch.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/geometry.h"
@@ -224,6 +225,9 @@ class TControl : public TComponent {
   // A control read into a windowed parent joins it before its properties are applied.
   void ReadState(TReader* Reader) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  // True while a release of the left button is handled whose press a window taking the activation came
+  // between (press_watch.h): it makes no click, nor a toggle of a check-style control.
+  bool ReleaseOfAnInterruptedPress() const { return press_.ReleaseOfAnInterruptedPress(); }
   // Pops up PopupMenu for a WM_CONTEXTMENU; false when there is none.
   bool ShowPopupMenu(TMessage& Message);
   virtual void VisibleChanging() {}
@@ -253,6 +257,7 @@ class TControl : public TComponent {
   void AnchorTo(int dx, int dy);
   void ContextMenuFromRightClick(int x, int y);
   void HandleMouseButton(TMessage& Message, TMouseButton Button, bool down, bool doubleClick);
+  PressWatch press_;
 
   TWinControl* parent_ = nullptr;
   int left_ = 0;

@@ -489,8 +489,9 @@ void TCustomForm::Dispatch(TMessage& Message) {
           FocusAControl();
         }
         if (OnActivate) OnActivate(this);
-      } else if (OnDeactivate) {
-        OnDeactivate(this);
+      } else {
+        PressWatch::ActivationLost();
+        if (OnDeactivate) OnDeactivate(this);
       }
       return;
     }

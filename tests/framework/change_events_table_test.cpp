@@ -31,6 +31,7 @@
 #include "stdctrl_test_support.h"
 #include "tests/support/posted_input.h"
 #include "tests/support/real_keyboard.h"
+#include "tests/support/interrupted_press.h"
 
 namespace fw {
 namespace {
@@ -90,6 +91,10 @@ class ChangeEventsTableTest : public testing::StdControlTest {
     PostClick(window, x, y);
     keys().Settle();
     other_->OnExit = nullptr;
+  }
+  // A press held on the control while a message box comes and is answered, then its release.
+  void PressPastAMessageBox(HWND window, POINT at, trelvik::testing::BoxBetween between) {
+    EXPECT_TRUE(trelvik::testing::PressPastAMessageBox(App(), keys(), other_, window, at, between));
   }
   void PostDoubleClick(HWND window, int x, int y) {
     trelvik::testing::PostDoubleClick(window, x, y);
@@ -187,6 +192,10 @@ TEST_F(ChangeEventsTableTest, ACheckBoxReportsEachRealChangeOfItsStateOnceWithTh
                       {shown(once)}});
       rows.push_back({"Alt+accelerator, disabled", from(start, grayed, false), [&] { keys().Press('A', kAltHeld); },
                       {}});
+      for (const auto& [between, name] : trelvik::testing::kBoxesBetween) {
+        rows.push_back({name, from(start, grayed, true),
+                        [=, this] { PressPastAMessageBox(box->Handle(), {5, 8}, between); }, {}});
+      }
       rows.push_back({"BM_CLICK from the program", from(start, grayed, true),
                       [&] { SendMessageA(box->Handle(), BM_CLICK, 0, 0); }, {shown(once)}});
       for (const TCheckBoxState target : {cbUnchecked, cbChecked, cbGrayed}) {
@@ -231,7 +240,7 @@ TEST_F(ChangeEventsTableTest, RadioButtonsReportTheNewChoiceOnceAndNothingForThe
   };
   const std::string northChosen = "1100";
   const std::string southChosen = "0011";
-  const std::vector<EventRow> rows = {
+  std::vector<EventRow> rows = {
       {"a click on the chosen one", from(0), [&] { PostClick(radios[0]->Handle(), 5, 8); }, {}},
       {"a click on the other", from(0), [&] { PostClick(radios[1]->Handle(), 5, 8); }, {"1 " + southChosen}},
       {"a double click on the other", from(0), [&] { PostDoubleClick(radios[1]->Handle(), 5, 8); },
@@ -246,6 +255,10 @@ TEST_F(ChangeEventsTableTest, RadioButtonsReportTheNewChoiceOnceAndNothingForThe
       {"BM_SETCHECK on the chosen one", from(1),
        [&] { SendMessageA(radios[1]->Handle(), BM_SETCHECK, BST_CHECKED, 0); }, {}},
   };
+  // A press on the other that a message box came between chooses nothing, whatever its release.
+  for (const auto& [between, name] : trelvik::testing::kBoxesBetween) {
+    rows.push_back({name, from(0), [=, this] { PressPastAMessageBox(radios[1]->Handle(), {5, 8}, between); }, {}});
+  }
   // Each event names the button that raised it before the state.
   Run(rows, value, seen, true);
 }
@@ -279,7 +292,7 @@ TEST_F(ChangeEventsTableTest, ARadioGroupReportsEachChangeOfItsIndexOnce) {
     };
   };
   const auto click = [&](int index) { return [=, this] { PostClick(group->Buttons(index)->Handle(), 5, 8); }; };
-  const std::vector<EventRow> rows = {
+  std::vector<EventRow> rows = {
       {"a click on the chosen item", from(1), click(1), {}},
       {"a click on another item", from(1), click(2), {shown(2)}},
       {"a click on an item, none chosen", from(-1), click(0), {shown(0)}},
@@ -296,6 +309,10 @@ TEST_F(ChangeEventsTableTest, ARadioGroupReportsEachChangeOfItsIndexOnce) {
       {"ItemIndex set to none", from(1), [&] { group->SetItemIndex(-1); }, {shown(-1)}},
       {"ItemIndex set to none, none chosen", from(-1), [&] { group->SetItemIndex(-1); }, {}},
   };
+  for (const auto& [between, name] : trelvik::testing::kBoxesBetween) {
+    rows.push_back(
+        {name, from(1), [=, this] { PressPastAMessageBox(group->Buttons(2)->Handle(), {5, 8}, between); }, {}});
+  }
   Run(rows, value, seen);
 }
 

@@ -29,6 +29,21 @@ class RealMouse {
   bool ClickThenKeys(HWND window, POINT client, const std::vector<WORD>& keys) {
     return Clicks(window, client, 1, keys);
   }
+  // The left button pressed at a client point of the window and held there: what happens while it is held
+  // (a timer's message box) comes before Release. False when the press was not read within five seconds.
+  bool Press(HWND window, POINT client) {
+    const POINT at = OnScreen(window, client);
+    WaitOutTheDoubleClick(at);
+    const bool read = Send({At(at, MOUSEEVENTF_MOVE), At(at, MOUSEEVENTF_LEFTDOWN)}, WM_LBUTTONDOWN);
+    lastClick_ = GetTickCount64();
+    lastAt_ = at;
+    return read;
+  }
+  // The held left button let go at a client point of the window (the cursor moved there first).
+  bool Release(HWND window, POINT client) {
+    const POINT at = OnScreen(window, client);
+    return Send({At(at, MOUSEEVENTF_MOVE), At(at, MOUSEEVENTF_LEFTUP)}, WM_LBUTTONUP);
+  }
   // One notch of the wheel (WHEEL_DELTA up, minus it down) with the cursor over a client point of the window.
   bool Wheel(HWND window, POINT client, int delta) {
     const POINT at = OnScreen(window, client);
@@ -40,11 +55,7 @@ class RealMouse {
  private:
   bool Clicks(HWND window, POINT client, int count, const std::vector<WORD>& keysAfter = {}) {
     const POINT at = OnScreen(window, client);
-    const ULONGLONG since = GetTickCount64() - lastClick_;
-    if (std::abs(at.x - lastAt_.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
-        std::abs(at.y - lastAt_.y) <= GetSystemMetrics(SM_CYDOUBLECLK) && since <= GetDoubleClickTime()) {
-      keys_.Pause(static_cast<DWORD>(GetDoubleClickTime() - since + 20));
-    }
+    WaitOutTheDoubleClick(at);
     std::vector<INPUT> inputs{At(at, MOUSEEVENTF_MOVE)};
     for (int i = 0; i < count; ++i) {
       inputs.push_back(At(at, MOUSEEVENTF_LEFTDOWN));
@@ -64,6 +75,15 @@ class RealMouse {
     lastClick_ = GetTickCount64();
     lastAt_ = at;
     return read;
+  }
+
+  // A press near the last click waits out the system's double-click time, so that it stays a press of its own.
+  void WaitOutTheDoubleClick(POINT at) {
+    const ULONGLONG since = GetTickCount64() - lastClick_;
+    if (std::abs(at.x - lastAt_.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+        std::abs(at.y - lastAt_.y) <= GetSystemMetrics(SM_CYDOUBLECLK) && since <= GetDoubleClickTime()) {
+      keys_.Pause(static_cast<DWORD>(GetDoubleClickTime() - since + 20));
+    }
   }
 
   static POINT OnScreen(HWND window, POINT client) {

@@ -14,6 +14,7 @@
 
 #include "framework/controls/check_box.h"
 #include "framework/controls/edit.h"
+#include "tests/support/interrupted_press.h"
 #include "tests/support/posted_input.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/ui_controls/styled_test_support.h"
@@ -60,6 +61,25 @@ class ChangeEventsTest : public testing::StyledControlTest {
     keys().Settle();
   }
   trelvik::testing::RealKeyboard& keys() { return *keys_; }
+  // A press held on the window while a message box comes and is answered, then its release.
+  void PressPastAMessageBox(HWND window, POINT at, trelvik::testing::BoxBetween between) {
+    EXPECT_TRUE(trelvik::testing::PressPastAMessageBox(App(), keys(), other_, window, at, between));
+  }
+  // A two-state control pressed at the point while each box comes, from each state: no click, the state stays.
+  void InterruptedPressesChangeNothing(fw::TWinControl* control, POINT at, const std::function<void(bool)>& set,
+                                       const std::function<bool()>& get, std::vector<bool>& seen) {
+    for (const auto& [between, name] : trelvik::testing::kBoxesBetween) {
+      for (const bool before : {false, true}) {
+        SCOPED_TRACE(std::string(name) + (before ? ", on" : ", off"));
+        set(before);
+        FocusOn(control);
+        seen.clear();
+        PressPastAMessageBox(control->Handle(), at, between);
+        EXPECT_EQ(get(), before);
+        EXPECT_EQ(seen, std::vector<bool>{});
+      }
+    }
+  }
 
   fw::TEdit* other_ = nullptr;
   std::optional<trelvik::testing::RealKeyboard> keys_;
@@ -119,6 +139,9 @@ TEST_F(ChangeEventsTest, ACheckStyleGlowButtonReportsEachToggleOnceWithDownInPla
     for (int i = 0; i < c.clicks; ++i) expected.push_back(i % 2 == 0 ? !c.downBefore : c.downBefore);
     EXPECT_EQ(seen, expected);
   }
+  // A press a message box came between is no click, whatever its release: Down stays as it was.
+  InterruptedPressesChangeNothing(
+      button, {50, 20}, [&](bool down) { button->SetDown(down); }, [&] { return button->Down(); }, seen);
 }
 
 // ---- Office check box ----
@@ -197,6 +220,10 @@ TEST_F(ChangeEventsTest, AnOfficeCheckBoxReportsAClickPerRealChangeOfItsState) {
     EXPECT_EQ(static_cast<int>(seen.size()), changes);
     for (const bool checked : seen) EXPECT_EQ(checked, expected);
   }
+  // A press a message box came between is no click, whatever its release: the state stays.
+  box->SetReadOnly(false);
+  InterruptedPressesChangeNothing(
+      box, {5, 8}, [&](bool checked) { box->SetChecked(checked); }, [&] { return box->Checked(); }, seen);
 }
 
 // ---- Office radio button ----
@@ -262,6 +289,20 @@ TEST_F(ChangeEventsTest, AnOfficeRadioButtonReportsOnlyTheClickThatChecksIt) {
         c.checkedBefore ? std::vector<std::pair<TVxOfficeRadioButton*, bool>>{}
                         : std::vector<std::pair<TVxOfficeRadioButton*, bool>>{{second, true}};
     EXPECT_EQ(seen, expected);
+  }
+  // A press on the unchecked one that a message box came between chooses nothing by its release; the focus the
+  // box gives back to the pressed button after OK checks it, as a focus from the keyboard does: one report, and
+  // the button shown checked is the one in force.
+  for (const auto& [between, name] : trelvik::testing::kBoxesBetween) {
+    SCOPED_TRACE(name);
+    first->SetChecked(true);
+    FocusElsewhere();
+    seen.clear();
+    PressPastAMessageBox(second->Handle(), {5, 8}, between);
+    EXPECT_EQ(GetFocus(), second->Handle());
+    EXPECT_TRUE(second->Checked());
+    EXPECT_FALSE(first->Checked());
+    EXPECT_EQ(seen, (std::vector<std::pair<TVxOfficeRadioButton*, bool>>{{second, true}}));
   }
 }
 

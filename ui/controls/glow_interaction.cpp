@@ -189,7 +189,9 @@ void TVxCustomGlowButton::LeftButtonReleased(fw::TMessage& Message) {
   bool inheritedRan = false;
   if ((dropDownButton_ || !DropDownOnly()) && pressPending_) {
     pressPending_ = false;
-    const bool inside = InsideClient(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
+    // A press a message box came between is no click, as one released outside is not.
+    const bool inside = InsideClient(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)) &&
+                        !ReleaseOfAnInterruptedPress();
     const bool actionLinked = Action() != nullptr;
     if (groupIndex_ == 0) {
       buttonState_ = gbsUp;

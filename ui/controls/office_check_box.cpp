@@ -100,7 +100,10 @@ void TCustomVxOfficeCheckBox::MouseUp(fw::TMouseButton Button, fw::TShiftState S
   SetMouseCapture(false);
   down_ = false;
   const bool inside = X >= 0 && X <= Width() && Y >= 0 && Y <= Height();
-  if (inside && (focused_ || !TabStop()) && pressed_) ChangeByUser([this] { Toggle(); });
+  // A press a message box came between is no click, whatever its release.
+  if (inside && (focused_ || !TabStop()) && pressed_ && !ReleaseOfAnInterruptedPress()) {
+    ChangeByUser([this] { Toggle(); });
+  }
   TVxOfficeButtonBase::MouseUp(Button, Shift, X, Y);
   if (HandleAllocated() && !ComponentState().Contains(fw::csDestroying) && Visible()) InvalidateGlyphStrip(16);
   pressed_ = false;

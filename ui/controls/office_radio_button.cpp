@@ -98,7 +98,7 @@ void TCustomVxOfficeRadioButton::MouseUp(fw::TMouseButton Button, fw::TShiftStat
   SetMouseCapture(false);
   down_ = false;
   const bool inside = X >= 0 && X <= Width() && Y >= 0 && Y <= Height();
-  if (inside && pressed_ && !checked_) SetChecked(true);
+  if (inside && pressed_ && !checked_ && !ReleaseOfAnInterruptedPress()) SetChecked(true);
   TVxOfficeButtonBase::MouseUp(Button, Shift, X, Y);
   pressed_ = false;
   Invalidate();
