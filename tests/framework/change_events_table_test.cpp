@@ -699,6 +699,10 @@ TEST_F(ChangeEventsTableTest, AComboBoxOfEachStyleReportsEachNewChoiceOrTextOnce
     const auto value = [&] { return std::to_string(combo->ItemIndex()) + "|" + combo->Text(); };
     combo->OnClick = [&](TObject*) { seen.push_back("click " + value()); };
     combo->OnChange = [&](TObject*) { seen.push_back("change " + value()); };
+    // How the user left the list, opened by Alt+Down, before the way: not opened at all, Escape, Enter, or a
+    // click away from the combo box.
+    enum class ListLeft { NotOpened, ByEscape, ByEnter, ByAClickAway };
+    ListLeft left = ListLeft::NotOpened;
     const auto from = [&](int index, bool enabled) {
       return [=, this, &seen] {
         combo->SetEnabled(true);
@@ -706,6 +710,14 @@ TEST_F(ChangeEventsTableTest, AComboBoxOfEachStyleReportsEachNewChoiceOrTextOnce
         combo->SetItemIndex(index);
         combo->SetEnabled(enabled);
         if (enabled) FocusOn(combo);
+        if (enabled && left != ListLeft::NotOpened) {
+          keys().Press(VK_DOWN, kAltHeld);
+          if (left == ListLeft::ByEscape) keys().Press(VK_ESCAPE);
+          if (left == ListLeft::ByEnter) keys().Press(VK_RETURN);
+          if (left == ListLeft::ByAClickAway) trelvik::testing::RealMouse(App()).Click(Form()->Handle(), {300, 150});
+          EXPECT_FALSE(combo->DroppedDown());
+          EXPECT_EQ(combo->ItemIndex(), index) << "the list left changed the choice";
+        }
         // The edit part's text selected, as after the user tabbed to it.
         if (style != csDropDownList) SendMessageA(combo->Handle(), CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
         seen.clear();
@@ -721,8 +733,17 @@ TEST_F(ChangeEventsTableTest, AComboBoxOfEachStyleReportsEachNewChoiceOrTextOnce
     const auto press = [this](WORD key, unsigned held = trelvik::testing::kNoKeyHeld) {
       return [=, this] { keys().Press(key, held); };
     };
+    // Every way from each state the list was left in before (a combo box without a list: none).
+    std::vector<ListLeft> lefts{ListLeft::NotOpened};
+    if (style != csSimple) lefts.insert(lefts.end(), {ListLeft::ByEscape, ListLeft::ByEnter, ListLeft::ByAClickAway});
+    for (const ListLeft listLeft : lefts) {
+    left = listLeft;
+    SCOPED_TRACE("the list left " + std::to_string(static_cast<int>(left)));
     std::vector<EventRow> rows;
-    for (const int start : {0, 2, kDrinkCount - 1}) {
+    // From a list left before, the item inside the list: the ends are the fresh state's.
+    const std::vector<int> starts =
+        left == ListLeft::NotOpened ? std::vector<int>{0, 2, kDrinkCount - 1} : std::vector<int>{2};
+    for (const int start : starts) {
       rows.push_back({"Down", from(start, true), press(VK_DOWN), picked(start, start + 1)});
       rows.push_back({"Up", from(start, true), press(VK_UP), picked(start, start - 1)});
       if (style == csDropDownList) {
@@ -805,6 +826,7 @@ TEST_F(ChangeEventsTableTest, AComboBoxOfEachStyleReportsEachNewChoiceOrTextOnce
                       {"change -1|Tea", "change -1|Milk"}});
     }
     Run(rows, value, seen, true);
+    }
     combo->Free();
   }
 }
