@@ -913,9 +913,24 @@ TEST_F(ChangeEventsTableTest, ADateTimePickerReportsEachChangeOfItsDateByTheUser
   };
   picker->OnChange = [&](TObject*) { seen.push_back(value()); };
   const auto on = [](const char* date) { return std::string(date) + "/" + date; };
+  // How the user left the calendar, opened by Alt+Down, before the way: not opened at all, Escape, Enter (on the
+  // day it opened on), or a click away from the picker. Leaving it so changes nothing.
+  enum class CalendarLeft { NotOpened, ByEscape, ByEnter, ByAClickAway };
+  CalendarLeft left = CalendarLeft::NotOpened;
   const auto from = [&](int day) {
     return [=, this, &seen] {
       picker->SetDateTime(EncodeDate(2026, 3, day));
+      FocusOn(picker);
+      if (left != CalendarLeft::NotOpened) {
+        const std::string before = value();
+        seen.clear();
+        keys().Press(VK_DOWN, kAltHeld);
+        if (left == CalendarLeft::ByEscape) keys().Press(VK_ESCAPE);
+        if (left == CalendarLeft::ByEnter) keys().Press(VK_RETURN);
+        if (left == CalendarLeft::ByAClickAway) trelvik::testing::RealMouse(App()).Click(Form()->Handle(), {300, 200});
+        EXPECT_EQ(value(), before) << "leaving the calendar changed the date";
+        EXPECT_TRUE(seen.empty()) << "leaving the calendar told a change";
+      }
       FocusElsewhere();  // the picker chooses no field until the keys do
       FocusOn(picker);
       seen.clear();
@@ -929,6 +944,10 @@ TEST_F(ChangeEventsTableTest, ADateTimePickerReportsEachChangeOfItsDateByTheUser
       keys().Press(key);
     };
   };
+  for (const CalendarLeft calendarLeft :
+       {CalendarLeft::NotOpened, CalendarLeft::ByEscape, CalendarLeft::ByEnter, CalendarLeft::ByAClickAway}) {
+  left = calendarLeft;
+  SCOPED_TRACE("the calendar left " + std::to_string(static_cast<int>(left)));
   const std::vector<EventRow> rows = {
       {"Up on the day", from(14), onTheDay(VK_UP), {on("15.03.2026")}},
       {"Down on the day", from(14), onTheDay(VK_DOWN), {on("13.03.2026")}},
@@ -950,6 +969,8 @@ TEST_F(ChangeEventsTableTest, ADateTimePickerReportsEachChangeOfItsDateByTheUser
        {}},
   };
   Run(rows, value, seen);
+  }
+  left = CalendarLeft::NotOpened;
   // The program's dates report nothing, whichever way they come; what the window shows is the date kept.
   for (const bool byMessage : {false, true}) {
     SCOPED_TRACE(byMessage ? "DTM_SETSYSTEMTIME" : "SetDateTime");
