@@ -373,6 +373,8 @@ struct DropDownEnded {
   std::string stored;  // what the cell holds once the change is written back
   // A letter searches its list: the search of the case before must have run out (half a second).
   bool typesAhead = false;
+  // The cell holds an image's index, which the picker writes back.
+  bool imageCell = false;
 };
 
 std::vector<DropDownEnded> DropDownsEnded() {
@@ -384,10 +386,13 @@ std::vector<DropDownEnded> DropDownsEnded() {
       {"track bar", edTrackbarDropDown, "3", {VK_END, VK_BACK, '7'}, "7"},
       {"detail list", edDetailDropDown, "alpha", {VK_END, 'Z'}, "alphaz"},
       {"grid drop-down", edGridDropDown, "alpha", {VK_END, 'Z'}, "alphaz"},
+      {"grid drop-down of its own columns", edVxGridDropDown, "alpha", {VK_END, 'Z'}, "alphaz"},
+      {"image picker", edImagePickerDropDown, "1", {VK_HOME}, "0", false, true},
   };
 }
 
 TEST_F(EditEndEventsTest, EachDropDownKindLeftEachWayTellsTheTextItsWriteBackStored) {
+  UseImages();
   const End ways[] = {End::Enter, End::Tab, End::ShiftTab, End::ClickOtherCell, End::ClickOutside, End::Escape};
   for (const DropDownEnded& k : DropDownsEnded()) {
     for (const End way : ways) {
@@ -408,6 +413,8 @@ TEST_F(EditEndEventsTest, EachDropDownKindLeftEachWayTellsTheTextItsWriteBackSto
             Prepare(EndedKind{k.name, k.kind, k.opening, {}, {}, false, false});
             // The colour picker opens on the cell's colour, which its write-back sets.
             grid_->SetCellBrushColor(kEditCol, kEditRow, fw::clNone);
+            grid_->RemoveCellGraphic(kEditCol, kEditRow);
+            if (k.imageCell) grid_->CreateCellGraphic(kEditCol, kEditRow)->CellType = ctDataImage;
             Keys().Press(VK_F2);
             ASSERT_TRUE(grid_->Editing());
             if (changed && k.typesAhead) Keys().Pause(600);
