@@ -361,6 +361,90 @@ TEST_F(EditEndEventsTest, EachProgramStepThatEndsAnEditLeavesTheUsersValueAndTel
   EndEveryKind(End::HideColumn, End::SelectionThenRowHidden);
 }
 
+// Each drop-down kind writes back a value of its own form (a colour's name, a memo's lines each with its line end,
+// a time made whole, a calculation's result), which may differ from the text its edit shows: whatever leaves the
+// editor, its list open or closed, the check and OnCellsChanged hear the text the cell took, once per real change,
+// and nothing for an edit left as it opened.
+struct DropDownEnded {
+  const char* name;
+  TEditorType kind;
+  std::string opening;
+  std::vector<WORD> change;
+  std::string stored;  // what the cell holds once the change is written back
+  // A letter searches its list: the search of the case before must have run out (half a second).
+  bool typesAhead = false;
+  // The cell holds an image's index, which the picker writes back.
+  bool imageCell = false;
+};
+
+std::vector<DropDownEnded> DropDownsEnded() {
+  return {
+      {"colour picker", edColorPickerDropDown, "", {'A'}, "Aqua", true},
+      {"memo", edMemoDropDown, "alpha", {VK_END, 'Z'}, "alphaz\r\n"},
+      {"time picker", edTimePickerDropDown, "", {VK_HOME, '1', '2'}, "12:00:00"},
+      {"calculator", edCalculatorDropDown, "2", {VK_END, VK_ADD, '3'}, "5.00"},
+      {"track bar", edTrackbarDropDown, "3", {VK_END, VK_BACK, '7'}, "7"},
+      {"detail list", edDetailDropDown, "alpha", {VK_END, 'Z'}, "alphaz"},
+      {"grid drop-down", edGridDropDown, "alpha", {VK_END, 'Z'}, "alphaz"},
+      {"grid drop-down of its own columns", edVxGridDropDown, "alpha", {VK_END, 'Z'}, "alphaz"},
+      {"image picker", edImagePickerDropDown, "1", {VK_HOME}, "0", false, true},
+  };
+}
+
+TEST_F(EditEndEventsTest, EachDropDownKindLeftEachWayTellsTheTextItsWriteBackStored) {
+  UseImages();
+  const End ways[] = {End::Enter, End::Tab, End::ShiftTab, End::ClickOtherCell, End::ClickOutside, End::Escape};
+  for (const DropDownEnded& k : DropDownsEnded()) {
+    for (const End way : ways) {
+      const char* wayName = "";
+      for (const EndRow& row : kEnds) {
+        if (row.end == way) wayName = row.name;
+      }
+      // Tab goes on into the next cell's editor where the grid opens editors as it moves.
+      for (const bool nextEditor : {false, true}) {
+        if (nextEditor && way != End::Tab && way != End::ShiftTab) continue;
+        for (const bool listOpen : {false, true}) {
+          for (const bool changed : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (changed ? ", changed" : ", unchanged") +
+                         (listOpen ? ", its list open," : "") + ", ended by " + wayName +
+                         (nextEditor ? " into the next cell's editor" : ""));
+            kind_ = k.kind;
+            grid_->Navigation()->SetAlwaysEdit(nextEditor);
+            Prepare(EndedKind{k.name, k.kind, k.opening, {}, {}, false, false});
+            // The colour picker opens on the cell's colour, which its write-back sets.
+            grid_->SetCellBrushColor(kEditCol, kEditRow, fw::clNone);
+            grid_->RemoveCellGraphic(kEditCol, kEditRow);
+            if (k.imageCell) grid_->CreateCellGraphic(kEditCol, kEditRow)->CellType = ctDataImage;
+            Keys().Press(VK_F2);
+            ASSERT_TRUE(grid_->Editing());
+            if (changed && k.typesAhead) Keys().Pause(600);
+            if (changed) Keys().Burst(k.change);
+            if (listOpen) Keys().Press(VK_F4);
+            heard_.clear();
+            EndBy(way);
+            grid_->Navigation()->SetAlwaysEdit(false);
+            grid_->HideCellEditor();
+            std::vector<std::string> ending = heard_;
+            heard_.clear();
+            grid_->MoveToCell(kOtherCol + 1, kOtherRow + 1);
+            Keys().Settle();
+            EXPECT_EQ(HeardText(heard_), " nothing") << "told late";
+
+            const bool changes = changed && way != End::Escape;
+            const std::string cell = grid_->Cells(kEditCol, kEditRow);
+            EXPECT_EQ(cell, changes ? k.stored : k.opening);
+            const std::string edited = "(" + std::to_string(kEditCol) + "," + std::to_string(kEditRow) + ") ";
+            const std::vector<std::string> expected =
+                changes ? std::vector<std::string>{"validate" + edited + cell, "changed" + edited + cell}
+                        : std::vector<std::string>{};
+            EXPECT_EQ(HeardText(ending), HeardText(expected));
+          }
+        }
+      }
+    }
+  }
+}
+
 // The grid freed with a changed value in its open editor: its owner, being freed with it, hears nothing of the
 // edit, and the freeing ends whole.
 TEST_F(EditEndEventsTest, AGridFreedWithAChangedEditorOpenTellsNothing) {

@@ -152,7 +152,8 @@ TEST_F(PickerEditorTest, EnterValidatesARefusedValueStaysSelectedAndAnAcceptedOn
   SendMessageA(editor->Handle(), EM_SETSEL, 0, -1);
   Type(editor, "Kiwi");
   Key(editor, VK_RETURN);
-  EXPECT_EQ(validated, std::vector<std::string>{"Kiwi"});
+  // The check hears the text the cell takes: the memo's lines, each with its line end.
+  EXPECT_EQ(validated, std::vector<std::string>{"Kiwi\r\n"});
   EXPECT_EQ(editor->Text(), "bad");
   EXPECT_EQ(editor->SelLength(), 3);
   EXPECT_TRUE(grid_->Editing());
@@ -163,7 +164,7 @@ TEST_F(PickerEditorTest, EnterValidatesARefusedValueStaysSelectedAndAnAcceptedOn
   Type(editor, "Fig");
   Key(editor, VK_RETURN);
   ProcessMessages();
-  EXPECT_EQ(validated.back(), "Fig");
+  EXPECT_EQ(validated.back(), "Fig\r\n");
   EXPECT_EQ(grid_->Cells(1, 1), "Fig\r\n");
   EXPECT_FALSE(grid_->Editing());
 }
@@ -179,7 +180,7 @@ TEST_F(PickerEditorTest, EnterWithAdvanceOnEnterStoresTheValueAndOpensTheNextCel
   Type(editor, "Fig");
   Key(editor, VK_RETURN);
   ProcessMessages();
-  EXPECT_EQ(validated, std::vector<std::string>{"Fig"});
+  EXPECT_EQ(validated, std::vector<std::string>{"Fig\r\n"});
   EXPECT_EQ(grid_->Cells(1, 1), "Fig\r\n");
   EXPECT_NE(fw::TPoint(grid_->Col(), grid_->Row()), fw::TPoint(1, 1));
   // The memo editor is open on the new cell, and the text editor is not laid over it.

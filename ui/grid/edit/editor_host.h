@@ -186,6 +186,9 @@ class TEditorHost {
   // shows again after a refusal or a cancel. The text editor and the editors that validate on Tab keep the Tab key; a write-back under way hides
   // the editor already.
   virtual bool TakeEditorValue(const std::string& value) = 0;
+  // The drop-down kinds' form of it: the kind writes its changed value back (a colour's name, a memo's lines with
+  // their line ends), and the text the cell took is checked; the editor's close then writes nothing again.
+  virtual bool TakeEditorWriteBack() = 0;
   virtual void CancelEditorValue() = 0;
   virtual void Leave(TEditorExit next) = 0;
   virtual void LeaveEditorByTab(bool backward) = 0;

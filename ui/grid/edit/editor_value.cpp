@@ -1,8 +1,10 @@
 // The value an open editor control holds, as its write-back would store it, and whether the user changed it
 // since the editor opened: an edit left unchanged writes nothing back, so the cell keeps a text the editor
 // could not show as it is.
+#include "framework/classes/paired_scope.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
+#include "ui/grid/model/shown_cells.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -30,6 +32,20 @@ bool TGridEditing::TakeEditorValue(const std::string& Value) {
   q.GetCurrentCellRaw(now);
   if (now != held) q.SetCurrentCell(held);
   return q.ValidateCell(held);
+}
+
+bool TGridEditing::TakeEditorWriteBack() {
+  if (EditorValueChanged()) {
+    // The edit's own write, into the cell it edits (the current one unless the current cell moved meanwhile).
+    const TDisplCell cell = IsShownCell(q, editCell_) ? editCell_ : q.CurrentDisplCell();
+    const fw::PairedScope own = OwnWriteRun();
+    kinds_->Of(currentEditor_).WriteBack(q.RealOf(cell.Col), cell.Row);
+  }
+  // The check measures what the cell holds now, as when the editor closes.
+  if (!CheckPendingValue()) return false;
+  // Taken: what the cell holds (the check's correction in it) is the edit's value, which the close keeps.
+  EditorValueOpened(EditorValueText());
+  return true;
 }
 
 }  // namespace ui

@@ -84,6 +84,7 @@ class TGridEditing final : public TEditorHost {
   // editor found (FoundText: the text an editor that stores as it is typed covered meanwhile is put back),
   // which is checked.
   bool TakeEditorValue(const std::string& Value) override;
+  bool TakeEditorWriteBack() override;
   void CancelEditorValue() override;
   void Leave(TEditorExit next) override;
   // With goTabs the editor hides, the grid takes the focus and tabs on (backwards with Shift); without goTabs a

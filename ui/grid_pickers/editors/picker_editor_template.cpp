@@ -155,7 +155,9 @@ void TGridPickerEditor<TBase>::KeyPress(char& Key) {
 
 template <class TBase>
 bool TGridPickerEditor<TBase>::TakeAndValidate(bool SelectRefused) {
-  if (host_->TakeEditorValue(this->Text())) return true;
+  // The kind's write-back first (its value may be more than the edit shows, or another text), then the check of
+  // the text the cell took.
+  if (host_->TakeEditorWriteBack()) return true;
   this->SetTextDirect(host_->ValidatedValue());
   if (SelectRefused) {
     this->SelectAll();
@@ -182,14 +184,9 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   const bool tab = Key == VK_TAB && host_->EditorWantsTab();
   if (ValidatesOn(Key) || tab) FinishEntry();
-  if (ValidatesOn(Key)) {
-    const bool changed = host_->ValueChanged();
-    if (!TakeAndValidate(true)) {
-      Key = 0;
-      return;
-    }
-    // A value taken shows as the cell now holds it; an unchanged one stays as the editor shows it.
-    if (changed) this->SetTextDirect(host_->CurrentCellText());
+  if (ValidatesOn(Key) && !TakeAndValidate(true)) {
+    Key = 0;
+    return;
   }
   if (tab) {
     if (!TakeAndValidate(false)) {

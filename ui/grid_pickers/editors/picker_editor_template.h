@@ -8,10 +8,10 @@
 //   - Escape: the edit is cancelled (nothing is written back), the edit text becomes the cell's raw text,
 //     the editor is hidden, the grid takes the focus;
 //   - Enter, Up and Down (those the editor validates on): the entry is finished first (FinishEntry), as it
-//     is for Tab and for the focus leaving the cell; a changed value goes into the cell and is
-//     validated (an unchanged one leaves the cell's own text, which is validated); a refused value stays in
-//     the edit, all selected, and the key is consumed; an accepted changed one is shown as the cell now
-//     holds it;
+//     is for Tab and for the focus leaving the cell; the kind writes a changed value back into the cell in its
+//     own form (a colour's name, a memo's lines) and the text the cell took is validated (an unchanged one
+//     leaves the cell's own text, which is validated); a refused value stays in the edit, all selected, and
+//     the key is consumed; an accepted one stays in the cell as the validation left it;
 //   - Tab, while the grid wants it: validated the same way; with goTabs the grid then moves to the next
 //     cell itself, without it the grid is sent a Tab;
 //   - with the list open the editor is hidden first, and the paging and arrow keys go no further; with it

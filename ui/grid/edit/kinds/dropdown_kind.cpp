@@ -98,6 +98,10 @@ void TDropDownKind::Store(TRealCol col, TDisplRow row) {
   editor->HideDropDown(false);
 }
 
+void TDropDownKind::WriteBack(TRealCol col, TDisplRow row) {
+  if (editor_ != nullptr && Host().Editing()) StoreValue(editor_, col, row);
+}
+
 std::string TDropDownKind::Value() { return editor_ != nullptr ? ValueOf(editor_) : std::string(); }
 
 void TDropDownKind::StoreValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row) {

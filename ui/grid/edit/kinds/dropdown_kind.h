@@ -26,6 +26,7 @@ class TDropDownKind : public TKindEditor {
 
   void Show(const TEditorPlace& place) override;
   void Store(TRealCol col, TDisplRow row) override;
+  void WriteBack(TRealCol col, TDisplRow row) override;
   std::string Value() override;
   fw::TWinControl* Control() override;
   void FollowGridStyle(int style) override;

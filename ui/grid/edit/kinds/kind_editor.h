@@ -48,6 +48,10 @@ class TKindEditor {
   virtual void Store(TRealCol col, TDisplRow row) = 0;
   // The value the open editor holds, as the write-back would store it; empty without a control.
   virtual std::string Value() { return {}; }
+  // Its changed value written into the cell (real column) as Store writes it, the editor left open: a key that
+  // leaves the editor has the text the cell took checked first, and a refused value stays in the editor. Nothing
+  // for the kinds that keep their own checks.
+  virtual void WriteBack(TRealCol, TDisplRow) {}
   // Its control holds 8-bit text and shows the cell's text: it does not open on a 16-bit text the code page
   // cannot hold (which it would show in its stored form), so the cell keeps what it shows.
   virtual bool HoldsEightBitText() const { return false; }
