@@ -143,20 +143,20 @@ void TCustomComboBox::AsUserInput(UINT msg, const std::function<void()>& handle)
     handle();
     return;
   }
-  const ShownChoice found = CurrentChoice();
-  const ValueScope<std::optional<ShownChoice>> input(choiceBeforeInput_, found);
+  const ValueScope<std::optional<ShownChoice>> input(choiceBeforeInput_, CurrentChoice());
   handle();
-  if (!PickOnly() && HandleAllocated()) KeepItemOfTheSameText(found);
 }
 
-// The window drops its chosen item at any edit of the edit part, one that puts back the same text too (a paste
-// of the item's own text): an input that left the text as it found it leaves the item chosen as it was. The
-// list's own selection holds the choice; the edit part (its text, caret and selection) is left alone.
-void TCustomComboBox::KeepItemOfTheSameText(const ShownChoice& found) {
-  if (found.index < 0 || found.index >= Items()->Count() || Items()->Strings(found.index) != found.text) return;
-  const ShownChoice now = CurrentChoice();
-  if (now.index >= 0 || now.text != found.text || ListHandle() == nullptr) return;
-  SendMessageA(ListHandle(), LB_SETCURSEL, static_cast<WPARAM>(found.index), 0);
+// The window drops its chosen item (the list's selection) at any edit of the edit part, one that puts back the
+// same text too (a paste of the item's own text), before it tells anyone of the edit: during a user's input
+// that left the text as it found it, the item stays chosen, as every handler of the notifications then sees.
+bool TCustomComboBox::DropsTheItemOfTheSameText(HWND ChildWindow, const TMessage& Message) {
+  if (Message.Msg != LB_SETCURSEL || ChildWindow != listHook_.window || PickOnly() || !choiceBeforeInput_) return false;
+  const ShownChoice& found = *choiceBeforeInput_;
+  if (static_cast<int>(Message.WParam) == found.index || found.index < 0 || found.index >= Items()->Count()) {
+    return false;
+  }
+  return Items()->Strings(found.index) == found.text && CurrentChoice().text == found.text;
 }
 
 bool TCustomComboBox::ChoiceMoved(const ShownChoice& now) {

@@ -86,8 +86,9 @@ class TCustomComboBox : public TCustomListControl {
   // False when the choice (the pick about to be shown: index, the item's text) is the one already reported
   // during the input under way; otherwise it becomes the one reported.
   bool ChoiceMoved(const ShownChoice& now);
-  // After a user's input on the edit part: the item chosen when the input came back when the text is its own.
-  void KeepItemOfTheSameText(const ShownChoice& found);
+  // True for the window's own deselection of the item chosen (LB_SETCURSEL to its list) while a user's input
+  // leaves the text as it found it: the item stays chosen.
+  bool DropsTheItemOfTheSameText(HWND ChildWindow, const TMessage& Message);
   std::optional<ShownChoice> choiceBeforeInput_;
   struct ChildHook {
     HWND window = nullptr;

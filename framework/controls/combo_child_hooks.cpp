@@ -26,6 +26,8 @@ LRESULT CALLBACK ComboChildProc(HWND window, UINT msg, WPARAM wParam, LPARAM lPa
   }
   TMessage message{msg, wParam, lParam, 0};
   try {
+    // The item kept chosen: the list answers as for the selection it keeps.
+    if (combo->DropsTheItemOfTheSameText(window, message)) return CallWindowProcA(original, window, LB_GETCURSEL, 0, 0);
     combo->AsUserInput(msg, [&] { combo->ComboWndProc(message, window, original); });
   } catch (...) {
     HandleException(combo);

@@ -233,10 +233,16 @@ bool MayChangeEditText(UINT message) {
 }  // namespace
 
 void TCustomEdit::WndProc(TMessage& Message) {
-  if (Message.Msg == WM_SETTEXT && !ownWrite_ && HandleAllocated() && !WindowReportsAssignedText()) {
-    const std::wstring before = WindowTextWide();
-    TWinControl::WndProc(Message);
-    if (HandleAllocated() && WindowTextWide() != before) Perform(CM_TEXTCHANGED);
+  if (Message.Msg == WM_SETTEXT && !ownWrite_ && !textBeforeInput_ && HandleAllocated() &&
+      !WindowReportsAssignedText()) {
+    // Told as the setter's change, unless the window told it after all.
+    bool moved = false;
+    {
+      const ValueScope<std::optional<std::wstring>> input(textBeforeInput_, WindowTextWide());
+      TWinControl::WndProc(Message);
+      moved = HandleAllocated() && TextMovedSinceReported();
+    }
+    if (moved) Perform(CM_TEXTCHANGED);
     return;
   }
   if (!MayChangeEditText(Message.Msg) || textBeforeInput_ || !HandleAllocated()) {
