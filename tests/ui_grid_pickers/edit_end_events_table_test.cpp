@@ -379,6 +379,9 @@ struct DropDownEnded {
 
 std::vector<DropDownEnded> DropDownsEnded() {
   return {
+      {"integer spin, a leading zero typed", edSpinEdit, "5", {VK_RIGHT, VK_LEFT, '0'}, "5"},
+      {"integer spin", edSpinEdit, "5", {VK_RIGHT, '0'}, "50"},
+      {"float spin", edFloatSpinEdit, "1.5", {VK_RIGHT, '7'}, "1.57"},
       {"colour picker", edColorPickerDropDown, "", {'A'}, "Aqua", true},
       {"memo", edMemoDropDown, "alpha", {VK_END, 'Z'}, "alphaz\r\n"},
       {"time picker", edTimePickerDropDown, "", {VK_HOME, '1', '2'}, "12:00:00"},
@@ -430,7 +433,8 @@ TEST_F(EditEndEventsTest, EachDropDownKindLeftEachWayTellsTheTextItsWriteBackSto
             Keys().Settle();
             EXPECT_EQ(HeardText(heard_), " nothing") << "told late";
 
-            const bool changes = changed && way != End::Escape;
+            // Keys that leave the value as it was (a leading zero typed into a number) are no change.
+            const bool changes = changed && way != End::Escape && k.stored != k.opening;
             const std::string cell = grid_->Cells(kEditCol, kEditRow);
             EXPECT_EQ(cell, changes ? k.stored : k.opening);
             const std::string edited = "(" + std::to_string(kEditCol) + "," + std::to_string(kEditRow) + ") ";
