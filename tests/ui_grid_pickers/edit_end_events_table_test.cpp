@@ -361,11 +361,11 @@ TEST_F(EditEndEventsTest, EachProgramStepThatEndsAnEditLeavesTheUsersValueAndTel
   EndEveryKind(End::HideColumn, End::SelectionThenRowHidden);
 }
 
-// Each drop-down kind writes back a value of its own form (a colour's name, a memo's lines each with its line end,
-// a time made whole, a calculation's result), which may differ from the text its edit shows: whatever leaves the
-// editor, its list open or closed, the check and OnCellsChanged hear the text the cell took, once per real change,
-// and nothing for an edit left as it opened.
-struct DropDownEnded {
+// Each drop-down and spin kind writes back a value of its own form (a colour's name, a memo's lines each with its
+// line end, a time made whole, a calculation's result, a number as the cell keeps numbers), which may differ from
+// the text its edit shows: whatever leaves the editor, its list open or closed, the check and OnCellsChanged hear
+// the text the cell took, once per real change, and nothing for an edit that leaves the cell's text as it was.
+struct OwnFormEnded {
   const char* name;
   TEditorType kind;
   std::string opening;
@@ -377,7 +377,7 @@ struct DropDownEnded {
   bool imageCell = false;
 };
 
-std::vector<DropDownEnded> DropDownsEnded() {
+std::vector<OwnFormEnded> OwnFormsEnded() {
   return {
       {"integer spin, a leading zero typed", edSpinEdit, "5", {VK_RIGHT, VK_LEFT, '0'}, "5"},
       {"integer spin", edSpinEdit, "5", {VK_RIGHT, '0'}, "50"},
@@ -394,10 +394,10 @@ std::vector<DropDownEnded> DropDownsEnded() {
   };
 }
 
-TEST_F(EditEndEventsTest, EachDropDownKindLeftEachWayTellsTheTextItsWriteBackStored) {
+TEST_F(EditEndEventsTest, EachKindWritingBackItsOwnFormLeftEachWayTellsTheTextTheCellTook) {
   UseImages();
   const End ways[] = {End::Enter, End::Tab, End::ShiftTab, End::ClickOtherCell, End::ClickOutside, End::Escape};
-  for (const DropDownEnded& k : DropDownsEnded()) {
+  for (const OwnFormEnded& k : OwnFormsEnded()) {
     for (const End way : ways) {
       const char* wayName = "";
       for (const EndRow& row : kEnds) {
