@@ -361,11 +361,11 @@ TEST_F(EditEndEventsTest, EachProgramStepThatEndsAnEditLeavesTheUsersValueAndTel
   EndEveryKind(End::HideColumn, End::SelectionThenRowHidden);
 }
 
-// Each drop-down kind writes back a value of its own form (a colour's name, a memo's lines each with its line end,
-// a time made whole, a calculation's result), which may differ from the text its edit shows: whatever leaves the
-// editor, its list open or closed, the check and OnCellsChanged hear the text the cell took, once per real change,
-// and nothing for an edit left as it opened.
-struct DropDownEnded {
+// Each drop-down and spin kind writes back a value of its own form (a colour's name, a memo's lines each with its
+// line end, a time made whole, a calculation's result, a number as the cell keeps numbers), which may differ from
+// the text its edit shows: whatever leaves the editor, its list open or closed, the check and OnCellsChanged hear
+// the text the cell took, once per real change, and nothing for an edit that leaves the cell's text as it was.
+struct OwnFormEnded {
   const char* name;
   TEditorType kind;
   std::string opening;
@@ -377,8 +377,11 @@ struct DropDownEnded {
   bool imageCell = false;
 };
 
-std::vector<DropDownEnded> DropDownsEnded() {
+std::vector<OwnFormEnded> OwnFormsEnded() {
   return {
+      {"integer spin, a leading zero typed", edSpinEdit, "5", {VK_RIGHT, VK_LEFT, '0'}, "5"},
+      {"integer spin", edSpinEdit, "5", {VK_RIGHT, '0'}, "50"},
+      {"float spin", edFloatSpinEdit, "1.5", {VK_RIGHT, '7'}, "1.57"},
       {"colour picker", edColorPickerDropDown, "", {'A'}, "Aqua", true},
       {"memo", edMemoDropDown, "alpha", {VK_END, 'Z'}, "alphaz\r\n"},
       {"time picker", edTimePickerDropDown, "", {VK_HOME, '1', '2'}, "12:00:00"},
@@ -391,10 +394,10 @@ std::vector<DropDownEnded> DropDownsEnded() {
   };
 }
 
-TEST_F(EditEndEventsTest, EachDropDownKindLeftEachWayTellsTheTextItsWriteBackStored) {
+TEST_F(EditEndEventsTest, EachKindWritingBackItsOwnFormLeftEachWayTellsTheTextTheCellTook) {
   UseImages();
   const End ways[] = {End::Enter, End::Tab, End::ShiftTab, End::ClickOtherCell, End::ClickOutside, End::Escape};
-  for (const DropDownEnded& k : DropDownsEnded()) {
+  for (const OwnFormEnded& k : OwnFormsEnded()) {
     for (const End way : ways) {
       const char* wayName = "";
       for (const EndRow& row : kEnds) {
@@ -430,7 +433,8 @@ TEST_F(EditEndEventsTest, EachDropDownKindLeftEachWayTellsTheTextItsWriteBackSto
             Keys().Settle();
             EXPECT_EQ(HeardText(heard_), " nothing") << "told late";
 
-            const bool changes = changed && way != End::Escape;
+            // Keys that leave the value as it was (a leading zero typed into a number) are no change.
+            const bool changes = changed && way != End::Escape && k.stored != k.opening;
             const std::string cell = grid_->Cells(kEditCol, kEditRow);
             EXPECT_EQ(cell, changes ? k.stored : k.opening);
             const std::string edited = "(" + std::to_string(kEditCol) + "," + std::to_string(kEditRow) + ") ";

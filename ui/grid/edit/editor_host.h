@@ -186,8 +186,9 @@ class TEditorHost {
   // shows again after a refusal or a cancel. The text editor and the editors that validate on Tab keep the Tab key; a write-back under way hides
   // the editor already.
   virtual bool TakeEditorValue(const std::string& value) = 0;
-  // The drop-down kinds' form of it: the kind writes its changed value back (a colour's name, a memo's lines with
-  // their line ends), and the text the cell took is checked; the editor's close then writes nothing again.
+  // The form of it for the kinds whose write-back stores more than their text (a colour's name, a memo's lines
+  // with their line ends, a spin's number as the cell keeps numbers): the kind writes its changed value back, and
+  // the text the cell took is checked; the editor's close then writes nothing again.
   virtual bool TakeEditorWriteBack() = 0;
   virtual void CancelEditorValue() = 0;
   virtual void Leave(TEditorExit next) = 0;

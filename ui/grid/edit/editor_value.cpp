@@ -25,13 +25,17 @@ bool TGridEditing::TakeEditorValue(const std::string& Value) {
     q.SetCurrentCell(Value);
     return q.ValidateCell(Value);
   }
+  return q.ValidateCell(PutFoundTextBack());
+}
+
+std::string TGridEditing::PutFoundTextBack() {
   // Left as it opened: the cell's own text, which an editor storing its text as it is typed may have covered
   // (typed back to the opening value after the program wrote the cell).
   const std::string held = FoundText();
   std::string now;
   q.GetCurrentCellRaw(now);
   if (now != held) q.SetCurrentCell(held);
-  return q.ValidateCell(held);
+  return held;
 }
 
 bool TGridEditing::TakeEditorWriteBack() {
@@ -40,11 +44,15 @@ bool TGridEditing::TakeEditorWriteBack() {
     const TDisplCell cell = IsShownCell(q, editCell_) ? editCell_ : q.CurrentDisplCell();
     const fw::PairedScope own = OwnWriteRun();
     kinds_->Of(currentEditor_).WriteBack(q.RealOf(cell.Col), cell.Row);
+  } else {
+    PutFoundTextBack();
   }
   // The check measures what the cell holds now, as when the editor closes.
   if (!CheckPendingValue()) return false;
-  // Taken: what the cell holds (the check's correction in it) is the edit's value, which the close keeps.
+  // Taken: what the cell holds (the check's correction in it) is the edit's value, which the close keeps: it
+  // writes nothing again, nor puts back the text the typing covered.
   EditorValueOpened(EditorValueText());
+  storedWhileOpen_ = false;
   return true;
 }
 

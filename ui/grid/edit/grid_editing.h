@@ -84,6 +84,7 @@ class TGridEditing final : public TEditorHost {
   // editor found (FoundText: the text an editor that stores as it is typed covered meanwhile is put back),
   // which is checked.
   bool TakeEditorValue(const std::string& Value) override;
+  // The kind writes a changed value back and the text the cell took is checked, as TakeEditorValue checks it.
   bool TakeEditorWriteBack() override;
   void CancelEditorValue() override;
   void Leave(TEditorExit next) override;
@@ -409,6 +410,10 @@ class TGridEditing final : public TEditorHost {
   // ---- The cell selection's steps, Enter's advance and the state --------------------------------------------
   // defined in: cell_selection.cpp kind_host.cpp
   TVxStringGrid& q;
+
+  // An editor left as it opened (editor_value.cpp): the text it found put back into the current cell where the
+  // typing covered it; that text.
+  std::string PutFoundTextBack();
 
   // The cell selection's steps: goEditing switched without repainting the whole grid; the footers keeping the
   // target row visible (false when the row cannot become current); the editing decision and the answer for a

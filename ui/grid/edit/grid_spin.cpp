@@ -54,21 +54,14 @@ void TGridSpin::DownClick(fw::TObject* Sender) {
 }
 
 bool TGridSpin::WriteAndValidate() {
-  // An unchanged value leaves the cell's own text as it is, and that text is validated.
-  const bool changed = host_->EditorValueChanged(Text());
-  std::string stored;
-  if (!host_->TakeEditorValue(Text())) {
-    stored = host_->CurrentCellText();
-    SetText(stored);
-    SetSelStart(static_cast<int>(stored.size()));
-    Repaint();
-    return false;
-  }
-  if (changed) {
-    stored = host_->CurrentCellText();
-    SetText(stored);
-  }
-  return true;
+  // The kind writes a changed value back in its form (a number as the cell keeps it) and the text the cell took
+  // is validated; an unchanged value leaves the cell's own text as it is, and that text is validated.
+  if (host_->TakeEditorWriteBack()) return true;
+  const std::string stored = host_->CurrentCellText();
+  SetText(stored);
+  SetSelStart(static_cast<int>(stored.size()));
+  Repaint();
+  return false;
 }
 
 void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {

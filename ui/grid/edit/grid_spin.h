@@ -37,7 +37,8 @@ class TGridSpin : public TAsgSpinEdit {
   void StepAndReport(const std::function<void()>& step, const std::function<void()>& report);
   // The grid's spin event of the spin type, for the current cell.
   void FireSpinClick(bool up);
-  // Enter or Tab: the text into the cell and validated; false when refused (the editor stays).
+  // Enter or Tab: the kind writes the value back and the text the cell took is validated; false when refused
+  // (the editor stays, showing the text the cell holds).
   bool WriteAndValidate();
 
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.

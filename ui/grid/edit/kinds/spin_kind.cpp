@@ -71,14 +71,19 @@ void TSpinKind::Store(TRealCol col, TDisplRow row) {
   Host().MarkEditing(false);
   TGridSpin* spin = SpinOf(Host());
   // The value as the spin read it from the cell, or a cancelled edit, leaves the cell's own text.
-  if (!Host().EditorValueChanged(spin->Text())) {
-  } else if (spin->AllowEmptyValue && fw::Trim(spin->Text()).empty()) {
+  if (Host().EditorValueChanged(spin->Text())) WriteBack(col, row);
+  spin->SetEnabled(false);
+  spin->SetVisible(false);
+}
+
+void TSpinKind::WriteBack(TRealCol col, TDisplRow row) {
+  TGridSpin* spin = Host().Kinds().SharedOf<TSpinShared>().spin;
+  if (spin == nullptr) return;
+  if (spin->AllowEmptyValue && fw::Trim(spin->Text()).empty()) {
     Host().SetCellText(col, row, "");
   } else {
     Write(col, row, *spin);
   }
-  spin->SetEnabled(false);
-  spin->SetVisible(false);
 }
 
 std::string TSpinKind::Value() {

@@ -18,6 +18,7 @@ class TSpinKind : public TKindEditor {
 
   void Show(const TEditorPlace& place) override;
   void Store(TRealCol col, TDisplRow row) override;
+  void WriteBack(TRealCol col, TDisplRow row) override;
   std::string Value() override;
   bool NotesOwnOpeningValue() const override { return true; }
   bool HoldsEightBitText() const override { return true; }
