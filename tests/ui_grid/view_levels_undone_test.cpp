@@ -908,10 +908,11 @@ TEST_F(ViewLevelsTest, RowsOfNodesContractedAllAtOnceComeBackAfterAGroupingMoved
   }
 }
 
-// A node operation first closes an open editor, whose write-back a raising validation handler may stop, and then
-// checks the value the edit left waiting, which the handler may stop again: the operation then ends before
-// anything moved or goes through whole, every node's mark matching its rows; called once the handler lets the
-// value through it does its work, with the typed value in the cell it was typed in.
+// A node operation (or the removal of the last filter) first closes an open editor, whose write-back a raising
+// validation handler may stop, and then checks the value the edit left waiting, which the handler may stop
+// again: the operation then ends before anything moved or goes through whole, every node's mark matching its
+// rows; called once the handler lets the value through it does its work, with the typed value in the cell it
+// was typed in.
 TEST_F(ViewLevelsTest, ANodeOperationWhoseEditorWriteBackRaisesLeavesEveryMarkWithItsRows) {
   using Grid = TVxStringGrid*;
   const std::vector<std::string> all = {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"};
@@ -938,6 +939,14 @@ TEST_F(ViewLevelsTest, ANodeOperationWhoseEditorWriteBackRaisesLeavesEveryMarkWi
       {"one node contracted", [](Grid) {}, [](Grid g) { g->ContractNode(2); },
        {"r1", "r2", "r5", "r6", "r7", "r8"}, true, false},
       {"one node expanded", [](Grid g) { g->ContractNode(6); }, [](Grid g) { g->ExpandNode(6); }, all, false, false},
+      {"the last filter removed",
+       [](Grid g) {
+         TFilterData* filter = g->Filter()->Add();
+         filter->Column = 1;
+         filter->Condition = "!r8";
+         g->SetFilterActive(true);
+       },
+       [](Grid g) { g->RemoveLastFilter(); }, all, false, false},
   };
   // The user changes r1's second cell, above the nodes, in an editor of each family: the text editor writes back
   // as it loses the focus, the date-time picker when the grid closes it.
