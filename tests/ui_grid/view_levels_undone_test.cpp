@@ -908,9 +908,11 @@ TEST_F(ViewLevelsTest, RowsOfNodesContractedAllAtOnceComeBackAfterAGroupingMoved
   }
 }
 
-// A node operation first closes an open editor, whose write-back a raising validation handler may stop: the
-// operation then ends before anything moved or goes through whole, every node's mark matching its rows; called
-// again it does its work, with the typed value in the cell it was typed in.
+// A node operation (or the removal of the last filter) first closes an open editor, whose write-back a raising
+// validation handler may stop, and then checks the value the edit left waiting, which the handler may stop
+// again: the operation then ends before anything moved or goes through whole, every node's mark matching its
+// rows; called once the handler lets the value through it does its work, with the typed value in the cell it
+// was typed in.
 TEST_F(ViewLevelsTest, ANodeOperationWhoseEditorWriteBackRaisesLeavesEveryMarkWithItsRows) {
   using Grid = TVxStringGrid*;
   const std::vector<std::string> all = {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"};
@@ -920,19 +922,31 @@ TEST_F(ViewLevelsTest, ANodeOperationWhoseEditorWriteBackRaisesLeavesEveryMarkWi
     std::function<void(Grid)> before;  // the nodes' state the editor opens over
     std::function<void(Grid)> operation;
     std::vector<std::string> shownAfter;  // once the operation went through
-    bool contractedAfter;                 // both nodes' marks then
+    bool firstContractedAfter;            // the nodes' marks then
+    bool secondContractedAfter;
   } cases[] = {
-      {"every node contracted at once", [](Grid) {}, [](Grid g) { g->ContractAllNodes(); }, bothClosed, true},
+      {"every node contracted at once", [](Grid) {}, [](Grid g) { g->ContractAllNodes(); }, bothClosed, true, true},
       {"every node expanded after contract-all", [](Grid g) { g->ContractAllNodes(); },
-       [](Grid g) { g->ExpandAllNodes(); }, all, false},
+       [](Grid g) { g->ExpandAllNodes(); }, all, false, false},
       {"every node expanded after each was contracted by itself",
        [](Grid g) {
          g->ContractNode(2);
          g->ContractNode(6);
        },
-       [](Grid g) { g->ExpandAllNodes(); }, all, false},
+       [](Grid g) { g->ExpandAllNodes(); }, all, false, false},
       {"every node contracted at once over one contracted by itself", [](Grid g) { g->ContractNode(6); },
-       [](Grid g) { g->ContractAllNodes(); }, bothClosed, true},
+       [](Grid g) { g->ContractAllNodes(); }, bothClosed, true, true},
+      {"one node contracted", [](Grid) {}, [](Grid g) { g->ContractNode(2); },
+       {"r1", "r2", "r5", "r6", "r7", "r8"}, true, false},
+      {"one node expanded", [](Grid g) { g->ContractNode(6); }, [](Grid g) { g->ExpandNode(6); }, all, false, false},
+      {"the last filter removed",
+       [](Grid g) {
+         TFilterData* filter = g->Filter()->Add();
+         filter->Column = 1;
+         filter->Condition = "!r8";
+         g->SetFilterActive(true);
+       },
+       [](Grid g) { g->RemoveLastFilter(); }, all, false, false},
   };
   // The user changes r1's second cell, above the nodes, in an editor of each family: the text editor writes back
   // as it loses the focus, the date-time picker when the grid closes it.
@@ -969,9 +983,11 @@ TEST_F(ViewLevelsTest, ANodeOperationWhoseEditorWriteBackRaisesLeavesEveryMarkWi
       grid->AddNode(6, 2);
       c.before(grid);
       const std::vector<std::string> shownBefore = ShownRows(grid);
-      int checks = 0;
-      grid->OnCellValidate = [&checks](fw::TObject*, int, int, std::string&, bool&) {
-        if (++checks == 1) throw fw::Exception("validate handler");
+      // The check raises until the handler lets the value through: it stops the write-back, then the value
+      // left waiting at each later call.
+      bool raising = true;
+      grid->OnCellValidate = [&raising](fw::TObject*, int, int, std::string&, bool&) {
+        if (raising) throw fw::Exception("validate handler");
       };
       grid->SetFocus();
       grid->SetSelection(fw::TGridRect{2, 1, 2, 1});
@@ -984,32 +1000,39 @@ TEST_F(ViewLevelsTest, ANodeOperationWhoseEditorWriteBackRaisesLeavesEveryMarkWi
         if (key >= 'A' && key <= 'Z') SendMessageA(focused, WM_CHAR, key - 'A' + 'a', 1);
         SendMessageA(focused, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
       }
-      // The raise reaches the program through the call, or through the application when the editor's loss of
-      // the focus wrote the value back.
-      std::vector<std::string> reported;
-      App().OnException = [&reported](fw::TObject*, fw::Exception& ex) { reported.push_back(ex.Message()); };
-      try {
-        c.operation(grid);
-      } catch (const fw::Exception& ex) {
-        reported.push_back(ex.Message());
+      for (int call = 1; call <= 2; ++call) {
+        SCOPED_TRACE(::testing::Message() << "call " << call << " while the check raises");
+        // The raise reaches the program through the call, or through the application when the editor's loss
+        // of the focus wrote the value back.
+        std::vector<std::string> reported;
+        App().OnException = [&reported](fw::TObject*, fw::Exception& ex) { reported.push_back(ex.Message()); };
+        try {
+          c.operation(grid);
+        } catch (const fw::Exception& ex) {
+          reported.push_back(ex.Message());
+        }
+        App().OnException = nullptr;
+        EXPECT_FALSE(reported.empty());
+        for (const std::string& message : reported) EXPECT_EQ(message, "validate handler");
+        // Stopped before anything moved, or gone through whole: each node reads contracted exactly when its
+        // rows are hidden.
+        const std::vector<std::string> shown = ShownRows(grid);
+        const auto showing = [&shown](int r) {
+          return std::find(shown.begin(), shown.end(), "r" + std::to_string(r)) != shown.end();
+        };
+        for (const auto& [node, children] : {std::pair{2, std::vector{3, 4}}, std::pair{6, std::vector{7}}}) {
+          const bool contracted = grid->IsNodeContracted(grid->RealToDisplRow(node));
+          for (const int child : children) {
+            EXPECT_NE(showing(child), contracted) << "r" << child << " under r" << node;
+          }
+        }
+        EXPECT_TRUE(shown == shownBefore || shown == c.shownAfter);
       }
-      App().OnException = nullptr;
-      EXPECT_EQ(reported, std::vector<std::string>{"validate handler"});
-      // Stopped before anything moved, or gone through whole: each node reads contracted exactly when its rows
-      // are hidden.
-      const std::vector<std::string> shown = ShownRows(grid);
-      const auto showing = [&shown](int r) {
-        return std::find(shown.begin(), shown.end(), "r" + std::to_string(r)) != shown.end();
-      };
-      for (const auto& [node, children] : {std::pair{2, std::vector{3, 4}}, std::pair{6, std::vector{7}}}) {
-        const bool contracted = grid->IsNodeContracted(grid->RealToDisplRow(node));
-        for (const int child : children) EXPECT_NE(showing(child), contracted) << "r" << child << " under r" << node;
-      }
-      EXPECT_TRUE(shown == shownBefore || shown == c.shownAfter);
+      raising = false;
       c.operation(grid);
       EXPECT_EQ(ShownRows(grid), c.shownAfter);
-      EXPECT_EQ(grid->IsNodeContracted(grid->RealToDisplRow(2)), c.contractedAfter);
-      EXPECT_EQ(grid->IsNodeContracted(grid->RealToDisplRow(6)), c.contractedAfter);
+      EXPECT_EQ(grid->IsNodeContracted(grid->RealToDisplRow(2)), c.firstContractedAfter);
+      EXPECT_EQ(grid->IsNodeContracted(grid->RealToDisplRow(6)), c.secondContractedAfter);
       if (e.typed != nullptr) {
         EXPECT_EQ(grid->Cells(2, 1), e.typed);
       } else {

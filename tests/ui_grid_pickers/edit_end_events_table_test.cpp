@@ -449,6 +449,30 @@ TEST_F(EditEndEventsTest, EachKindWritingBackItsOwnFormLeftEachWayTellsTheTextTh
   }
 }
 
+// A program step that closes an editor holding the focus (in its window, or in its open pop-up) leaves the focus
+// with the grid: the user's next keys reach it, as after the user's own way out. Down, typed after the step,
+// moves the current cell a row down.
+TEST_F(EditEndEventsTest, AProgramStepThatClosesAFocusedEditorLeavesTheFocusWithTheGrid) {
+  std::vector<EndedKind> kinds = EndedKinds();
+  kinds.push_back({"memo drop-down, its pop-up open", edMemoDropDown, "alpha", {VK_F4, VK_END, 'Z'}, {}, false, true});
+  for (const EndedKind& k : kinds) {
+    for (const End end : {End::HideColumn, End::HideRow, End::InsertRowAbove, End::RemoveOtherRow, End::Sort}) {
+      SCOPED_TRACE(std::string(k.name) + ", closed by " + kEnds[static_cast<int>(end)].name);
+      kind_ = k.kind;
+      Prepare(k);
+      Keys().Press(VK_F2);
+      ASSERT_TRUE(grid_->Editing());
+      Keys().Burst(k.change);
+      EndBy(end);
+      ASSERT_FALSE(grid_->Editing());
+      EXPECT_EQ(GetFocus(), grid_->Handle());
+      const int row = grid_->Row();
+      Keys().Press(VK_DOWN);
+      EXPECT_EQ(grid_->Row(), row + 1) << "the arrow was lost";
+    }
+  }
+}
+
 // The grid freed with a changed value in its open editor: its owner, being freed with it, hears nothing of the
 // edit, and the freeing ends whole.
 TEST_F(EditEndEventsTest, AGridFreedWithAChangedEditorOpenTellsNothing) {

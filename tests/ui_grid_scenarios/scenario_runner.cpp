@@ -2941,10 +2941,15 @@ class Run {
     changeEvents_.BeginStep(false, false);
     Allowance allow;
     AddEditCells(allow);
-    for (int i = 0; i < 3 && grid_->FilterActive(); ++i) Caller([&] { grid_->SetFilterActive(false); });
-    // The search bar's narrowing levels too: rows a standing level hides are not shown again by UnhideRows.
-    for (int i = 0; i < 64 && grid_->HideLevel() > 0; ++i) Caller([&] { grid_->RemoveLastFilter(); });
-    Caller([&] { grid_->ExpandAllNodes(); });
+    // Each call ends an open edit first: a validation handler that raises at every call stops them all, the
+    // filter and the nodes staying as they are until the program gives that handler up (below).
+    const auto undoLevels = [&] {
+      for (int i = 0; i < 3 && grid_->FilterActive(); ++i) Caller([&] { grid_->SetFilterActive(false); });
+      // The search bar's narrowing levels too: rows a standing level hides are not shown again by UnhideRows.
+      for (int i = 0; i < 64 && grid_->HideLevel() > 0; ++i) Caller([&] { grid_->RemoveLastFilter(); });
+      Caller([&] { grid_->ExpandAllNodes(); });
+    };
+    undoLevels();
     // UnhideRows first ends an open edit: a validation handler that raises stops the call before any row came
     // back, and the program calls again (the handler raises on every n-th call; one that raises on every call
     // keeps the edit's value waiting, and the rows hidden, until the program gives that handler up).
@@ -2963,6 +2968,7 @@ class Run {
       if (stoppedInARow > 8 && !raisingGivenUp_) {
         raisingGivenUp_ = true;
         stoppedInARow = 0;
+        undoLevels();
         continue;
       }
       if ((grid_->NumHiddenRows() >= before && !stopped) || stoppedInARow > 8 || guard > 1000) {

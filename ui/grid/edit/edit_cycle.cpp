@@ -75,18 +75,52 @@ void TGridEditing::ShowCellEdit() {
 
 void TGridEditing::HideCellEditor() {
   if (!Editing()) return;
+  // An editor that held the focus leaves it with the grid, whoever closes it and however its kind hides its
+  // window (a window disabled while it has the focus leaves it with none; a pop-up closing hands it to the form
+  // itself): the user's next keys go to the grid. A user's step that took the focus to another control has
+  // moved it already.
+  fw::PairedScope focusBack;
+  if (FocusInEditor()) {
+    focusBack = fw::PairedScope([this] {
+      const HWND focus = GetFocus();
+      const bool noControl = focus == nullptr || focus == GetAncestor(q.Handle(), GA_ROOT) ||
+                             !IsWindowVisible(focus) || !IsWindowEnabled(focus);
+      if (noControl) GiveFocusBackToGrid();
+    });
+  }
   q.HideEditor();
   // The value goes back into the cell it was edited in, also when the current cell moved meanwhile (a click
   // or a drag elsewhere ends the edit only once the cell has moved).
   const TDisplCell stored = IsShownCell(q, editCell_) ? editCell_ : q.CurrentDisplCell();
   StoreCellEditorValue(stored.Col.Index(), stored.Row.Index());
   editing_ = false;
+  // Before the value is checked: a message box the check shows gives the focus back to the grid.
+  focusBack.Close();
   // The edit ends here, however the editor was closed (a key of its own, a scroll, the wheel, a drag, the
   // program): the value it left is checked and told now, not when the current cell next moves. A move being
   // decided checks it itself, and refuses the move with it. A refused value opens its editor again, as on
   // Enter: the cell stays where it is.
   if (!DecidingMove() && !CheckPendingValue()) return;
   q.SelectCell(q.Col(), q.Row());
+}
+
+bool TGridEditing::FocusInEditor() const {
+  if (!q.HandleAllocated()) return false;
+  const HWND grid = q.Handle();
+  const HWND focus = GetFocus();
+  if (focus == nullptr || focus == grid) return false;
+  if (IsChild(grid, focus)) return true;
+  return GetAncestor(focus, GA_ROOT) != GetAncestor(grid, GA_ROOT) &&
+         GetAncestor(focus, GA_ROOTOWNER) == GetAncestor(grid, GA_ROOTOWNER);
+}
+
+void TGridEditing::GiveFocusBackToGrid() {
+  if (!q.CanFocus()) return;
+  const FlagScope ignoring = IgnoreEnterRun();
+  const fw::PairedScope alwaysEditBack(
+      [this, alwaysEdit = q.Navigation()->AlwaysEdit()] { q.Navigation()->SetAlwaysEdit(alwaysEdit); });
+  q.Navigation()->SetAlwaysEdit(false);
+  q.SetFocus();
 }
 
 void TGridEditing::PostEditDone(int ACol, int ARow) {

@@ -383,6 +383,12 @@ class TGridEditing final : public TEditorHost {
   void RestoreEditOriginal();
   void ShowCellEdit();
   void HideCellEditor();
+  // Whether the focus is in the open editor: a window inside the grid other than the grid, or a window of its
+  // own owned by the grid's form (a drop-down's pop-up).
+  bool FocusInEditor() const;
+  // The focus a closed editor held given to the grid: the grid's own steps on taking the focus (the current
+  // cell checked, an editor opened on it) are passed over, the edit having just ended.
+  void GiveFocusBackToGrid();
   // The shown editor's value into the cell (display column), by kind.
   void StoreCellEditorValue(int ACol, int ARow);
 

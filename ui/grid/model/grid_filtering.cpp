@@ -237,7 +237,10 @@ void TVxStringGrid::SetFilterActive(bool value) {
 }
 
 void TVxStringGrid::RemoveLastFilter() {
-  // As for switching the filter off: the level closes whatever a handler does.
+  // As for switching the filter off: the edit ends, its value checked, before anything is undone (a check that
+  // raised while the rows came back would leave them hidden in a level already closed), and from there on the
+  // level closes whatever a handler does.
+  model_->EndEditBeforeRowsChange();
   THeldException held;
   std::vector<int> contracted;
   held.Run([this, &contracted] { contracted = model_->OpenNodesOverFilterLevel(); });

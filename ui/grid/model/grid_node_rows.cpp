@@ -12,7 +12,9 @@
 namespace ui {
 
 void TVxStringGrid::ContractNode(int realRow) {
-  HideCellEditor();
+  // The edit ends, its value checked, before the mark is set: a check that raises on the way to hiding the rows
+  // would leave the node marked contracted over rows still shown, and a second call would find nothing to do.
+  model_->EndEditBeforeRowsChange();
   fw::PairedScope moving = model_->InternalMoveRun();
   const int row = RealToDisplRow(realRow);
   TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row});
@@ -36,9 +38,9 @@ void TVxStringGrid::ExpandOneNode(int realRow) {
   const int row = RealToDisplRow(realRow);
   TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row});
   if (node == nullptr || !node->CellBoolean) return;
-  // As for a contraction: an open editor writes its value back while its cell is still the row it edits; the
-  // rows shown above it would slide another row under it.
-  HideCellEditor();
+  // As for a contraction: an open editor writes its value back while its cell is still the row it edits (the
+  // rows shown above it would slide another row under it), and the value is checked before the mark changes.
+  model_->EndEditBeforeRowsChange();
   node->CellBoolean = false;
   // The node's own rows: rows hidden right after them (the program's, another level's) stay hidden, and so do
   // the rows of a node among them still contracted.
