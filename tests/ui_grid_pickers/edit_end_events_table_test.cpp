@@ -81,6 +81,7 @@ enum class End {
   Filter,
   ShowCellEditElsewhere,
   SelectionThenRowHidden,
+  ShowEveryRow,
 };
 
 struct EndRow {
@@ -108,6 +109,7 @@ constexpr EndRow kEnds[] = {
     {End::Filter, "the program filtering"},
     {End::ShowCellEditElsewhere, "the program editing another cell"},
     {End::SelectionThenRowHidden, "the program selecting another cell, then hiding a row"},
+    {End::ShowEveryRow, "the program showing every row (one hidden before the edit)"},
 };
 
 class EditEndEventsTest : public PickerEditorTest {
@@ -266,6 +268,9 @@ class EditEndEventsTest : public PickerEditorTest {
         grid_->SetSelection(fw::TGridRect{kOtherCol, kOtherRow, kOtherCol, kOtherRow});
         grid_->HideRows(kOtherRow + 1, kOtherRow + 1);
         break;
+      case End::ShowEveryRow:
+        ShowEveryRow();
+        break;
     }
     Keys().Settle();
   }
@@ -300,6 +305,7 @@ void EditEndEventsTest::EndEveryKind(End first, End last) {
         kind_ = k.kind;
         Prepare(k);
         const std::string key = grid_->Cells(kKeyCol, kEditRow);
+        if (way.end == End::ShowEveryRow) grid_->HideRows(kOtherRow, kOtherRow);
         Keys().Press(VK_F2);
         ASSERT_TRUE(grid_->Editing());
         if (left == Left::Changed) Keys().Burst(k.change);
@@ -362,7 +368,7 @@ TEST_F(EditEndEventsTest, EachClickScrollOrSizingThatEndsAnEditLeavesTheUsersVal
   EndEveryKind(End::ClickOtherCell, End::ColumnSized);
 }
 TEST_F(EditEndEventsTest, EachProgramStepThatEndsAnEditLeavesTheUsersValueAndTellsEachRealChangeOnce) {
-  EndEveryKind(End::HideColumn, End::SelectionThenRowHidden);
+  EndEveryKind(End::HideColumn, End::ShowEveryRow);
 }
 
 // Up on the first row checks the text editor's value on its way to the grid, which has no row to move to: the
