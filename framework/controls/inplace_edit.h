@@ -38,6 +38,8 @@ class TInplaceEdit : public TCustomMaskEdit {
   void DoExit() override;
   // The text the editor was filled with for its cell, as its window holds it.
   const std::string& StartText() const { return startText_; }
+  // The edit starts again from the text the editor shows (what Escape abandons to, what counts as unchanged).
+  void StartFromShownText() { startText_ = GetText(); }
 
  private:
   // Whether the key belongs to the grid rather than to the text.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/controls/edit.h"
+#include "framework/controls/inplace_edit.h"
 #include "framework/rtl/datetime.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/ui_grid_pickers/picker_editor_fixture.h"
@@ -80,6 +81,7 @@ enum class End {
   Filter,
   ShowCellEditElsewhere,
   SelectionThenRowHidden,
+  ShowEveryRow,
 };
 
 struct EndRow {
@@ -107,6 +109,7 @@ constexpr EndRow kEnds[] = {
     {End::Filter, "the program filtering"},
     {End::ShowCellEditElsewhere, "the program editing another cell"},
     {End::SelectionThenRowHidden, "the program selecting another cell, then hiding a row"},
+    {End::ShowEveryRow, "the program showing every row (one hidden before the edit)"},
 };
 
 class EditEndEventsTest : public PickerEditorTest {
@@ -134,6 +137,9 @@ class EditEndEventsTest : public PickerEditorTest {
   }
 
   RealKeyboard Keys() { return RealKeyboard(App()); }
+
+  // What the open text editor shows.
+  std::string EditorText() { return grid_->InplaceEditor() != nullptr ? grid_->InplaceEditor()->Text() : ""; }
 
   // The cell's text as the edit's value is written: the 16-bit text of a wide cell as its characters.
   std::string CellText(int col, int row) {
@@ -262,6 +268,9 @@ class EditEndEventsTest : public PickerEditorTest {
         grid_->SetSelection(fw::TGridRect{kOtherCol, kOtherRow, kOtherCol, kOtherRow});
         grid_->HideRows(kOtherRow + 1, kOtherRow + 1);
         break;
+      case End::ShowEveryRow:
+        ShowEveryRow();
+        break;
     }
     Keys().Settle();
   }
@@ -296,6 +305,7 @@ void EditEndEventsTest::EndEveryKind(End first, End last) {
         kind_ = k.kind;
         Prepare(k);
         const std::string key = grid_->Cells(kKeyCol, kEditRow);
+        if (way.end == End::ShowEveryRow) grid_->HideRows(kOtherRow, kOtherRow);
         Keys().Press(VK_F2);
         ASSERT_TRUE(grid_->Editing());
         if (left == Left::Changed) Keys().Burst(k.change);
@@ -358,7 +368,96 @@ TEST_F(EditEndEventsTest, EachClickScrollOrSizingThatEndsAnEditLeavesTheUsersVal
   EndEveryKind(End::ClickOtherCell, End::ColumnSized);
 }
 TEST_F(EditEndEventsTest, EachProgramStepThatEndsAnEditLeavesTheUsersValueAndTellsEachRealChangeOnce) {
-  EndEveryKind(End::HideColumn, End::SelectionThenRowHidden);
+  EndEveryKind(End::HideColumn, End::ShowEveryRow);
+}
+
+// Up on the first row checks the text editor's value on its way to the grid, which has no row to move to: the
+// editor stays open and the edit goes on from the value just checked. What is typed after it is the user's too:
+// checked and told once as the edit ends, each way, measured against the value the first check accepted (a
+// change typed back is a change again); Escape goes back to that value. The edit is opened by F2 and by a
+// double click.
+TEST_F(EditEndEventsTest, AnEditGoingOnAfterUpOnTheFirstRowTellsWhatWasTypedAfterItAsItEnds) {
+  const EndedKind kinds[] = {EndedKinds().front(),
+                             {"numeric", edNumeric, "5", {VK_END, '7'}, {VK_END, '7', VK_BACK}, false, false}};
+  struct Typing {
+    const char* name;
+    bool beforeUp;
+    bool afterUp;  // the change, or with one before the Up, the keys that take it back
+  };
+  constexpr Typing kTypings[] = {{"changed after the Up", false, true},
+                                 {"changed before the Up", true, false},
+                                 {"changed before the Up and typed back after it", true, true}};
+  constexpr End kWays[] = {End::Enter, End::Tab,        End::Escape, End::ClickOtherCell,
+                           End::ClickOutside, End::HideColumn, End::Sort};
+  constexpr int kFirstRow = 1;
+  for (const EndedKind& k : kinds) {
+    for (const bool doubleClick : {false, true}) {
+      for (const Typing& typing : kTypings) {
+        for (const End end : kWays) {
+          SCOPED_TRACE(std::string(k.name) + (doubleClick ? ", opened by a double click, " : ", opened by F2, ") +
+                       typing.name + ", ended by " + kEnds[static_cast<int>(end)].name);
+          kind_ = k.kind;
+          Prepare(k);
+          grid_->MoveToCell(kEditCol, kFirstRow);
+          Keys().Settle();
+          const std::string key = grid_->Cells(kKeyCol, kFirstRow);
+          if (doubleClick) {
+            const fw::TRect r = grid_->CellRect(kEditCol, kFirstRow);
+            const LPARAM at = MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+            for (const UINT down : {static_cast<UINT>(WM_LBUTTONDOWN), static_cast<UINT>(WM_LBUTTONDBLCLK)}) {
+              PostMessageA(grid_->Handle(), down, MK_LBUTTON, at);
+              PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
+            }
+            Keys().Settle();
+            // The double click leaves the caret where it fell: the keys below go on from the text's end.
+          } else {
+            Keys().Press(VK_F2);
+          }
+          ASSERT_TRUE(grid_->Editing());
+          heard_.clear();
+          if (typing.beforeUp) Keys().Burst(k.change);
+          const std::string checked = EditorText();
+          Keys().Press(VK_UP);
+          ASSERT_TRUE(grid_->Editing()) << "the editor closed on Up";
+          ASSERT_EQ(grid_->Row(), kFirstRow);
+          std::vector<std::string> atUp = heard_;
+          heard_.clear();
+          if (typing.afterUp) {
+            Keys().Burst(typing.beforeUp ? std::vector<WORD>{VK_END, VK_BACK} : k.change);
+          }
+          const std::string left = EditorText();
+          EndBy(end);
+          grid_->UnHideColumnsAll();
+          Keys().Settle();
+          const int row = RowOf(key);
+          ASSERT_GE(row, 0);
+          const std::string cell = CellText(kEditCol, row);
+          std::vector<std::string> ending = heard_;
+          heard_.clear();
+          grid_->HideCellEditor();
+          grid_->MoveToCell(kOtherCol + 1, kOtherRow + 1);
+          Keys().Settle();
+          EXPECT_EQ(HeardText(heard_), " nothing") << "told late";
+
+          // The Up checks and tells the change typed before it; the end, the change typed after it.
+          const std::string edited = "(" + std::to_string(kEditCol) + ",";
+          std::vector<std::string> expectedAtUp;
+          if (typing.beforeUp) expectedAtUp = {"validate" + edited + std::to_string(kFirstRow) + ") " + checked,
+                                               "changed" + edited + std::to_string(kFirstRow) + ") " + checked};
+          EXPECT_EQ(atUp, expectedAtUp) << HeardText(atUp);
+          const bool changesAtEnd = typing.afterUp && end != End::Escape;
+          EXPECT_EQ(cell, changesAtEnd ? left : checked);
+          std::vector<std::string> expected;
+          if (changesAtEnd) expected = {"validate" + edited, "changed" + edited};
+          EXPECT_EQ(ending.size(), expected.size()) << HeardText(ending);
+          for (std::size_t i = 0; i < expected.size() && i < ending.size(); ++i) {
+            EXPECT_EQ(ending[i].rfind(expected[i], 0), 0u) << HeardText(ending);
+            EXPECT_EQ(ending[i].substr(ending[i].find(") ") + 2), cell) << HeardText(ending);
+          }
+        }
+      }
+    }
+  }
 }
 
 // Each drop-down and spin kind writes back a value of its own form (a colour's name, a memo's lines each with its

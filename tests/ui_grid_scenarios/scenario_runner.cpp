@@ -151,9 +151,8 @@ LONG CALLBACK RememberThrowSite(EXCEPTION_POINTERS* info) {
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
-// The check that an edit a user's step closes told its change (scenario_event_checks.h): off while the
-// failures it finds on the suite's own seed wait in pending/ to be told apart (edits left under a raising
-// OnCellsChanged handler, an edit left after an added node).
+// The check that an edit a user's step or the scenario's end closes told its change (scenario_event_checks.h):
+// off while the failures it finds wait in pending/ to be told apart.
 constexpr bool kClosedEditsTold = false;
 
 class Run {
@@ -2935,10 +2934,10 @@ class Run {
   // expanded, the rows still hidden block by block, every column but the key column), and every row must
   // stand where the model has it, with its texts.
   void ShowEverything() {
-    // Not a part of the last action: what that did is judged once, at its own check. A program's step: an edit
-    // it ends is not held to the check of an edit a user's step closes.
+    // Not a part of the last action: what that did is judged once, at its own check. A program's step, but the
+    // edit it ends is the user's: its value is checked and told as the program ends it, as a user's step would.
     StartOwnStep(nullptr);
-    changeEvents_.BeginStep(false, false);
+    changeEvents_.BeginStep(false, kClosedEditsTold);
     Allowance allow;
     AddEditCells(allow);
     // Each call ends an open edit first: a validation handler that raises at every call stops them all, the

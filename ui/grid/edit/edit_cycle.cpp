@@ -31,6 +31,14 @@ void TGridEditing::ForgetTypedChar() { typedChar_ = 0; }
 void TGridEditing::DropPendingValidation() { validatePending_ = false; }
 void TGridEditing::EndEditorShown() { editing_ = false; }
 
+bool TGridEditing::GoOnWithOpenEdit() {
+  // The check ended nothing: what is typed from now on is measured against the value it accepted (the cell's
+  // text, which the check took as the text held) and checked as the edit ends, however it ends.
+  if (!editing_ || validatePending_ || !q.EditorMode() || !(editCell_ == q.CurrentDisplCell())) return false;
+  validatePending_ = true;
+  return true;
+}
+
 void TGridEditing::SaveEditOriginal(int ACol, int ARow) {
   // An editor control stays open while the current cell moves (a program's selection, the focus coming
   // back): its edit belongs to the cell it was opened on until it closes. An editor open on the current cell

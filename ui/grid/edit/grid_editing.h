@@ -286,6 +286,10 @@ class TGridEditing final : public TEditorHost {
   bool GridSelectCell(TDisplCol col, TDisplRow row);
   void ForgetTypedChar();
   void EndEditorShown();
+  // After a key the text editor checked its value on and passed to the grid: an editor still open on its cell
+  // (the grid kept the current cell: Up on the first row) goes on with the edit, from the value the check
+  // accepted. True when it does: the editor starts again from what it shows.
+  bool GoOnWithOpenEdit();
   // What the grid's own editing members ask of the state: the cell the edit belongs to, the Tab walk's
   // changing events asked, the editor's active mark ended by a click, and an Enter ignored while an editor's
   // key replays.

@@ -275,6 +275,10 @@ void TVxInplaceEdit::HandleMessage(fw::TMessage& Message) {
       bool verticalMove = false;
       if (WMKeyDown(Message, verticalMove)) return;
       fw::TInplaceEdit::WndProc(Message);
+      if (grid_->EditPart().GoOnWithOpenEdit()) {
+        grid_->GetCurrentCellRaw(rawAtFill_);
+        StartFromShownText();
+      }
       if (verticalMove && grid_->MouseActions()->DisjunctRowSelect()) {
         grid_->ClearRowSelect();
         grid_->EditPart().SelectShownRow(TDisplRow{grid_->Row()}, true);
