@@ -17,13 +17,21 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 // A first-row cell under edit, which tells nothing of the columns.
 const char kEditedHead[] = "\x01(edited)";
 
-// The same columns: every head the same, but for a cell under edit in either.
+// The same columns: every head the same, but for a cell under edit in either. One head that differs while no
+// head is under edit is a cell of the first row written (a program's write there): no rearrangement of the
+// columns changes a single head, and adding or taking columns changes their count.
 bool SameColumns(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   if (a.size() != b.size()) return false;
+  int differing = 0;
+  bool edited = false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i] && a[i] != kEditedHead && b[i] != kEditedHead) return false;
+    if (a[i] == kEditedHead || b[i] == kEditedHead) {
+      edited = true;
+    } else if (a[i] != b[i]) {
+      ++differing;
+    }
   }
-  return true;
+  return differing == 0 || (differing == 1 && !edited);
 }
 
 }  // namespace
