@@ -348,6 +348,9 @@ class TGridEditing final : public TEditorHost {
   // The edit cycle's state as the grid's getters give it; the other concerns read an editor other than the text
   // editor open, the control that edits and the value before the edit here.
   bool ValidatePending() const;
+  // The text editor's value was checked as its edit would end, but the editor stays open on its cell (an arrow
+  // key the grid did not follow): the edit goes on, and what it is left holding is checked again as it ends.
+  void EditGoesOn() { validatePending_ = true; }
   // An edit whose value waits for its check (its editor open, or closed by a step that moved nothing) is
   // checked now, as a move of the current cell checks it: its editor writes back, and the value its edit left
   // in the cell it edited is validated (and told). False when the check refused it: the editor is open on it

@@ -274,7 +274,13 @@ void TVxInplaceEdit::HandleMessage(fw::TMessage& Message) {
       const FlagScope quiet = grid_->EditPart().EditorLoadRunIf(Message.WParam == VK_ESCAPE);
       bool verticalMove = false;
       if (WMKeyDown(Message, verticalMove)) return;
+      const int colBefore = grid_->Col(), rowBefore = grid_->Row();
       fw::TInplaceEdit::WndProc(Message);
+      // The arrow checked the value as if the edit ended; where the grid moved nowhere (the first or the last
+      // row, a cell no move enters) the editor is still open on its cell and the edit goes on.
+      if (verticalMove && grid_->Editing() && grid_->Col() == colBefore && grid_->Row() == rowBefore) {
+        grid_->EditPart().EditGoesOn();
+      }
       if (verticalMove && grid_->MouseActions()->DisjunctRowSelect()) {
         grid_->ClearRowSelect();
         grid_->EditPart().SelectShownRow(TDisplRow{grid_->Row()}, true);
