@@ -627,7 +627,8 @@ class Run {
         DoSort(model_.RealCol(Pick(action.a, grid_->ColCount())), action.b % 2 == 1);
         return;
       case Act::UnSort:
-        Caller([&] { grid_->UnSort(); });
+        // UnSort ends an open edit first: a check of it that raises stops the call before any row went back.
+        unsortStopped_ = !CallerChanged([&] { grid_->UnSort(); });
         allow.orderFree = true;
         break;
       case Act::Group: {
@@ -1494,6 +1495,9 @@ class Run {
       orderBeforeSort_.reset();
     }
     if (act != Act::UnSort) return;
+    // An UnSort the edit's raising check stopped left the rows as they stood: the sort stands, and so does the
+    // order from before it, which the next UnSort gives back.
+    if (std::exchange(unsortStopped_, false)) return;
     const bool judged = sortKnown_ && !raiseArmed_;
     // Without a sort since the last UnSort the rows stay as they are.
     const std::vector<std::string> expected = orderBeforeSort_ ? *orderBeforeSort_ : KeyedRows(orderAtActionStart_);
@@ -3842,6 +3846,7 @@ class Run {
   bool sortKnown_ = true;
   bool headerSorted_ = false;  // OnClickSort fired since the last check: the header sorted
   bool raiseArmed_ = false;
+  bool unsortStopped_ = false;  // the last UnSort raised before any row went back
   bool rowsChangedSinceSort_ = false;
   bool nodesMovedApart_ = false;  // a sort or a move put rows among the nodes' rows (CheckNodeMarks)
   bool nodesLevel_ = false;  // every node was contracted at once: their level may be open (state_checks.h)
