@@ -83,19 +83,15 @@ void ChangeEventChecks::BeginStep(bool user, bool closing) {
   found_.clear();
   seenByCheckBox_.clear();
   seenByCellsChanged_.clear();
-  editedCell_.reset();
   toldInStep_.reset();
   underWay_.reset();
   told_.clear();
   problem_.clear();
   if (grid_ == nullptr) return;
   editorOpen_ = grid_->Editing();
-  if (EditUnderWay()) {
-    const TDisplCell edited = grid_->EditPart().EditedCell();
-    if (edited.Col.Index() >= 0 && edited.Col.Index() < grid_->ColCount()) {
-      editedCell_ = KeyOfCell(grid_->RealOf(edited.Col).Index(), edited.Row.Index());
-    }
-  }
+  // Its cell first (the first row's heads leave it out); the text it holds apart from the edit once the edits
+  // of moved columns are forgotten.
+  if (const std::optional<CellKey> cell = EditUnderWayCell()) underWay_.emplace(*cell, std::string());
   // An edit goes on while its editor shows or its value waits for its check (an editor a scroll closed); one
   // whose columns moved since it opened names its cell by another column now.
   std::vector<std::string> heads = ColumnHeads();
@@ -107,8 +103,11 @@ void ChangeEventChecks::BeginStep(bool user, bool closing) {
     if (key.empty()) continue;
     for (int col = 0; col < realCols; ++col) found_[{key, col}] = grid_->GetRawCellText(col, row);
   }
-  if (const std::optional<CellKey> cell = EditUnderWayCell()) {
-    if (const std::optional<std::string> held = TextBefore(*cell)) underWay_.emplace(*cell, *held);
+  if (!underWay_) return;
+  if (const std::optional<std::string> held = TextBefore(underWay_->first)) {
+    underWay_->second = *held;
+  } else {
+    underWay_.reset();
   }
 }
 
@@ -165,10 +164,11 @@ std::vector<std::string> ChangeEventChecks::ColumnHeads(const std::optional<Cell
   const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
   const std::string firstKey = grid_->RowCount() > 0 ? grid_->GetRawCellText(*keyCol_, 0) : std::string();
   for (int col = 0; col < realCols; ++col) {
-    // A cell of the first row under edit changes as it is typed, a box's as it is toggled: it tells nothing of
-    // the columns.
+    // A cell of the first row under edit (of the merged area under edit) changes as it is typed, a box's as it
+    // is toggled: it tells nothing of the columns.
     const CellKey cell{firstKey, col};
-    const bool edited = !firstKey.empty() && (opened_.count(cell) != 0 || editedCell_ == cell || toggled == cell ||
+    const bool underEdit = underWay_ && underWay_->first == CellKey{firstKey, grid_->BaseCellOf(col, 0).X};
+    const bool edited = !firstKey.empty() && (opened_.count(cell) != 0 || underEdit || toggled == cell ||
                                               seenByCheckBox_.count(cell) != 0);
     heads.push_back(grid_->RowCount() == 0 ? "" : edited ? kEditedHead : grid_->GetRawCellText(col, 0));
   }
@@ -220,7 +220,7 @@ std::string ChangeEventChecks::Problem() {
   // then on (a write of the text the cell holds already changes nothing); a step that closed the editor wrote the
   // edit's own value back. The text the step's keys typed into the editor (a paste into it), which OnEditChange
   // told, is the user's.
-  if (!userStep_ && grid_ != nullptr && editedCell_ && EditUnderWay() && grid_->Editing() == editorOpen_ &&
+  if (!userStep_ && grid_ != nullptr && underWay_ && EditUnderWay() && grid_->Editing() == editorOpen_ &&
       ColumnsAsFound()) {
     for (auto& [cell, held] : opened_) {
       const auto found = found_.find(cell);

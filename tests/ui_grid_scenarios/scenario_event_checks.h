@@ -74,12 +74,10 @@ class ChangeEventChecks {
   // What the events of the step saw: a cell's text at its last event.
   std::map<CellKey, std::string> seenByCheckBox_;
   std::map<CellKey, std::string> seenByCellsChanged_;
-  // The cell of the edit under way at the step's start (its editor open, or its value waiting for its check), and
-  // whether its editor was open.
-  std::optional<CellKey> editedCell_;
+  // Whether an editor was open at the step's start.
   bool editorOpen_ = false;
-  // The edit under way at the step's start (shown or waiting for its check), with the text its cell held apart
-  // from it; every cell one OnCellsChanged named in the step.
+  // The edit under way at the step's start (its editor shown or its value waiting for its check): its cell, a
+  // merged area's base, with the text the cell held apart from it; every cell one OnCellsChanged named in the step.
   std::optional<std::pair<CellKey, std::string>> underWay_;
   std::set<CellKey> told_;
   // The last text OnEditChange told in the open edit; none once an editor opens.
