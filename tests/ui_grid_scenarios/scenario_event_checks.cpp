@@ -86,6 +86,7 @@ void ChangeEventChecks::BeginStep(bool user, bool closing) {
   toldInStep_.reset();
   underWay_.reset();
   told_.clear();
+  programWrote_.clear();
   problem_.clear();
   if (grid_ == nullptr) return;
   editorOpen_ = grid_->Editing();
@@ -204,6 +205,12 @@ void ChangeEventChecks::CellsChanged(int left, int top, int right, int bottom) {
   seenByCellsChanged_[*cell] = now;
 }
 
+void ChangeEventChecks::ProgramWrote(int realCol, int row, const std::string& text) {
+  if (row < 0 || row >= grid_->RowCount()) return;
+  const fw::TPoint base = grid_->BaseCellOf(realCol, row);
+  if (const std::optional<CellKey> cell = KeyOfCell(base.X, base.Y)) programWrote_[*cell] = text;
+}
+
 void ChangeEventChecks::EditChanged(const std::string& text) {
   if (lastEditText_ && *lastEditText_ == text) {
     Note("OnEditChange told " + Quoted(text) + " twice in a row in one edit");
@@ -218,14 +225,16 @@ std::string ChangeEventChecks::Problem() {
   // A program's step that wrote a cell under an edit under way all through it (its editor open all through, or
   // closed with its value waiting for its check all through) gave it the text the edit is measured against from
   // then on (a write of the text the cell holds already changes nothing); a step that closed the editor wrote the
-  // edit's own value back. The text the step's keys typed into the editor (a paste into it), which OnEditChange
-  // told, is the user's.
-  if (!userStep_ && grid_ != nullptr && underWay_ && EditUnderWay() && grid_->Editing() == editorOpen_ &&
-      ColumnsAsFound()) {
+  // edit's own value back, unless the program wrote the cell itself and it holds what the program wrote. The text
+  // the step's keys typed into the editor (a paste into it), which OnEditChange told, is the user's.
+  if (!userStep_ && grid_ != nullptr && underWay_ && EditUnderWay() && ColumnsAsFound()) {
+    const bool editorAsFound = grid_->Editing() == editorOpen_;
     for (auto& [cell, held] : opened_) {
       const auto found = found_.find(cell);
+      const auto written = programWrote_.find(cell);
       const std::string now = TextAt(cell);
-      if (found != found_.end() && found->second != now && toldInStep_ != now) held = now;
+      const bool programs = editorAsFound || (written != programWrote_.end() && written->second == now);
+      if (found != found_.end() && found->second != now && toldInStep_ != now && programs) held = now;
     }
   }
   BeginStep(userStep_, closingStep_);

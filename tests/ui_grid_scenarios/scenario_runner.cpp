@@ -962,6 +962,7 @@ class Run {
       const TEditorType kind = ScenarioEditorAt(kindIndex).kind;
       const std::string text = action.c % 2 == 1 ? std::string() : CycleSampleText(kind, action.c);
       Caller([&] { WriteCellAsProgram(*grid_, realCol, row, text); });
+      changeEvents_.ProgramWrote(realCol, row, text);
       model_.rows[static_cast<size_t>(model_.ShownIndex(row))].texts[static_cast<size_t>(realCol)] = text;
     }
     cycle_.armed = true;
@@ -2705,6 +2706,7 @@ class Run {
     const fw::TPoint base =
         grid_->IsMergedCell(realCol, row) ? grid_->BaseCellOf(realCol, row) : fw::TPoint{realCol, row};
     Caller([&] { WriteCellAsProgram(*grid_, realCol, row, action.text); });
+    changeEvents_.ProgramWrote(realCol, row, action.text);
     const int m = model_.ShownIndex(base.Y);
     if (m >= 0 && base.X >= 0 && base.X < model_.RealCols())
       model_.rows[static_cast<size_t>(m)].texts[static_cast<size_t>(base.X)] = action.text;
