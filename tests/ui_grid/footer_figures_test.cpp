@@ -510,7 +510,9 @@ const Operation kOperations[] = {
     {"rows inserted and removed by the program",
      [](FooterFiguresTable& t) {
        t.grid_->InsertRows(3, 2);
-       for (int i = 0; i < 2; ++i) t.model_.push_back(ModelRow{"", "", std::vector<std::string>(kFigureKinds), false, {}});
+       for (int i = 0; i < 2; ++i) {
+         t.model_.push_back(ModelRow{"", "", std::vector<std::string>(kFigureKinds), false, {}});
+       }
        t.Check("two inserted");
        const std::string first = t.KeyAt(5), second = t.KeyAt(6);
        t.grid_->RemoveRows(5, 2);
