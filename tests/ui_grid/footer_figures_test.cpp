@@ -62,6 +62,9 @@ struct ModelRow {
   std::string group;
   std::vector<std::string> texts;
   bool hidden = false;
+  // The kinds whose cell a merged area covers: the cell reads as the area's text (its entry in texts), with no
+  // figure of its own.
+  std::set<int> covered;
 };
 
 struct Case {
@@ -116,7 +119,7 @@ class FooterFiguresTest : public GridUnitTest {
     grid_->SetCells(kCountCol, 0, kCountHeader);
     model_.clear();
     for (int r = 0; r < kFigureRowCount; ++r) {
-      ModelRow row{kFigureRows[r].key, kFigureRows[r].group, {}, false};
+      ModelRow row{kFigureRows[r].key, kFigureRows[r].group, {}, false, {}};
       grid_->SetCells(kRowKeyCol, r + 1, row.key);
       grid_->SetCells(kGroupByCol, r + 1, row.group);
       for (int k = 0; k < kFigureKinds; ++k) {
@@ -170,11 +173,13 @@ class FooterFiguresTest : public GridUnitTest {
   }
 
   FooterFigures Expected(int kind, bool withHidden) const {
-    std::vector<std::string> texts;
+    std::vector<DataCell> cells;
     for (const ModelRow& row : model_) {
-      if (withHidden || !row.hidden) texts.push_back(row.texts[static_cast<size_t>(kind)]);
+      if (withHidden || !row.hidden) {
+        cells.push_back(DataCell{row.texts[static_cast<size_t>(kind)], !row.covered.contains(kind)});
+      }
     }
-    return FiguresOf(texts, format_);
+    return FiguresOf(cells, format_);
   }
 
   // After every step: the grid shows the model's rows, the footer shows each kind's figure over the data rows
@@ -380,7 +385,7 @@ void InsertOnHeaderOfX(FooterFiguresTable& t, int& header) {
   for (int col = 0; col < t.grid_->ColCount(); ++col) {
     EXPECT_EQ(t.grid_->GetRawCellText(col, header), texts[static_cast<size_t>(col)]);
   }
-  t.model_.push_back(ModelRow{"", "x", std::vector<std::string>(kFigureKinds), false});
+  t.model_.push_back(ModelRow{"", "x", std::vector<std::string>(kFigureKinds), false, {}});
   t.Check("the Insert key on x's header");
 }
 
@@ -417,7 +422,7 @@ const Operation kOperations[] = {
        if (::testing::Test::HasFatalFailure()) return;
        EXPECT_FALSE(t.grid_->IsSummaryRow(summary));
        EXPECT_TRUE(t.grid_->IsSummaryRow(summary + 1));
-       t.model_.push_back(ModelRow{"", "", std::vector<std::string>(kFigureKinds), false});
+       t.model_.push_back(ModelRow{"", "", std::vector<std::string>(kFigureKinds), false, {}});
      }},
     {"a group header removed with its rows",
      [](FooterFiguresTable& t) {
@@ -474,13 +479,26 @@ const Operation kOperations[] = {
        t.grid_->MoveColumn(kFirstFigureCol + 2, kFirstFigureCol + 4);
        ASSERT_FALSE(t.grid_->IsMergedCell(t.ColumnOf(2), 4));
      }},
+    {"a typed edit of a merged area's base, the area covering the next column's cell",
+     [](FooterFiguresTable& t) {
+       // The maximum's and the distinct's cells of a row merged: the distinct's column reads the area's text, so
+       // the edit of the maximum's cell changes both columns' figures (a text the distinct column holds already).
+       t.grid_->MergeCells(kFirstFigureCol + 3, 2, 2, 1);
+       t.grid_->UpdateFooterRow(-1);
+       const std::string key = t.KeyAt(2);
+       t.Find(key).covered.insert(4);
+       t.Find(key).texts[4] = t.Find(key).texts[3];
+       t.Check("merged");
+       t.TypeInto(3, 2, "fig");
+       t.Find(key).texts[4] = "fig";
+     }},
     {"a row inserted by the Insert key",
      [](FooterFiguresTable& t) {
        t.ClickCell(kFirstFigureCol, 4);
        const int rows = t.grid_->RowCount();
        t.Press(VK_INSERT);
        ASSERT_EQ(t.grid_->RowCount(), rows + 1);
-       t.model_.push_back(ModelRow{"", "", std::vector<std::string>(kFigureKinds), false});
+       t.model_.push_back(ModelRow{"", "", std::vector<std::string>(kFigureKinds), false, {}});
      }},
     {"a row deleted by the Delete key",
      [](FooterFiguresTable& t) {
@@ -492,7 +510,9 @@ const Operation kOperations[] = {
     {"rows inserted and removed by the program",
      [](FooterFiguresTable& t) {
        t.grid_->InsertRows(3, 2);
-       for (int i = 0; i < 2; ++i) t.model_.push_back(ModelRow{"", "", std::vector<std::string>(kFigureKinds), false});
+       for (int i = 0; i < 2; ++i) {
+         t.model_.push_back(ModelRow{"", "", std::vector<std::string>(kFigureKinds), false, {}});
+       }
        t.Check("two inserted");
        const std::string first = t.KeyAt(5), second = t.KeyAt(6);
        t.grid_->RemoveRows(5, 2);
@@ -644,7 +664,7 @@ TEST_F(FooterFiguresTable, AChangeHandlerThatRaisesLeavesTheFooterRight) {
     MakeGrid(Case{true, hiddenBefore, '.'});
     grid_->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("handler"); };
     EXPECT_THROW(grid_->InsertRows(3, 2), fw::Exception);
-    for (int i = 0; i < 2; ++i) model_.push_back(ModelRow{"", "", std::vector<std::string>(kFigureKinds), false});
+    for (int i = 0; i < 2; ++i) model_.push_back(ModelRow{"", "", std::vector<std::string>(kFigureKinds), false, {}});
     Check("two rows inserted");
     grid_->OnCellsChanged = nullptr;
     grid_->Free();

@@ -69,6 +69,7 @@ enum class End {
   PageUp,
   Escape,
   ClickOtherCell,
+  ClickBesideTheColumns,
   ClickOutside,
   ScrollBar,
   Wheel,
@@ -97,6 +98,7 @@ constexpr EndRow kEnds[] = {
     {End::PageUp, "Page Up"},
     {End::Escape, "Escape"},
     {End::ClickOtherCell, "a click on another cell"},
+    {End::ClickBesideTheColumns, "a click on the grid beside its last column"},
     {End::ClickOutside, "a click outside the grid"},
     {End::ScrollBar, "the scroll bar"},
     {End::Wheel, "the wheel"},
@@ -205,6 +207,13 @@ class EditEndEventsTest : public PickerEditorTest {
       case End::ClickOtherCell: {
         const fw::TRect r = grid_->CellRect(kOtherCol, kOtherRow);
         Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        break;
+      }
+      case End::ClickBesideTheColumns: {
+        // The grid's own empty ground right of its last column, on another row: no cell is there.
+        const fw::TRect r = grid_->CellRect(grid_->ColCount() - 1, kOtherRow);
+        ASSERT_LT(r.Right + 10, grid_->ClientWidth());
+        Click(r.Right + 10, (r.Top + r.Bottom) / 2);
         break;
       }
       case End::ClickOutside: {
@@ -568,6 +577,56 @@ TEST_F(EditEndEventsTest, AProgramStepThatClosesAFocusedEditorLeavesTheFocusWith
       const int row = grid_->Row();
       Keys().Press(VK_DOWN);
       EXPECT_EQ(grid_->Row(), row + 1) << "the arrow was lost";
+    }
+  }
+}
+
+// The text editor checks its value when an arrow key would leave it at the end of its text; where the grid then
+// moves nowhere (Up on the first row, Down on the last) the editor stays open on its cell and the edit goes on:
+// what the user types after it is kept, checked and told once as the edit ends, each way; an edit left unchanged
+// tells nothing.
+TEST_F(EditEndEventsTest, AnEditGoingOnAfterAnArrowTheGridDidNotFollowTellsItsLaterChange) {
+  const EndedKind text = EndedKinds().front();
+  std::vector<std::string> told;
+  grid_->OnCellsChanged = [this, &told](fw::TObject*, const fw::TRect& cells) {
+    told.push_back("(" + std::to_string(cells.Left) + "," + std::to_string(cells.Top) + ") " +
+                   grid_->Cells(cells.Left, cells.Top));
+  };
+  struct Refusal {
+    const char* name;
+    WORD key;
+  };
+  const Refusal refusals[] = {{"Up on the first row", VK_UP}, {"Down on the last row", VK_DOWN}};
+  for (const Refusal& refusal : refusals) {
+    for (const End end : {End::Enter, End::Tab, End::ClickOtherCell, End::ClickBesideTheColumns, End::ClickOutside}) {
+      for (const Left left : {Left::Unchanged, Left::Changed}) {
+        SCOPED_TRACE(std::string(refusal.name) + ", " + Described(left) + ", ended by " +
+                     kEnds[static_cast<int>(end)].name);
+        kind_ = text.kind;
+        Prepare(text);
+        const int col = kEditCol;
+        const int row = refusal.key == VK_UP ? 1 : grid_->RowCount() - 1;
+        grid_->MoveToCell(col, row);
+        Keys().Settle();
+        Keys().Press(VK_F2);
+        ASSERT_TRUE(grid_->Editing());
+        Keys().Press(refusal.key);
+        ASSERT_TRUE(grid_->Editing());
+        ASSERT_EQ(grid_->Row(), row);
+        if (left == Left::Changed) Keys().Burst(text.change);
+        told.clear();
+        EndBy(end);
+        grid_->HideCellEditor();
+        grid_->MoveToCell(kOtherCol + 1, kOtherRow + 1);
+        Keys().Settle();
+        const std::string now = grid_->Cells(col, row);
+        std::vector<std::string> expected;
+        if (left == Left::Changed) {
+          EXPECT_EQ(now, text.opening + "z") << "the user's change was lost";
+          expected.push_back("(" + std::to_string(col) + "," + std::to_string(row) + ") " + now);
+        }
+        EXPECT_EQ(told, expected);
+      }
     }
   }
 }

@@ -17,13 +17,21 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 // A first-row cell under edit, which tells nothing of the columns.
 const char kEditedHead[] = "\x01(edited)";
 
-// The same columns: every head the same, but for a cell under edit in either.
+// The same columns: every head the same, but for a cell under edit in either. One head that differs while no
+// head is under edit is a cell of the first row written (a program's write there): no rearrangement of the
+// columns changes a single head, and adding or taking columns changes their count.
 bool SameColumns(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   if (a.size() != b.size()) return false;
+  int differing = 0;
+  bool edited = false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i] && a[i] != kEditedHead && b[i] != kEditedHead) return false;
+    if (a[i] == kEditedHead || b[i] == kEditedHead) {
+      edited = true;
+    } else if (a[i] != b[i]) {
+      ++differing;
+    }
   }
-  return true;
+  return differing == 0 || (differing == 1 && !edited);
 }
 
 }  // namespace
@@ -75,19 +83,16 @@ void ChangeEventChecks::BeginStep(bool user, bool closing) {
   found_.clear();
   seenByCheckBox_.clear();
   seenByCellsChanged_.clear();
-  editedCell_.reset();
   toldInStep_.reset();
   underWay_.reset();
   told_.clear();
+  programWrote_.clear();
   problem_.clear();
   if (grid_ == nullptr) return;
   editorOpen_ = grid_->Editing();
-  if (EditUnderWay()) {
-    const TDisplCell edited = grid_->EditPart().EditedCell();
-    if (edited.Col.Index() >= 0 && edited.Col.Index() < grid_->ColCount()) {
-      editedCell_ = KeyOfCell(grid_->RealOf(edited.Col).Index(), edited.Row.Index());
-    }
-  }
+  // Its cell first (the first row's heads leave it out); the text it holds apart from the edit once the edits
+  // of moved columns are forgotten.
+  if (const std::optional<CellKey> cell = EditUnderWayCell()) underWay_.emplace(*cell, std::string());
   // An edit goes on while its editor shows or its value waits for its check (an editor a scroll closed); one
   // whose columns moved since it opened names its cell by another column now.
   std::vector<std::string> heads = ColumnHeads();
@@ -99,8 +104,11 @@ void ChangeEventChecks::BeginStep(bool user, bool closing) {
     if (key.empty()) continue;
     for (int col = 0; col < realCols; ++col) found_[{key, col}] = grid_->GetRawCellText(col, row);
   }
-  if (const std::optional<CellKey> cell = EditUnderWayCell()) {
-    if (const std::optional<std::string> held = TextBefore(*cell)) underWay_.emplace(*cell, *held);
+  if (!underWay_) return;
+  if (const std::optional<std::string> held = TextBefore(underWay_->first)) {
+    underWay_->second = *held;
+  } else {
+    underWay_.reset();
   }
 }
 
@@ -157,10 +165,11 @@ std::vector<std::string> ChangeEventChecks::ColumnHeads(const std::optional<Cell
   const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
   const std::string firstKey = grid_->RowCount() > 0 ? grid_->GetRawCellText(*keyCol_, 0) : std::string();
   for (int col = 0; col < realCols; ++col) {
-    // A cell of the first row under edit changes as it is typed, a box's as it is toggled: it tells nothing of
-    // the columns.
+    // A cell of the first row under edit (of the merged area under edit) changes as it is typed, a box's as it
+    // is toggled: it tells nothing of the columns.
     const CellKey cell{firstKey, col};
-    const bool edited = !firstKey.empty() && (opened_.count(cell) != 0 || editedCell_ == cell || toggled == cell ||
+    const bool underEdit = underWay_ && underWay_->first == CellKey{firstKey, grid_->BaseCellOf(col, 0).X};
+    const bool edited = !firstKey.empty() && (opened_.count(cell) != 0 || underEdit || toggled == cell ||
                                               seenByCheckBox_.count(cell) != 0);
     heads.push_back(grid_->RowCount() == 0 ? "" : edited ? kEditedHead : grid_->GetRawCellText(col, 0));
   }
@@ -196,6 +205,12 @@ void ChangeEventChecks::CellsChanged(int left, int top, int right, int bottom) {
   seenByCellsChanged_[*cell] = now;
 }
 
+void ChangeEventChecks::ProgramWrote(int realCol, int row, const std::string& text) {
+  if (row < 0 || row >= grid_->RowCount()) return;
+  const fw::TPoint base = grid_->BaseCellOf(realCol, row);
+  if (const std::optional<CellKey> cell = KeyOfCell(base.X, base.Y)) programWrote_[*cell] = text;
+}
+
 void ChangeEventChecks::EditChanged(const std::string& text) {
   if (lastEditText_ && *lastEditText_ == text) {
     Note("OnEditChange told " + Quoted(text) + " twice in a row in one edit");
@@ -210,14 +225,16 @@ std::string ChangeEventChecks::Problem() {
   // A program's step that wrote a cell under an edit under way all through it (its editor open all through, or
   // closed with its value waiting for its check all through) gave it the text the edit is measured against from
   // then on (a write of the text the cell holds already changes nothing); a step that closed the editor wrote the
-  // edit's own value back. The text the step's keys typed into the editor (a paste into it), which OnEditChange
-  // told, is the user's.
-  if (!userStep_ && grid_ != nullptr && editedCell_ && EditUnderWay() && grid_->Editing() == editorOpen_ &&
-      ColumnsAsFound()) {
+  // edit's own value back, unless the program wrote the cell itself and it holds what the program wrote. The text
+  // the step's keys typed into the editor (a paste into it), which OnEditChange told, is the user's.
+  if (!userStep_ && grid_ != nullptr && underWay_ && EditUnderWay() && ColumnsAsFound()) {
+    const bool editorAsFound = grid_->Editing() == editorOpen_;
     for (auto& [cell, held] : opened_) {
       const auto found = found_.find(cell);
+      const auto written = programWrote_.find(cell);
       const std::string now = TextAt(cell);
-      if (found != found_.end() && found->second != now && toldInStep_ != now) held = now;
+      const bool programs = editorAsFound || (written != programWrote_.end() && written->second == now);
+      if (found != found_.end() && found->second != now && toldInStep_ != now && programs) held = now;
     }
   }
   BeginStep(userStep_, closingStep_);

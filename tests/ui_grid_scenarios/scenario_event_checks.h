@@ -40,6 +40,9 @@ class ChangeEventChecks {
   // After the step (or a part of it that is checked on its own): what differs, empty when every event told a
   // change; the cells as they are now become those the next part finds.
   std::string Problem();
+  // The runner, as the program, wrote a cell itself in the step (real column, row), after whatever else the step
+  // did: its text is the program's even where the step closed an editor.
+  void ProgramWrote(int realCol, int row, const std::string& text);
 
  private:
   using CellKey = std::pair<std::string, int>;  // the row's key and the real column
@@ -74,14 +77,14 @@ class ChangeEventChecks {
   // What the events of the step saw: a cell's text at its last event.
   std::map<CellKey, std::string> seenByCheckBox_;
   std::map<CellKey, std::string> seenByCellsChanged_;
-  // The cell of the edit under way at the step's start (its editor open, or its value waiting for its check), and
-  // whether its editor was open.
-  std::optional<CellKey> editedCell_;
+  // Whether an editor was open at the step's start.
   bool editorOpen_ = false;
-  // The edit under way at the step's start (shown or waiting for its check), with the text its cell held apart
-  // from it; every cell one OnCellsChanged named in the step.
+  // The edit under way at the step's start (its editor shown or its value waiting for its check): its cell, a
+  // merged area's base, with the text the cell held apart from it; every cell one OnCellsChanged named in the step.
   std::optional<std::pair<CellKey, std::string>> underWay_;
   std::set<CellKey> told_;
+  // The cells the program wrote itself in the step (a merged area's base), with the texts it wrote.
+  std::map<CellKey, std::string> programWrote_;
   // The last text OnEditChange told in the open edit; none once an editor opens.
   std::optional<std::string> lastEditText_;
   // The last text OnEditChange told in the step.

@@ -626,7 +626,8 @@ class Run {
         DoSort(model_.RealCol(Pick(action.a, grid_->ColCount())), action.b % 2 == 1);
         return;
       case Act::UnSort:
-        Caller([&] { grid_->UnSort(); });
+        // UnSort ends an open edit first: a check of it that raises stops the call before any row went back.
+        unsortStopped_ = !CallerChanged([&] { grid_->UnSort(); });
         allow.orderFree = true;
         break;
       case Act::Group: {
@@ -960,6 +961,7 @@ class Run {
       const TEditorType kind = ScenarioEditorAt(kindIndex).kind;
       const std::string text = action.c % 2 == 1 ? std::string() : CycleSampleText(kind, action.c);
       Caller([&] { WriteCellAsProgram(*grid_, realCol, row, text); });
+      changeEvents_.ProgramWrote(realCol, row, text);
       model_.rows[static_cast<size_t>(model_.ShownIndex(row))].texts[static_cast<size_t>(realCol)] = text;
     }
     cycle_.armed = true;
@@ -1493,6 +1495,9 @@ class Run {
       orderBeforeSort_.reset();
     }
     if (act != Act::UnSort) return;
+    // An UnSort the edit's raising check stopped left the rows as they stood: the sort stands, and so does the
+    // order from before it, which the next UnSort gives back.
+    if (std::exchange(unsortStopped_, false)) return;
     const bool judged = sortKnown_ && !raiseArmed_;
     // Without a sort since the last UnSort the rows stay as they are.
     const std::vector<std::string> expected = orderBeforeSort_ ? *orderBeforeSort_ : KeyedRows(orderAtActionStart_);
@@ -2700,6 +2705,7 @@ class Run {
     const fw::TPoint base =
         grid_->IsMergedCell(realCol, row) ? grid_->BaseCellOf(realCol, row) : fw::TPoint{realCol, row};
     Caller([&] { WriteCellAsProgram(*grid_, realCol, row, action.text); });
+    changeEvents_.ProgramWrote(realCol, row, action.text);
     const int m = model_.ShownIndex(base.Y);
     if (m >= 0 && base.X >= 0 && base.X < model_.RealCols())
       model_.rows[static_cast<size_t>(m)].texts[static_cast<size_t>(base.X)] = action.text;
@@ -3847,6 +3853,7 @@ class Run {
   bool sortKnown_ = true;
   bool headerSorted_ = false;  // OnClickSort fired since the last check: the header sorted
   bool raiseArmed_ = false;
+  bool unsortStopped_ = false;  // the last UnSort raised before any row went back
   bool rowsChangedSinceSort_ = false;
   bool nodesMovedApart_ = false;  // a sort or a move put rows among the nodes' rows (CheckNodeMarks)
   bool nodesLevel_ = false;  // every node was contracted at once: their level may be open (state_checks.h)

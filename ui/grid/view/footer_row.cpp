@@ -82,11 +82,17 @@ void TVxStringGrid::FollowFooterFigures() {
     if (every) {
       UpdateFooter(-1);
     } else {
+      // A cell a merged area covers reads as the area's text, which its base cell holds, in the area's first
+      // column: while areas stand, a column's figures also follow the columns left of it.
+      const bool areas = MergedAreaCount() > 0;
+      bool leftChanged = false;
       for (int c = 0; c < inputs.allColCount; ++c) {
+        const bool changed = cells.ColumnChangedSince(c, seen.cellChanges);
+        leftChanged = leftChanged || changed;
         const std::uint8_t kind = inputs.calcTypes[static_cast<std::size_t>(c)];
         if (kind == fcNone) continue;
         // The program's own calculation may read any column: it follows every change of the cells.
-        if (kind == fcCustom || cells.ColumnChangedSince(c, seen.cellChanges)) UpdateFooter(c);
+        if (kind == fcCustom || changed || (areas && leftChanged)) UpdateFooter(c);
       }
     }
   }
