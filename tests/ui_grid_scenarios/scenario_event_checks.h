@@ -10,7 +10,7 @@
 //   text the step found; and from the text an earlier event of the step saw;
 // - OnEditChange: within one edit, each tells a text other than the one told before it;
 // - an edit a user's step closes, whose cell then holds another text than it held apart from the edit, told that
-//   change: one OnCellsChanged named its cell in the step (where the runner asks for it: kClosedEditsTold).
+//   change: one OnCellsChanged named its cell in the step (in a user's step and at the scenario's end).
 // Cells are followed by their rows' keys (the runner's key column), so rows that move keep their texts; a row
 // without a key yet (new in the step) is no row the step found, nor is a cell of a column that moved or came.
 #pragma once

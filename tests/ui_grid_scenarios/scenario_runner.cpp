@@ -151,10 +151,6 @@ LONG CALLBACK RememberThrowSite(EXCEPTION_POINTERS* info) {
   return EXCEPTION_CONTINUE_SEARCH;
 }
 
-// The check that an edit a user's step or the scenario's end closes told its change (scenario_event_checks.h):
-// off while the failures it finds wait in pending/ to be told apart.
-constexpr bool kClosedEditsTold = false;
-
 class Run {
  public:
   Run(fw::TApplication& app, const Scenario& scenario) : app_(app), scenario_(scenario), s_(scenario.settings) {}
@@ -518,7 +514,7 @@ class Run {
 
   void Do(const Action& action) {
     current_ = &action;
-    changeEvents_.BeginStep(IsUserAction(action.kind), kClosedEditsTold && IsUserAction(action.kind));
+    changeEvents_.BeginStep(IsUserAction(action.kind), IsUserAction(action.kind));
     lastThrowSite.clear();
     raisedNow_.clear();
     Allowance allow;
@@ -2943,7 +2939,7 @@ class Run {
     // Not a part of the last action: what that did is judged once, at its own check. A program's step, but the
     // edit it ends is the user's: its value is checked and told as the program ends it, as a user's step would.
     StartOwnStep(nullptr);
-    changeEvents_.BeginStep(false, kClosedEditsTold);
+    changeEvents_.BeginStep(false, true);
     Allowance allow;
     AddEditCells(allow);
     // Each call ends an open edit first: a validation handler that raises at every call stops them all, the

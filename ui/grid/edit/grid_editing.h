@@ -294,6 +294,10 @@ class TGridEditing final : public TEditorHost {
   // changing events asked, the editor's active mark ended by a click, and an Enter ignored while an editor's
   // key replays.
   TDisplCell EditedCell() const { return editCell_; }
+  // Columns shown or hidden move the shown place of the edit's cell: it is kept by its real column across them
+  // (a value waiting for its check is then checked in the cell it was typed in). -1 when the cell names none.
+  TRealCol EditedRealCol() const;
+  void EditedColumnNowAt(TRealCol col);
   bool ChangingAsked() const { return changingAsked_; }
   void EndEditorActive() { editorActive_ = false; }
   [[nodiscard]] FlagScope IgnoreEnterRun() { return FlagScope(ignoreEnter_); }
@@ -418,7 +422,7 @@ class TGridEditing final : public TEditorHost {
 
  private:
   // ---- The cell selection's steps, Enter's advance and the state --------------------------------------------
-  // defined in: cell_selection.cpp kind_host.cpp
+  // defined in: cell_selection.cpp kind_host.cpp editor_value.cpp
   TVxStringGrid& q;
 
   // An editor left as it opened (editor_value.cpp): the text it found put back into the current cell where the
