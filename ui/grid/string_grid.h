@@ -1692,9 +1692,6 @@ class TVxStringGrid : public TBaseGrid,
   // another row now). What the clipboard asks: an edit whose value waits for its check is checked and told before
   // a cut or paste writes the cells (false: the check refused it, and its editor is open on it again).
   void EndEditForProgram();
-  // The edit's cell by its real column, found again after columns were shown or hidden.
-  TRealCol EditedRealCol() const;
-  void EditedColumnNowAt(TRealCol col);
   bool CheckWaitingEdit();
   void ForgetValueBeforeEditRow();
   // The edit part as its kinds see it, for the getters of their controls, defined in the kinds' files.

@@ -90,17 +90,6 @@ void TGridEditing::EndEditForProgram() {
   if (!editing_) validatePending_ = false;
 }
 
-TRealCol TGridEditing::EditedRealCol() const {
-  const int col = editCell_.Col.Index();
-  return col >= 0 && col < q.ColCount() ? q.RealOf(editCell_.Col) : TRealCol{-1};
-}
-
-void TGridEditing::EditedColumnNowAt(TRealCol col) {
-  // A column hidden with the edit's cell in it keeps the shown place it had, as before.
-  if (col.Index() < 0 || q.IsHiddenColumn(col.Index())) return;
-  editCell_.Col = q.DisplOf(col);
-}
-
 void TGridEditing::ForgetValueBeforeEditRow() { valueBeforeEditRow_ = TRealRow{-1}; }
 
 void TGridEditing::ForgetEditControl(const fw::TComponent* component) {

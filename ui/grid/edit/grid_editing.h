@@ -294,10 +294,6 @@ class TGridEditing final : public TEditorHost {
   // changing events asked, the editor's active mark ended by a click, and an Enter ignored while an editor's
   // key replays.
   TDisplCell EditedCell() const { return editCell_; }
-  // Columns shown or hidden move the shown place of the edit's cell: it is kept by its real column across them
-  // (a value waiting for its check is then checked in the cell it was typed in). -1 when the cell names none.
-  TRealCol EditedRealCol() const;
-  void EditedColumnNowAt(TRealCol col);
   bool ChangingAsked() const { return changingAsked_; }
   void EndEditorActive() { editorActive_ = false; }
   [[nodiscard]] FlagScope IgnoreEnterRun() { return FlagScope(ignoreEnter_); }

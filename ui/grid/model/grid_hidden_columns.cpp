@@ -43,7 +43,6 @@ void TVxStringGrid::HideColumns(int first, int last) {
   // column does: a handler that raises there gets its exception through once they are.
   THeldException held;
   held.Run([this] { HideCellEditor(); });
-  const TRealCol edited = EditedRealCol();
   for (int i = first; i <= last; ++i) {
     if (i < 0 || i >= kHideableColumns || IsHiddenColumn(i)) continue;
     if (i >= ColCount() + rowColMap_->HiddenColumnCount() || ColCount() <= 1) continue;
@@ -59,7 +58,6 @@ void TVxStringGrid::HideColumns(int first, int last) {
     }
     held.Run([this] { fw::TCustomGrid::SetColCount(ColCount() - 1); });
   }
-  EditedColumnNowAt(edited);
   Invalidate();
   held.PassOn();
 }
@@ -68,7 +66,6 @@ void TVxStringGrid::UnHideColumns(int first, int last) {
   // As for hiding: the columns come back whatever the write-back notice does.
   THeldException held;
   held.Run([this] { HideCellEditor(); });
-  const TRealCol edited = EditedRealCol();
   for (int i = first; i <= last; ++i) {
     if (!IsHiddenColumn(i)) continue;
     const int width = rowColMap_->ShowColumn(i);
@@ -76,7 +73,6 @@ void TVxStringGrid::UnHideColumns(int first, int last) {
     for (int k = ColCount() - 1; k >= RealToDisplCol(i + 1) && k >= 1; --k) SetColWidths(k, ColWidths(k - 1));
     SetColWidths(RealToDisplCol(i), width);
   }
-  EditedColumnNowAt(edited);
   Invalidate();
   held.PassOn();
 }
