@@ -6,6 +6,7 @@
 // The oracle is the same steps done with the typed text already in its cell and no edit.
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ std::vector<WaitingColumnStep> WaitingColumnSteps() {
        [](TVxStringGrid& g) { g.UnHideColumn(1); }, kWaitingTypedCol, kWaitingRow, false},
       {"a column before it hidden", nothing, [](TVxStringGrid& g) { g.HideColumn(1); }, kWaitingTypedCol, kWaitingRow,
        false},
+      // No editor opens on a hidden column: the value is checked where it is, and a refusal could only keep the text
+      // the cell held.
+      {"its own column hidden", nothing, [](TVxStringGrid& g) { g.HideColumn(kWaitingTypedCol); }, kWaitingTypedCol,
+       kWaitingRow, false},
       {"a column before it moved after it", nothing, [](TVxStringGrid& g) { g.MoveColumn(1, 4); }, kWaitingTypedCol - 1,
        kWaitingRow, true},
       {"a column inserted before it", nothing, [](TVxStringGrid& g) { g.InsertCols(1, 1); }, kWaitingTypedCol + 1,
@@ -70,9 +75,10 @@ class WaitingValueColumnStepsTest : public ShownCellEditorTest {
  protected:
   void SetUp() override {
     ShownCellEditorTest::SetUp();
-    grid_->OnCellValidate = [this](fw::TObject*, int col, int row, std::string& value, bool&) {
+    grid_->OnCellValidate = [this](fw::TObject*, int col, int row, std::string& value, bool& valid) {
       heard_.push_back("validate " + CellName(col, row) + " " + value);
       if (raise_) throw fw::Exception("validate handler");
+      valid = !refuse_;
     };
     grid_->OnCellsChanged = [this](fw::TObject*, const fw::TRect& cells) {
       if (cells.Left == cells.Right && cells.Top == cells.Bottom) {
@@ -124,6 +130,7 @@ class WaitingValueColumnStepsTest : public ShownCellEditorTest {
 
   std::vector<std::string> heard_;
   bool raise_ = false;
+  bool refuse_ = false;
 };
 
 TEST_F(WaitingValueColumnStepsTest, TheWaitingValueIsCheckedAndToldInTheCellTypedIn) {
@@ -188,6 +195,28 @@ TEST_F(WaitingValueColumnStepsTest, AnEditOpenedAfterTheStepStoresIntoTheCellWhe
     EXPECT_EQ(heard_, told);
     EXPECT_EQ(Cells(), expected);
   }
+}
+
+// Refused where no editor can open on it again, the value leaves the cell with the text it held, and the click that
+// asked the check goes where it was meant to.
+TEST_F(WaitingValueColumnStepsTest, ARefusedValueInAHiddenColumnLeavesTheTextTheCellHeld) {
+  const std::vector<WaitingColumnStep> steps = WaitingColumnSteps();
+  const auto found = std::find_if(steps.begin(), steps.end(), [](const WaitingColumnStep& step) {
+    return std::string(step.name) == "its own column hidden";
+  });
+  ASSERT_NE(found, steps.end());
+  const WaitingColumnStep& ownColumnHidden = *found;
+  ASSERT_NO_FATAL_FAILURE(TypeAndLeaveWaiting(ownColumnHidden));
+  ownColumnHidden.step(*grid_);
+  refuse_ = true;
+  PostClickOnCell(1, 4);
+  refuse_ = false;
+  EXPECT_EQ(heard_, std::vector<std::string>{"validate " + CellName(kWaitingTypedCol, kWaitingRow) + " 9"});
+  EXPECT_EQ(grid_->GetRawCellText(kWaitingTypedCol, kWaitingRow), "c3r2");
+  EXPECT_FALSE(grid_->Editing());
+  EXPECT_FALSE(grid_->EditPart().ValidatePending());
+  EXPECT_EQ(grid_->Col(), 1);
+  EXPECT_EQ(grid_->Row(), 4);
 }
 
 }  // namespace
