@@ -183,13 +183,11 @@ void TCustomComboBox::HandleCommand(WORD code) {
       Select();
       break;
     }
-    case CBN_EDITCHANGE: {
-      // The edit part's text is what an edit changes: the item the window drops on the way is no change of it.
-      const ShownChoice now = CurrentChoice();
-      if (choiceBeforeInput_ && now.text == choiceBeforeInput_->text) break;
-      if (ChoiceMoved(now)) Change();
+    case CBN_EDITCHANGE:
+      // The choice the edit leaves, told when it moved: the item the window keeps for a text put back as it was
+      // (DropsTheItemOfTheSameText) is none.
+      if (ChoiceMoved(CurrentChoice())) Change();
       break;
-    }
     case CBN_DROPDOWN:
       if (OnDropDown) OnDropDown(this);
       break;

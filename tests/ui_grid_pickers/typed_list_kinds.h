@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "tests/ui_grid_pickers/grid_dropdown_support.h"
@@ -43,14 +44,15 @@ class TypedListTest : public GridDropDownTest {
  public:
   static inline const char* const kEntries[] = {"Cherry", "Apple", "Banana", "Date"};
 
-  TypedList MakeTyped(TypedKind kind) {
+  // Entries other than kEntries (of the same count or not) for the cases that need texts of their own.
+  TypedList MakeTyped(TypedKind kind, std::span<const char* const> entries = kEntries) {
     TypedList made;
     switch (kind) {
       case TypedKind::MultiColumn: {
         auto* list = MakeDropDown<TVxMultiColumnDropDown>();
         list->Columns()->Add();
         list->BeginUpdate();
-        for (const char* entry : kEntries) list->Items()->Add()->Text()->Add(entry);
+        for (const char* entry : entries) list->Items()->Add()->Text()->Add(entry);
         list->EndUpdate();
         made.Control = list;
         made.Index = [list] { return list->ItemIndex(); };
@@ -59,7 +61,7 @@ class TypedListTest : public GridDropDownTest {
       }
       case TypedKind::Detail: {
         auto* detail = MakeDropDown<TVxDetailDropDown>();
-        for (const char* entry : kEntries) detail->Items()->Add()->SetCaption(entry);
+        for (const char* entry : entries) detail->Items()->Add()->SetCaption(entry);
         made.Control = detail;
         made.Index = [detail] { return detail->ItemIndex(); };
         made.EntryPoint = [detail](int entry) {
@@ -76,15 +78,15 @@ class TypedListTest : public GridDropDownTest {
           if (kind == TypedKind::GridNarrowing) list->SetLookupMethod(lmNarrowDown);
           TVxColGrid* grid = list->GetGrid();
           grid->SetColCount(1);
-          grid->SetRowCount(static_cast<int>(std::size(kEntries)) + 1);
+          grid->SetRowCount(static_cast<int>(entries.size()) + 1);
           grid->SetFixedRows(1);
           grid->SetCells(0, 0, "Fruit");
           int row = 0;
-          for (const char* entry : kEntries) grid->SetCells(0, ++row, entry);
+          for (const char* entry : entries) grid->SetCells(0, ++row, entry);
         } else {
           list->Columns()->Add()->SetHeader("Fruit");
           list->BeginUpdate();
-          for (const char* entry : kEntries) list->Items()->Add()->Text()->Add(entry);
+          for (const char* entry : entries) list->Items()->Add()->Text()->Add(entry);
           list->EndUpdate();
           if (kind == TypedKind::GridListOnly) list->SetStyle(dsDropDownList);
           if (kind == TypedKind::GridEditorOff) list->SetEditorEnabled(false);

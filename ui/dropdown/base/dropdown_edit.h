@@ -336,8 +336,8 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   // The edit's window is multi-line, which reports no change for text written into it: every write of the
   // text runs the change handling itself (OnChange), except the control's own silent rewrites below.
   bool WindowReportsAssignedText() const override { return false; }
-  // Writes the edit's text as the control's own reformatting of the value: no change is reported, and no
-  // descendant's change handling runs.
+  // Writes the edit's text as the control's own reformatting of the value: it reports no change of its own, and
+  // no descendant's change handling runs (an action under way still compares what it leaves, this text too).
   void SetTextSilently(const std::string& Value);
   // Runs one action (a message of the user's: a key, a click, the wheel, a paste; a calculator key, the clean-up
   // when the focus leaves, a program's write of the text) that may write the text several times, and fires
@@ -482,8 +482,8 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   bool changeSuppressed_ = false;
   // Set while the control rewrites its text silently.
   bool silentWrite_ = false;
-  // The state an outermost AsOneChange found, compared with the one it leaves; whether OnChange was kept for
-  // its end.
+  // The state an outermost AsOneChange found, compared with the one it leaves (the only thing that decides
+  // OnChange); whether the text changed yet during the action under way (where a held report stands).
   fw::ChangeWatch<std::string> oneChange_{[this] { return ChangeState(); }};
   bool changeHeld_ = false;
   // The descendants' reports held for the end of the action, by their keys, and whether each came before the

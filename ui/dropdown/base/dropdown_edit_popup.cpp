@@ -181,10 +181,7 @@ void TVxCustomDropDown::PutBackOpening() {
     // The text last, as it was (not formatted again, not completed, no value derived from it): the value
     // the picker puts back may write its own. Also when a handler raises on the way.
     const fw::PairedScope text([this] {
-      if (Text() != openingText_) {
-        SetTextSilently(openingText_);
-        changeHeld_ = true;
-      }
+      if (Text() != openingText_) SetTextSilently(openingText_);
       oldText_ = openingOldText_;
       SetModifiedFlag(openingModified_);
     });

@@ -244,7 +244,8 @@ void TVxCustomDropDown::AsOneChange(const std::function<void()>& Action) {
   for (const HeldReport& held : reports) {
     if (held.beforeChange) RunChangeHandler(held.report);
   }
-  if (moved && std::exchange(changeHeld_, false)) {
+  changeHeld_ = false;
+  if (moved) {
     RunChangeHandler([this] { dropdown::FireEvent(dropdown::Completed(), OnChange, this); });
   }
   for (const HeldReport& held : reports) {

@@ -117,6 +117,8 @@ class TVxColorPickerDropDown : public TVxItemPickerDropDown {
   void WndProc(fw::TMessage& Message) override;
 
  protected:
+  // OnChange reports the edit's text alone: the colour and its item are OnSelect's, from their own comparison.
+  std::string ChangeState() override { return Text(); }
   int PickerItemCount() const override { return colors_ != nullptr ? colors_->Count() : 0; }
   // A cancel: the colour and the item the pop-up opened with, in the discrete panel too.
   void RestoreOpeningValue() override;

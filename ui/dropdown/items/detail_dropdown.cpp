@@ -41,18 +41,21 @@ void TVxDetailDropDown::AfterConstruction() {
 // ---- selection ----
 
 void TVxDetailDropDown::SetItemIndex(int Value) {
-  if (Value != itemIndex_ && Value >= 0 && Value < items_->Count()) {
-    itemIndex_ = Value;
-    SetText(items_->Items(Value)->Caption());
-    SelectAll();
-    Invalidate();
-    if (selector_ != nullptr) selector_->Invalidate();
-    ReportWhenWhole(&OnSelect, [this] { dropdown::FireEvent(dropdown::Completed(), OnSelect, this); });
-  }
-  if (Value != itemIndex_ && Value == -1) {
-    SetText("");
-    itemIndex_ = -1;
-  }
+  // The item and its caption are one change: another item of the same caption is a change too.
+  AsOneChange([&] {
+    if (Value != itemIndex_ && Value >= 0 && Value < items_->Count()) {
+      itemIndex_ = Value;
+      SetText(items_->Items(Value)->Caption());
+      SelectAll();
+      Invalidate();
+      if (selector_ != nullptr) selector_->Invalidate();
+      ReportWhenWhole(&OnSelect, [this] { dropdown::FireEvent(dropdown::Completed(), OnSelect, this); });
+    }
+    if (Value != itemIndex_ && Value == -1) {
+      SetText("");
+      itemIndex_ = -1;
+    }
+  });
 }
 
 // ---- the pop-up ----

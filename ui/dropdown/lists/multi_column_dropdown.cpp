@@ -85,8 +85,11 @@ std::string TVxMultiColumnDropDown::LookupText(int Index) const {
 
 void TVxMultiColumnDropDown::SetItemIndex(int Value) {
   if (Value >= items_->Count()) return;
-  itemIndex_ = Value;
-  SetText(LookupText(Value));
+  // The row and its text are one change: another row of the same text is a change too.
+  AsOneChange([&] {
+    itemIndex_ = Value;
+    SetText(LookupText(Value));
+  });
 }
 
 int TVxMultiColumnDropDown::IndexOfLookup(const std::string& S) const {

@@ -120,11 +120,8 @@ void TCustomVxGridDropDown::TakeEntry(int Entry, const std::string& EntryText) {
   // The entry and its text are one change: the handler sees both, once; an entry taken beside the text it
   // already showed is a change too.
   AsOneChange([&] {
-    const bool moved = itemIndex_ != Entry;
     itemIndex_ = Entry;
-    const std::string before = Text();
     SetText(EntryText);
-    if (moved && Text() == before) Change();
   });
 }
 

@@ -293,7 +293,8 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void GridCheckBoxClick(fw::TObject* Sender, int ACol, int ARow, bool State);
 
  protected:
-  // The text and the chosen entry.
+  // The text and the chosen entry (another entry of the same text is a change; so is a sort that renumbers the
+  // value's row of the program's, as ItemIndex then reads another number).
   std::string ChangeState() override { return Text() + '\n' + std::to_string(itemIndex_); }
   void Loaded() override;
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
@@ -328,6 +329,8 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void FollowText();
 
   // ---- the list (grid_dropdown_list.cpp) ----
+  // The opening's own work, inside the one change ShowDropDown makes of it.
+  void ShowList();
   void ApplyColumnSettings();
   void ApplyGridOptions();
   void BindGridEvents();
@@ -339,6 +342,10 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   bool AcceptsAsOpened() { return !rowMoved_ && Text() == OpeningText(); }
   // A pick: the entry becomes the value and its text the control's, also when it was the value already.
   void PickEntry(int Entry);
+  // Around a sort of the program's rows (a header click's, the one each opening takes again): the value's shown
+  // row noted before it, and found again after it, the value then counting the row where the sort took it.
+  void NoteValueRowBeforeSort();
+  void FindValueRowAfterSort();
 
   // ---- typing (grid_dropdown_typing.cpp) ----
   // An entry is what ItemIndex takes: an item with UseItems; without, a data row of the program's, counted
@@ -373,7 +380,7 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   // Set from a header click's sort asked for to its end: the rows it moves under the current cell leave the
   // value alone.
   bool headerSorting_ = false;
-  // For the program's rows, at the sort's start: the value's shown row (-1 when none), its identity in the
+  // For the program's rows, at a sort's start: the value's shown row (-1 when none), its identity in the
   // grid's row indices, and whether it was the current row.
   TDisplRow sortValueRow_{-1};
   std::int32_t sortValueIdentity_ = -1;

@@ -83,10 +83,13 @@ void TCustomVxGridDropDown::BeforeDropDown() {
       grid.SetFixedRows(1);
       grid.FillFromItems(items_.get());
     } else {
-      // The row the text names, when a narrowing shows it; else the value's row; else the first row shown.
+      // The value's row while the text is its text (not the first row of that text: rows may share it); else the
+      // row the text names, when a narrowing shows it; else the value's row; else the first row shown.
       const TDisplRow found = RowOfEntry(PrefixSearch(Text()));
       const TDisplRow value = RowOfEntry(itemIndex_);
-      if (ShowsEntry(found)) {
+      if (ShowsEntry(value) && EntryText(itemIndex_) == Text()) {
+        grid.SetRow(value.Index());
+      } else if (ShowsEntry(found)) {
         grid.SetRow(found.Index());
       } else if (ShowsEntry(value)) {
         grid.SetRow(value.Index());
@@ -94,7 +97,13 @@ void TCustomVxGridDropDown::BeforeDropDown() {
         grid.SetRow(grid.FixedRows());
       }
     }
-    if (sort.Column >= 0 && sort.Show()) grid.QSort();
+    if (sort.Column >= 0 && sort.Show()) {
+      // The sort the list takes again moves the program's rows as a header click's does: the value follows its
+      // row (the items keep theirs through their links).
+      NoteValueRowBeforeSort();
+      grid.QSort();
+      FindValueRowAfterSort();
+    }
     if (useItems_ && lookupMethod_ == lmNarrowDown) {
       const std::string typed = fw::Trim(lookupEntry_);
       if (!typed.empty()) grid.NarrowDown(typed, lookupColumn_.Index());
@@ -161,6 +170,12 @@ void TCustomVxGridDropDown::ApplyGridOptions() {
 }
 
 void TCustomVxGridDropDown::ShowDropDown() {
+  // The opening is one change at most, told once the list shows: the sort it takes again may renumber the
+  // value's row of the program's (a program's DropDown is no user's action that would tell it).
+  AsOneChange([this] { ShowList(); });
+}
+
+void TCustomVxGridDropDown::ShowList() {
   TVxCustomDropDown::ShowDropDown();
   if (grid_ == nullptr) return;
   TVxColGrid& grid = *grid_;
@@ -247,6 +262,22 @@ void TCustomVxGridDropDown::RestoreOpeningValue() {
 void TCustomVxGridDropDown::GridCanSort() {
   rememberedItem_ = itemIndex_;
   headerSorting_ = true;
+  NoteValueRowBeforeSort();
+}
+
+void TCustomVxGridDropDown::GridClickSort() {
+  headerSorting_ = true;
+  const fw::PairedScope ended([this] { headerSorting_ = false; });
+  if (grid_ == nullptr) return;
+  if (useItems_) {
+    const TDisplRow row = RowOfEntry(rememberedItem_);
+    if (ShowsEntry(row)) grid_->SetRow(row.Index());
+    return;
+  }
+  FindValueRowAfterSort();
+}
+
+void TCustomVxGridDropDown::NoteValueRowBeforeSort() {
   sortValueRow_ = TDisplRow{-1};
   sortValueCurrent_ = false;
   if (useItems_ || grid_ == nullptr) return;
@@ -260,16 +291,8 @@ void TCustomVxGridDropDown::GridCanSort() {
   sortValueCurrent_ = row.Index() == grid_->Row();
 }
 
-void TCustomVxGridDropDown::GridClickSort() {
-  headerSorting_ = true;
-  const fw::PairedScope ended([this] { headerSorting_ = false; });
-  if (grid_ == nullptr) return;
-  if (useItems_) {
-    const TDisplRow row = RowOfEntry(rememberedItem_);
-    if (ShowsEntry(row)) grid_->SetRow(row.Index());
-    return;
-  }
-  if (sortValueRow_.Index() < 0) return;
+void TCustomVxGridDropDown::FindValueRowAfterSort() {
+  if (useItems_ || grid_ == nullptr || sortValueRow_.Index() < 0) return;
   TIntList* identities = grid_->RowIndexes();
   for (int r = grid_->FixedRows(); r < grid_->RowCount() && r < identities->Count(); ++r) {
     if (identities->GetItem(r) != sortValueIdentity_) continue;
