@@ -44,6 +44,8 @@ bool TGridEditing::TakeEditorWriteBack() {
     const TDisplCell cell = IsShownCell(q, editCell_) ? editCell_ : q.CurrentDisplCell();
     const fw::PairedScope own = OwnWriteRun();
     kinds_->Of(currentEditor_).WriteBack(q.RealOf(cell.Col), cell.Row);
+    // In the cell while the editor stays open: left unchanged or cancelled, the edit puts the cell's text back.
+    storedWhileOpen_ = true;
   } else {
     PutFoundTextBack();
   }
