@@ -557,6 +557,68 @@ TEST_F(EditEndEventsTest, EachKindWritingBackItsOwnFormLeftEachWayTellsTheTextTh
   }
 }
 
+// Page Up and Page Down leave a closed drop-down editor from inside its own key handling, and an open one whose
+// list leaves them to it closes its list and leaves the same way (others page through their list): a value the
+// check refuses there is refused as on Enter. The check hears it once, the edit goes on on the same cell (whose
+// text stays), nothing is told as changed, and Escape then leaves the cell as it was.
+TEST_F(EditEndEventsTest, APageKeyOnADropDownWhoseValueTheCheckRefusesKeepsTheEditOnItsCell) {
+  UseImages();
+  std::vector<std::string> checked;
+  grid_->OnCellValidate = [&checked](fw::TObject*, int, int, std::string& value, bool& valid) {
+    checked.push_back(value);
+    valid = false;
+  };
+  int changes = 0;
+  grid_->OnCellsChanged = [&changes](fw::TObject*, const fw::TRect&) { ++changes; };
+  for (const OwnFormEnded& k : OwnFormsEnded()) {
+    // The spin kinds take the page keys as steps of their own.
+    if (k.kind == edSpinEdit || k.kind == edFloatSpinEdit) continue;
+    for (const WORD key : {static_cast<WORD>(VK_PRIOR), static_cast<WORD>(VK_NEXT)}) {
+      for (const bool listOpen : {false, true}) {
+        SCOPED_TRACE(std::string(k.name) + (key == VK_PRIOR ? ", Page Up" : ", Page Down") +
+                     (listOpen ? ", its list open" : ""));
+        kind_ = k.kind;
+        grid_->OnCellValidate = nullptr;
+        Prepare(EndedKind{k.name, k.kind, k.opening, {}, {}, false, false});
+        grid_->MoveToCell(kEditCol, kOtherRow);
+        grid_->SetCellBrushColor(kEditCol, kOtherRow, fw::clNone);
+        grid_->RemoveCellGraphic(kEditCol, kOtherRow);
+        if (k.imageCell) grid_->CreateCellGraphic(kEditCol, kOtherRow)->CellType = ctDataImage;
+        Keys().Settle();
+        grid_->OnCellValidate = [&checked](fw::TObject*, int, int, std::string& value, bool& valid) {
+          checked.push_back(value);
+          valid = false;
+        };
+        Keys().Press(VK_F2);
+        ASSERT_TRUE(grid_->Editing());
+        Keys().Burst(k.change);
+        if (listOpen) Keys().Press(VK_F4);
+        checked.clear();
+        changes = 0;
+        Keys().Press(key);
+        const std::vector<std::string> refused{k.stored};
+        if (!listOpen || !checked.empty()) {
+          EXPECT_EQ(checked, refused);
+        }
+        const std::size_t checks = checked.size();
+        EXPECT_TRUE(grid_->Editing());
+        EXPECT_EQ(grid_->Row(), kOtherRow);
+        EXPECT_EQ(grid_->Col(), kEditCol);
+        EXPECT_EQ(grid_->Cells(kEditCol, kOtherRow), k.opening);
+        Keys().Press(VK_ESCAPE);
+        if (grid_->Editing()) Keys().Press(VK_ESCAPE);
+        EXPECT_FALSE(grid_->Editing());
+        grid_->OnCellValidate = nullptr;
+        grid_->MoveToCell(kOtherCol + 1, kOtherRow + 1);
+        Keys().Settle();
+        EXPECT_EQ(grid_->Cells(kEditCol, kOtherRow), k.opening);
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(checked.size(), checks) << "checked again later";
+      }
+    }
+  }
+}
+
 // A colour the check refuses is no value of the cell's: whichever way the user leaves the colour editor with it,
 // the cell keeps its text and its colour (a shape cell its shape's colour), also where the check raised first
 // and refuses when the value is checked again, and where it offers a correction of the text. A colour it takes
