@@ -48,7 +48,9 @@ void TButton::Click() {
 void TButton::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case CN_COMMAND:
-      if (HIWORD(Message.WParam) == BN_CLICKED) Click();
+      // A press a box came between is no click, though the window takes the release as one (a box the focus's
+      // move showed before the window held the press).
+      if (HIWORD(Message.WParam) == BN_CLICKED && !ReleaseOfAnInterruptedPress()) Click();
       return;
     case CM_DIALOGKEY: {
       const bool enter = Message.WParam == VK_RETURN && AnswersEnter();

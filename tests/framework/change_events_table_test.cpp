@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/controls/bit_button.h"
+#include "framework/controls/button.h"
 #include "framework/controls/check_box.h"
 #include "framework/controls/check_list_box.h"
 #include "framework/controls/combo_box.h"
@@ -31,6 +33,7 @@
 #include "stdctrl_test_support.h"
 #include "tests/support/posted_input.h"
 #include "tests/support/real_keyboard.h"
+#include "tests/support/real_mouse.h"
 #include "tests/support/interrupted_press.h"
 
 namespace fw {
@@ -629,6 +632,54 @@ TEST_F(ChangeEventsTableTest, AnUpDownReportsEachStepOnceAndItsBuddyEachNewText)
     rows.push_back({"Position set by the program to another", from(10), [=] { upDown->SetPosition(15); },
                     {"text 15/15"}});
     Run(rows, value, seen, true);
+  }
+}
+
+// ---- push buttons ----
+
+// A push button clicks for a press and its release on it with nothing between, and for Space; a press a message
+// box came between is no click, whatever its release (a window-less speed button takes no focus, so no edit's
+// exit comes between its press and its release).
+TEST_F(ChangeEventsTableTest, APushButtonClicksOnceForAWholeClickAndNeverForAPressABoxCameBetween) {
+  struct Pushed {
+    const char* name;
+    TControl* control;
+    HWND window;  // the window the mouse presses: the control's, or its parent's for a window-less one
+    POINT at;
+    TWinControl* focused;  // the control Space reaches; null for a window-less one
+  };
+  auto* button = Make<TButton>(Rect(10, 10, 110, 40));
+  auto* bitButton = Make<TBitBtn>(Rect(10, 50, 110, 80));
+  auto* speedButton = Make<TSpeedButton>(Rect(10, 90, 40, 115));
+  const Pushed pushed[] = {
+      {"button", button, button->Handle(), {20, 10}, button},
+      {"bitmap button", bitButton, bitButton->Handle(), {20, 10}, bitButton},
+      {"speed button", speedButton, Form()->Handle(), {20, 100}, nullptr},
+  };
+  std::vector<std::string> seen;
+  int clicks = 0;
+  for (const Pushed& p : pushed) {
+    SCOPED_TRACE(p.name);
+    p.control->OnClick = [&](TObject*) { seen.push_back(std::to_string(++clicks)); };
+    const auto from = [&, this] {
+      clicks = 0;
+      if (p.focused != nullptr) {
+        FocusOn(p.focused);
+      } else {
+        FocusElsewhere();
+      }
+      seen.clear();
+    };
+    std::vector<EventRow> rows = {
+        {"a click", from, [&, this] { trelvik::testing::RealMouse(App()).Click(p.window, p.at); }, {"1"}},
+    };
+    if (p.focused != nullptr) rows.push_back({"Space", from, [&, this] { keys().Press(VK_SPACE); }, {"1"}});
+    for (const auto& [between, name] : trelvik::testing::kBoxesBetween) {
+      if (between == trelvik::testing::BoxBetween::kTheFocusedEditsExit && p.focused == nullptr) continue;
+      rows.push_back({name, from, [=, this] { PressPastAMessageBox(p.window, p.at, between); }, {}});
+    }
+    Run(rows, [&] { return std::to_string(clicks); }, seen);
+    p.control->OnClick = nullptr;
   }
 }
 

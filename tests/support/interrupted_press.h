@@ -49,9 +49,10 @@ inline void CALLBACK ShowTheBoxNow(HWND, UINT, UINT_PTR timer, DWORD) {
 }  // namespace interrupted_press
 
 // `edit`: an edit of the form, not the window pressed; it has the focus before the press when the box comes from
-// its exit. False when the press, the box or the release did not come as meant.
+// its exit. The release comes over the point pressed, or over `releasedAt` of `releasedOn` when one is given.
+// False when the press, the box or the release did not come as meant.
 inline bool PressPastAMessageBox(fw::TApplication& app, RealKeyboard& keys, fw::TCustomEdit* edit, HWND window,
-                                 POINT at, BoxBetween between) {
+                                 POINT at, BoxBetween between, HWND releasedOn = nullptr, POINT releasedAt = {}) {
   namespace box = interrupted_press;
   RealMouse mouse(app);
   box::boxesShown = 0;
@@ -72,7 +73,7 @@ inline bool PressPastAMessageBox(fw::TApplication& app, RealKeyboard& keys, fw::
   const ULONGLONG deadline = GetTickCount64() + 5000;
   while (box::boxesShown == 0 && GetTickCount64() < deadline) keys.Pause(10);
   edit->OnExit = nullptr;
-  const bool released = mouse.Release(window, at);
+  const bool released = releasedOn != nullptr ? mouse.Release(releasedOn, releasedAt) : mouse.Release(window, at);
   keys.Settle();
   return pressed && box::boxesShown == 1 && released;
 }

@@ -17,8 +17,10 @@
 #include "tests/support/interrupted_press.h"
 #include "tests/support/posted_input.h"
 #include "tests/support/real_keyboard.h"
+#include "tests/support/real_mouse.h"
 #include "tests/ui_controls/styled_test_support.h"
 #include "framework/clipboard/clipboard.h"
+#include "ui/controls/color_button.h"
 #include "ui/controls/column_combo_box.h"
 #include "ui/controls/edit_with_button.h"
 #include "ui/controls/spin_buttons.h"
@@ -31,6 +33,7 @@
 #include "ui/controls/office_radio_group.h"
 #include "ui/controls/smooth_tab_pager.h"
 #include "ui/controls/vx_group_box.h"
+#include "ui/controls/w7_speed_button.h"
 
 namespace ui {
 namespace {
@@ -61,9 +64,12 @@ class ChangeEventsTest : public testing::StyledControlTest {
     keys().Settle();
   }
   trelvik::testing::RealKeyboard& keys() { return *keys_; }
-  // A press held on the window while a message box comes and is answered, then its release.
-  void PressPastAMessageBox(HWND window, POINT at, trelvik::testing::BoxBetween between) {
-    EXPECT_TRUE(trelvik::testing::PressPastAMessageBox(App(), keys(), other_, window, at, between));
+  // A press held on the window while a message box comes and is answered, then its release over the point, or
+  // over another window's point.
+  void PressPastAMessageBox(HWND window, POINT at, trelvik::testing::BoxBetween between, HWND releasedOn = nullptr,
+                            POINT releasedAt = {}) {
+    EXPECT_TRUE(
+        trelvik::testing::PressPastAMessageBox(App(), keys(), other_, window, at, between, releasedOn, releasedAt));
   }
   // A two-state control pressed at the point while each box comes, from each state: no click, the state stays.
   void InterruptedPressesChangeNothing(fw::TWinControl* control, POINT at, const std::function<void(bool)>& set,
@@ -142,6 +148,65 @@ TEST_F(ChangeEventsTest, ACheckStyleGlowButtonReportsEachToggleOnceWithDownInPla
   // A press a message box came between is no click, whatever its release: Down stays as it was.
   InterruptedPressesChangeNothing(
       button, {50, 20}, [&](bool down) { button->SetDown(down); }, [&] { return button->Down(); }, seen);
+  // Nor where the release never comes back to it (let go over another control): the press's toggle goes back.
+  for (const auto& [between, name] : trelvik::testing::kBoxesBetween) {
+    for (const bool before : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (before ? ", down" : ", up") + ", released over another control");
+      button->SetDown(before);
+      FocusOn(button);
+      seen.clear();
+      PressPastAMessageBox(button->Handle(), {50, 20}, between, other_->Handle(), {5, 5});
+      EXPECT_EQ(button->Down(), before);
+      EXPECT_EQ(seen, std::vector<bool>{});
+    }
+  }
+}
+
+// ---- push buttons ----
+
+// A styled push button clicks for a press and its release on it with nothing between; a press a message box came
+// between is no click, whatever its release. A button that takes no focus as it is pressed (a window-less one,
+// an edit's button) has no edit's exit come between.
+TEST_F(ChangeEventsTest, AStyledPushButtonClicksOnceForAWholeClickAndNeverForAPressABoxCameBetween) {
+  auto* glow = Make<TVxGlowButton>(fw::Rect(10, 10, 110, 51));
+  glow->SetTabStop(true);
+  auto* colour = Make<TColorButton>(fw::Rect(10, 60, 110, 90));
+  auto* w7 = Make<TW7SpeedButton>(fw::Rect(10, 100, 44, 127));
+  auto* edit = Make<TAsgEditBtn>(fw::Rect(10, 140, 160, 162));
+  struct Pushed {
+    const char* name;
+    fw::TNotifyEvent* onClick;
+    HWND window;  // the window the mouse presses: the button's, or its parent's for a window-less one
+    POINT at;
+    bool takesFocus;
+  };
+  const Pushed pushed[] = {
+      {"glow button", &glow->OnClick, glow->Handle(), {50, 20}, true},
+      {"colour button", &colour->OnClick, colour->Handle(), {20, 10}, true},
+      {"speed button", &w7->OnClick, Form()->Handle(), {25, 110}, false},
+      {"an edit's button", &edit->OnClickBtn, edit->ButtonPart()->Handle(), {5, 8}, false},
+  };
+  int clicks = 0;
+  for (const Pushed& p : pushed) {
+    *p.onClick = [&clicks](fw::TObject*) { ++clicks; };
+    {
+      SCOPED_TRACE(std::string(p.name) + ", a click");
+      FocusElsewhere();
+      clicks = 0;
+      trelvik::testing::RealMouse(App()).Click(p.window, p.at);
+      keys().Settle();
+      EXPECT_EQ(clicks, 1);
+    }
+    for (const auto& [between, name] : trelvik::testing::kBoxesBetween) {
+      if (between == trelvik::testing::BoxBetween::kTheFocusedEditsExit && !p.takesFocus) continue;
+      SCOPED_TRACE(std::string(p.name) + ", " + name);
+      FocusElsewhere();
+      clicks = 0;
+      PressPastAMessageBox(p.window, p.at, between);
+      EXPECT_EQ(clicks, 0);
+    }
+    *p.onClick = nullptr;
+  }
 }
 
 // ---- Office check box ----

@@ -557,6 +557,199 @@ TEST_F(EditEndEventsTest, EachKindWritingBackItsOwnFormLeftEachWayTellsTheTextTh
   }
 }
 
+// Page Up and Page Down leave a closed drop-down editor from inside its own key handling, and an open one whose
+// list leaves them to it closes its list and leaves the same way (others page through their list): a value the
+// check refuses there is refused as on Enter. The check hears it once, the edit goes on on the same cell (whose
+// text stays), nothing is told as changed, and Escape then leaves the cell as it was.
+TEST_F(EditEndEventsTest, APageKeyOnADropDownWhoseValueTheCheckRefusesKeepsTheEditOnItsCell) {
+  UseImages();
+  std::vector<std::string> checked;
+  grid_->OnCellValidate = [&checked](fw::TObject*, int, int, std::string& value, bool& valid) {
+    checked.push_back(value);
+    valid = false;
+  };
+  int changes = 0;
+  grid_->OnCellsChanged = [&changes](fw::TObject*, const fw::TRect&) { ++changes; };
+  for (const OwnFormEnded& k : OwnFormsEnded()) {
+    // The spin kinds take the page keys as steps of their own.
+    if (k.kind == edSpinEdit || k.kind == edFloatSpinEdit) continue;
+    for (const WORD key : {static_cast<WORD>(VK_PRIOR), static_cast<WORD>(VK_NEXT)}) {
+      for (const bool listOpen : {false, true}) {
+        SCOPED_TRACE(std::string(k.name) + (key == VK_PRIOR ? ", Page Up" : ", Page Down") +
+                     (listOpen ? ", its list open" : ""));
+        kind_ = k.kind;
+        grid_->OnCellValidate = nullptr;
+        Prepare(EndedKind{k.name, k.kind, k.opening, {}, {}, false, false});
+        grid_->MoveToCell(kEditCol, kOtherRow);
+        grid_->SetCellBrushColor(kEditCol, kOtherRow, fw::clNone);
+        grid_->RemoveCellGraphic(kEditCol, kOtherRow);
+        if (k.imageCell) grid_->CreateCellGraphic(kEditCol, kOtherRow)->CellType = ctDataImage;
+        Keys().Settle();
+        grid_->OnCellValidate = [&checked](fw::TObject*, int, int, std::string& value, bool& valid) {
+          checked.push_back(value);
+          valid = false;
+        };
+        Keys().Press(VK_F2);
+        ASSERT_TRUE(grid_->Editing());
+        Keys().Burst(k.change);
+        if (listOpen) Keys().Press(VK_F4);
+        checked.clear();
+        changes = 0;
+        Keys().Press(key);
+        const std::vector<std::string> refused{k.stored};
+        if (!listOpen || !checked.empty()) {
+          EXPECT_EQ(checked, refused);
+        }
+        const std::size_t checks = checked.size();
+        EXPECT_TRUE(grid_->Editing());
+        EXPECT_EQ(grid_->Row(), kOtherRow);
+        EXPECT_EQ(grid_->Col(), kEditCol);
+        EXPECT_EQ(grid_->Cells(kEditCol, kOtherRow), k.opening);
+        Keys().Press(VK_ESCAPE);
+        if (grid_->Editing()) Keys().Press(VK_ESCAPE);
+        EXPECT_FALSE(grid_->Editing());
+        grid_->OnCellValidate = nullptr;
+        grid_->MoveToCell(kOtherCol + 1, kOtherRow + 1);
+        Keys().Settle();
+        EXPECT_EQ(grid_->Cells(kEditCol, kOtherRow), k.opening);
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(checked.size(), checks) << "checked again later";
+      }
+    }
+  }
+}
+
+// A colour the check refuses is no value of the cell's: whichever way the user leaves the colour editor with it,
+// the cell keeps its text and its colour (a shape cell its shape's colour), also where the check raised first
+// and refuses when the value is checked again, and where it offers a correction of the text. A colour it takes
+// is the cell's, its text and its colour.
+TEST_F(EditEndEventsTest, AColourTheCheckRefusesLeavesTheCellsTextAndColourAsTheyWere) {
+  enum class Check { Takes, Refuses, Corrects, RaisesThenRefuses, RaisesThenCancelled };
+  struct CheckRow {
+    Check check;
+    const char* name;
+  };
+  constexpr CheckRow kChecks[] = {{Check::Takes, "a check that takes it"},
+                                  {Check::Refuses, "a check that refuses it"},
+                                  {Check::Corrects, "a check that refuses it with a correction"},
+                                  {Check::RaisesThenRefuses, "a check that raises, then refuses it"},
+                                  {Check::RaisesThenCancelled, "a check that raises, then Escape"}};
+  std::vector<std::string> raised;
+  App().OnException = [&raised](fw::TObject*, fw::Exception& e) { raised.push_back(e.Message()); };
+  Check check = Check::Takes;
+  int checks = 0;
+  grid_->OnCellValidate = [&](fw::TObject*, int, int, std::string& value, bool& valid) {
+    ++checks;
+    if (check == Check::Takes) return;
+    if ((check == Check::RaisesThenRefuses || check == Check::RaisesThenCancelled) && checks == 1) {
+      throw fw::Exception("the check failed");
+    }
+    // Escape alone takes the waiting colour back.
+    if (check == Check::RaisesThenCancelled) return;
+    if (check == Check::Corrects) value = "Lime";
+    valid = false;
+  };
+  // The edited column's changes: a row the program hides and shows again is a change of its own.
+  int changes = 0;
+  grid_->OnCellsChanged = [&changes](fw::TObject*, const fw::TRect& cells) {
+    if (cells.Left == kEditCol && cells.Right == kEditCol) ++changes;
+  };
+  const EndedKind colour{"colour picker", edColorPickerDropDown, "Red", {}, {}, false, false};
+  for (const bool shape : {false, true}) {
+    for (const CheckRow& c : kChecks) {
+      for (const End way : {End::Enter, End::Tab, End::ClickOtherCell, End::ClickOutside, End::HideRow}) {
+        // Escape needs the editor a key left open.
+        if (c.check == Check::RaisesThenCancelled && way != End::Enter && way != End::Tab) continue;
+        SCOPED_TRACE(std::string(shape ? "a shape cell, " : "a cell, ") + c.name + ", left by " +
+                     kEnds[static_cast<int>(way)].name);
+        kind_ = colour.kind;
+        check = Check::Takes;
+        Prepare(colour);
+        grid_->RemoveCellGraphic(kEditCol, kEditRow);
+        grid_->SetCellBrushColor(kEditCol, kEditRow, fw::clRed);
+        if (shape) {
+          grid_->CreateCellGraphic(kEditCol, kEditRow)->CellType = ctShape;
+          grid_->SetShapeValue(kEditCol, kEditRow, fw::clYellow);
+        }
+        // The colour the cell's editor sets: the shape's, else the cell's own; the other stays as it is.
+        const auto colourOf = [&](int row) {
+          return shape ? grid_->GetShapeValue(kEditCol, row) : grid_->GetCellBrushColor(kEditCol, row);
+        };
+        const std::string key = grid_->Cells(kKeyCol, kEditRow);
+        const fw::TColor before = colourOf(kEditRow);
+        Keys().Press(VK_F2);
+        ASSERT_TRUE(grid_->Editing());
+        Keys().Press('A');
+        ASSERT_EQ(grid_->EditPart().EditorValueText(), std::to_string(fw::clAqua) + "\nAqua");
+        check = c.check;
+        checks = 0;
+        changes = 0;
+        raised.clear();
+        EndBy(way);
+        const bool raises = c.check == Check::RaisesThenRefuses || c.check == Check::RaisesThenCancelled;
+        if (raises) {
+          EXPECT_EQ(raised.size(), 1u);
+          // The editor the key left open with the value waiting is cancelled.
+          if (c.check == Check::RaisesThenCancelled) {
+            ASSERT_TRUE(grid_->Editing());
+            Keys().Press(VK_ESCAPE);
+          }
+        } else if (c.check != Check::Takes) {
+          // The refused colour is not the cell's, while the edit goes on as on the cell.
+          if (way == End::HideRow) ShowEveryRow();
+          EXPECT_EQ(colourOf(RowOf(key)), before);
+        }
+        // The next move checks a value still waiting; Escape cancels an edit the refusal opened again.
+        grid_->MoveToCell(kOtherCol + 1, kOtherRow + 1);
+        Keys().Settle();
+        if (grid_->Editing()) Keys().Press(VK_ESCAPE);
+        check = Check::Takes;
+        grid_->MoveToCell(kOtherCol + 1, kOtherRow + 1);
+        ShowEveryRow();
+        Keys().Settle();
+        const bool taken = c.check == Check::Takes;
+        const int row = RowOf(key);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(grid_->Cells(kEditCol, row), taken ? "Aqua" : colour.opening);
+        EXPECT_EQ(colourOf(row), taken ? fw::clAqua : before);
+        EXPECT_EQ(changes, taken ? 1 : 0);
+        EXPECT_GE(checks, c.check == Check::RaisesThenRefuses ? 2 : 1);
+      }
+    }
+  }
+  App().OnException = nullptr;
+}
+
+// The colour editor looks a colour up by the letters typed into it: an edit opened right after another (Tab into
+// the next cell's editor, or F2 after Enter or Escape) starts a look-up of its own, so that its first letter
+// finds what it finds in an edit opened on its own.
+TEST_F(EditEndEventsTest, EachColourEditLooksUpFromItsOwnFirstLetter) {
+  const EndedKind colour{"colour picker", edColorPickerDropDown, "", {}, {}, false, false};
+  kind_ = colour.kind;
+  Prepare(colour);
+  Keys().Press(VK_F2);
+  ASSERT_TRUE(grid_->Editing());
+  Keys().Pause(600);
+  Keys().Press('B');
+  const std::string alone = grid_->EditPart().EditorValueText();
+  ASSERT_NE(alone.find("\nB"), std::string::npos) << alone;
+  Keys().Press(VK_ESCAPE);
+  for (const WORD between : {static_cast<WORD>(VK_TAB), static_cast<WORD>(VK_RETURN), static_cast<WORD>(VK_ESCAPE)}) {
+    SCOPED_TRACE(between == VK_TAB ? "Tab into the next editor" : between == VK_RETURN ? "Enter, F2" : "Escape, F2");
+    Prepare(colour);
+    Keys().Pause(600);
+    grid_->Navigation()->SetAlwaysEdit(between == VK_TAB);
+    Keys().Press(VK_F2);
+    ASSERT_TRUE(grid_->Editing());
+    Keys().Burst(between == VK_TAB ? std::vector<WORD>{'A', VK_TAB, 'B'}
+                                   : std::vector<WORD>{'A', between, VK_F2, 'B'});
+    ASSERT_TRUE(grid_->Editing());
+    EXPECT_EQ(grid_->EditPart().EditorValueText(), alone);
+    grid_->Navigation()->SetAlwaysEdit(false);
+    Keys().Press(VK_ESCAPE);
+  }
+}
+
 // A program step that closes an editor holding the focus (in its window, or in its open pop-up) leaves the focus
 // with the grid: the user's next keys reach it, as after the user's own way out. Down, typed after the step,
 // moves the current cell a row down.

@@ -466,6 +466,10 @@ void TVxCustomGlowButton::Dispatch(fw::TMessage& Message) {
     case WM_LBUTTONUP:
       LeftButtonReleased(Message);
       return;
+    case WM_CAPTURECHANGED:
+      fw::TCustomControl::Dispatch(Message);
+      EndPressThatLostTheMouse();
+      return;
     case fw::CM_BUTTONPRESSED:
       ButtonPressed(Message);
       return;

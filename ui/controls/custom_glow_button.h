@@ -253,6 +253,9 @@ class TVxCustomGlowButton : public fw::TCustomControl,
   void MouseEntered();
   void MouseLeft();
   void LeftButtonReleased(fw::TMessage& Message);
+  // A press still waiting for its release that no longer holds the mouse (a message box took it): its release
+  // may never come back, so the press ends here as one released outside ends, its toggle undone and no click.
+  void EndPressThatLostTheMouse();
   bool DialogKey(fw::TMessage& Message);
   bool DialogChar(fw::TMessage& Message);
   void FocusChanged(fw::TMessage& Message);

@@ -69,7 +69,8 @@ void TVxSpeedButton::Dispatch(fw::TMessage& Message) {
 
 void TVxSpeedButton::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
   fw::TSpeedButton::MouseUp(Button, Shift, X, Y);
-  if (Button != fw::mbLeft) return;
+  // A press a message box came between is no click, whatever its release.
+  if (Button != fw::mbLeft || ReleaseOfAnInterruptedPress()) return;
   if (TAsgEditButton* part = Part()) part->ButtonMouseUp();
 }
 

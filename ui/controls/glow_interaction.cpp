@@ -171,6 +171,8 @@ void TVxCustomGlowButton::MouseDown(fw::TMouseButton Button, fw::TShiftState Shi
       Repaint();
     }
     pressPending_ = true;
+    // A box that came as the press took the focus took the mouse from it too.
+    EndPressThatLostTheMouse();
     return;
   }
   // A press that opens the menu is no click, whatever its release.
@@ -223,6 +225,24 @@ void TVxCustomGlowButton::LeftButtonReleased(fw::TMessage& Message) {
   }
   if (!inheritedRan) InheritedRelease(Message);
   if (style_ == bsCheck || groupIndex_ > 0) Repaint();
+  Invalidate();
+}
+
+void TVxCustomGlowButton::EndPressThatLostTheMouse() {
+  if (!pressPending_ || MouseCapture()) return;
+  pressPending_ = false;
+  mouseDown_ = false;
+  leftDown_ = false;
+  controlState_.Exclude(fw::csClicked);
+  fadeStep_ = -kFadeStep;
+  fadeMode_ = 1;
+  StartFadeTimer();
+  if (groupIndex_ == 0) {
+    buttonState_ = gbsUp;
+    if (style_ == bsCheck) SetDown(!down_);
+  } else if (down_) {
+    buttonState_ = gbsGroupDown;
+  }
   Invalidate();
 }
 

@@ -41,6 +41,12 @@ void TVxItemPickerDropDown::KeyTimerTick() {
   searchText_.clear();
 }
 
+void TVxItemPickerDropDown::DoExit() {
+  // A control used again at once (a grid's editor opened on the next cell) looks up from its first letter.
+  KeyTimerTick();
+  TVxCustomDropDown::DoExit();
+}
+
 // ---- selection ----
 
 void TVxItemPickerDropDown::SelectFirst() {

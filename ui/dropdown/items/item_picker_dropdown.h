@@ -55,6 +55,8 @@ class TVxItemPickerDropDown : public TVxCustomDropDown {
   void ApplyStyle(int Style) override;
 
  protected:
+  // The focus leaving ends the type-ahead search: the letters typed after it come back start a new one.
+  void DoExit() override;
   // The text and the chosen item.
   std::string ChangeState() override { return Text() + '\n' + std::to_string(itemIndex_); }
   virtual int PickerItemCount() const = 0;

@@ -16,6 +16,7 @@
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -56,6 +57,8 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
       }
       q.Navigation()->SetAdvanceOnEnter(advanceOnEnter);
       validatedValue_ = value;
+      // Before a refused edit opens again: what its write-back wrote beside the text goes back with the text.
+      kinds_->Of(CurrentEditor()).WriteBackSettled(editCell_.Col, editCell_.Row, valid);
       if (valid) {
         correctionInCell_ = false;
         q.SetCellEx(col, row, value);
@@ -128,6 +131,7 @@ bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
         validatePending_ = true;  // as for a text cell: nothing was accepted
         throw;
       }
+      kinds_->Of(CurrentEditor()).WriteBackSettled(editCell_.Col, editCell_.Row, valid);
       if (valid) {
         correctionInCell_ = false;
         StoreWideTextAtBase(col, row, value);

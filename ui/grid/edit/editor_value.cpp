@@ -43,6 +43,8 @@ bool TGridEditing::TakeEditorWriteBack() {
     const TRealCell cell = EditedOrCurrentCell();
     const fw::PairedScope own = OwnWriteRun();
     kinds_->Of(currentEditor_).WriteBack(cell.Col, cell.Row);
+    // In the cell while the editor stays open: left unchanged or cancelled, the edit puts the cell's text back.
+    storedWhileOpen_ = true;
   } else {
     PutFoundTextBack();
   }

@@ -32,7 +32,10 @@ void TGridEditing::StoreCellEditorValue(TRealCell cell) {
     const std::string held = FoundText();
     // The editor's text went into the cell as it was typed: a value left unchanged, or cancelled, puts the
     // cell's own text back (its write-back then writes nothing).
-    if (std::exchange(storedWhileOpen_, false) && !EditorValueChanged()) q.SetCellEx(realCol, cellRow.Index(), held);
+    if (std::exchange(storedWhileOpen_, false) && !EditorValueChanged()) {
+      q.SetCellEx(realCol, cellRow.Index(), held);
+      kinds_->Of(CurrentEditor()).WriteBackSettled(cellCol, cellRow, false);
+    }
     if (std::exchange(correctionInCell_, false) && editorValueCancelled_) q.SetCellEx(realCol, cellRow.Index(), held);
     kinds_->Of(CurrentEditor()).Store(cellCol, cellRow);
   }

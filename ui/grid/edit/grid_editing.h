@@ -464,7 +464,7 @@ class TGridEditing final : public TEditorHost {
   // waits: by its real column, which columns shown or hidden leave as it is (its shown place is worked out where
   // it is read); the store's cells moving between columns carry it along (FollowMovedColumn and the like).
   TRealCell editCell_;
-  // editCell_ is a cell of the shown columns and the rows.
+  // editCell_ stands in a shown column and a row of the grid.
   bool EditCellShown() const;
   // The value the last validation left (corrected by the checker or the handler).
   std::string validatedValue_;

@@ -203,6 +203,12 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   if (this->DroppedDown()) {
     host_->CloseEditor();
+    // The close checks the value: one refused is being edited again, and the key goes no further (closing the
+    // editor opened again would end the refused edit).
+    if (host_->Editing()) {
+      Key = 0;
+      return;
+    }
     if (Key == VK_PRIOR || Key == VK_NEXT || Key == VK_UP || Key == VK_DOWN) Key = 0;
   } else if (Key == VK_END || (Key == VK_DOWN && Shift.Contains(fw::ssAlt))) {
     TBase::KeyDown(Key, Shift);

@@ -1,7 +1,9 @@
 // edColorPickerDropDown: a colour picker that drops down under the cell, with the basic colours, on the cell's
 // colour (a shape cell's shape colour, else its brush colour); its choices reported as OnColorSelect, and the
-// chosen colour with its text written back (OnColorSelected told first).
+// chosen colour with its text written back (OnColorSelected told first). A colour the check refuses goes back
+// with the text: the cell keeps the colour it had.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/rtl/intconv.h"
@@ -32,6 +34,8 @@ class TColorPickerKind : public TDropDownKind {
     auto* picker = static_cast<TVxColorPickerDropDown*>(editor);
     const fw::TColor color = host.CellType(col, row) == ctShape ? host.ShapeColor(col, row) : host.BrushColor(col, row);
     picker->SetSelectedColor(color);
+    // A new edit: what an earlier one wrote is the cell's by now.
+    written_.reset();
   }
   void StoreValue(TVxCustomDropDown* dropDown, TRealCol col, TDisplRow row) override {
     TEditorHost& host = Host();
@@ -41,11 +45,18 @@ class TColorPickerKind : public TDropDownKind {
     editor->GetColorText(text);
     FireEvent(Completed(), host.Events().OnColorSelected, &host.Owner(), col.Index(), row.Index(), color, text);
     host.WriteBackText(col, row, text);
-    if (host.CellType(col, row) == ctShape) {
-      host.SetShapeColor(col, row, color);
-    } else {
-      host.SetBrushColor(col, row, color);
+    const bool shape = host.CellType(col, row) == ctShape;
+    const TRealCell cell{col, row};
+    // A write not yet settled (its check raised) keeps the colour from before it.
+    if (!written_ || !(written_->cell == cell)) {
+      written_ = TWrittenColor{cell, shape, shape ? host.ShapeColor(col, row) : host.BrushColor(col, row)};
     }
+    SetColor(cell, shape, color);
+  }
+  void WriteBackSettled(TRealCol col, TDisplRow row, bool kept) override {
+    if (!written_ || !(written_->cell == TRealCell{col, row})) return;
+    if (!kept) SetColor(written_->cell, written_->shape, written_->before);
+    written_.reset();
   }
   // The colour's number and its text.
   std::string ValueOf(TVxCustomDropDown* editor) override {
@@ -54,6 +65,23 @@ class TColorPickerKind : public TDropDownKind {
     picker->GetColorText(text);
     return fw::IntToStr(static_cast<int>(picker->SelectedColor())) + "\n" + text;
   }
+
+ private:
+  void SetColor(TRealCell cell, bool shape, fw::TColor color) {
+    if (shape) {
+      Host().SetShapeColor(cell.Col, cell.Row, color);
+    } else {
+      Host().SetBrushColor(cell.Col, cell.Row, color);
+    }
+  }
+
+  // The colour the edit's write-back replaced, until the write-back is kept or taken back.
+  struct TWrittenColor {
+    TRealCell cell;
+    bool shape;
+    fw::TColor before;
+  };
+  std::optional<TWrittenColor> written_;
 };
 
 }  // namespace

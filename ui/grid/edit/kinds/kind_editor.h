@@ -52,6 +52,11 @@ class TKindEditor {
   // leaves the editor has the text the cell took checked first, and a refused value stays in the editor. Nothing
   // for the kinds that keep their own checks.
   virtual void WriteBack(TRealCol, TDisplRow) {}
+  // The value written back into the cell (real column) was kept (the check took it) or taken back (refused,
+  // or the edit cancelled while it waited for a check that raised): taken back, the grid puts the cell's text
+  // back itself, and what the write-back wrote beside the text (a colour) goes back here. Nothing for the
+  // kinds that write only text.
+  virtual void WriteBackSettled(TRealCol, TDisplRow, bool /*kept*/) {}
   // Its control holds 8-bit text and shows the cell's text: it does not open on a 16-bit text the code page
   // cannot hold (which it would show in its stored form), so the cell keeps what it shows.
   virtual bool HoldsEightBitText() const { return false; }
