@@ -9,11 +9,14 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/edit.h"
 #include "framework/controls/inplace_edit.h"
 #include "framework/rtl/datetime.h"
+#include "framework/rtl/exceptions.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/ui_grid_pickers/picker_editor_fixture.h"
 #include "ui/grid/edit/grid_combo.h"
@@ -849,6 +852,70 @@ TEST_F(EditEndEventsTest, AGridFreedWithAChangedEditorOpenTellsNothing) {
     grid->Free();
     Keys().Settle();
     EXPECT_EQ(told, 0);
+  }
+}
+
+// Down checks an editor control's value and OnCellsChanged tells the change; the program's handler raises, which
+// stops the key before it closes the editor. The value was accepted and told: the edit goes on from it. Escape
+// and an edit left unchanged keep it in the cell with nothing told; what is typed next (a change typed back to
+// the text from before the first check included) is checked and told once as the edit ends.
+TEST_F(EditEndEventsTest, AnEditorLeftOpenByARaisingChangeHandlerGoesOnFromTheValueItAccepted) {
+  std::vector<std::string> reported;
+  App().OnException = [&reported](fw::TObject*, fw::Exception& e) { reported.push_back(e.Message()); };
+  const fw::PairedScope exceptionsBack([this] { App().OnException = nullptr; });
+  bool raising = false;
+  grid_->OnCellsChanged = [this, &raising](fw::TObject*, const fw::TRect& cells) {
+    heard_.push_back("changed(" + std::to_string(cells.Left) + "," + std::to_string(cells.Top) + ") " +
+                     CellText(cells.Left, cells.Top));
+    if (std::exchange(raising, false)) throw fw::Exception("cells changed handler");
+  };
+  const EndedKind text = EndedKinds().front();
+  std::vector<EndedKind> kinds{text, EndedKinds()[3], EndedKinds()[6]};
+  kinds.push_back({"Unicode edit with a button", edUniEditBtn, "alpha", text.change, {}, true, false});
+  struct Then {
+    const char* name;
+    std::vector<WORD> keys;
+    End end;
+    const char* left;  // what the cell holds after the edit; nullptr: the value the first check accepted
+  };
+  const Then thens[] = {
+      {"Escape", {}, End::Escape, nullptr},
+      {"left unchanged by Enter", {}, End::Enter, nullptr},
+      {"typed into and left by Enter", {'Q'}, End::Enter, "alphazq"},
+      {"typed into and left by a click on another cell", {'Q'}, End::ClickOtherCell, "alphazq"},
+      {"typed back and left by Tab", {VK_BACK}, End::Tab, "alpha"},
+  };
+  for (const EndedKind& k : kinds) {
+    for (const Then& then : thens) {
+      SCOPED_TRACE(std::string(k.name) + ", then " + then.name);
+      kind_ = k.kind;
+      Prepare(k);
+      Keys().Press(VK_F2);
+      ASSERT_TRUE(grid_->Editing());
+      Keys().Burst(k.change);
+      heard_.clear();
+      reported.clear();
+      raising = true;
+      Keys().Press(VK_DOWN);
+      ASSERT_EQ(reported.size(), 1u);
+      ASSERT_TRUE(grid_->Editing()) << "the raise closed the editor";
+      const std::string accepted = CellText(kEditCol, kEditRow);
+      ASSERT_EQ(accepted, "alphaz");
+      EXPECT_EQ(HeardText(heard_), " [validate(2,3) alphaz] [changed(2,3) alphaz]");
+      heard_.clear();
+      if (!then.keys.empty()) Keys().Burst(then.keys);
+      EndBy(then.end);
+      grid_->HideCellEditor();
+      grid_->MoveToCell(kOtherCol + 1, kOtherRow + 1);
+      Keys().Settle();
+      const std::string cell = CellText(kEditCol, kEditRow);
+      EXPECT_EQ(cell, then.left != nullptr ? then.left : accepted);
+      const std::string told = then.left != nullptr
+                                   ? " [validate(2,3) " + cell + "] [changed(2,3) " + cell + "]"
+                                   : std::string(" nothing");
+      EXPECT_EQ(HeardText(heard_), told);
+      EXPECT_TRUE(reported.size() == 1u) << reported.size();
+    }
   }
 }
 

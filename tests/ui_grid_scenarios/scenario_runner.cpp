@@ -2952,7 +2952,14 @@ class Run {
       for (int i = 0; i < 64 && grid_->HideLevel() > 0; ++i) Caller([&] { grid_->RemoveLastFilter(); });
       Caller([&] { grid_->ExpandAllNodes(); });
     };
+    const int raisedBeforeLevels = raisedSeen_;
     undoLevels();
+    // A level that hides no row is left standing by a handler raising at every call, with no rows to show again
+    // below to give it up: the program gives it up here and calls again.
+    if ((grid_->FilterActive() || grid_->HideLevel() > 0) && raisedSeen_ != raisedBeforeLevels && !raisingGivenUp_) {
+      raisingGivenUp_ = true;
+      undoLevels();
+    }
     // UnhideRows first ends an open edit: a validation handler that raises stops the call before any row came
     // back, and the program calls again (the handler raises on every n-th call; one that raises on every call
     // keeps the edit's value waiting, and the rows hidden, until the program gives that handler up).

@@ -77,8 +77,22 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
   }
   if (valid) q.HideFocusWindow();
   // Told once the cell holds the value as validated, the handler's or the checker's correction in it.
-  if (changed) q.CellsChanged(fw::TRect{col, row, col, row});
+  if (changed) TellAcceptedChange(col, row);
   return valid;
+}
+
+void TGridEditing::TellAcceptedChange(int col, int row) {
+  try {
+    q.CellsChanged(fw::TRect{col, row, col, row});
+  } catch (...) {
+    // An editor control still open on the cell: its edit goes on from the value the cell took.
+    if (editing_ && nonTextEditing_) {
+      HoldEditCellText();
+      EditorValueOpened(EditorValueText());
+      validatePending_ = true;
+    }
+    throw;
+  }
 }
 
 bool TGridEditing::CheckPendingValue() {
@@ -146,7 +160,7 @@ bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
     if (!valid) RestoreEditOriginals(kept);
   }
   // Told once the cell holds the value, as for a text cell.
-  if (changed) q.CellsChanged(fw::TRect{col, row, col, row});
+  if (changed) TellAcceptedChange(col, row);
   return valid;
 }
 

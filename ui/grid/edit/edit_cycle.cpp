@@ -47,17 +47,7 @@ void TGridEditing::SaveEditOriginal(int ACol, int ARow) {
   const TRealCell cell{q.RealOf(TDisplCol{ACol}), TDisplRow{ARow}};
   if ((Editing() && NonTextEditing()) || validatePending_) return;
   editCell_ = cell;
-  const int realCol = cell.Col.Index();
-  if (realCol < 0 || ARow < 0 || realCol >= q.GetColCountEx() || ARow >= q.RowCount()) {
-    heldText_.Open(std::string());
-    openedWide_ = TOpenedWide{};
-    return;
-  }
-  // An edit of a merged area is an edit of its base cell.
-  const fw::TPoint base = q.BaseCellOf(realCol, ARow);
-  const std::string raw = q.GetRawCellText(base.X, base.Y);
-  heldText_.Open(raw);
-  openedWide_ = TOpenedWide{raw, q.GetCellWideText(base.X, base.Y)};
+  HoldEditCellText();
 }
 
 void TVxStringGrid::Click() {

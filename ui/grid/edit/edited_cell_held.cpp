@@ -32,6 +32,21 @@ void TGridEditing::OpenEditOfCurrentCell() {
   }
 }
 
+void TGridEditing::HoldEditCellText() {
+  const int realCol = editCell_.Col.Index();
+  const int row = editCell_.Row.Index();
+  if (realCol < 0 || row < 0 || realCol >= q.GetColCountEx() || row >= q.RowCount()) {
+    heldText_.Open(std::string());
+    openedWide_ = TOpenedWide{};
+    return;
+  }
+  // An edit of a merged area is an edit of its base cell.
+  const fw::TPoint base = q.BaseCellOf(realCol, row);
+  const std::string raw = q.GetRawCellText(base.X, base.Y);
+  heldText_.Open(raw);
+  openedWide_ = TOpenedWide{raw, q.GetCellWideText(base.X, base.Y)};
+}
+
 std::wstring TGridEditing::HeldWideText() const {
   const std::string held = HeldText();
   if (held == openedWide_.raw) return openedWide_.wide;

@@ -339,9 +339,15 @@ class TGridEditing final : public TEditorHost {
   // The edit of the current cell begins (an editor opens on it): its texts are taken unless the editor goes on
   // with an edit of the cell still to be checked.
   void OpenEditOfCurrentCell();
+  // The edited cell's texts as it holds them now become the ones its edit is measured against.
+  void HoldEditCellText();
   [[nodiscard]] fw::PairedScope OwnWriteRun();
   bool ValidateCell(const std::string& Value);
   bool ValidateWideCell(const std::wstring& Value);
+  // A value accepted by its check told to the program. A handler that raises stops the key or click that would
+  // have closed the editor: a control still open on the cell goes on with the edit from the value accepted
+  // (Escape goes back to it, what is typed next is checked and told as the edit ends).
+  void TellAcceptedChange(int col, int row);
   // The value an edit left in its cell, while it waits for its check, checked now (the base cell's text of a
   // merged area, the 16-bit text of a wide cell): told where it changed the cell, and the check is over; false
   // when it was refused (the edit goes on). An edited cell no longer shown has nothing left to check.
