@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
@@ -96,6 +99,16 @@ class ShownCellEditorTest : public CellEditorTest {
     PostMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
     Keys().Settle();
+  }
+  // Every cell's raw text, the hidden columns' too, row by row.
+  std::vector<std::vector<std::string>> Cells() {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < grid_->RowCount(); ++r) {
+      std::vector<std::string> row;
+      for (int c = 0; c < grid_->GetColCountEx(); ++c) row.push_back(grid_->GetRawCellText(c, r));
+      rows.push_back(row);
+    }
+    return rows;
   }
 };
 

@@ -1,7 +1,8 @@
 // The footer's six figures and the program's column calculations after each operation that changes which rows
 // hold data or which show: typed edits, a paste from the clipboard, rows inserted and deleted by their keys (also
 // on a group header and a summary row) and by the program, a header-click sort (also of a node's rows), a choice
-// in a filter list, rows hidden and shown again, a grouping undone and its groups contracted and expanded; with
+// in a filter list, rows hidden and shown again, a grouping undone and its groups contracted and expanded, columns
+// hidden, shown, inserted, removed and dragged (also the grouped one, and the first one while grouped); with
 // hidden rows counted and not, a row hidden before or none, in a "." and a "," decimal locale. Every figure is
 // held to a plain model of the data rows (group header rows and the footer row are never data), worked out by the
 // oracle of footer_figures_oracle.h.
@@ -160,7 +161,7 @@ class FooterFiguresTest : public GridUnitTest {
   // The column that shows a kind, found by its header wherever the grouping moved it.
   int ColumnOf(int kind) { return ColumnHeaded(kFooterKinds[kind].name); }
   int ColumnHeaded(const std::string& header) {
-    for (int c = 0; c < grid_->ColCount(); ++c) {
+    for (int c = 0; c < grid_->GetColCountEx(); ++c) {
       if (grid_->Cells(c, 0) == header) return c;
     }
     return -1;
@@ -320,6 +321,7 @@ class FooterFiguresTable : public FooterFiguresTest {
   // Friends of the fixture's helpers for the table's lambdas.
   using FooterFiguresTest::Check;
   using FooterFiguresTest::ClickCell;
+  using FooterFiguresTest::ColumnHeaded;
   using FooterFiguresTest::ColumnOf;
   using FooterFiguresTest::Find;
   using FooterFiguresTest::grid_;
@@ -389,7 +391,105 @@ void InsertOnHeaderOfX(FooterFiguresTable& t, int& header) {
   t.Check("the Insert key on x's header");
 }
 
+// A column's header dragged by the user onto another column's header.
+void DragHeader(FooterFiguresTable& t, const std::string& from, const std::string& to) {
+  t.grid_->SetOptions(t.grid_->Options() + fw::TGridOptions{fw::goColMoving});
+  const int fromCol = t.ColumnHeaded(from), toCol = t.ColumnHeaded(to);
+  DragBetween(t.grid_, Mid(t.grid_, t.grid_->RealToDisplCol(fromCol), 0),
+              Mid(t.grid_, t.grid_->RealToDisplCol(toCol), 0));
+  t.ProcessMessages();
+  ASSERT_EQ(t.ColumnHeaded(from), toCol) << "the header drag moved the column";
+}
+
+// Grouped, then a column the program inserts before the node column takes the group headers' marks out of
+// column 0: the grid no longer knows them for headers, and ungrouping leaves them as plain rows, each with its
+// group's value in the column of the values (the sum's). hideAHeader: the first header is hidden by the program
+// before the ungrouping (its marks go into the hidden-row store with it) and every row shown again after it.
+void UngroupWithTheMarksMoved(FooterFiguresTable& t, bool hideAHeader) {
+  GroupRows(t);
+  t.grid_->InsertCols(0, 1);
+  if (hideAHeader) {
+    const int header = t.grid_->DisplToRealRow(t.grid_->FixedRows());
+    t.grid_->HideRows(header, header);
+  }
+  t.grid_->UnGroup();
+  if (hideAHeader) {
+    t.grid_->UnhideRows(0, t.grid_->RowCount() + t.grid_->NumHiddenRows() - 1);
+    for (ModelRow& row : t.model_) row.hidden = false;
+  }
+  for (const char* group : {"x", "y", "z"}) {
+    ModelRow row{"", "", std::vector<std::string>(kFigureKinds), false, {}};
+    row.texts[0] = group;
+    t.model_.push_back(row);
+  }
+  // The inserted column goes last again, and the marks left in the first column with it.
+  t.grid_->MoveColumn(0, t.grid_->GetColCountEx() - 1);
+  ASSERT_EQ(t.KeyAt(0), "key");
+  t.Check("ungrouped with the marks moved");
+}
+
+// The rows the first grouping left are plain rows: no header of a new grouping, nor removed by its ungrouping.
+void GroupedAgainAfterTheMarksMoved(FooterFiguresTable& t, bool hideAHeader) {
+  UngroupWithTheMarksMoved(t, hideAHeader);
+  if (::testing::Test::HasFatalFailure()) return;
+  t.grid_->Group(kGroupByCol);
+  t.Check("grouped again");
+  t.grid_->UnGroup();
+}
+
 const Operation kOperations[] = {
+    {"a figure column hidden, the count column hidden, both shown again",
+     [](FooterFiguresTable& t) {
+       t.grid_->HideColumn(t.ColumnOf(1));
+       t.Check("the average's column hidden");
+       t.grid_->HideColumn(t.ColumnHeaded(kCountHeader));
+       t.Check("the count's column hidden too");
+       t.grid_->UnHideColumnsAll();
+     }},
+    {"columns inserted between and before the figures, then removed",
+     [](FooterFiguresTable& t) {
+       t.grid_->InsertCols(kFirstFigureCol + 2, 2);
+       t.Check("two inserted among the figures");
+       t.grid_->InsertCols(1, 1);
+       t.Check("one inserted before them");
+       t.grid_->RemoveCols(kFirstFigureCol + 3, 2);
+       t.grid_->RemoveCols(1, 1);
+     }},
+    {"a figure column dragged by its header past others",
+     [](FooterFiguresTable& t) { DragHeader(t, kFooterKinds[1].name, kFooterKinds[4].name); }},
+    {"a figure column hidden, another dragged over its place, the hidden one shown again",
+     [](FooterFiguresTable& t) {
+       t.grid_->HideColumn(t.ColumnOf(2));
+       t.Check("the minimum's column hidden");
+       DragHeader(t, kFooterKinds[0].name, kFooterKinds[3].name);
+       t.Check("the sum's column dragged");
+       t.grid_->UnHideColumnsAll();
+     }},
+    {"grouped by the group column after a user dragged it behind the figures, then ungrouped",
+     [](FooterFiguresTable& t) {
+       DragHeader(t, "group", kFooterKinds[5].name);
+       if (::testing::Test::HasFatalFailure()) return;
+       t.grid_->Group(t.ColumnHeaded("group"));
+       t.Check("grouped");
+       t.grid_->UnGroup();
+     }},
+    {"ungrouped with the headers' marks moved out of the first column, the marks moved back, grouped again",
+     [](FooterFiguresTable& t) { GroupedAgainAfterTheMarksMoved(t, false); }},
+    {"as above, one header hidden by the program over the ungrouping",
+     [](FooterFiguresTable& t) { GroupedAgainAfterTheMarksMoved(t, true); }},
+    {"grouped with summaries, ungrouped after the summaries were switched off, grouped again",
+     [](FooterFiguresTable& t) {
+       t.grid_->Grouping()->Summary = true;
+       GroupRows(t);
+       t.grid_->Grouping()->Summary = false;
+       t.grid_->UnGroup();
+       // The summary rows stay, plain rows with nothing in the figures' columns.
+       for (int i = 0; i < 3; ++i) {
+         t.model_.push_back(ModelRow{"", "", std::vector<std::string>(kFigureKinds), false, {}});
+       }
+       t.Check("ungrouped");
+       t.grid_->Group(kGroupByCol);
+     }},
     {"the Insert key on a group header, then the new row and the group's rows removed",
      [](FooterFiguresTable& t) {
        int header = -1;

@@ -146,17 +146,6 @@ class ProgramMovesCellsDuringEditTest : public ShownCellEditorTest {
     ASSERT_EQ(grid_->Row(), row);
   }
 
-  // Every cell's raw text, the hidden columns' too, row by row.
-  std::vector<std::vector<std::string>> Cells() {
-    std::vector<std::vector<std::string>> rows;
-    for (int r = 0; r < grid_->RowCount(); ++r) {
-      std::vector<std::string> row;
-      for (int c = 0; c < grid_->GetColCountEx(); ++c) row.push_back(grid_->GetRawCellText(c, r));
-      rows.push_back(row);
-    }
-    return rows;
-  }
-
   void Leave(UserGoesOn user) {
     switch (user) {
       case UserGoesOn::ReopensUnchangedEnter:

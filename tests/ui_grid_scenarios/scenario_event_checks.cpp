@@ -114,10 +114,12 @@ void ChangeEventChecks::BeginStep(bool user, bool closing) {
 
 std::optional<ChangeEventChecks::CellKey> ChangeEventChecks::EditUnderWayCell() const {
   if (!EditUnderWay()) return std::nullopt;
-  const TDisplCell edited = grid_->EditPart().EditedCell();
-  if (edited.Col.Index() < 0 || edited.Col.Index() >= grid_->ColCount()) return std::nullopt;
+  // The cell is kept by its real column: a value waiting for its check stays with it, its column hidden too.
+  const TRealCell edited = grid_->EditPart().EditedCell();
+  if (edited.Col.Index() < 0 || edited.Col.Index() >= grid_->ColCount() + grid_->NumHiddenColumns())
+    return std::nullopt;
   // The edit of a merged area is an edit of its base cell.
-  const fw::TPoint base = grid_->BaseCellOf(grid_->RealOf(edited.Col).Index(), edited.Row.Index());
+  const fw::TPoint base = grid_->BaseCellOf(edited.Col.Index(), edited.Row.Index());
   return KeyOfCell(base.X, base.Y);
 }
 

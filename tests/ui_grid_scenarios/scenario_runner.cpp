@@ -1539,9 +1539,11 @@ class Run {
   // The base cell (real column, row) an editor writes; (-1, -1) when none is edited.
   fw::TPoint EditedBase() const {
     if (!grid_->Editing()) return fw::TPoint{-1, -1};
-    const fw::TPoint edit = grid_->EditPart().EditCell();
-    if (edit.X < 0 || edit.Y < 0 || edit.X >= grid_->ColCount() || edit.Y >= grid_->RowCount()) return fw::TPoint{-1, -1};
-    return grid_->BaseCellOf(grid_->DisplToRealCol(edit.X), edit.Y);
+    const TRealCell edit = grid_->EditPart().EditedCell();
+    const int col = edit.Col.Index(), row = edit.Row.Index();
+    if (col < 0 || row < 0 || col >= grid_->GetColCountEx() || grid_->IsHiddenColumn(col) || row >= grid_->RowCount())
+      return fw::TPoint{-1, -1};
+    return grid_->BaseCellOf(col, row);
   }
   // The base cell of the current cell, with its row key and raw text: what typing would open an edit of.
   struct CellText {

@@ -12,7 +12,6 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/model/grid_undo_redo.h"
-#include "ui/grid/model/shown_cells.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/editor_kinds.h"
@@ -26,7 +25,7 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
   if (!ValidatePending() || validating_ || Freeing()) return true;
   validatePending_ = false;
   bool valid = true;
-  const int col = q.RealOf(editCell_.Col).Index();
+  const int col = editCell_.Col.Index();
   const int row = editCell_.Row.Index();
   // Whether the cell took another text than it held (the handler may correct the value back to it).
   bool changed = false;
@@ -59,7 +58,7 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
       q.Navigation()->SetAdvanceOnEnter(advanceOnEnter);
       validatedValue_ = value;
       // Before a refused edit opens again: what its write-back wrote beside the text goes back with the text.
-      kinds_->Of(CurrentEditor()).WriteBackSettled(q.RealOf(editCell_.Col), editCell_.Row, valid);
+      kinds_->Of(CurrentEditor()).WriteBackSettled(editCell_.Col, editCell_.Row, valid);
       if (valid) {
         correctionInCell_ = false;
         q.SetCellEx(col, row, value);
@@ -84,26 +83,34 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
 
 bool TGridEditing::CheckPendingValue() {
   if (!ValidatePending() || validating_) return true;
-  // The edited cell's own text, never the text of a cell the current cell moved to meanwhile. An edited cell
-  // that is no longer in the grid has nothing left to validate.
-  const TDisplCell editCell = editCell_;
-  if (!IsShownCell(q, editCell)) {
+  // The edited cell's own text, never the text of a cell the current cell moved to meanwhile, also where its
+  // column was hidden since. An edited cell that is no longer in the grid has nothing left to validate.
+  const TRealCell editCell = editCell_;
+  if (editCell.Col.Index() < 0 || editCell.Col.Index() >= q.GetColCountEx() || editCell.Row.Index() < 0 ||
+      editCell.Row.Index() >= q.RowCount()) {
     DropPendingValidation();
     return true;
   }
   // The edit of a merged area went into its base cell: that is the text to validate.
-  const TRealCol editedCol = q.RealOf(editCell.Col);
-  const TRealCell edited = q.BaseCellOf(editedCol, editCell.Row);
-  return q.CellIsWide(editedCol.Index(), editCell.Row.Index())
-             ? q.ValidateWideCell(q.GetCellWideText(edited.Col.Index(), edited.Row.Index()))
-             : q.ValidateCell(q.GetRawCellText(edited.Col.Index(), edited.Row.Index()));
+  const TRealCell edited = q.BaseCellOf(editCell.Col, editCell.Row);
+  const auto check = [&] {
+    return q.CellIsWide(editCell.Col.Index(), editCell.Row.Index())
+               ? q.ValidateWideCell(q.GetCellWideText(edited.Col.Index(), edited.Row.Index()))
+               : q.ValidateCell(q.GetRawCellText(edited.Col.Index(), edited.Row.Index()));
+  };
+  if (EditCellShown()) return check();
+  // A hidden column's cell has no editor to open again on a refusal: refused, it keeps the text it held, and
+  // the check is over all the same.
+  const FlagScope ending(refusalEndsEdit_);
+  check();
+  return true;
 }
 
 bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
   if (!ValidatePending() || validating_ || Freeing()) return true;
   validatePending_ = false;
   bool valid = true;
-  const int col = q.RealOf(editCell_.Col).Index();
+  const int col = editCell_.Col.Index();
   const int row = editCell_.Row.Index();
   bool changed = false;
   {
@@ -124,7 +131,7 @@ bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
         validatePending_ = true;  // as for a text cell: nothing was accepted
         throw;
       }
-      kinds_->Of(CurrentEditor()).WriteBackSettled(q.RealOf(editCell_.Col), editCell_.Row, valid);
+      kinds_->Of(CurrentEditor()).WriteBackSettled(editCell_.Col, editCell_.Row, valid);
       if (valid) {
         correctionInCell_ = false;
         StoreWideTextAtBase(col, row, value);
@@ -167,10 +174,10 @@ void TGridEditing::RestoreEditOriginals(const TEditOriginals& kept) {
 
 void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue,
                                      bool wide) {
-  const TDisplCell edited = editCell_;
-  const int col = q.RealOf(edited.Col).Index();
+  const TRealCell edited = editCell_;
+  const int col = edited.Col.Index();
   const int row = edited.Row.Index();
-  const bool otherColumn = !(q.CurrentDisplCol() == edited.Col);
+  const bool otherColumn = !(q.CurrentRealCol() == edited.Col);
   // The same edit goes on: the grid taking the focus back from the editor, the move back to the edited cell and
   // the opening read the cell, which holds the refused value; the texts from before the edit stay what Escape
   // puts back and what the next value is checked against.
@@ -200,7 +207,7 @@ void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, c
   } else {
     q.SetCellEx(col, row, withValue && !correctedInEditor ? value : original);
   }
-  if (otherColumn || q.Row() != row) q.MoveToCell(edited.Col.Index(), row);
+  if (otherColumn || q.Row() != row) q.MoveToCell(q.DisplOf(edited.Col).Index(), row);
   validatePending_ = true;
   // A non-text editor that is still shown stays the cell's editor (it takes the value itself): showing
   // the text editor over it would end its edit with the refused value written back.

@@ -13,7 +13,6 @@
 #include "ui/grid/edit/eight_bit_cell_text.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
-#include "ui/grid/model/shown_cells.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
 
@@ -34,20 +33,21 @@ void TGridEditing::EndEditorShown() { editing_ = false; }
 bool TGridEditing::GoOnWithOpenEdit() {
   // The check ended nothing: what is typed from now on is measured against the value it accepted (the cell's
   // text, which the check took as the text held) and checked as the edit ends, however it ends.
-  if (!editing_ || validatePending_ || !q.EditorMode() || !(editCell_ == q.CurrentDisplCell())) return false;
+  if (!editing_ || validatePending_ || !q.EditorMode() || !(editCell_ == q.CurrentRealCell())) return false;
   validatePending_ = true;
   return true;
 }
 
 void TGridEditing::SaveEditOriginal(int ACol, int ARow) {
   // An editor control stays open while the current cell moves (a program's selection, the focus coming
-  // back): its edit belongs to the cell it was opened on until it closes. An editor open on the current cell
-  // whose edit waits for its check keeps the text that edit is measured against (F2 or Enter on the grid), and so
-  // does a value waiting for its check on the cell, its editor closed (a check that raised leaves it waiting).
-  const bool waitsHere = validatePending_ && editCell_ == TDisplCell{TDisplCol{ACol}, TDisplRow{ARow}};
-  if ((Editing() && (NonTextEditing() || CurrentCellEditPending())) || waitsHere) return;
-  editCell_ = TDisplCell{TDisplCol{ACol}, TDisplRow{ARow}};
-  const int realCol = q.DisplToRealCol(ACol);
+  // back): its edit belongs to the cell it was opened on until it closes. An edit whose value waits for its check
+  // keeps its cell and the text it is measured against, its editor open or closed (a check that raised leaves it
+  // waiting), also where the current cell is another one now with no move to check it (the columns under it
+  // shown, hidden or moved): F2 or Enter on the grid, a click on the current cell.
+  const TRealCell cell{q.RealOf(TDisplCol{ACol}), TDisplRow{ARow}};
+  if ((Editing() && NonTextEditing()) || validatePending_) return;
+  editCell_ = cell;
+  const int realCol = cell.Col.Index();
   if (realCol < 0 || ARow < 0 || realCol >= q.GetColCountEx() || ARow >= q.RowCount()) {
     heldText_.Open(std::string());
     openedWide_ = TOpenedWide{};
@@ -67,6 +67,7 @@ void TVxStringGrid::Click() {
 }
 
 void TGridEditing::ShowCellEdit() {
+  if (!CheckValueWaitingElsewhere()) return;
   const int realCol = q.GetRealCol();
   if (q.HasCheckBox(realCol, q.Row()) || q.IsRadio(realCol, q.Row()) || q.IsRadioButton(realCol, q.Row()) ||
       q.IsButton(realCol, q.Row())) {
@@ -79,6 +80,14 @@ void TGridEditing::ShowCellEdit() {
   // clicked last.
   OpenEditOfCurrentCell();
   q.ShowEditor();
+}
+
+bool TGridEditing::CheckValueWaitingElsewhere() {
+  // The current cell is another one than the cell whose value waits, with no move of it to check that value (the
+  // columns under it were shown, hidden, moved or inserted): the value is checked before an edit opens here, as a
+  // move would check it. Refused, its own editor is open on it again.
+  if (!validatePending_ || Editing() || editCell_ == q.CurrentRealCell()) return true;
+  return CheckPendingValue();
 }
 
 void TGridEditing::HideCellEditor() {
@@ -99,8 +108,7 @@ void TGridEditing::HideCellEditor() {
   q.HideEditor();
   // The value goes back into the cell it was edited in, also when the current cell moved meanwhile (a click
   // or a drag elsewhere ends the edit only once the cell has moved).
-  const TDisplCell stored = IsShownCell(q, editCell_) ? editCell_ : q.CurrentDisplCell();
-  StoreCellEditorValue(stored.Col.Index(), stored.Row.Index());
+  StoreCellEditorValue(EditedOrCurrentCell());
   editing_ = false;
   // Before the value is checked: a message box the check shows gives the focus back to the grid.
   focusBack.Close();
@@ -151,8 +159,8 @@ void TGridEditing::ReportEditorChange(const std::string& text) {
   }
   if (!heardEditorText_.Changed(text) || !q.OnEditChange) return;
   // While an editor is open its edit belongs to the cell it was opened on, wherever the current cell is.
-  const TDisplCell edited = Editing() && IsShownCell(q, editCell_) ? editCell_ : q.CurrentDisplCell();
-  FireEvent(Completed(), q.OnEditChange, &q, q.RealOf(edited.Col).Index(), edited.Row.Index(), text);
+  const TRealCell edited = Editing() ? EditedOrCurrentCell() : q.CurrentRealCell();
+  FireEvent(Completed(), q.OnEditChange, &q, edited.Col.Index(), edited.Row.Index(), text);
 }
 
 void TGridEditing::ReportDateTimeChange(fw::TDateTime value) {

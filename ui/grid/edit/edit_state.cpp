@@ -13,7 +13,29 @@ namespace ui {
 bool TGridEditing::Editing() const { return editing_; }
 
 bool TGridEditing::ValidatePending() const { return validatePending_; }
-bool TGridEditing::CurrentCellEditPending() const { return validatePending_ && editCell_ == q.CurrentDisplCell(); }
+bool TGridEditing::CurrentCellEditPending() const { return validatePending_ && editCell_ == q.CurrentRealCell(); }
+
+bool TGridEditing::EditCellShown() const {
+  const int col = editCell_.Col.Index();
+  const int row = editCell_.Row.Index();
+  return col >= 0 && col < q.GetColCountEx() && !q.IsHiddenColumn(col) && row >= 0 && row < q.RowCount();
+}
+
+TRealCell TGridEditing::EditedOrCurrentCell() const { return EditCellShown() ? editCell_ : q.CurrentRealCell(); }
+
+void TGridEditing::FollowMovedColumn(TRealCol from, TRealCol to) {
+  if (editCell_.Col.Index() >= 0) editCell_.Col = MovedIndex(editCell_.Col, from, to);
+}
+
+void TGridEditing::FollowColumnsInserted(TRealCol first, int count) {
+  if (editCell_.Col.Index() >= first.Index()) editCell_.Col = TRealCol{editCell_.Col.Index() + count};
+}
+
+void TGridEditing::FollowColumnsRemoved(TRealCol first, int count) {
+  const int col = editCell_.Col.Index();
+  if (col < first.Index()) return;
+  editCell_.Col = TRealCol{col < first.Index() + count ? -1 : col - count};
+}
 
 bool TGridEditing::NonTextEditing() const { return nonTextEditing_; }
 
@@ -23,10 +45,8 @@ TEditorType TGridEditing::CurrentEditor() const { return currentEditor_; }
 fw::TWinControl* TGridEditing::EditControl() const { return editControl_; }
 
 std::string TGridEditing::ValueBeforeEdit() const {
-  const int col = editCell_.Col.Index();
-  const int row = editCell_.Row.Index();
-  if (!validatePending_ || col < 0 || row < 0 || col >= q.ColCount() || row >= q.RowCount()) return valueBeforeEdit_;
-  const TRealCell edited = q.BaseCellOf(q.RealOf(editCell_.Col), editCell_.Row);
+  if (!validatePending_ || !EditCellShown()) return valueBeforeEdit_;
+  const TRealCell edited = q.BaseCellOf(editCell_.Col, editCell_.Row);
   const bool sameCell = valueBeforeEditCol_ == edited.Col && valueBeforeEditRow_ == q.RealOf(edited.Row);
   return sameCell ? FoundText() : valueBeforeEdit_;
 }
@@ -50,8 +70,6 @@ void TGridEditing::AgeLookupText(int expiryTicks) {
   lookupText_.clear();
   lookupTicks_ = 0;
 }
-
-fw::TPoint TGridEditing::EditCell() const { return fw::TPoint{editCell_.Col.Index(), editCell_.Row.Index()}; }
 
 TControlEdit* TGridEditing::ControlEdit() const { return controlEdit_; }
 
@@ -123,6 +141,7 @@ void TGridEditing::NoteEditorTextStored(const fw::TWinControl* shown) {
 }
 
 void TGridEditing::FollowMovedRow(TDisplRow from, TDisplRow to) {
+  if (editCell_.Row.Index() >= 0) editCell_.Row = MovedIndex(editCell_.Row, from, to);
   if (valueBeforeEditRow_.Index() < 0 || q.IsHiddenRow(valueBeforeEditRow_.Index())) return;
   const TDisplRow shownRow = MovedIndex(q.DisplOf(valueBeforeEditRow_), from, to);
   valueBeforeEditRow_ = q.RealOf(shownRow);

@@ -9,7 +9,7 @@
 namespace ui {
 
 std::string TGridEditing::EditCellRawText() const {
-  const int realCol = q.DisplToRealCol(editCell_.Col.Index());
+  const int realCol = editCell_.Col.Index();
   const int row = editCell_.Row.Index();
   if (realCol < 0 || row < 0 || realCol >= q.GetColCountEx() || row >= q.RowCount()) return std::string();
   const fw::TPoint base = q.BaseCellOf(realCol, row);

@@ -17,7 +17,7 @@
 namespace ui {
 
 bool TGridEditing::CanEditShow() {
-  if (validating_) return false;
+  if (validating_ || !CheckValueWaitingElsewhere()) return false;
   bool answer = q.TBaseGrid::CanEditShow() && q.Row() >= q.FixedRows();
   if (q.ComponentState().Contains(fw::csDesigning)) return answer;
   // The header rows a grid keeps fixed while no other row is left (every row filtered out) are not edited,

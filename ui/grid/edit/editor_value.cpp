@@ -4,7 +4,6 @@
 #include "framework/classes/paired_scope.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
-#include "ui/grid/model/shown_cells.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -41,9 +40,9 @@ std::string TGridEditing::PutFoundTextBack() {
 bool TGridEditing::TakeEditorWriteBack() {
   if (EditorValueChanged()) {
     // The edit's own write, into the cell it edits (the current one unless the current cell moved meanwhile).
-    const TDisplCell cell = IsShownCell(q, editCell_) ? editCell_ : q.CurrentDisplCell();
+    const TRealCell cell = EditedOrCurrentCell();
     const fw::PairedScope own = OwnWriteRun();
-    kinds_->Of(currentEditor_).WriteBack(q.RealOf(cell.Col), cell.Row);
+    kinds_->Of(currentEditor_).WriteBack(cell.Col, cell.Row);
     // In the cell while the editor stays open: left unchanged or cancelled, the edit puts the cell's text back.
     storedWhileOpen_ = true;
   } else {

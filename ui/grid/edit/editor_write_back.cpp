@@ -11,7 +11,7 @@
 
 namespace ui {
 
-void TGridEditing::StoreCellEditorValue(int ACol, int ARow) {
+void TGridEditing::StoreCellEditorValue(TRealCell cell) {
   if (q.ComponentState().Contains(fw::csDestroying)) return;
   nonTextEditing_ = false;
   storingEditorValue_ = true;
@@ -21,8 +21,8 @@ void TGridEditing::StoreCellEditorValue(int ACol, int ARow) {
     donePending_ = false;
     valueAtShowIsCorrection_ = false;
   });
-  const TRealCol cellCol = q.RealOf(TDisplCol{ACol});
-  const TDisplRow cellRow{ARow};
+  const TRealCol cellCol = cell.Col;
+  const TDisplRow cellRow = cell.Row;
   const int realCol = cellCol.Index();
   typedChar_ = 0;
   {
@@ -39,7 +39,7 @@ void TGridEditing::StoreCellEditorValue(int ACol, int ARow) {
     if (std::exchange(correctionInCell_, false) && editorValueCancelled_) q.SetCellEx(realCol, cellRow.Index(), held);
     kinds_->Of(CurrentEditor()).Store(cellCol, cellRow);
   }
-  if (!IsTextEditorKind(CurrentEditor()) && donePending_) PostEditDone(realCol, ARow);
+  if (!IsTextEditorKind(CurrentEditor()) && donePending_) PostEditDone(realCol, cellRow.Index());
 }
 
 void TGridEditing::RestoreEditOriginal() {

@@ -250,7 +250,7 @@ class TGridEditing final : public TEditorHost {
   // A press starts from no validated value.
   void ForgetValidatedValue() { validatedValue_.clear(); }
   // The value from before an edit stays with the row it was read from when rows move (Escape puts it back
-  // there only).
+  // there only), and the edit's cell (a value waiting for its check) goes with its row.
   void FollowMovedRow(TDisplRow from, TDisplRow to);
   // The grid's advance (Enter, Tab, a filled cell): the cell the last one started from, and the mark held
   // while it moves the current cell itself (the selection asks no changing events of that move).
@@ -293,7 +293,15 @@ class TGridEditing final : public TEditorHost {
   // What the grid's own editing members ask of the state: the cell the edit belongs to, the Tab walk's
   // changing events asked, the editor's active mark ended by a click, and an Enter ignored while an editor's
   // key replays.
-  TDisplCell EditedCell() const { return editCell_; }
+  TRealCell EditedCell() const { return editCell_; }
+  // The cell the edit belongs to where it is a cell of the shown columns and the rows, else the current one: where
+  // an editor's value goes and whose change it tells.
+  TRealCell EditedOrCurrentCell() const;
+  // The store's cells moved between real columns (a column moved, columns inserted or removed): the edit's cell
+  // goes with its cell; one whose column was removed names none.
+  void FollowMovedColumn(TRealCol from, TRealCol to);
+  void FollowColumnsInserted(TRealCol first, int count);
+  void FollowColumnsRemoved(TRealCol first, int count);
   bool ChangingAsked() const { return changingAsked_; }
   void EndEditorActive() { editorActive_ = false; }
   [[nodiscard]] FlagScope IgnoreEnterRun() { return FlagScope(ignoreEnter_); }
@@ -364,7 +372,6 @@ class TGridEditing final : public TEditorHost {
   bool CurrentCellEditPending() const;
   bool NonTextEditing() const;
   fw::TWinControl* EditControl() const;
-  fw::TPoint EditCell() const;
   bool EditingWasOn() const;
   // What the other concerns change in it, through the grid's private steps.
   // A program's step ends the edit (rows about to move, be hidden or shown): an open editor writes its value
@@ -386,6 +393,9 @@ class TGridEditing final : public TEditorHost {
   void SaveEditOriginal(int ACol, int ARow);
   void RestoreEditOriginal();
   void ShowCellEdit();
+  // Before an edit opens on the current cell: a value waiting for its check in another cell is checked now (false:
+  // refused, its own editor is open on it again, and no other opens).
+  bool CheckValueWaitingElsewhere();
   void HideCellEditor();
   // Whether the focus is in the open editor: a window inside the grid other than the grid, or a window of its
   // own owned by the grid's form (a drop-down's pop-up).
@@ -393,8 +403,8 @@ class TGridEditing final : public TEditorHost {
   // The focus a closed editor held given to the grid: the grid's own steps on taking the focus (the current
   // cell checked, an editor opened on it) are passed over, the edit having just ended.
   void GiveFocusBackToGrid();
-  // The shown editor's value into the cell (display column), by kind.
-  void StoreCellEditorValue(int ACol, int ARow);
+  // The shown editor's value into the cell, by kind.
+  void StoreCellEditorValue(TRealCell cell);
 
   // ---- The editors of HTML cell controls and of fixed cells ---------------------------------------------
   // defined in: cell_control_edit.cpp cell_control_editors.cpp edit_state.cpp
@@ -418,7 +428,7 @@ class TGridEditing final : public TEditorHost {
 
  private:
   // ---- The cell selection's steps, Enter's advance and the state --------------------------------------------
-  // defined in: cell_selection.cpp kind_host.cpp editor_value.cpp
+  // defined in: cell_selection.cpp kind_host.cpp editor_value.cpp edit_state.cpp
   TVxStringGrid& q;
 
   // An editor left as it opened (editor_value.cpp): the text it found put back into the current cell where the
@@ -450,8 +460,12 @@ class TGridEditing final : public TEditorHost {
   std::string valueBeforeEdit_;
   TRealCol valueBeforeEditCol_{-1};
   TRealRow valueBeforeEditRow_{-1};
-  // The shown cell an edit belongs to until it closes.
-  TDisplCell editCell_;
+  // The cell an edit belongs to until it closes, and a value it left waits for its check there for as long as it
+  // waits: by its real column, which columns shown or hidden leave as it is (its shown place is worked out where
+  // it is read); the store's cells moving between columns carry it along (FollowMovedColumn and the like).
+  TRealCell editCell_;
+  // editCell_ is a cell of the shown columns and the rows.
+  bool EditCellShown() const;
   // The value the last validation left (corrected by the checker or the handler).
   std::string validatedValue_;
   // goEditing was switched off for a read-only cell; it comes back on the next editable one.

@@ -194,8 +194,8 @@ std::string TVxInplaceEdit::EditedText() {
   if (grid_ == nullptr || text != StartText()) return text;
   // Left as it was filled (or typed back to that): the cell's own text, which is the program's where it wrote the
   // cell while the editor was open.
-  const TDisplCell edited = grid_->EditPart().EditedCell();
-  if (edited.Col.Index() == editedCell_.X && edited.Row.Index() == editedCell_.Y) return grid_->EditPart().FoundText();
+  const TRealCell filled{grid_->RealOf(TDisplCol{editedCell_.X}), TDisplRow{editedCell_.Y}};
+  if (grid_->EditPart().EditedCell() == filled) return grid_->EditPart().FoundText();
   return rawAtFill_;
 }
 

@@ -145,6 +145,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
     }
   }
   InsertHiddenRowColumns(&model_->HiddenRows(), TRealCol{col}, count);
+  EditFollowsColumnsInserted(TRealCol{col}, count);
 }
 
 void TVxStringGrid::RemoveCols(int col, int count) {
@@ -169,6 +170,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
     clearError = std::current_exception();
   }
   RemoveHiddenRowColumns(*this, &model_->HiddenRows(), TRealCol{col}, count);
+  EditFollowsColumnsRemoved(TRealCol{col}, count);
   const int hiddenRemoved = rowColMap_->HiddenAmong(col, count);
   {
     TWithHiddenColumns withHidden(this, rowColMap_->HiddenColumnCount());

@@ -113,6 +113,32 @@ void TGridModel::PutBackGroupTexts(TRealCol col, const std::map<int, std::string
   }
 }
 
+void TGridModel::DropGroupMarksLeftBehind() {
+  // The walk of the ungrouping met every mark in column 0 (the hidden ones came back for it first): what is left
+  // stands in other columns, where a program's column operation took column 0's cells.
+  const int columns = q.GetColCountEx();
+  if (q.CellStore().HoldsObject(q.RowCount(), 1, columns)) {
+    for (const fw::TGridCoord cell : q.CellStore().ObjectCells()) {
+      if (cell.X < 1 || cell.Y >= q.RowCount()) continue;
+      const TCellGraphic* mark = q.GetCellGraphic(cell.X, cell.Y);
+      if (!IsGroupRowGraphic(mark)) continue;
+      if (mark->CellType == ctNode) CountNodeGone();
+      q.RemoveCellGraphic(cell.X, cell.Y);
+    }
+  }
+  for (int i = 0; i < hiddenRows_.Count(); ++i) {
+    TGridItem* item = hiddenRows_.Item(i);
+    for (int col = 1; col < item->CellCount(); ++col) {
+      auto* props = dynamic_cast<TCellProperties*>(item->CellObject(TRealCol{col}));
+      auto* mark = dynamic_cast<TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
+      if (!IsGroupRowGraphic(mark)) continue;
+      if (mark->CellType == ctNode) CountNodeGone();
+      props->GraphicObject = nullptr;
+      mark->Free();
+    }
+  }
+}
+
 void TGridModel::RecordGroupColumn(TRealCol col, TRealCol valuesCol, bool displayTexts) {
   const int real = col.Index();
   KeepGroupColumn(col, valuesCol);
@@ -488,7 +514,10 @@ void TVxStringGrid::UnGroup() {
       }
     }
     if (taken[static_cast<std::size_t>(i)] != 0) continue;
-    const bool isNode = RowIsNode(i);
+    const TCellType kind = GetCellType(0, i);
+    // A summary row whose group's summaries were switched off since the grouping stays, a plain row.
+    if (kind == ctSummary) RemoveCellGraphicOfType(0, i, ctSummary);
+    const bool isNode = kind == ctNode;
     if (!isNode || programNode(i)) {
       if (isNode && opensInWalk) openNode(i);
       writeValue(i);
@@ -534,6 +563,7 @@ void TVxStringGrid::UnGroup() {
   // A node the program added keeps its own rows: the headers and summaries inside its span leave it.
   model_->NarrowNodesOverRowsGoing(gone);
   held.Run([&] { model_->RemoveRowsAt(gone, nodesMet); });
+  model_->DropGroupMarksLeftBehind();
 
   ungrouped.Close();
   Invalidate();

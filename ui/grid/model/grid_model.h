@@ -371,6 +371,10 @@ class TGridModel {
   // Group header and summary rows hidden while the grid was grouped come back, to go with the others.
   void ShowHiddenGroupRows();
   void PutBackGroupTexts(TRealCol col, const std::map<int, std::string>& kept);
+  // Once ungrouped, no mark of the grouping is left in any cell, shown or hidden: a header or summary row whose
+  // marks a program's column operation took out of column 0 stays as a plain row, and its marks, should a later
+  // move bring them back to column 0, must not make it a header or summary of a grouping made after.
+  void DropGroupMarksLeftBehind();
 
   // ---- Filtering, narrowing down and the search footer's steps --------------------------------------------
   // defined in: model/grid_filtering.cpp model/grid_find.cpp model/grid_grouping.cpp model/grid_highlight.cpp

@@ -79,8 +79,9 @@ void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
   if (count <= 0) return;
   // Rows asked for below the data rows come above the footer rows, which stay last.
   row = std::min(row, FirstFooterRow(*this));
-  // An open editor writes its value back before the rows shift: its cell would be another row's after.
-  HideCellEditor();
+  // The edit ends before the rows shift (its cell would be another row's after): an open editor writes its value
+  // back, and a value waiting for its check is checked and told now.
+  EndEditForProgram();
   // As InsertRowsInternal, with the hidden rows at and below the new ones moving down past them.
   model_->InsertRowSet(std::vector<TDisplRow>(static_cast<std::size_t>(count), TDisplRow{row}), adjustControls,
                        THiddenIndices::Follow);
@@ -93,7 +94,7 @@ void TVxStringGrid::RemoveRows(int row, int count) {
   // row's, a header's when no normal row is left. The rows go whatever its change notice does; a handler's
   // exception gets through once they are gone.
   THeldException held;
-  held.Run([this] { HideCellEditor(); });
+  held.Run([this] { EndEditForProgram(); });
   count = std::min(count, RowCount() - row);
   if (model_->RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRows)) {
     held.PassOn();

@@ -1,0 +1,223 @@
+// A value typed into a cell waits for its check: the program closed its editor and the check raised. The program
+// then shows, hides, moves or inserts columns before that cell, or moves or inserts rows. The value stays the typed
+// cell's: checked (by the step itself, Enter, a click on another cell, a program's step) the check and the change
+// name the cell typed in, wherever the step took it, and that cell holds the text. An edit opened after the step on
+// the current cell, another cell now, stores into the cell where it opened, once the waiting value was told.
+// The oracle is the same steps done with the typed text already in its cell and no edit.
+#include <windows.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/rtl/exceptions.h"
+#include "tests/ui_grid/cell_editor_fixture.h"
+#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui::testing {
+namespace {
+
+constexpr int kWaitingTypedCol = 3;  // the real column typed in, before the step
+constexpr int kWaitingRow = 2;
+
+// A step of the program's on the columns before the typed cell (or on the rows), what it needs set up first, the
+// real cell the check names (the typed cell's place once the step is done, or before it where the step checks the
+// value itself), and whether it does: the current cell following its moved column is a move, which checks the
+// value; rows inserted or removed end the edit before they shift.
+struct WaitingColumnStep {
+  const char* name;
+  std::function<void(TVxStringGrid&)> before;
+  std::function<void(TVxStringGrid&)> step;
+  int toldCol;
+  int toldRow;
+  bool checksTheValue;
+};
+
+std::vector<WaitingColumnStep> WaitingColumnSteps() {
+  const auto nothing = [](TVxStringGrid&) {};
+  return {
+      {"a hidden column before it shown", [](TVxStringGrid& g) { g.HideColumn(1); },
+       [](TVxStringGrid& g) { g.UnHideColumn(1); }, kWaitingTypedCol, kWaitingRow, false},
+      {"a column before it hidden", nothing, [](TVxStringGrid& g) { g.HideColumn(1); }, kWaitingTypedCol, kWaitingRow,
+       false},
+      // No editor opens on a hidden column: the value is checked where it is, and a refusal could only keep the text
+      // the cell held.
+      {"its own column hidden", nothing, [](TVxStringGrid& g) { g.HideColumn(kWaitingTypedCol); }, kWaitingTypedCol,
+       kWaitingRow, false},
+      {"a column before it moved after it", nothing, [](TVxStringGrid& g) { g.MoveColumn(1, 4); }, kWaitingTypedCol - 1,
+       kWaitingRow, true},
+      {"a column inserted before it", nothing, [](TVxStringGrid& g) { g.InsertCols(1, 1); }, kWaitingTypedCol + 1,
+       kWaitingRow, false},
+      {"its row moved down", nothing, [](TVxStringGrid& g) { g.MoveRow(kWaitingRow, 4); }, kWaitingTypedCol, 4, false},
+      {"rows inserted above it", nothing, [](TVxStringGrid& g) { g.InsertRows(1, 2); }, kWaitingTypedCol, kWaitingRow,
+       true},
+      {"a row above it removed", nothing, [](TVxStringGrid& g) { g.RemoveRows(1, 1); }, kWaitingTypedCol, kWaitingRow,
+       true},
+  };
+}
+
+enum class CheckedBy { Enter, ClickElsewhere, ProgramStep };
+
+const char* CheckedByName(CheckedBy by) {
+  switch (by) {
+    case CheckedBy::Enter: return "Enter";
+    case CheckedBy::ClickElsewhere: return "a click on another cell";
+    case CheckedBy::ProgramStep: return "a row hidden by the program";
+  }
+  return "";
+}
+
+std::string CellName(int col, int row) { return std::to_string(col) + "," + std::to_string(row); }
+
+class WaitingValueColumnStepsTest : public ShownCellEditorTest {
+ protected:
+  void SetUp() override {
+    ShownCellEditorTest::SetUp();
+    grid_->OnCellValidate = [this](fw::TObject*, int col, int row, std::string& value, bool& valid) {
+      heard_.push_back("validate " + CellName(col, row) + " " + value);
+      if (raise_) throw fw::Exception("validate handler");
+      valid = !refuse_;
+    };
+    grid_->OnCellsChanged = [this](fw::TObject*, const fw::TRect& cells) {
+      if (cells.Left == cells.Right && cells.Top == cells.Bottom) {
+        heard_.push_back("changed " + CellName(cells.Left, cells.Top) + " " +
+                         grid_->GetRawCellText(cells.Left, cells.Top));
+      }
+    };
+    App().OnException = [](fw::TObject*, fw::Exception&) {};
+    ASSERT_NO_FATAL_FAILURE(ReadyForKeys());
+  }
+
+  // Cells naming their real place, the step's set-up, the typed cell holding `typed` and current.
+  void Reset(const WaitingColumnStep& step, const std::string& typed) {
+    grid_->UnHideColumnsAll();
+    grid_->UnhideRows(0, grid_->RowCount() + grid_->NumHiddenRows() - 1);
+    grid_->SetColCount(5);
+    grid_->SetRowCount(6);
+    for (int r = 0; r < 6; ++r) {
+      for (int c = 0; c < 5; ++c) grid_->SetCells(c, r, "c" + std::to_string(c) + "r" + std::to_string(r));
+    }
+    grid_->SetCells(kWaitingTypedCol, kWaitingRow, typed);
+    step.before(*grid_);
+    grid_->MoveToCell(grid_->RealToDisplCol(kWaitingTypedCol), kWaitingRow);
+    grid_->SetFocus();
+    Keys().Settle();
+    heard_.clear();
+  }
+
+  // "9" typed over the cell, its editor closed by the program while the check raises: the value waits.
+  void TypeAndLeaveWaiting(const WaitingColumnStep& step) {
+    Reset(step, "c3r2");
+    Keys().Type("9");
+    ASSERT_TRUE(grid_->Editing());
+    raise_ = true;
+    try {
+      grid_->HideCellEditor();
+    } catch (const fw::Exception&) {
+    }
+    raise_ = false;
+    Keys().Settle();
+    ASSERT_FALSE(grid_->Editing());
+    ASSERT_TRUE(grid_->EditPart().ValidatePending());
+    // The close and the focus's return to the grid each asked the check, which raised: nothing was told.
+    ASSERT_FALSE(heard_.empty());
+    for (const std::string& heard : heard_)
+      ASSERT_EQ(heard, "validate " + CellName(kWaitingTypedCol, kWaitingRow) + " 9");
+    heard_.clear();
+  }
+
+  std::vector<std::string> heard_;
+  bool raise_ = false;
+  bool refuse_ = false;
+};
+
+TEST_F(WaitingValueColumnStepsTest, TheWaitingValueIsCheckedAndToldInTheCellTypedIn) {
+  for (const WaitingColumnStep& step : WaitingColumnSteps()) {
+    for (const CheckedBy by : {CheckedBy::Enter, CheckedBy::ClickElsewhere, CheckedBy::ProgramStep}) {
+      SCOPED_TRACE(std::string(step.name) + ", then checked by " + CheckedByName(by));
+      const auto programStep = [](TVxStringGrid& g) { g.HideRows(1, 1); };
+      ASSERT_NO_FATAL_FAILURE(Reset(step, "9"));
+      step.step(*grid_);
+      if (by == CheckedBy::ProgramStep) programStep(*grid_);
+      const std::vector<std::vector<std::string>> expected = Cells();
+
+      ASSERT_NO_FATAL_FAILURE(TypeAndLeaveWaiting(step));
+      step.step(*grid_);
+      Keys().Settle();
+      switch (by) {
+        case CheckedBy::Enter:
+          // Enter opens an editor: on the typed cell it goes on with the waiting value, and Enter again ends it.
+          Keys().Press(VK_RETURN);
+          if (grid_->Editing()) Keys().Press(VK_RETURN);
+          break;
+        case CheckedBy::ClickElsewhere: PostClickOnCell(1, 4); break;
+        case CheckedBy::ProgramStep: programStep(*grid_);
+      }
+      Keys().Settle();
+      const std::string typed = CellName(step.toldCol, step.toldRow);
+      EXPECT_EQ(heard_, (std::vector<std::string>{"validate " + typed + " 9", "changed " + typed + " 9"}));
+      EXPECT_EQ(Cells(), expected);
+      EXPECT_FALSE(grid_->EditPart().ValidatePending());
+    }
+  }
+}
+
+TEST_F(WaitingValueColumnStepsTest, AnEditOpenedAfterTheStepStoresIntoTheCellWhereItOpened) {
+  for (const WaitingColumnStep& step : WaitingColumnSteps()) {
+    SCOPED_TRACE(step.name);
+    ASSERT_NO_FATAL_FAILURE(Reset(step, "9"));
+    step.step(*grid_);
+    const fw::TPoint opened{grid_->GetRealCol(), grid_->Row()};
+    std::vector<std::vector<std::string>> expected = Cells();
+    std::string& openedText = expected[static_cast<size_t>(opened.Y)][static_cast<size_t>(opened.X)];
+    const std::string openedBefore = openedText;
+    openedText += "x";
+
+    ASSERT_NO_FATAL_FAILURE(TypeAndLeaveWaiting(step));
+    step.step(*grid_);
+    Keys().Settle();
+    ASSERT_EQ(grid_->GetRealCol(), opened.X);
+    Keys().Press(VK_F2);
+    ASSERT_TRUE(grid_->Editing());
+    Keys().Burst({VK_END, 'X'});
+    Keys().Press(VK_RETURN);
+    const std::string typed = CellName(step.toldCol, step.toldRow);
+    const std::string where = CellName(opened.X, opened.Y);
+    // The waiting value first, where it was typed; then the new edit, where it opened. An editor opened on the typed
+    // cell with the value still waiting goes on with it.
+    std::vector<std::string> told;
+    if (where != typed || step.checksTheValue)
+      told.insert(told.end(), {"validate " + typed + " 9", "changed " + typed + " 9"});
+    told.insert(told.end(),
+                {"validate " + where + " " + openedBefore + "x", "changed " + where + " " + openedBefore + "x"});
+    EXPECT_EQ(heard_, told);
+    EXPECT_EQ(Cells(), expected);
+  }
+}
+
+// Refused where no editor can open on it again, the value leaves the cell with the text it held, and the click that
+// asked the check goes where it was meant to.
+TEST_F(WaitingValueColumnStepsTest, ARefusedValueInAHiddenColumnLeavesTheTextTheCellHeld) {
+  const std::vector<WaitingColumnStep> steps = WaitingColumnSteps();
+  const auto found = std::find_if(steps.begin(), steps.end(), [](const WaitingColumnStep& step) {
+    return std::string(step.name) == "its own column hidden";
+  });
+  ASSERT_NE(found, steps.end());
+  const WaitingColumnStep& ownColumnHidden = *found;
+  ASSERT_NO_FATAL_FAILURE(TypeAndLeaveWaiting(ownColumnHidden));
+  ownColumnHidden.step(*grid_);
+  refuse_ = true;
+  PostClickOnCell(1, 4);
+  refuse_ = false;
+  EXPECT_EQ(heard_, std::vector<std::string>{"validate " + CellName(kWaitingTypedCol, kWaitingRow) + " 9"});
+  EXPECT_EQ(grid_->GetRawCellText(kWaitingTypedCol, kWaitingRow), "c3r2");
+  EXPECT_FALSE(grid_->Editing());
+  EXPECT_FALSE(grid_->EditPart().ValidatePending());
+  EXPECT_EQ(grid_->Col(), 1);
+  EXPECT_EQ(grid_->Row(), 4);
+}
+
+}  // namespace
+}  // namespace ui::testing
