@@ -10,6 +10,7 @@
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/core/grid_unit.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "tests/ui_grid/hook_grid.h"
 #include "tests/ui_grid_scenarios/chained_check.h"
@@ -112,8 +113,16 @@ void ReportedCellWatch::Install(TVxStringGrid* grid) {
   };
   ChainCheck(grid->OnCanEditCell, rowCol("OnCanEditCell"));
   ChainCheck(grid->OnEditChange, colRow("OnEditChange"));
-  ChainCheck(grid->OnCellValidate, colRow("OnCellValidate"));
-  ChainCheck(grid->OnCellValidateWide, colRow("OnCellValidateWide"));
+  // A value waiting for its check keeps the cell it was typed in while its column is hidden: its check names it.
+  const auto checkedCell = [this](const char* name) {
+    return [this, name](int col, int row, auto&&...) {
+      const TRealCell edited = grid_->EditPart().EditedCell();
+      if (col == edited.Col.Index() && row == edited.Row.Index() && grid_->IsHiddenColumn(col)) return;
+      Report(name, col, row, false);
+    };
+  };
+  ChainCheck(grid->OnCellValidate, checkedCell("OnCellValidate"));
+  ChainCheck(grid->OnCellValidateWide, checkedCell("OnCellValidateWide"));
   ChainCheck(grid->OnCheckBoxClick, colRow("OnCheckBoxClick"));
   ChainCheck(grid->OnCheckBoxChange, colRow("OnCheckBoxChange"));
   ChainCheck(grid->OnCheckBoxMouseUp, colRow("OnCheckBoxMouseUp"));
