@@ -100,8 +100,7 @@ bool TGridEditing::CheckPendingValue() {
   // The edited cell's own text, never the text of a cell the current cell moved to meanwhile, also where its
   // column was hidden since. An edited cell that is no longer in the grid has nothing left to validate.
   const TRealCell editCell = editCell_;
-  if (editCell.Col.Index() < 0 || editCell.Col.Index() >= q.GetColCountEx() || editCell.Row.Index() < 0 ||
-      editCell.Row.Index() >= q.RowCount()) {
+  if (!EditCellInGrid()) {
     DropPendingValidation();
     return true;
   }

@@ -15,11 +15,13 @@ bool TGridEditing::Editing() const { return editing_; }
 bool TGridEditing::ValidatePending() const { return validatePending_; }
 bool TGridEditing::CurrentCellEditPending() const { return validatePending_ && editCell_ == q.CurrentRealCell(); }
 
-bool TGridEditing::EditCellShown() const {
+bool TGridEditing::EditCellInGrid() const {
   const int col = editCell_.Col.Index();
   const int row = editCell_.Row.Index();
-  return col >= 0 && col < q.GetColCountEx() && !q.IsHiddenColumn(col) && row >= 0 && row < q.RowCount();
+  return col >= 0 && col < q.GetColCountEx() && row >= 0 && row < q.RowCount();
 }
+
+bool TGridEditing::EditCellShown() const { return EditCellInGrid() && !q.IsHiddenColumn(editCell_.Col.Index()); }
 
 TRealCell TGridEditing::EditedOrCurrentCell() const { return EditCellShown() ? editCell_ : q.CurrentRealCell(); }
 

@@ -9,10 +9,8 @@
 namespace ui {
 
 std::string TGridEditing::EditCellRawText() const {
-  const int realCol = editCell_.Col.Index();
-  const int row = editCell_.Row.Index();
-  if (realCol < 0 || row < 0 || realCol >= q.GetColCountEx() || row >= q.RowCount()) return std::string();
-  const fw::TPoint base = q.BaseCellOf(realCol, row);
+  if (!EditCellInGrid()) return std::string();
+  const fw::TPoint base = q.BaseCellOf(editCell_.Col.Index(), editCell_.Row.Index());
   return q.GetRawCellText(base.X, base.Y);
 }
 
@@ -33,15 +31,13 @@ void TGridEditing::OpenEditOfCurrentCell() {
 }
 
 void TGridEditing::HoldEditCellText() {
-  const int realCol = editCell_.Col.Index();
-  const int row = editCell_.Row.Index();
-  if (realCol < 0 || row < 0 || realCol >= q.GetColCountEx() || row >= q.RowCount()) {
+  if (!EditCellInGrid()) {
     heldText_.Open(std::string());
     openedWide_ = TOpenedWide{};
     return;
   }
   // An edit of a merged area is an edit of its base cell.
-  const fw::TPoint base = q.BaseCellOf(realCol, row);
+  const fw::TPoint base = q.BaseCellOf(editCell_.Col.Index(), editCell_.Row.Index());
   const std::string raw = q.GetRawCellText(base.X, base.Y);
   heldText_.Open(raw);
   openedWide_ = TOpenedWide{raw, q.GetCellWideText(base.X, base.Y)};

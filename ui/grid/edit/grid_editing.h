@@ -470,7 +470,8 @@ class TGridEditing final : public TEditorHost {
   // waits: by its real column, which columns shown or hidden leave as it is (its shown place is worked out where
   // it is read); the store's cells moving between columns carry it along (FollowMovedColumn and the like).
   TRealCell editCell_;
-  // editCell_ stands in a shown column and a row of the grid.
+  // editCell_ is a cell of the grid's store (its column maybe hidden); and one of a shown column.
+  bool EditCellInGrid() const;
   bool EditCellShown() const;
   // The value the last validation left (corrected by the checker or the handler).
   std::string validatedValue_;
