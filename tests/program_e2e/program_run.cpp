@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "framework/rtl/filetext.h"
@@ -27,9 +28,8 @@ std::string BoxCaption(HWND box) {
 
 ProgramRun::ProgramRun(const std::string& name, const std::string& boards)
     : name_(name), scratch_("e2e_" + name), folder_(scratch_.Path()) {
-  const std::string bin = trelvikrun::ToolFolder();
   for (const char* file : {"Trelvik.exe", "ventrixAPI.dll", "ventrix_hidsim.dll"}) {
-    CopyFileA((bin + file).c_str(), (folder_ + file).c_str(), FALSE);
+    programFiles_.push_back({trelvikrun::ToolFolder() + file, folder_ + file});
   }
   boards_ = boards;
 }
@@ -108,8 +108,7 @@ std::vector<std::vector<std::string>> ProgramRun::WaitForListLine(const std::str
 }
 
 void ProgramRun::AddSimConnectStandIn() {
-  CopyFileA((trelvikrun::ToolFolder() + "simconnect\\SimConnect.dll").c_str(), (folder_ + "SimConnect.dll").c_str(),
-            FALSE);
+  programFiles_.push_back({trelvikrun::ToolFolder() + "simconnect\\SimConnect.dll", folder_ + "SimConnect.dll"});
   variables_.push_back({"TRELVIK_SIMCONNECT_JOURNAL", folder_ + kSimJournal});
   simulatorPipe_ = "e2e-sim-" + name_ + "-" + std::to_string(GetCurrentProcessId());
   variables_.push_back({"TRELVIK_SIMCONNECT_CONTROL", simulatorPipe_});
@@ -148,14 +147,36 @@ simchannel::RemoteBoards& ProgramRun::ControlBoards() {
   return *remote_;
 }
 
+// The program's files are copied beside it and the program started; a copy or a start Wine refused (seen once
+// on a loaded machine, the first start of a fresh prefix) is tried again a few times, and every refusal is told
+// with its error so that a failure says what went wrong.
 bool ProgramRun::Start() {
   testsupport::ChildProcess::Variables variables{{"VENTRIX_HID_SIMULATOR", folder_ + "ventrix_hidsim.dll"},
                                                  {"VENTRIX_HIDSIM_BOARDS", boards_}};
   variables.insert(variables.end(), variables_.begin(), variables_.end());
-  process_ = std::make_unique<testsupport::ChildProcess>(folder_ + "Trelvik.exe", "", variables);
-  if (!process_->Started()) return false;
-  boxes_.Start(process_->ProcessId());
-  return true;
+  constexpr int kAttempts = 3;
+  std::string refusals;
+  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    if (attempt > 1) Sleep(1000);
+    bool copied = true;
+    for (const auto& [from, to] : programFiles_) {
+      if (CopyFileA(from.c_str(), to.c_str(), FALSE)) continue;
+      refusals += " copy of " + from + " refused (" + std::to_string(GetLastError()) + ");";
+      copied = false;
+    }
+    if (!copied) continue;
+    process_ = std::make_unique<testsupport::ChildProcess>(folder_ + "Trelvik.exe", "", variables);
+    if (process_->Started()) {
+      if (!refusals.empty()) std::printf("%s: the program started at attempt %d:%s\n", name_.c_str(), attempt,
+                                         refusals.c_str());
+      boxes_.Start(process_->ProcessId());
+      return true;
+    }
+    refusals += " start refused (" + std::to_string(process_->StartError()) + ");";
+    process_.reset();
+  }
+  ADD_FAILURE() << name_ << ": the program did not start:" << refusals;
+  return false;
 }
 
 std::string ProgramRun::Output() const { return process_ ? process_->Output() : std::string(); }

@@ -94,6 +94,8 @@ class ProgramRun {
   trelvik::testing::ScratchFolder scratch_;
   std::string folder_;
   std::string boards_;
+  // The files copied beside the program at its start, from and to.
+  std::vector<std::pair<std::string, std::string>> programFiles_;
   testsupport::ChildProcess::Variables variables_;
   std::unique_ptr<simchannel::RemoteBoards> remote_;
   std::string simulatorPipe_;

@@ -58,6 +58,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::string& argume
   inheritable.bInheritHandle = TRUE;
   HANDLE outputWrite = nullptr;
   if (!CreatePipe(&outputRead_, &outputWrite, &inheritable, 0)) {
+    startError_ = GetLastError();
     outputRead_ = nullptr;
     return;
   }
@@ -78,6 +79,8 @@ ChildProcess::ChildProcess(const std::string& program, const std::string& argume
                        &created)) {
       process_ = created.hProcess;
       CloseHandle(created.hThread);
+    } else {
+      startError_ = GetLastError();
     }
   }
   // Only the child holds the write side now: the output ends when the child does.

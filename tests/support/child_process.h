@@ -25,6 +25,8 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   bool Started() const { return process_ != nullptr; }
+  // Why the child did not start (GetLastError of the step that failed), 0 once it started.
+  DWORD StartError() const { return startError_; }
   // Waits up to timeoutMs for the child's end; false when it still ran, and it is then ended. The output is
   // complete once this returned.
   bool Wait(DWORD timeoutMs);
@@ -40,6 +42,7 @@ class ChildProcess {
   void FinishGathering();
 
   HANDLE process_ = nullptr;
+  DWORD startError_ = 0;
   HANDLE outputRead_ = nullptr;
   HANDLE gatherer_ = nullptr;
   std::string output_;
