@@ -189,7 +189,8 @@ class WaitingValueColumnStepsTest : public ShownCellEditorTest {
 
 TEST_F(WaitingValueColumnStepsTest, TheWaitingValueIsCheckedAndToldInTheCellTypedIn) {
   for (const WaitingColumnStep& step : WaitingColumnSteps()) {
-    for (const CheckedBy by : {CheckedBy::Enter, CheckedBy::ClickElsewhere, CheckedBy::Escape, CheckedBy::ProgramStep}) {
+    for (const CheckedBy by :
+         {CheckedBy::Enter, CheckedBy::ClickElsewhere, CheckedBy::Escape, CheckedBy::ProgramStep}) {
       SCOPED_TRACE(std::string(step.name) + ", then checked by " + CheckedByName(by));
       const auto programStep = [](TVxStringGrid& g) { g.HideRows(1, 1); };
       ASSERT_NO_FATAL_FAILURE(Reset(step, "9"));

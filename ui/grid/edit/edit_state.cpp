@@ -31,7 +31,9 @@ TRealCell TGridEditing::EditedCell() const {
   return TRealCell{TRealCol{followed.X}, TDisplRow{followed.Y}};
 }
 
-void TGridEditing::SetEditCell(TRealCell cell) { q.CellStore().Follow(fw::TGridCoord{cell.Col.Index(), cell.Row.Index()}); }
+void TGridEditing::SetEditCell(TRealCell cell) {
+  q.CellStore().Follow(fw::TGridCoord{cell.Col.Index(), cell.Row.Index()});
+}
 
 bool TGridEditing::NonTextEditing() const { return nonTextEditing_; }
 

@@ -462,10 +462,10 @@ class TGridEditing final : public TEditorHost {
   TRealCol valueBeforeEditCol_{-1};
   TRealRow valueBeforeEditRow_{-1};
   // The cell an edit belongs to until it closes (EditedCell), and a value it left waits for its check there for as
-  // long as it waits: the cell store follows it (fw::TGridCellStore::Follow) through every move of the rows and columns, so
-  // that whatever moves its cell carries it along, and whatever takes its cell out (rows or columns removed, a
-  // row hidden) leaves it naming none. By its real column, which columns shown or hidden leave as it is; its
-  // shown place is worked out where it is read.
+  // long as it waits: the cell store follows it (fw::TGridCellStore::Follow) through every move of the rows and
+  // columns, so that whatever moves its cell carries it along, and whatever takes its cell out (rows or columns
+  // removed, a row hidden) leaves it naming none. By its real column, which columns shown or hidden leave as it
+  // is; its shown place is worked out where it is read.
   void SetEditCell(TRealCell cell);
   // The edit's cell is a cell of the grid (its column maybe hidden); and one of a shown column.
   bool EditCellInGrid() const;
