@@ -17,6 +17,20 @@ const std::string& NoText() {
   return empty;
 }
 
+// Where an index lands when the one at from moves to to (the ones between shift by one towards from).
+int MovedPlace(int index, int from, int to) {
+  if (index == from) return to;
+  if (from < to && index > from && index <= to) return index - 1;
+  if (to < from && index >= to && index < from) return index + 1;
+  return index;
+}
+
+// Where an index lands when first .. end - 1 turn as std::rotate turns them, middle coming to first.
+int TurnedPlace(int index, int first, int middle, int end) {
+  if (index < first || index >= end) return index;
+  return index >= middle ? first + (index - middle) : index + (end - middle);
+}
+
 // The first cell at or after col. Most rows hold every column from their first on, so a column's cell is
 // first looked for at its distance from the first; a column past the last cell (a row's limit) is told by the
 // last cell alone.
@@ -235,6 +249,7 @@ void TGridCellStore::MoveRow(int from, int to) {
   Check(from);
   Check(to);
   if (from == to) return;
+  FollowRowTo(MovedPlace(followed_.Y, from, to));
   ChangedAll();
   LineAt(std::max(from, to));
   const auto first = rows_.begin();
@@ -251,6 +266,7 @@ void TGridCellStore::MoveColumn(int from, int to) {
   if (from == to) return;
   const int low = std::min(from, to);
   const int high = std::max(from, to);
+  FollowColumnTo(MovedPlace(followed_.X, from, to));
   NoteColumn(high);
   ChangedAll();
   for (Line& line : rows_) {
@@ -293,6 +309,10 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
   Check(first);
   TColumnTurn turn;
   if (first >= middle || middle > end) return turn;
+  if (followed_.Y < rowEnd) {
+    const bool emptied = emptyFirst && followed_.X >= first && followed_.X < middle;
+    FollowColumnTo(emptied ? -1 : TurnedPlace(followed_.X, first, middle, end));
+  }
   NoteColumn(end - 1);
   ChangedAll();
   const std::size_t rows = std::min(rows_.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
@@ -323,6 +343,7 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
 
 void TGridCellStore::DeleteRow(int row) {
   Check(row);
+  if (followed_.Y >= row) FollowRowTo(followed_.Y == row ? -1 : followed_.Y - 1);
   ChangedAll();
   if (static_cast<std::size_t>(row) < rows_.size()) rows_.erase(rows_.begin() + row);
 }
@@ -330,6 +351,7 @@ void TGridCellStore::DeleteRow(int row) {
 void TGridCellStore::DeleteRows(int row, int count) {
   Check(row);
   if (count <= 0) return;
+  if (followed_.Y >= row) FollowRowTo(followed_.Y < row + count ? -1 : followed_.Y - count);
   ChangedAll();
   if (static_cast<std::size_t>(row) >= rows_.size()) return;
   const auto end = static_cast<std::size_t>(row) + static_cast<std::size_t>(count);
@@ -339,6 +361,7 @@ void TGridCellStore::DeleteRows(int row, int count) {
 
 void TGridCellStore::DeleteColumn(int col) {
   Check(col);
+  if (followed_.X >= col) FollowColumnTo(followed_.X == col ? -1 : followed_.X - 1);
   ChangedAll();
   for (Line& line : rows_) {
     auto cell = LowerBound(line, col);
@@ -352,13 +375,18 @@ void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int c
   const int count = static_cast<int>(order.size());
   if (count == 0) return;
   std::vector<char> done(order.size(), 0);
-  for (const int source : order) {
+  const bool following = followed_.X < colLimit;
+  int followedTo = followed_.Y;
+  for (int place = first; const int source : order) {
     const int k = source - first;
     if (k < 0 || k >= count || done[static_cast<std::size_t>(k)] != 0) {
       RaiseIndexError(source);
     }
     done[static_cast<std::size_t>(k)] = 1;
+    if (source == followed_.Y && following) followedTo = place;
+    ++place;
   }
+  FollowRowTo(followedTo);
   ChangedAll();
   LineAt(first + count - 1);
   Line* lines = rows_.data() + first;
@@ -386,7 +414,6 @@ void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int c
 void TGridCellStore::RotateRows(int first, int middle, int end, int colLimit) {
   Check(first);
   if (first >= middle || middle >= end) return;
-  ChangedAll();
   if (!NoTailsAt(colLimit)) {
     std::vector<int> order(static_cast<std::size_t>(end - first));
     std::iota(order.begin(), order.end(), first);
@@ -394,6 +421,8 @@ void TGridCellStore::RotateRows(int first, int middle, int end, int colLimit) {
     PermuteRows(first, order, colLimit);
     return;
   }
+  FollowRowTo(TurnedPlace(followed_.Y, first, middle, end));
+  ChangedAll();
   LineAt(end - 1);
   const auto begin = rows_.begin();
   if (middle == end - 1) {
@@ -410,6 +439,11 @@ void TGridCellStore::ExchangeRows(int row1, int row2, int colLimit) {
   Check(row1);
   Check(row2);
   if (row1 == row2) return;
+  if (FollowsRowOf(row1, colLimit)) {
+    FollowRowTo(row2);
+  } else if (FollowsRowOf(row2, colLimit)) {
+    FollowRowTo(row1);
+  }
   ChangedAll();
   LineAt(std::max(row1, row2));
   Line& line1 = rows_[static_cast<std::size_t>(row1)];
@@ -429,6 +463,7 @@ void TGridCellStore::CopyRow(int from, int to, int colLimit) {
   Check(from);
   Check(to);
   if (from == to) return;
+  if (FollowsRowOf(to, colLimit)) FollowRowTo(-1);
   const Line* source = FindLine(from);
   if ((source == nullptr || source->empty()) && FindLine(to) == nullptr) return;
   ChangedAll();
@@ -447,6 +482,7 @@ void TGridCellStore::CopyRow(int from, int to, int colLimit) {
 
 void TGridCellStore::EmptyRow(int row, int colLimit) {
   Check(row);
+  if (FollowsRowOf(row, colLimit)) FollowRowTo(-1);
   if (static_cast<std::size_t>(row) >= rows_.size()) return;
   Line& line = rows_[static_cast<std::size_t>(row)];
   const auto end = LowerBound(line, colLimit);
@@ -457,6 +493,7 @@ void TGridCellStore::EmptyRow(int row, int colLimit) {
 
 TGridCellStore::TRowCells TGridCellStore::TakeRow(int row, int colLimit) {
   Check(row);
+  if (FollowsRowOf(row, colLimit)) FollowRowTo(-1);
   if (static_cast<std::size_t>(row) >= rows_.size()) return TRowCells();
   ChangedAll();
   Line& line = rows_[static_cast<std::size_t>(row)];
@@ -468,6 +505,7 @@ TGridCellStore::TRowCells TGridCellStore::TakeRow(int row, int colLimit) {
 
 void TGridCellStore::PutRow(int row, TRowCells cells, int colLimit) {
   Check(row);
+  if (FollowsRowOf(row, colLimit)) FollowRowTo(-1);
   ChangedAll();
   Line& line = LineAt(row);
   Line tail = SplitTail(line, colLimit);

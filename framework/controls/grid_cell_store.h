@@ -66,6 +66,15 @@ class TGridCellStore {
   void SetChangeWatch(std::function<void()> watch) { watch_ = std::move(watch); }
   void ArmChangeWatch() { watchArmed_ = true; }
 
+  // One cell the store follows through every change of the cells' places (a cell an edit belongs to, which
+  // the program's row and column operations carry along): each operation below that moves rows or columns
+  // moves it as it moves the cells, a text or object written leaves it where it is. An operation that takes its
+  // cell out (its row or column deleted, emptied by EmptyRow or by EmptyAndRotateColumns, taken out by TakeRow,
+  // written over by CopyRow or PutRow) ends the following: Followed() names no cell then, {-1, -1}. The
+  // operations that take a row or column limit move it only where they move its cell.
+  void Follow(TGridCoord cell) { followed_ = cell; }
+  TGridCoord Followed() const { return followed_; }
+
   // Row (column) from takes place to; the rows between shift by one towards from.
   void MoveRow(int from, int to);
   void MoveColumn(int from, int to);
@@ -171,6 +180,11 @@ class TGridCellStore {
   std::vector<std::uint64_t> colChanged_;
   std::function<void()> watch_;
   bool watchArmed_ = false;
+  TGridCoord followed_{-1, -1};
+  // The followed cell's place once an operation moved its row or column (or took it out: none).
+  void FollowRowTo(int row) { followed_ = row < 0 ? TGridCoord{-1, -1} : TGridCoord{followed_.X, row}; }
+  void FollowColumnTo(int col) { followed_ = col < 0 ? TGridCoord{-1, -1} : TGridCoord{col, followed_.Y}; }
+  bool FollowsRowOf(int row, int colLimit) const { return followed_.Y == row && followed_.X < colLimit; }
 };
 
 }  // namespace fw

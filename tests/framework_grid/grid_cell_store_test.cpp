@@ -281,5 +281,63 @@ TEST(GridCellStoreTest, ARowOfTextsWrittenAtOnceEndsAsTheTextsWrittenOneByOne) {
   EXPECT_EQ(store.Text(1, 0), "");
 }
 
+
+// The followed cell goes wherever its cell's text goes: a mark written into it is looked for after each
+// operation, and the store must name the cell that holds it, or none where the operation took it out.
+TEST(GridCellStoreTest, TheFollowedCellGoesWhereItsTextGoes) {
+  struct Case {
+    const char* name;
+    std::function<void(TGridCellStore&)> operation;
+  };
+  const Case cases[] = {
+      {"move its row down", [](TGridCellStore& s) { s.MoveRow(1, 3); }},
+      {"move a row above it", [](TGridCellStore& s) { s.MoveRow(3, 0); }},
+      {"move its column", [](TGridCellStore& s) { s.MoveColumn(0, 3); }},
+      {"move a column before it", [](TGridCellStore& s) { s.MoveColumn(6, 0); }},
+      {"turn columns", [](TGridCellStore& s) { s.RotateColumns(4, 0, 1, 6); }},
+      {"turn columns in the rows above it only", [](TGridCellStore& s) { s.RotateColumns(1, 0, 1, 6); }},
+      {"empty and turn columns", [](TGridCellStore& s) { s.EmptyAndRotateColumns(4, 0, 1, 7); }},
+      {"empty and turn other columns", [](TGridCellStore& s) { s.EmptyAndRotateColumns(4, 1, 3, 7); }},
+      {"delete its row", [](TGridCellStore& s) { s.DeleteRow(1); }},
+      {"delete a row above it", [](TGridCellStore& s) { s.DeleteRow(0); }},
+      {"delete rows around it", [](TGridCellStore& s) { s.DeleteRows(0, 2); }},
+      {"delete rows below it", [](TGridCellStore& s) { s.DeleteRows(2, 2); }},
+      {"delete its column", [](TGridCellStore& s) { s.DeleteColumn(0); }},
+      {"delete a column before it", [](TGridCellStore& s) { s.DeleteColumn(1); }},
+      {"permute", [](TGridCellStore& s) { s.PermuteRows(0, {2, 0, 3, 1}, kLimit); }},
+      {"permute whole rows", [](TGridCellStore& s) { s.PermuteRows(1, {3, 1, 2}, 100); }},
+      {"rotate", [](TGridCellStore& s) { s.RotateRows(0, 2, 4, kLimit); }},
+      {"rotate whole rows", [](TGridCellStore& s) { s.RotateRows(0, 1, 4, 100); }},
+      {"rotate one row to the front", [](TGridCellStore& s) { s.RotateRows(1, 3, 4, 100); }},
+      {"exchange", [](TGridCellStore& s) { s.ExchangeRows(3, 1, kLimit); }},
+      {"copy over it", [](TGridCellStore& s) { s.CopyRow(2, 1, kLimit); }},
+      {"empty its row", [](TGridCellStore& s) { s.EmptyRow(1, kLimit); }},
+      {"take its row out", [](TGridCellStore& s) { s.TakeRow(1, kLimit); }},
+      {"take another row out and put it over it", [](TGridCellStore& s) { s.PutRow(1, s.TakeRow(2, kLimit), kLimit); }},
+      {"take another row out and put it back", [](TGridCellStore& s) { s.PutRow(2, s.TakeRow(2, kLimit), kLimit); }},
+  };
+  constexpr const char* kMark = "followed";
+  // Before the limit (the row operations move it) and beyond it (they leave it in its row).
+  for (const TGridCoord followed : {TGridCoord{0, 1}, TGridCoord{kTailCol, 1}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", following column " + std::to_string(followed.X));
+      Fixture f;
+      f.store.SetText(followed.X, followed.Y, kMark);
+      f.store.Follow(followed);
+      c.operation(f.store);
+      std::vector<TGridCoord> marked;
+      for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 8; ++col) {
+          if (f.store.Text(col, row) == kMark) marked.push_back(TGridCoord{col, row});
+        }
+      }
+      ASSERT_LE(marked.size(), 1u);
+      const TGridCoord expected = marked.empty() ? TGridCoord{-1, -1} : marked.front();
+      EXPECT_EQ(f.store.Followed().X, expected.X);
+      EXPECT_EQ(f.store.Followed().Y, expected.Y);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fw

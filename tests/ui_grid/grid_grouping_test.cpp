@@ -107,6 +107,44 @@ TEST_F(GroupingTest, UnGroupPutsTheColumnBackBetweenItsNeighboursAfterColumnChan
   }
 }
 
+// The program's removal of the column that holds the node marks takes the nodes with it, the marks of rows
+// hidden meanwhile too, wherever a column operation took the marks: the grid has no node left to count. A removal
+// of another column leaves them.
+TEST_F(GroupingTest, RemovingTheColumnOfTheNodeMarksLeavesNoNodeCounted) {
+  struct Case {
+    const char* name;
+    void (*make)(TVxStringGrid*);
+    int removedCol;
+    int nodesAfter;
+  };
+  const Case cases[] = {
+      {"grouped", [](TVxStringGrid* g) { g->Group(2); }, 0, 0},
+      {"grouped, a header hidden by the program",
+       [](TVxStringGrid* g) {
+         g->Group(2);
+         g->HideRows(1, 1);
+       },
+       0, 0},
+      {"grouped, the marks moved into column 1 by a column inserted first",
+       [](TVxStringGrid* g) {
+         g->Group(2);
+         g->InsertCols(0, 1);
+       },
+       1, 0},
+      {"a node of the program's", [](TVxStringGrid* g) { g->AddNode(1, 2); }, 0, 0},
+      {"grouped, the values column removed", [](TVxStringGrid* g) { g->Group(2); }, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* grid = MakeGrid();
+    c.make(grid);
+    ASSERT_GT(grid->NodeCount(), 0);
+    grid->RemoveCols(c.removedCol, 1);
+    EXPECT_EQ(grid->NodeCount(), c.nodesAfter);
+    EXPECT_EQ(grid->GridHasNodes(), c.nodesAfter > 0);
+  }
+}
+
 // A node the program added is a row of its group, not a header: ungrouping keeps it with its texts and its
 // group's value, and it stays a node.
 TEST_F(GroupingTest, UnGroupKeepsTheRowsOfNodesTheProgramAdded) {

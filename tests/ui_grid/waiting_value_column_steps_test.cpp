@@ -1,8 +1,10 @@
 // A value typed into a cell waits for its check: the program closed its editor and the check raised. The program
-// then shows, hides, moves or inserts columns before that cell, or moves or inserts rows. The value stays the typed
-// cell's: checked (by the step itself, Enter, a click on another cell, a program's step) the check and the change
-// name the cell typed in, wherever the step took it, and that cell holds the text. An edit opened after the step on
-// the current cell, another cell now, stores into the cell where it opened, once the waiting value was told.
+// then shows, hides, moves, inserts or removes columns, or moves, inserts, removes, groups or hides rows. The value
+// stays the typed cell's: checked (by the step itself, Enter, a click on another cell, Escape, a program's step) the
+// check and the change name the cell typed in, wherever the step took it, and that cell holds the text. A step that
+// may take the cell away checks the value first; where that check raises too and the step goes on, a cell the step
+// removed takes the value with it, and one it moved keeps it. An edit opened after the step on the current cell,
+// another cell now, stores into the cell where it opened, once the waiting value was told.
 // The oracle is the same steps done with the typed text already in its cell and no edit.
 #include <windows.h>
 
@@ -25,7 +27,9 @@ constexpr int kWaitingRow = 2;
 // A step of the program's on the columns before the typed cell (or on the rows), what it needs set up first, the
 // real cell the check names (the typed cell's place once the step is done, or before it where the step checks the
 // value itself), and whether it does: the current cell following its moved column is a move, which checks the
-// value; rows inserted or removed end the edit before they shift.
+// value; rows inserted, removed, grouped or hidden and columns removed end the edit before they change. Where the
+// check the step makes raises and the step goes on all the same, the value waits on; a step that removed its cell
+// leaves nothing to tell.
 struct WaitingColumnStep {
   const char* name;
   std::function<void(TVxStringGrid&)> before;
@@ -33,6 +37,8 @@ struct WaitingColumnStep {
   int toldCol;
   int toldRow;
   bool checksTheValue;
+  bool checkRaisesInStep = false;
+  bool cellGoes = false;
 };
 
 std::vector<WaitingColumnStep> WaitingColumnSteps() {
@@ -55,15 +61,42 @@ std::vector<WaitingColumnStep> WaitingColumnSteps() {
        true},
       {"a row above it removed", nothing, [](TVxStringGrid& g) { g.RemoveRows(1, 1); }, kWaitingTypedCol, kWaitingRow,
        true},
+      {"a row above it removed by RemoveRowsEx", nothing, [](TVxStringGrid& g) { g.RemoveRowsEx(1, 1); },
+       kWaitingTypedCol, kWaitingRow, true},
+      {"a row above it removed, the check raising", nothing, [](TVxStringGrid& g) { g.RemoveRows(1, 1); },
+       kWaitingTypedCol, kWaitingRow - 1, false, true},
+      {"a row above it removed by RemoveRowsEx, the check raising", nothing,
+       [](TVxStringGrid& g) { g.RemoveRowsEx(1, 1); }, kWaitingTypedCol, kWaitingRow - 1, false, true},
+      {"its row removed, the check raising", nothing, [](TVxStringGrid& g) { g.RemoveRows(kWaitingRow, 1); },
+       kWaitingTypedCol, kWaitingRow, false, true, true},
+      {"its row removed by RemoveRowsEx, the check raising", nothing,
+       [](TVxStringGrid& g) { g.RemoveRowsEx(kWaitingRow, 1); }, kWaitingTypedCol, kWaitingRow, false, true, true},
+      {"a column before it removed", nothing, [](TVxStringGrid& g) { g.RemoveCols(1, 1); }, kWaitingTypedCol,
+       kWaitingRow, true},
+      {"its own column removed", nothing, [](TVxStringGrid& g) { g.RemoveCols(kWaitingTypedCol, 1); },
+       kWaitingTypedCol, kWaitingRow, true},
+      {"grouped by a column before it", nothing, [](TVxStringGrid& g) { g.Group(1); }, kWaitingTypedCol, kWaitingRow,
+       true},
+      {"ungrouped", [](TVxStringGrid& g) { g.Group(1); }, [](TVxStringGrid& g) { g.UnGroup(); }, kWaitingTypedCol,
+       kWaitingRow, true},
+      {"its row's node contracted", [](TVxStringGrid& g) { g.AddNode(kWaitingRow - 1, 2); },
+       [](TVxStringGrid& g) { g.ContractNode(kWaitingRow - 1); }, kWaitingTypedCol, kWaitingRow, true},
+      {"a contracted node above it expanded",
+       [](TVxStringGrid& g) {
+         g.AddNode(kWaitingRow - 1, 2);
+         g.ContractNode(kWaitingRow - 1);
+       },
+       [](TVxStringGrid& g) { g.ExpandNode(kWaitingRow - 1); }, kWaitingTypedCol, kWaitingRow, true},
   };
 }
 
-enum class CheckedBy { Enter, ClickElsewhere, ProgramStep };
+enum class CheckedBy { Enter, ClickElsewhere, Escape, ProgramStep };
 
 const char* CheckedByName(CheckedBy by) {
   switch (by) {
     case CheckedBy::Enter: return "Enter";
     case CheckedBy::ClickElsewhere: return "a click on another cell";
+    case CheckedBy::Escape: return "Escape";
     case CheckedBy::ProgramStep: return "a row hidden by the program";
   }
   return "";
@@ -92,6 +125,8 @@ class WaitingValueColumnStepsTest : public ShownCellEditorTest {
 
   // Cells naming their real place, the step's set-up, the typed cell holding `typed` and current.
   void Reset(const WaitingColumnStep& step, const std::string& typed) {
+    grid_->UnGroup();
+    grid_->RemoveAllNodes();
     grid_->UnHideColumnsAll();
     grid_->UnhideRows(0, grid_->RowCount() + grid_->NumHiddenRows() - 1);
     grid_->SetColCount(5);
@@ -99,8 +134,8 @@ class WaitingValueColumnStepsTest : public ShownCellEditorTest {
     for (int r = 0; r < 6; ++r) {
       for (int c = 0; c < 5; ++c) grid_->SetCells(c, r, "c" + std::to_string(c) + "r" + std::to_string(r));
     }
-    grid_->SetCells(kWaitingTypedCol, kWaitingRow, typed);
     step.before(*grid_);
+    grid_->SetCells(kWaitingTypedCol, kWaitingRow, typed);
     grid_->MoveToCell(grid_->RealToDisplCol(kWaitingTypedCol), kWaitingRow);
     grid_->SetFocus();
     Keys().Settle();
@@ -128,6 +163,25 @@ class WaitingValueColumnStepsTest : public ShownCellEditorTest {
     heard_.clear();
   }
 
+  // The step, its own checks raising where it says so: the first named the typed cell before the step, any later
+  // one (a move of the current cell the step made) the cell where the step took it.
+  void RunStep(const WaitingColumnStep& step) {
+    raise_ = step.checkRaisesInStep;
+    try {
+      step.step(*grid_);
+    } catch (const fw::Exception&) {
+    }
+    raise_ = false;
+    Keys().Settle();
+    if (!step.checkRaisesInStep) return;
+    const std::string before = "validate " + CellName(kWaitingTypedCol, kWaitingRow) + " 9";
+    const std::string after = "validate " + CellName(step.toldCol, step.toldRow) + " 9";
+    ASSERT_FALSE(heard_.empty());
+    ASSERT_EQ(heard_.front(), before);
+    for (const std::string& heard : heard_) ASSERT_TRUE(heard == before || heard == after) << heard;
+    heard_.clear();
+  }
+
   std::vector<std::string> heard_;
   bool raise_ = false;
   bool refuse_ = false;
@@ -135,7 +189,8 @@ class WaitingValueColumnStepsTest : public ShownCellEditorTest {
 
 TEST_F(WaitingValueColumnStepsTest, TheWaitingValueIsCheckedAndToldInTheCellTypedIn) {
   for (const WaitingColumnStep& step : WaitingColumnSteps()) {
-    for (const CheckedBy by : {CheckedBy::Enter, CheckedBy::ClickElsewhere, CheckedBy::ProgramStep}) {
+    for (const CheckedBy by :
+         {CheckedBy::Enter, CheckedBy::ClickElsewhere, CheckedBy::Escape, CheckedBy::ProgramStep}) {
       SCOPED_TRACE(std::string(step.name) + ", then checked by " + CheckedByName(by));
       const auto programStep = [](TVxStringGrid& g) { g.HideRows(1, 1); };
       ASSERT_NO_FATAL_FAILURE(Reset(step, "9"));
@@ -144,8 +199,7 @@ TEST_F(WaitingValueColumnStepsTest, TheWaitingValueIsCheckedAndToldInTheCellType
       const std::vector<std::vector<std::string>> expected = Cells();
 
       ASSERT_NO_FATAL_FAILURE(TypeAndLeaveWaiting(step));
-      step.step(*grid_);
-      Keys().Settle();
+      ASSERT_NO_FATAL_FAILURE(RunStep(step));
       switch (by) {
         case CheckedBy::Enter:
           // Enter opens an editor: on the typed cell it goes on with the waiting value, and Enter again ends it.
@@ -153,11 +207,19 @@ TEST_F(WaitingValueColumnStepsTest, TheWaitingValueIsCheckedAndToldInTheCellType
           if (grid_->Editing()) Keys().Press(VK_RETURN);
           break;
         case CheckedBy::ClickElsewhere: PostClickOnCell(1, 4); break;
+        // Escape cancels what is typed into the editor Enter opened: a value that waited in its cell stays.
+        case CheckedBy::Escape:
+          Keys().Press(VK_RETURN);
+          if (grid_->Editing()) Keys().Press(VK_ESCAPE);
+          break;
         case CheckedBy::ProgramStep: programStep(*grid_);
       }
       Keys().Settle();
       const std::string typed = CellName(step.toldCol, step.toldRow);
-      EXPECT_EQ(heard_, (std::vector<std::string>{"validate " + typed + " 9", "changed " + typed + " 9"}));
+      const std::vector<std::string> told =
+          step.cellGoes ? std::vector<std::string>{}
+                        : std::vector<std::string>{"validate " + typed + " 9", "changed " + typed + " 9"};
+      EXPECT_EQ(heard_, told);
       EXPECT_EQ(Cells(), expected);
       EXPECT_FALSE(grid_->EditPart().ValidatePending());
     }
@@ -176,8 +238,7 @@ TEST_F(WaitingValueColumnStepsTest, AnEditOpenedAfterTheStepStoresIntoTheCellWhe
     openedText += "x";
 
     ASSERT_NO_FATAL_FAILURE(TypeAndLeaveWaiting(step));
-    step.step(*grid_);
-    Keys().Settle();
+    ASSERT_NO_FATAL_FAILURE(RunStep(step));
     ASSERT_EQ(grid_->GetRealCol(), opened.X);
     Keys().Press(VK_F2);
     ASSERT_TRUE(grid_->Editing());
@@ -188,7 +249,7 @@ TEST_F(WaitingValueColumnStepsTest, AnEditOpenedAfterTheStepStoresIntoTheCellWhe
     // The waiting value first, where it was typed; then the new edit, where it opened. An editor opened on the typed
     // cell with the value still waiting goes on with it.
     std::vector<std::string> told;
-    if (where != typed || step.checksTheValue)
+    if (!step.cellGoes && (where != typed || step.checksTheValue))
       told.insert(told.end(), {"validate " + typed + " 9", "changed " + typed + " 9"});
     told.insert(told.end(),
                 {"validate " + where + " " + openedBefore + "x", "changed " + where + " " + openedBefore + "x"});

@@ -178,7 +178,7 @@ bool TGridEditing::DecideMove(TDisplCol col, TDisplRow row, std::string& newText
   // The focused text editor checks its value itself as the user leaves it; a move to another cell while it
   // has the focus (the program's) leaves nothing to check it later: the move checks it.
   const bool editorFocused = editor != nullptr && editor->HandleAllocated() && GetFocus() == editor->Handle() &&
-                             editCell_ == TRealCell{q.RealOf(col), row};
+                             EditedCell() == TRealCell{q.RealOf(col), row};
   const bool nested = decidingGrid == &q && col == q.CurrentDisplCol() && row == TDisplRow{q.Row()};
   {
     const fw::PairedScope deciding([previous = std::exchange(decidingGrid, &q)] { decidingGrid = previous; });

@@ -25,8 +25,8 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
   if (!ValidatePending() || validating_ || Freeing()) return true;
   validatePending_ = false;
   bool valid = true;
-  const int col = editCell_.Col.Index();
-  const int row = editCell_.Row.Index();
+  const int col = EditedCell().Col.Index();
+  const int row = EditedCell().Row.Index();
   // Whether the cell took another text than it held (the handler may correct the value back to it).
   bool changed = false;
   {
@@ -58,7 +58,7 @@ bool TGridEditing::ValidateCell(const std::string& Value) {
       q.Navigation()->SetAdvanceOnEnter(advanceOnEnter);
       validatedValue_ = value;
       // Before a refused edit opens again: what its write-back wrote beside the text goes back with the text.
-      kinds_->Of(CurrentEditor()).WriteBackSettled(editCell_.Col, editCell_.Row, valid);
+      kinds_->Of(CurrentEditor()).WriteBackSettled(EditedCell().Col, EditedCell().Row, valid);
       if (valid) {
         correctionInCell_ = false;
         q.SetCellEx(col, row, value);
@@ -99,7 +99,7 @@ bool TGridEditing::CheckPendingValue() {
   if (!ValidatePending() || validating_) return true;
   // The edited cell's own text, never the text of a cell the current cell moved to meanwhile, also where its
   // column was hidden since. An edited cell that is no longer in the grid has nothing left to validate.
-  const TRealCell editCell = editCell_;
+  const TRealCell editCell = EditedCell();
   if (!EditCellInGrid()) {
     DropPendingValidation();
     return true;
@@ -123,8 +123,8 @@ bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
   if (!ValidatePending() || validating_ || Freeing()) return true;
   validatePending_ = false;
   bool valid = true;
-  const int col = editCell_.Col.Index();
-  const int row = editCell_.Row.Index();
+  const int col = EditedCell().Col.Index();
+  const int row = EditedCell().Row.Index();
   bool changed = false;
   {
     const FlagScope scope(validating_);
@@ -144,7 +144,7 @@ bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
         validatePending_ = true;  // as for a text cell: nothing was accepted
         throw;
       }
-      kinds_->Of(CurrentEditor()).WriteBackSettled(editCell_.Col, editCell_.Row, valid);
+      kinds_->Of(CurrentEditor()).WriteBackSettled(EditedCell().Col, EditedCell().Row, valid);
       if (valid) {
         correctionInCell_ = false;
         StoreWideTextAtBase(col, row, value);
@@ -187,7 +187,7 @@ void TGridEditing::RestoreEditOriginals(const TEditOriginals& kept) {
 
 void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue,
                                      bool wide) {
-  const TRealCell edited = editCell_;
+  const TRealCell edited = EditedCell();
   const int col = edited.Col.Index();
   const int row = edited.Row.Index();
   const bool otherColumn = !(q.CurrentRealCol() == edited.Col);

@@ -33,7 +33,7 @@ void TGridEditing::EndEditorShown() { editing_ = false; }
 bool TGridEditing::GoOnWithOpenEdit() {
   // The check ended nothing: what is typed from now on is measured against the value it accepted (the cell's
   // text, which the check took as the text held) and checked as the edit ends, however it ends.
-  if (!editing_ || validatePending_ || !q.EditorMode() || !(editCell_ == q.CurrentRealCell())) return false;
+  if (!editing_ || validatePending_ || !q.EditorMode() || !(EditedCell() == q.CurrentRealCell())) return false;
   validatePending_ = true;
   return true;
 }
@@ -46,7 +46,7 @@ void TGridEditing::SaveEditOriginal(int ACol, int ARow) {
   // shown, hidden or moved): F2 or Enter on the grid, a click on the current cell.
   const TRealCell cell{q.RealOf(TDisplCol{ACol}), TDisplRow{ARow}};
   if ((Editing() && NonTextEditing()) || validatePending_) return;
-  editCell_ = cell;
+  SetEditCell(cell);
   HoldEditCellText();
 }
 
@@ -76,7 +76,7 @@ bool TGridEditing::CheckValueWaitingElsewhere() {
   // The current cell is another one than the cell whose value waits, with no move of it to check that value (the
   // columns under it were shown, hidden, moved or inserted): the value is checked before an edit opens here, as a
   // move would check it. Refused, its own editor is open on it again.
-  if (!validatePending_ || Editing() || editCell_ == q.CurrentRealCell()) return true;
+  if (!validatePending_ || Editing() || EditedCell() == q.CurrentRealCell()) return true;
   return CheckPendingValue();
 }
 

@@ -22,10 +22,6 @@ void TVxStringGrid::ForgetLookupText() { edit_->ForgetLookupText(); }
 bool TVxStringGrid::CheckWaitingEdit() { return edit_->CheckWaitingValue(); }
 void TVxStringGrid::EndEditForProgram() { edit_->EndEditForProgram(); }
 void TVxStringGrid::ForgetValueBeforeEditRow() { edit_->ForgetValueBeforeEditRow(); }
-void TVxStringGrid::EditFollowsColumnsInserted(TRealCol first, int count) {
-  edit_->FollowColumnsInserted(first, count);
-}
-void TVxStringGrid::EditFollowsColumnsRemoved(TRealCol first, int count) { edit_->FollowColumnsRemoved(first, count); }
 bool TVxStringGrid::CanEditShow() { return edit_->CanEditShow(); }
 void TVxStringGrid::ApplyStyleToEditors(int Style) { edit_->ApplyDropDownEditorStyle(Style); }
 void TVxStringGrid::RestoreEditOriginal() { edit_->RestoreEditOriginal(); }

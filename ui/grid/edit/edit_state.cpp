@@ -13,30 +13,26 @@ namespace ui {
 bool TGridEditing::Editing() const { return editing_; }
 
 bool TGridEditing::ValidatePending() const { return validatePending_; }
-bool TGridEditing::CurrentCellEditPending() const { return validatePending_ && editCell_ == q.CurrentRealCell(); }
+bool TGridEditing::CurrentCellEditPending() const { return validatePending_ && EditedCell() == q.CurrentRealCell(); }
 
 bool TGridEditing::EditCellInGrid() const {
-  const int col = editCell_.Col.Index();
-  const int row = editCell_.Row.Index();
+  const TRealCell cell = EditedCell();
+  const int col = cell.Col.Index();
+  const int row = cell.Row.Index();
   return col >= 0 && col < q.GetColCountEx() && row >= 0 && row < q.RowCount();
 }
 
-bool TGridEditing::EditCellShown() const { return EditCellInGrid() && !q.IsHiddenColumn(editCell_.Col.Index()); }
+bool TGridEditing::EditCellShown() const { return EditCellInGrid() && !q.IsHiddenColumn(EditedCell().Col.Index()); }
 
-TRealCell TGridEditing::EditedOrCurrentCell() const { return EditCellShown() ? editCell_ : q.CurrentRealCell(); }
+TRealCell TGridEditing::EditedOrCurrentCell() const { return EditCellShown() ? EditedCell() : q.CurrentRealCell(); }
 
-void TGridEditing::FollowMovedColumn(TRealCol from, TRealCol to) {
-  if (editCell_.Col.Index() >= 0) editCell_.Col = MovedIndex(editCell_.Col, from, to);
+TRealCell TGridEditing::EditedCell() const {
+  const fw::TGridCoord followed = q.CellStore().Followed();
+  return TRealCell{TRealCol{followed.X}, TDisplRow{followed.Y}};
 }
 
-void TGridEditing::FollowColumnsInserted(TRealCol first, int count) {
-  if (editCell_.Col.Index() >= first.Index()) editCell_.Col = TRealCol{editCell_.Col.Index() + count};
-}
-
-void TGridEditing::FollowColumnsRemoved(TRealCol first, int count) {
-  const int col = editCell_.Col.Index();
-  if (col < first.Index()) return;
-  editCell_.Col = TRealCol{col < first.Index() + count ? -1 : col - count};
+void TGridEditing::SetEditCell(TRealCell cell) {
+  q.CellStore().Follow(fw::TGridCoord{cell.Col.Index(), cell.Row.Index()});
 }
 
 bool TGridEditing::NonTextEditing() const { return nonTextEditing_; }
@@ -48,7 +44,7 @@ fw::TWinControl* TGridEditing::EditControl() const { return editControl_; }
 
 std::string TGridEditing::ValueBeforeEdit() const {
   if (!validatePending_ || !EditCellShown()) return valueBeforeEdit_;
-  const TRealCell edited = q.BaseCellOf(editCell_.Col, editCell_.Row);
+  const TRealCell edited = q.BaseCellOf(EditedCell().Col, EditedCell().Row);
   const bool sameCell = valueBeforeEditCol_ == edited.Col && valueBeforeEditRow_ == q.RealOf(edited.Row);
   return sameCell ? FoundText() : valueBeforeEdit_;
 }
@@ -143,7 +139,6 @@ void TGridEditing::NoteEditorTextStored(const fw::TWinControl* shown) {
 }
 
 void TGridEditing::FollowMovedRow(TDisplRow from, TDisplRow to) {
-  if (editCell_.Row.Index() >= 0) editCell_.Row = MovedIndex(editCell_.Row, from, to);
   if (valueBeforeEditRow_.Index() < 0 || q.IsHiddenRow(valueBeforeEditRow_.Index())) return;
   const TDisplRow shownRow = MovedIndex(q.DisplOf(valueBeforeEditRow_), from, to);
   valueBeforeEditRow_ = q.RealOf(shownRow);

@@ -10,7 +10,7 @@ namespace ui {
 
 std::string TGridEditing::EditCellRawText() const {
   if (!EditCellInGrid()) return std::string();
-  const fw::TPoint base = q.BaseCellOf(editCell_.Col.Index(), editCell_.Row.Index());
+  const fw::TPoint base = q.BaseCellOf(EditedCell().Col.Index(), EditedCell().Row.Index());
   return q.GetRawCellText(base.X, base.Y);
 }
 
@@ -37,7 +37,7 @@ void TGridEditing::HoldEditCellText() {
     return;
   }
   // An edit of a merged area is an edit of its base cell.
-  const fw::TPoint base = q.BaseCellOf(editCell_.Col.Index(), editCell_.Row.Index());
+  const fw::TPoint base = q.BaseCellOf(EditedCell().Col.Index(), EditedCell().Row.Index());
   const std::string raw = q.GetRawCellText(base.X, base.Y);
   heldText_.Open(raw);
   openedWide_ = TOpenedWide{raw, q.GetCellWideText(base.X, base.Y)};

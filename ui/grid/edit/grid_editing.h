@@ -250,7 +250,7 @@ class TGridEditing final : public TEditorHost {
   // A press starts from no validated value.
   void ForgetValidatedValue() { validatedValue_.clear(); }
   // The value from before an edit stays with the row it was read from when rows move (Escape puts it back
-  // there only), and the edit's cell (a value waiting for its check) goes with its row.
+  // there only).
   void FollowMovedRow(TDisplRow from, TDisplRow to);
   // The grid's advance (Enter, Tab, a filled cell): the cell the last one started from, and the mark held
   // while it moves the current cell itself (the selection asks no changing events of that move).
@@ -293,15 +293,10 @@ class TGridEditing final : public TEditorHost {
   // What the grid's own editing members ask of the state: the cell the edit belongs to, the Tab walk's
   // changing events asked, the editor's active mark ended by a click, and an Enter ignored while an editor's
   // key replays.
-  TRealCell EditedCell() const { return editCell_; }
+  TRealCell EditedCell() const;
   // The cell the edit belongs to where it is a cell of the shown columns and the rows, else the current one: where
   // an editor's value goes and whose change it tells.
   TRealCell EditedOrCurrentCell() const;
-  // The store's cells moved between real columns (a column moved, columns inserted or removed): the edit's cell
-  // goes with its cell; one whose column was removed names none.
-  void FollowMovedColumn(TRealCol from, TRealCol to);
-  void FollowColumnsInserted(TRealCol first, int count);
-  void FollowColumnsRemoved(TRealCol first, int count);
   bool ChangingAsked() const { return changingAsked_; }
   void EndEditorActive() { editorActive_ = false; }
   [[nodiscard]] FlagScope IgnoreEnterRun() { return FlagScope(ignoreEnter_); }
@@ -466,11 +461,13 @@ class TGridEditing final : public TEditorHost {
   std::string valueBeforeEdit_;
   TRealCol valueBeforeEditCol_{-1};
   TRealRow valueBeforeEditRow_{-1};
-  // The cell an edit belongs to until it closes, and a value it left waits for its check there for as long as it
-  // waits: by its real column, which columns shown or hidden leave as it is (its shown place is worked out where
-  // it is read); the store's cells moving between columns carry it along (FollowMovedColumn and the like).
-  TRealCell editCell_;
-  // editCell_ is a cell of the grid's store (its column maybe hidden); and one of a shown column.
+  // The cell an edit belongs to until it closes (EditedCell), and a value it left waits for its check there for as
+  // long as it waits: the cell store follows it (fw::TGridCellStore::Follow) through every move of the rows and
+  // columns, so that whatever moves its cell carries it along, and whatever takes its cell out (rows or columns
+  // removed, a row hidden) leaves it naming none. By its real column, which columns shown or hidden leave as it
+  // is; its shown place is worked out where it is read.
+  void SetEditCell(TRealCell cell);
+  // The edit's cell is a cell of the grid (its column maybe hidden); and one of a shown column.
   bool EditCellInGrid() const;
   bool EditCellShown() const;
   // The value the last validation left (corrected by the checker or the handler).

@@ -222,7 +222,6 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   }
   TSortSettings* sort = SortSettings();
   sort->Column = MovedIndex(TRealCol{sort->Column}, from, to).Index();
-  edit_->FollowMovedColumn(from, to);
   model_->FollowGroupColumnsMove(from, to);
   TSortIndexList* indexes = model_->SortIndexes();
   for (int i = 0; i < indexes->Count(); ++i) {

@@ -145,14 +145,16 @@ void TVxStringGrid::InsertCols(int col, int count) {
     }
   }
   InsertHiddenRowColumns(&model_->HiddenRows(), TRealCol{col}, count);
-  EditFollowsColumnsInserted(TRealCol{col}, count);
 }
 
 void TVxStringGrid::RemoveCols(int col, int count) {
   const int all = ColCount() + rowColMap_->HiddenColumnCount();
   if (col + count > all) count = all - col;
   if (col < 0 || count <= 0) return;
-  HideCellEditor();
+  // The edit ends first, as a removal of rows ends it: a value waiting for its check is told while its cell is
+  // still there.
+  EndEditForProgram();
+  model_->CountNodeMarksOfRemovedColumns(TRealCol{col}, count);
   // ... and columns removed before it move it left (never onto column 0, which ungrouping leaves alone).
   model_->FollowGroupColumnsRemoval(col, count, all);
   // The columns go whatever the clearing's change notice does: a handler that raises there must not leave
@@ -170,7 +172,6 @@ void TVxStringGrid::RemoveCols(int col, int count) {
     clearError = std::current_exception();
   }
   RemoveHiddenRowColumns(*this, &model_->HiddenRows(), TRealCol{col}, count);
-  EditFollowsColumnsRemoved(TRealCol{col}, count);
   const int hiddenRemoved = rowColMap_->HiddenAmong(col, count);
   {
     TWithHiddenColumns withHidden(this, rowColMap_->HiddenColumnCount());

@@ -194,8 +194,9 @@ void TVxStringGrid::Group(int col) {
   if (col < FixedCols() || col < 1) return;
   if (model_->GroupedColumn().Index() != -1) UnGroup();
   if (RowCount() - FixedRows() < 1) return;
-  // An open editor writes its value back before rows are inserted and the column goes.
-  HideCellEditor();
+  // The edit ends before rows are inserted and the column goes, as before a sort: an open editor writes its value
+  // back, and a value waiting for its check is checked and told now.
+  EndEditForProgram();
 
   TGrouping* g = Grouping();
   // The search bar is laid out again once the update is over (declared first, so closed last).
@@ -422,7 +423,8 @@ int TGridModel::GroupValuesColumn(int restoredCol) const {
 
 void TVxStringGrid::UnGroup() {
   if (model_->GroupedColumn().Index() < 1) return;
-  HideCellEditor();
+  // As before grouping: the edit ends before the rows go.
+  EndEditForProgram();
   // One repaint at the end, not one per cell written and row removed.
   const fw::PairedScope update = UpdateLock();
   TGrouping* g = Grouping();

@@ -173,6 +173,9 @@ class TGridModel {
   void CountNodeGone() {
     if (nodeCount_ > 0) --nodeCount_;
   }
+  // Real columns first .. first + count - 1 are about to be removed: the node marks in their cells, shown and
+  // hidden rows', leave the count with them.
+  void CountNodeMarksOfRemovedColumns(TRealCol first, int count);
   // RemoveNode but for the levels of the rows below the node row: the node's span (the rows whose levels still
   // count it, the node row first), or -1 when the row holds no node.
   int TakeNodeAway(TRealRow realRow);

@@ -10,6 +10,27 @@
 
 namespace ui {
 
+void TGridModel::CountNodeMarksOfRemovedColumns(TRealCol first, int count) {
+  if (nodeCount_ == 0) return;
+  const int from = first.Index();
+  const int end = from + count;
+  if (q.CellStore().HoldsObject(q.RowCount(), from, end)) {
+    for (const fw::TGridCoord cell : q.CellStore().ObjectCells()) {
+      if (cell.X < from || cell.X >= end || cell.Y >= q.RowCount()) continue;
+      const TCellGraphic* mark = q.GetCellGraphic(cell.X, cell.Y);
+      if (mark != nullptr && mark->CellType == ctNode) CountNodeGone();
+    }
+  }
+  for (int i = 0; i < hiddenRows_.Count(); ++i) {
+    const TGridItem* item = hiddenRows_.Item(i);
+    for (int col = from; col < end && col < item->CellCount(); ++col) {
+      const auto* props = dynamic_cast<const TCellProperties*>(item->CellObject(TRealCol{col}));
+      const auto* mark = dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
+      if (mark != nullptr && mark->CellType == ctNode) CountNodeGone();
+    }
+  }
+}
+
 TCellGraphic* TGridModel::NodeGraphicOf(TDisplRow row) {
   if (row.Index() < 0 || row.Index() >= q.RowCount()) return nullptr;
   TCellGraphic* graphic = q.GetCellGraphic(0, row.Index());

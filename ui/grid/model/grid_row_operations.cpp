@@ -109,9 +109,10 @@ void TVxStringGrid::RemoveRows(int row, int count) {
 void TVxStringGrid::RemoveRowsEx(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
   // The editor's write-back and the moves of the current cell fire the program's handlers; one that raises
-  // stops no removal half-way (the removed rows' cell objects go first): its exception passes on at the end.
+  // stops no removal half-way (the removed rows' cell objects go first): its exception passes on at the end. The
+  // edit ends first, as in RemoveRows: a value waiting for its check is told while its cell is still there.
   THeldException held;
-  held.Run([this] { HideCellEditor(); });
+  held.Run([this] { EndEditForProgram(); });
   // Rows past the end are not there to remove.
   count = std::min(count, RowCount() - row);
   if (model_->RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRowsEx)) {
