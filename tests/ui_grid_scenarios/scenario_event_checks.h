@@ -10,7 +10,15 @@
 //   text the step found; and from the text an earlier event of the step saw;
 // - OnEditChange: within one edit, each tells a text other than the one told before it;
 // - an edit a user's step closes, whose cell then holds another text than it held apart from the edit, told that
-//   change: one OnCellsChanged named its cell in the step (in a user's step and at the scenario's end).
+//   change: one OnCellsChanged named its cell in the step (in a user's step and at the scenario's end);
+// - OnCellValidate (OnCellValidateWide) of an edit the check saw open: the value it checks differs from the text
+//   the cell held before the edit, and from the text an earlier accepted check of the step stored;
+// - OnCellsChanged of a block of cells (a paste, a cut) in a user's step that leaves the rows and columns where
+//   they were: a cell inside it holds another text than it held before (as the step found it, or as an earlier
+//   event of the step saw it); cells of a row without a key yet tell nothing;
+// - every cell a user's step changed (a data row's cell that then holds another text than the step found) was
+//   named by one of these events: a box by its OnCheckBoxChange, whose last one saw the text the box kept, any
+//   other cell by an OnCellsChanged; the cell of an edit still under way and the footer's calculated row aside.
 // Cells are followed by their rows' keys (the runner's key column), so rows that move keep their texts; a row
 // without a key yet (new in the step) is no row the step found, nor is a cell of a column that moved or came.
 #pragma once
@@ -33,7 +41,8 @@ class ChangeEventChecks {
   // Chains onto the grid's change events (the handlers already bound keep running after the check); keyCol is
   // the real column of the rows' keys, which the runner keeps up to date. Install after every other handler of
   // the scenario is bound.
-  void Install(TVxStringGrid* grid, const int* keyCol);
+  // footerKey: the key of the row whose cells the footer works out (empty for none).
+  void Install(TVxStringGrid* grid, const int* keyCol, const std::string* footerKey);
   // Before a step (user: one the user takes; closing: the edit the step closes must tell its change, as a user's
   // step does): the cells as the step finds them, and which cell an open editor edits.
   void BeginStep(bool user = false, bool closing = false);
@@ -64,10 +73,18 @@ class ChangeEventChecks {
   void Note(const std::string& problem);
   void CheckBoxChanged(int realCol, int row, bool state);
   void CellsChanged(int left, int top, int right, int bottom);
+  // An OnCellsChanged that is no edit's write-back the check saw: the cells it names, the change among them.
+  void BlockChanged(int left, int top, int right, int bottom);
+  void Validated(int realCol, int row, const std::string& value);
   void EditChanged(const std::string& text);
+  // Every cell a user's step changed was named by an event of that change.
+  void CheckChangesTold();
 
   TVxStringGrid* grid_ = nullptr;
   const int* keyCol_ = nullptr;
+  const std::string* footerKey_ = nullptr;
+  int rowsFound_ = 0;
+  std::vector<std::string> keysFound_;  // by display row
   bool userStep_ = false;
   bool closingStep_ = false;
   std::map<CellKey, std::string> found_;
@@ -83,6 +100,8 @@ class ChangeEventChecks {
   // merged area's base, with the text the cell held apart from it; every cell one OnCellsChanged named in the step.
   std::optional<std::pair<CellKey, std::string>> underWay_;
   std::set<CellKey> told_;
+  // The cells of the blocks OnCellsChanged named in the step, with the texts they held at its last event.
+  std::map<CellKey, std::string> seenByBlock_;
   // The cells the program wrote itself in the step (a merged area's base), with the texts it wrote.
   std::map<CellKey, std::string> programWrote_;
   // The last text OnEditChange told in the open edit; none once an editor opens.
