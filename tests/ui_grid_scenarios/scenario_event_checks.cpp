@@ -98,9 +98,10 @@ void ChangeEventChecks::Note(const std::string& problem) {
   if (problem_.empty()) problem_ = problem;
 }
 
-void ChangeEventChecks::BeginStep(bool user, bool closing) {
+void ChangeEventChecks::BeginStep(bool user, bool closing, bool usersChanges) {
   userStep_ = user;
   closingStep_ = closing;
+  usersChanges_ = usersChanges;
   found_.clear();
   seenByCheckBox_.clear();
   seenByCellsChanged_.clear();
@@ -271,7 +272,7 @@ void ChangeEventChecks::BlockChanged(int left, int top, int right, int bottom) {
     }
   }
   // A cut also frees the cells' properties with their texts when the cell block goes with them.
-  if (!userStep_ || changed || unknown || grid_->RowCount() != rowsFound_ || !ColumnsAsFound() ||
+  if (!usersChanges_ || changed || unknown || grid_->RowCount() != rowsFound_ || !ColumnsAsFound() ||
       grid_->Navigation()->AllowFmtClipboard()) {
     return;
   }
@@ -301,7 +302,7 @@ void ChangeEventChecks::Validated(int realCol, int row, const std::string& value
 }
 
 void ChangeEventChecks::CheckChangesTold() {
-  if (!userStep_ || grid_ == nullptr || !ColumnsAsFound()) return;
+  if (!usersChanges_ || grid_ == nullptr || !ColumnsAsFound()) return;
   const std::optional<CellKey> editing = EditUnderWayCell();
   const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
   for (int row = 0; row < grid_->RowCount(); ++row) {
@@ -360,7 +361,7 @@ std::string ChangeEventChecks::Problem() {
       if (found != found_.end() && found->second != now && toldInStep_ != now && programs) held = now;
     }
   }
-  BeginStep(userStep_, closingStep_);
+  BeginStep(userStep_, closingStep_, usersChanges_);
   return problem;
 }
 

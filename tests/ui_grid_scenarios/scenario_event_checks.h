@@ -13,10 +13,10 @@
 //   change: one OnCellsChanged named its cell in the step (in a user's step and at the scenario's end);
 // - OnCellValidate (OnCellValidateWide) of an edit the check saw open: the value it checks differs from the text
 //   the cell held before the edit, and from the text an earlier accepted check of the step stored;
-// - OnCellsChanged of a block of cells (a paste, a cut) in a user's step that leaves the rows and columns where
+// - OnCellsChanged of a block of cells (a paste, a cut) in a step of a user's changes that leaves the rows and columns where
 //   they were: a cell inside it holds another text than it held before (as the step found it, or as an earlier
 //   event of the step saw it); cells of a row without a key yet tell nothing;
-// - every cell a user's step changed (a data row's cell that then holds another text than the step found) was
+// - every cell a step of a user's changes changed (a data row's cell that then holds another text than the step found) was
 //   named by one of these events: a box by its OnCheckBoxChange, whose last one saw the text the box kept, any
 //   other cell by an OnCellsChanged; the cell of an edit still under way and the footer's calculated row aside.
 // Cells are followed by their rows' keys (the runner's key column), so rows that move keep their texts; a row
@@ -44,8 +44,10 @@ class ChangeEventChecks {
   // footerKey: the key of the row whose cells the footer works out (empty for none).
   void Install(TVxStringGrid* grid, const int* keyCol, const std::string* footerKey);
   // Before a step (user: one the user takes; closing: the edit the step closes must tell its change, as a user's
-  // step does): the cells as the step finds them, and which cell an open editor edits.
-  void BeginStep(bool user = false, bool closing = false);
+  // step does; usersChanges: every change of the step is a user's, and each must be told, as the changes of a
+  // program's copy and paste by the keys are): the cells as the step finds them, and which cell an open editor
+  // edits.
+  void BeginStep(bool user = false, bool closing = false, bool usersChanges = false);
   // After the step (or a part of it that is checked on its own): what differs, empty when every event told a
   // change; the cells as they are now become those the next part finds.
   std::string Problem();
@@ -87,6 +89,7 @@ class ChangeEventChecks {
   std::vector<std::string> keysFound_;  // by display row
   bool userStep_ = false;
   bool closingStep_ = false;
+  bool usersChanges_ = false;
   std::map<CellKey, std::string> found_;
   std::vector<std::string> heads_;
   // The cells editors opened on in the edit under way, with the texts they hold apart from the edit.

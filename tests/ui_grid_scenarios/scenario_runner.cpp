@@ -514,7 +514,9 @@ class Run {
 
   void Do(const Action& action) {
     current_ = &action;
-    changeEvents_.BeginStep(IsUserAction(action.kind), IsUserAction(action.kind));
+    // A copy and paste by the keys changes the cells as a user's paste does.
+    changeEvents_.BeginStep(IsUserAction(action.kind), IsUserAction(action.kind),
+                            IsUserAction(action.kind) || action.kind == Act::CopyPaste);
     lastThrowSite.clear();
     raisedNow_.clear();
     Allowance allow;
