@@ -12,6 +12,7 @@
 #include "framework/messaging/exception_boundary.h"
 #include "framework/graphics/bitmap.h"
 #include "framework/rtl/datetime.h"
+#include "framework/rtl/exceptions.h"
 #include "framework/services/keystate.h"
 #include "framework/streams/memory_stream.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
@@ -831,6 +832,58 @@ TEST_F(ClipboardTest, ACutOrPasteTellsTheCellsItChangedByTheirRealColumnsOrNothi
       grid_->OnCellsChanged = nullptr;
     }
   }
+}
+
+// A paste handler that raises stops a paste of text where it is: the cells written before it are the paste's
+// change all the same, told once over them before the exception goes on; a stop before any cell changed tells
+// nothing.
+TEST_F(ClipboardTest, APasteAHandlerStopsTellsTheCellsItChangedBeforeTheStop) {
+  struct Case {
+    const char* name;
+    bool afterPaste;  // the handler after each cell is written, else the one before
+    int raisingCall;
+    const char* first;  // cells (1, 1) .. (3, 1) as the stop leaves them
+    const char* second;
+    const char* third;
+    bool told;
+  };
+  const Case cases[] = {
+      {"stopped before the first cell", false, 1, "a", "b", "c", false},
+      {"stopped before the second cell", false, 2, "x", "b", "c", true},
+      {"stopped after the second cell", true, 2, "x", "y", "c", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fill(1, 1, {{"a", "b", "c"}});
+    int calls = 0;
+    const auto raise = [&] {
+      if (++calls == c.raisingCall) throw fw::Exception("stopped");
+    };
+    grid_->OnClipboardBeforePasteCell = nullptr;
+    grid_->OnClipboardAfterPasteCell = nullptr;
+    if (c.afterPaste) {
+      grid_->OnClipboardAfterPasteCell = [&](fw::TObject*, int, int, const std::string&) { raise(); };
+    } else {
+      grid_->OnClipboardBeforePasteCell = [&](fw::TObject*, int, int, std::string&, bool&) { raise(); };
+    }
+    std::vector<fw::TRect> reports;
+    grid_->OnCellsChanged = [&](fw::TObject*, const fw::TRect& r) { reports.push_back(r); };
+    int lines = 0;
+    int fields = 0;
+    EXPECT_THROW(grid_->PasteText(1, 1, lines, fields, "x\ty\tz"), fw::Exception);
+    EXPECT_EQ(Texts({grid_->Cells(1, 1), grid_->Cells(2, 1), grid_->Cells(3, 1)}),
+              Texts({c.first, c.second, c.third}));
+    ASSERT_EQ(reports.size(), c.told ? 1u : 0u);
+    if (c.told) {
+      EXPECT_EQ(reports[0].Left, 1);
+      EXPECT_EQ(reports[0].Top, 1);
+      EXPECT_EQ(reports[0].Right, std::string(c.second) == "y" ? 2 : 1);
+      EXPECT_EQ(reports[0].Bottom, 1);
+    }
+    grid_->OnCellsChanged = nullptr;
+  }
+  grid_->OnClipboardBeforePasteCell = nullptr;
+  grid_->OnClipboardAfterPasteCell = nullptr;
 }
 
 TEST(MeasurePasteTextTest, ColumnsAndRowExtent) {
