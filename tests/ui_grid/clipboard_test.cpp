@@ -871,8 +871,7 @@ TEST_F(ClipboardTest, APasteAHandlerStopsTellsTheCellsItChangedBeforeTheStop) {
     int lines = 0;
     int fields = 0;
     EXPECT_THROW(grid_->PasteText(1, 1, lines, fields, "x\ty\tz"), fw::Exception);
-    EXPECT_EQ(Texts({grid_->Cells(1, 1), grid_->Cells(2, 1), grid_->Cells(3, 1)}),
-              Texts({c.first, c.second, c.third}));
+    EXPECT_EQ(Texts({grid_->Cells(1, 1), grid_->Cells(2, 1), grid_->Cells(3, 1)}), Texts({c.first, c.second, c.third}));
     ASSERT_EQ(reports.size(), c.told ? 1u : 0u);
     if (c.told) {
       EXPECT_EQ(reports[0].Left, 1);

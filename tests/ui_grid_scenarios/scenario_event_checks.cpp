@@ -49,10 +49,12 @@ std::string Unmarked(const std::string& text) {
 
 }  // namespace
 
-void ChangeEventChecks::Install(TVxStringGrid* grid, const int* keyCol, const std::string* footerKey) {
+void ChangeEventChecks::Install(TVxStringGrid* grid, const int* keyCol, const std::string* footerKey,
+                                const std::vector<int>* columnsFrom) {
   grid_ = grid;
   keyCol_ = keyCol;
   footerKey_ = footerKey;
+  columnsFrom_ = columnsFrom;
   ChainCheck(grid->OnCheckBoxChange, [this](int col, int row, bool state) { CheckBoxChanged(col, row, state); });
   ChainCheck(grid->OnCellsChanged,
              [this](const fw::TRect& cells) { CellsChanged(cells.Left, cells.Top, cells.Right, cells.Bottom); });
@@ -302,7 +304,8 @@ void ChangeEventChecks::Validated(int realCol, int row, const std::string& value
 }
 
 void ChangeEventChecks::CheckChangesTold() {
-  if (!usersChanges_ || grid_ == nullptr || !ColumnsAsFound()) return;
+  if (!usersChanges_ || grid_ == nullptr || !ColumnsAsFound() || (columnsFrom_ != nullptr && !columnsFrom_->empty()))
+    return;
   const std::optional<CellKey> editing = EditUnderWayCell();
   const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
   for (int row = 0; row < grid_->RowCount(); ++row) {

@@ -13,12 +13,13 @@
 //   change: one OnCellsChanged named its cell in the step (in a user's step and at the scenario's end);
 // - OnCellValidate (OnCellValidateWide) of an edit the check saw open: the value it checks differs from the text
 //   the cell held before the edit, and from the text an earlier accepted check of the step stored;
-// - OnCellsChanged of a block of cells (a paste, a cut) in a step of a user's changes that leaves the rows and columns where
-//   they were: a cell inside it holds another text than it held before (as the step found it, or as an earlier
-//   event of the step saw it); cells of a row without a key yet tell nothing;
-// - every cell a step of a user's changes changed (a data row's cell that then holds another text than the step found) was
-//   named by one of these events: a box by its OnCheckBoxChange, whose last one saw the text the box kept, any
-//   other cell by an OnCellsChanged; the cell of an edit still under way and the footer's calculated row aside.
+// - OnCellsChanged of a block of cells (a paste, a cut) in a step of a user's changes that leaves the rows and
+//   columns where they were: a cell inside it holds another text than it held before (as the step found it, or as
+//   an earlier event of the step saw it); cells of a row without a key yet tell nothing;
+// - every cell a step of a user's changes changed (a data row's cell that then holds another text than the step
+//   found) was named by one of these events: a box by its OnCheckBoxChange, whose last one saw the text the box
+//   kept, any other cell by an OnCellsChanged; the cell of an edit still under way and the footer's calculated row
+//   aside.
 // Cells are followed by their rows' keys (the runner's key column), so rows that move keep their texts; a row
 // without a key yet (new in the step) is no row the step found, nor is a cell of a column that moved or came.
 #pragma once
@@ -41,8 +42,11 @@ class ChangeEventChecks {
   // Chains onto the grid's change events (the handlers already bound keep running after the check); keyCol is
   // the real column of the rows' keys, which the runner keeps up to date. Install after every other handler of
   // the scenario is bound.
-  // footerKey: the key of the row whose cells the footer works out (empty for none).
-  void Install(TVxStringGrid* grid, const int* keyCol, const std::string* footerKey);
+  // footerKey: the key of the row whose cells the footer works out (empty for none); columnsFrom: the column each
+  // real column came from when the runner's model took in a new order of the columns in the step (empty when none
+  // moved), which the first row's texts cannot tell where two columns hold the same.
+  void Install(TVxStringGrid* grid, const int* keyCol, const std::string* footerKey,
+               const std::vector<int>* columnsFrom);
   // Before a step (user: one the user takes; closing: the edit the step closes must tell its change, as a user's
   // step does; usersChanges: every change of the step is a user's, and each must be told, as the changes of a
   // program's copy and paste by the keys are): the cells as the step finds them, and which cell an open editor
@@ -85,6 +89,7 @@ class ChangeEventChecks {
   TVxStringGrid* grid_ = nullptr;
   const int* keyCol_ = nullptr;
   const std::string* footerKey_ = nullptr;
+  const std::vector<int>* columnsFrom_ = nullptr;
   int rowsFound_ = 0;
   std::vector<std::string> keysFound_;  // by display row
   bool userStep_ = false;

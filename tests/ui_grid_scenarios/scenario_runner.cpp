@@ -331,7 +331,7 @@ class Run {
     grid_->OnClickSort = [this](fw::TObject*, int) { headerSorted_ = true; };
     grid_->Navigation()->SetAllowFmtClipboard(s_.fmtClipboard);
     reported_.Install(grid_);
-    changeEvents_.Install(grid_, &model_.keyCol, &footerKey_);
+    changeEvents_.Install(grid_, &model_.keyCol, &footerKey_, &model_.columnsFrom);
     // The key column is hidden for good; then the scenario's own hidden columns.
     grid_->HideColumn(model_.keyCol);
     model_.colHidden[static_cast<size_t>(model_.keyCol)] = true;

@@ -435,8 +435,8 @@ void TGridExchange::PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream) {
     fw::TRect landed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (const TReadCellBlock::TCell& cell : block.cells) {
       const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
-      landed = fw::TRect{std::min(landed.Left, col), std::min(landed.Top, cell.target.Y),
-                         std::max(landed.Right, col), std::max(landed.Bottom, cell.target.Y)};
+      landed = fw::TRect{std::min(landed.Left, col), std::min(landed.Top, cell.target.Y), std::max(landed.Right, col),
+                         std::max(landed.Bottom, cell.target.Y)};
     }
     placing.Run([&] { q.CellsChanged(landed); });
   }
