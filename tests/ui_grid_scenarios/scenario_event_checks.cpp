@@ -104,6 +104,7 @@ void ChangeEventChecks::BeginStep(bool user, bool closing, bool usersChanges) {
   userStep_ = user;
   closingStep_ = closing;
   usersChanges_ = usersChanges;
+  keysIntoEditor_ = false;
   found_.clear();
   seenByCheckBox_.clear();
   seenByCellsChanged_.clear();
@@ -124,7 +125,10 @@ void ChangeEventChecks::BeginStep(bool user, bool closing, bool usersChanges) {
   // An edit goes on while its editor shows or its value waits for its check (an editor a scroll closed); one
   // whose columns moved since it opened names its cell by another column now.
   std::vector<std::string> heads = ColumnHeads();
-  if (!EditUnderWay() || !SameColumns(heads, heads_)) opened_.clear();
+  if (!EditUnderWay() || !SameColumns(heads, heads_)) {
+    opened_.clear();
+    programsText_.clear();
+  }
   heads_ = ColumnHeads();
   const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
   for (int row = 0; row < grid_->RowCount(); ++row) {
@@ -227,7 +231,13 @@ void ChangeEventChecks::CellsChanged(int left, int top, int right, int bottom) {
   const std::string now = grid_->GetRawCellText(base.X, base.Y);
   const auto seen = seenByCellsChanged_.find(*cell);
   const std::optional<std::string> before = seen != seenByCellsChanged_.end() ? seen->second : TextBefore(*cell);
-  opened_.erase(*cell);
+  // An edit that goes on after its change was told (an arrow the grid did not follow) is measured against the
+  // text it told from then on.
+  if (EditUnderWayCell() == cell) {
+    opened_[*cell] = now;
+  } else {
+    opened_.erase(*cell);
+  }
   if (before && *before == now) {
     Note("OnCellsChanged for the cell (" + std::to_string(left) + ", " + std::to_string(top) + ") whose text stayed " +
          Quoted(now) + (seen != seenByCellsChanged_.end() ? " since its last event" : ""));
@@ -273,8 +283,12 @@ void ChangeEventChecks::BlockChanged(int left, int top, int right, int bottom) {
       if ((base.X != col || base.Y != row) && base.Y >= 0 && base.Y < grid_->RowCount()) note(base.X, base.Y);
     }
   }
-  // A cut also frees the cells' properties with their texts when the cell block goes with them.
-  if (!usersChanges_ || changed || unknown || grid_->RowCount() != rowsFound_ || !ColumnsAsFound() ||
+  // A cut also frees the cells' properties with their texts when the cell block goes with them; the text of a cell
+  // under edit as the step found it is the editor's typing, not the text the cell held apart from the edit.
+  const std::optional<CellKey> edited = EditUnderWayCell();
+  const bool aroundEdit = (edited && seenByBlock_.count(*edited) != 0) ||
+                          (underWay_ && seenByBlock_.count(underWay_->first) != 0);
+  if (!usersChanges_ || changed || unknown || aroundEdit || grid_->RowCount() != rowsFound_ || !ColumnsAsFound() ||
       grid_->Navigation()->AllowFmtClipboard()) {
     return;
   }
@@ -286,8 +300,12 @@ void ChangeEventChecks::Validated(int realCol, int row, const std::string& value
   if (row < 0 || row >= grid_->RowCount() || realCol < 0) return;
   const fw::TPoint base = grid_->BaseCellOf(realCol, row);
   const std::optional<CellKey> cell = KeyOfCell(base.X, base.Y);
-  // Only an edit the check saw open: its cell's text apart from the edit is known.
-  if (!cell || !ColumnsAsFound() || (opened_.count(*cell) == 0 && seenByCellsChanged_.count(*cell) == 0)) return;
+  // Only an edit the check saw open: its cell's text apart from the edit is known (not where it was taken for a
+  // program's write under the edit, which a paste into a formatting editor may be too).
+  if (!cell || !ColumnsAsFound() || (opened_.count(*cell) == 0 && seenByCellsChanged_.count(*cell) == 0) ||
+      programsText_.count(*cell) != 0) {
+    return;
+  }
   const auto seen = seenByCellsChanged_.find(*cell);
   const std::optional<std::string> before = seen != seenByCellsChanged_.end() ? seen->second : TextBefore(*cell);
   if (!before) return;
@@ -354,14 +372,17 @@ std::string ChangeEventChecks::Problem() {
   // then on (a write of the text the cell holds already changes nothing); a step that closed the editor wrote the
   // edit's own value back, unless the program wrote the cell itself and it holds what the program wrote. The text
   // the step's keys typed into the editor (a paste into it), which OnEditChange told, is the user's.
-  if (!userStep_ && grid_ != nullptr && underWay_ && EditUnderWay() && ColumnsAsFound()) {
+  if (!userStep_ && !keysIntoEditor_ && grid_ != nullptr && underWay_ && EditUnderWay() && ColumnsAsFound()) {
     const bool editorAsFound = grid_->Editing() == editorOpen_;
     for (auto& [cell, held] : opened_) {
       const auto found = found_.find(cell);
       const auto written = programWrote_.find(cell);
       const std::string now = TextAt(cell);
       const bool programs = editorAsFound || (written != programWrote_.end() && written->second == now);
-      if (found != found_.end() && found->second != now && toldInStep_ != now && programs) held = now;
+      if (found != found_.end() && found->second != now && toldInStep_ != now && programs) {
+        held = now;
+        programsText_.insert(cell);
+      }
     }
   }
   BeginStep(userStep_, closingStep_, usersChanges_);

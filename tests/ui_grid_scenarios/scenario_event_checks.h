@@ -58,6 +58,9 @@ class ChangeEventChecks {
   // The runner, as the program, wrote a cell itself in the step (real column, row), after whatever else the step
   // did: its text is the program's even where the step closed an editor.
   void ProgramWrote(int realCol, int row, const std::string& text);
+  // The step's keys went into the open editor (a paste into it): what its cell then holds is the user's, in
+  // whatever form the editor writes it, never a program's write under the edit.
+  void KeysIntoEditor() { keysIntoEditor_ = true; }
 
  private:
   using CellKey = std::pair<std::string, int>;  // the row's key and the real column
@@ -95,10 +98,13 @@ class ChangeEventChecks {
   bool userStep_ = false;
   bool closingStep_ = false;
   bool usersChanges_ = false;
+  bool keysIntoEditor_ = false;
   std::map<CellKey, std::string> found_;
   std::vector<std::string> heads_;
   // The cells editors opened on in the edit under way, with the texts they hold apart from the edit.
   std::map<CellKey, std::string> opened_;
+  // Those of them whose text apart from the edit was taken for a program's write during the edit.
+  std::set<CellKey> programsText_;
   // What the events of the step saw: a cell's text at its last event.
   std::map<CellKey, std::string> seenByCheckBox_;
   std::map<CellKey, std::string> seenByCellsChanged_;

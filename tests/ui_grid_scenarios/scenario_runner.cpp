@@ -3454,6 +3454,7 @@ class Run {
     // merged area to the area's base first.
     const bool intoEditor = EditorHasFocus();
     const bool intoGrid = KeysReachGrid();
+    if (intoEditor) changeEvents_.KeysIntoEditor();
     RememberBeforePaste();
     const int raisedBefore = raisedThrown_;
     PressKey('V', false, true);
