@@ -286,8 +286,8 @@ void ChangeEventChecks::BlockChanged(int left, int top, int right, int bottom) {
   // A cut also frees the cells' properties with their texts when the cell block goes with them; the text of a cell
   // under edit as the step found it is the editor's typing, not the text the cell held apart from the edit.
   const std::optional<CellKey> edited = EditUnderWayCell();
-  const bool aroundEdit = (edited && seenByBlock_.count(*edited) != 0) ||
-                          (underWay_ && seenByBlock_.count(underWay_->first) != 0);
+  const bool aroundEdit =
+      (edited && seenByBlock_.count(*edited) != 0) || (underWay_ && seenByBlock_.count(underWay_->first) != 0);
   if (!usersChanges_ || changed || unknown || aroundEdit || grid_->RowCount() != rowsFound_ || !ColumnsAsFound() ||
       grid_->Navigation()->AllowFmtClipboard()) {
     return;
