@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/custom_grid.h"
 
 namespace fw {
@@ -52,6 +53,11 @@ void TInplaceEdit::UpdateContents() {
   SelectAll();
   SetModified(false);
   if (raised) std::rethrow_exception(raised);
+}
+
+void TInplaceEdit::ShowCellsText(const std::string& text) {
+  const ValueScope<bool> filling(updating_, true);
+  SetText(text);
 }
 
 void TInplaceEdit::Change() {

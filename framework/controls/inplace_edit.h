@@ -40,6 +40,9 @@ class TInplaceEdit : public TCustomMaskEdit {
   const std::string& StartText() const { return startText_; }
   // The edit starts again from the text the editor shows (what Escape abandons to, what counts as unchanged).
   void StartFromShownText() { startText_ = GetText(); }
+  // Shows a text the grid's current cell holds already: the window's change is no typing, and nothing is written
+  // back (the current cell may be another than the one the edit began on).
+  void ShowCellsText(const std::string& text);
 
  private:
   // Whether the key belongs to the grid rather than to the text.

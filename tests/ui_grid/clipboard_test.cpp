@@ -12,6 +12,7 @@
 #include "framework/messaging/exception_boundary.h"
 #include "framework/graphics/bitmap.h"
 #include "framework/rtl/datetime.h"
+#include "framework/rtl/exceptions.h"
 #include "framework/services/keystate.h"
 #include "framework/streams/memory_stream.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
@@ -774,38 +775,53 @@ TEST_F(ClipboardTest, CutClearsOnlyEditableCellsAndReportsTheChangeOnce) {
 // A cut or paste tells its change once, by the real columns it changed (a hidden column left of them moves the
 // shown ones), and tells nothing where no cell changed: empty cells cut, the cells' own texts pasted back.
 TEST_F(ClipboardTest, ACutOrPasteTellsTheCellsItChangedByTheirRealColumnsOrNothing) {
+  // A cut of the two cells, "x\ty" pasted as text, or the grid's own cell block of "x" and "y" pasted by the user.
+  enum class Way { Cut, Text, Block };
   struct Case {
     const char* name;
     const char* held;  // the texts of shown cells (1, 1) and (2, 1)
-    bool cut;          // else "x\ty" pasted at (1, 1)
+    Way way;
     bool told;
   };
   const Case cases[] = {
-      {"texts cut", "a", true, true},
-      {"empty cells cut", "", true, false},
-      {"other texts pasted", "a", false, true},
-      {"the same texts pasted", "x", false, false},
+      {"texts cut", "a", Way::Cut, true},
+      {"empty cells cut", "", Way::Cut, false},
+      {"other texts pasted", "a", Way::Text, true},
+      {"the same texts pasted", "x", Way::Text, false},
+      {"a cell block of other texts pasted", "a", Way::Block, true},
+      {"a cell block of the same texts pasted", "x", Way::Block, false},
   };
+  grid_->Navigation()->SetAllowFmtClipboard(true);
   for (const bool hidden : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (hidden ? ", column 1 hidden" : ""));
       if (grid_->NumHiddenColumns() > 0) grid_->UnHideColumnsAll();
       if (hidden) grid_->HideColumn(1);
-      grid_->SetCells(grid_->DisplToRealCol(1), 1, std::string(c.held) == "x" ? "x" : c.held);
-      grid_->SetCells(grid_->DisplToRealCol(2), 1, std::string(c.held) == "x" ? "y" : c.held);
+      const int first = grid_->DisplToRealCol(1);
+      const int last = grid_->DisplToRealCol(2);
+      grid_->SetCells(first, 1, std::string(c.held) == "x" ? "x" : c.held);
+      grid_->SetCells(last, 1, std::string(c.held) == "x" ? "y" : c.held);
+      if (c.way == Way::Block) {
+        grid_->SetCells(first, 3, "x");
+        grid_->SetCells(last, 3, "y");
+        Select(1, 3, 2, 3);
+        grid_->ClipboardCopySelection();
+      }
       std::vector<fw::TRect> reports;
       grid_->OnCellsChanged = [&](fw::TObject*, const fw::TRect& r) { reports.push_back(r); };
-      if (c.cut) {
+      if (c.way == Way::Cut) {
         Select(1, 1, 2, 1);
         grid_->ClipboardCutSelection();
-      } else {
+      } else if (c.way == Way::Text) {
         int lines = 0;
         int fields = 0;
         grid_->PasteText(1, 1, lines, fields, "x\ty");
+      } else {
+        Select(1, 1, 1, 1);
+        grid_->ClipboardPasteSelection();
       }
-      const int first = grid_->DisplToRealCol(1);
-      const int last = grid_->DisplToRealCol(2);
-      EXPECT_EQ(grid_->Cells(first, 1), c.cut ? "" : "x");
+      EXPECT_EQ(grid_->Cells(first, 1), c.way == Way::Cut ? "" : "x");
+      EXPECT_EQ(grid_->Cells(last, 1), c.way == Way::Cut ? "" : "y");
       ASSERT_EQ(reports.size(), c.told ? 1u : 0u);
       if (c.told) {
         EXPECT_EQ(reports[0].Left, first);
@@ -816,6 +832,57 @@ TEST_F(ClipboardTest, ACutOrPasteTellsTheCellsItChangedByTheirRealColumnsOrNothi
       grid_->OnCellsChanged = nullptr;
     }
   }
+}
+
+// A paste handler that raises stops a paste of text where it is: the cells written before it are the paste's
+// change all the same, told once over them before the exception goes on; a stop before any cell changed tells
+// nothing.
+TEST_F(ClipboardTest, APasteAHandlerStopsTellsTheCellsItChangedBeforeTheStop) {
+  struct Case {
+    const char* name;
+    bool afterPaste;  // the handler after each cell is written, else the one before
+    int raisingCall;
+    const char* first;  // cells (1, 1) .. (3, 1) as the stop leaves them
+    const char* second;
+    const char* third;
+    bool told;
+  };
+  const Case cases[] = {
+      {"stopped before the first cell", false, 1, "a", "b", "c", false},
+      {"stopped before the second cell", false, 2, "x", "b", "c", true},
+      {"stopped after the second cell", true, 2, "x", "y", "c", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fill(1, 1, {{"a", "b", "c"}});
+    int calls = 0;
+    const auto raise = [&] {
+      if (++calls == c.raisingCall) throw fw::Exception("stopped");
+    };
+    grid_->OnClipboardBeforePasteCell = nullptr;
+    grid_->OnClipboardAfterPasteCell = nullptr;
+    if (c.afterPaste) {
+      grid_->OnClipboardAfterPasteCell = [&](fw::TObject*, int, int, const std::string&) { raise(); };
+    } else {
+      grid_->OnClipboardBeforePasteCell = [&](fw::TObject*, int, int, std::string&, bool&) { raise(); };
+    }
+    std::vector<fw::TRect> reports;
+    grid_->OnCellsChanged = [&](fw::TObject*, const fw::TRect& r) { reports.push_back(r); };
+    int lines = 0;
+    int fields = 0;
+    EXPECT_THROW(grid_->PasteText(1, 1, lines, fields, "x\ty\tz"), fw::Exception);
+    EXPECT_EQ(Texts({grid_->Cells(1, 1), grid_->Cells(2, 1), grid_->Cells(3, 1)}), Texts({c.first, c.second, c.third}));
+    ASSERT_EQ(reports.size(), c.told ? 1u : 0u);
+    if (c.told) {
+      EXPECT_EQ(reports[0].Left, 1);
+      EXPECT_EQ(reports[0].Top, 1);
+      EXPECT_EQ(reports[0].Right, std::string(c.second) == "y" ? 2 : 1);
+      EXPECT_EQ(reports[0].Bottom, 1);
+    }
+    grid_->OnCellsChanged = nullptr;
+  }
+  grid_->OnClipboardBeforePasteCell = nullptr;
+  grid_->OnClipboardAfterPasteCell = nullptr;
 }
 
 TEST(MeasurePasteTextTest, ColumnsAndRowExtent) {

@@ -472,6 +472,44 @@ TEST_F(EditEndEventsTest, AnEditGoingOnAfterUpOnTheFirstRowTellsWhatWasTypedAfte
   }
 }
 
+// Up or Down leaves the text editor for the row above or below, whose cell holds the text the edit opened on (the
+// edit's cells all hold it): the edit's change goes into its own cell and is told once; the cell the arrow moved
+// to keeps its text, whether the edit was opened by F2 and typed at its end or by a typed character over the text.
+TEST_F(EditEndEventsTest, AnArrowLeavingAnEditForACellHoldingTheTextItOpenedOnLeavesThatCellsText) {
+  struct Opening {
+    const char* name;
+    const char* text;
+    bool typedOver;  // opened by the character typed over the text, else by F2 and typed at the text's end
+  };
+  constexpr Opening kOpenings[] = {{"an empty cell, opened by typing", "", true},
+                                   {"an empty cell, opened by F2", "", false},
+                                   {"a text, opened by typing", "pear", true},
+                                   {"a text, opened by F2", "pear", false}};
+  for (const Opening& opening : kOpenings) {
+    for (const WORD arrow : {static_cast<WORD>(VK_UP), static_cast<WORD>(VK_DOWN)}) {
+      SCOPED_TRACE(std::string(opening.name) + (arrow == VK_UP ? ", left by Up" : ", left by Down"));
+      kind_ = edNormal;
+      Prepare(EndedKind{"text editor", edNormal, opening.text, {}, {}, false, false});
+      if (!opening.typedOver) Keys().Press(VK_F2);
+      if (!opening.typedOver) Keys().Press(VK_END);
+      Keys().Burst({'Q', 'Z'});
+      ASSERT_TRUE(grid_->Editing());
+      const std::string typed = opening.typedOver ? "qz" : std::string(opening.text) + "qz";
+      ASSERT_EQ(EditorText(), typed);
+      heard_.clear();
+      Keys().Press(arrow);
+      const int target = arrow == VK_UP ? kEditRow - 1 : kEditRow + 1;
+      EXPECT_EQ(grid_->Row(), target);
+      EXPECT_EQ(CellText(kEditCol, kEditRow), typed);
+      EXPECT_EQ(CellText(kEditCol, target), opening.text);
+      const std::string edited = "(" + std::to_string(kEditCol) + "," + std::to_string(kEditRow) + ") ";
+      EXPECT_EQ(heard_, (std::vector<std::string>{"validate" + edited + typed, "changed" + edited + typed}))
+          << HeardText(heard_);
+      heard_.clear();
+    }
+  }
+}
+
 // Each drop-down and spin kind writes back a value of its own form (a colour's name, a memo's lines each with its
 // line end, a time made whole, a calculation's result, a number as the cell keeps numbers), which may differ from
 // the text its edit shows: whatever leaves the editor, its list open or closed, the check and OnCellsChanged hear

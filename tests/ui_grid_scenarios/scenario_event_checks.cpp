@@ -1,11 +1,15 @@
 #include "tests/ui_grid_scenarios/scenario_event_checks.h"
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
 #include "framework/controls/grid_types.h"
 #include "tests/ui_grid_scenarios/chained_check.h"
+#include "ui/foundation/html_text_routines.h"
+#include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/settings/navigation.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::scenarios {
@@ -34,15 +38,34 @@ bool SameColumns(const std::vector<std::string>& a, const std::vector<std::strin
   return differing == 0 || (differing == 1 && !edited);
 }
 
+// A text without the marks the search bar's highlight puts around its matches: how a cell shows a match is no
+// change of what it holds.
+std::string Unmarked(const std::string& text) {
+  if (text.find("<hi>") == std::string::npos) return text;
+  std::string plain;
+  UnhighlightText(text, "hi", plain);
+  return plain;
+}
+
 }  // namespace
 
-void ChangeEventChecks::Install(TVxStringGrid* grid, const int* keyCol) {
+void ChangeEventChecks::Install(TVxStringGrid* grid, const int* keyCol, const std::string* footerKey,
+                                const std::vector<int>* columnsFrom) {
   grid_ = grid;
   keyCol_ = keyCol;
+  footerKey_ = footerKey;
+  columnsFrom_ = columnsFrom;
   ChainCheck(grid->OnCheckBoxChange, [this](int col, int row, bool state) { CheckBoxChanged(col, row, state); });
   ChainCheck(grid->OnCellsChanged,
              [this](const fw::TRect& cells) { CellsChanged(cells.Left, cells.Top, cells.Right, cells.Bottom); });
   ChainCheck(grid->OnEditChange, [this](int, int, const std::string& text) { EditChanged(text); });
+  ChainCheck(grid->OnCellValidate,
+             [this](int col, int row, const std::string& value, bool&) { Validated(col, row, value); });
+  ChainCheck(grid->OnCellValidateWide, [this](int col, int row, const std::wstring& value, bool&) {
+    std::string encoded;
+    EncodeUnicodeText(value, encoded);
+    Validated(col, row, encoded);
+  });
   // Each opening of an editor starts a new edit, of the text its cell holds.
   ChainCheck(grid->OnGetEditorType, [this](int col, int row, TEditorType&) {
     lastEditText_.reset();
@@ -77,18 +100,24 @@ void ChangeEventChecks::Note(const std::string& problem) {
   if (problem_.empty()) problem_ = problem;
 }
 
-void ChangeEventChecks::BeginStep(bool user, bool closing) {
+void ChangeEventChecks::BeginStep(bool user, bool closing, bool usersChanges) {
   userStep_ = user;
   closingStep_ = closing;
+  usersChanges_ = usersChanges;
+  keysIntoEditor_ = false;
   found_.clear();
   seenByCheckBox_.clear();
   seenByCellsChanged_.clear();
   toldInStep_.reset();
   underWay_.reset();
   told_.clear();
+  seenByBlock_.clear();
   programWrote_.clear();
   problem_.clear();
   if (grid_ == nullptr) return;
+  rowsFound_ = grid_->RowCount();
+  keysFound_.clear();
+  for (int row = 0; row < rowsFound_; ++row) keysFound_.push_back(grid_->GetRawCellText(*keyCol_, row));
   editorOpen_ = grid_->Editing();
   // Its cell first (the first row's heads leave it out); the text it holds apart from the edit once the edits
   // of moved columns are forgotten.
@@ -96,7 +125,10 @@ void ChangeEventChecks::BeginStep(bool user, bool closing) {
   // An edit goes on while its editor shows or its value waits for its check (an editor a scroll closed); one
   // whose columns moved since it opened names its cell by another column now.
   std::vector<std::string> heads = ColumnHeads();
-  if (!EditUnderWay() || !SameColumns(heads, heads_)) opened_.clear();
+  if (!EditUnderWay() || !SameColumns(heads, heads_)) {
+    opened_.clear();
+    programsText_.clear();
+  }
   heads_ = ColumnHeads();
   const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
   for (int row = 0; row < grid_->RowCount(); ++row) {
@@ -187,24 +219,134 @@ bool ChangeEventChecks::EditUnderWay() const { return grid_->Editing() || grid_-
 void ChangeEventChecks::CellsChanged(int left, int top, int right, int bottom) {
   // One cell: the write-back of an edit. The events of whole rows, columns and loads tell other changes; a
   // cell of a column that moved or came since the step began is no cell the step found.
-  if (left != right || top != bottom) return;
+  if (left != right || top != bottom) return BlockChanged(left, top, right, bottom);
   // The edit of a merged area is an edit of its base cell, which the event's cell shows.
   const fw::TPoint base = grid_->BaseCellOf(left, top);
   const std::optional<CellKey> cell = KeyOfCell(base.X, base.Y);
-  if (!cell) return;
+  if (!cell) return BlockChanged(left, top, right, bottom);
   told_.insert(*cell);
   if (!ColumnsAsFound()) return;
   // Only the write-back of an edit the check saw open: a column removed or a block pasted may name one cell too.
-  if (opened_.count(*cell) == 0 && seenByCellsChanged_.count(*cell) == 0) return;
+  if (opened_.count(*cell) == 0 && seenByCellsChanged_.count(*cell) == 0) return BlockChanged(left, top, right, bottom);
   const std::string now = grid_->GetRawCellText(base.X, base.Y);
   const auto seen = seenByCellsChanged_.find(*cell);
   const std::optional<std::string> before = seen != seenByCellsChanged_.end() ? seen->second : TextBefore(*cell);
-  opened_.erase(*cell);
+  // An edit that goes on after its change was told (an arrow the grid did not follow) is measured against the
+  // text it told from then on.
+  if (EditUnderWayCell() == cell) {
+    opened_[*cell] = now;
+  } else {
+    opened_.erase(*cell);
+  }
   if (before && *before == now) {
     Note("OnCellsChanged for the cell (" + std::to_string(left) + ", " + std::to_string(top) + ") whose text stayed " +
          Quoted(now) + (seen != seenByCellsChanged_.end() ? " since its last event" : ""));
   }
   seenByCellsChanged_[*cell] = now;
+}
+
+void ChangeEventChecks::BlockChanged(int left, int top, int right, int bottom) {
+  const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
+  bool changed = false;
+  bool unknown = false;
+  // A row's key cleared with its cells (a cut of whole rows): the row the step found there while the rows
+  // stand as they were.
+  const auto keyAt = [this](int row) {
+    std::string key = grid_->GetRawCellText(*keyCol_, row);
+    if (key.empty() && grid_->RowCount() == rowsFound_) key = keysFound_[static_cast<std::size_t>(row)];
+    return key;
+  };
+  // Each cell named, and the base of the merged area it lies in (which holds the text the area shows).
+  const auto note = [&](int col, int row) {
+    const std::string key = keyAt(row);
+    if (key.empty()) {
+      unknown = true;
+      return;
+    }
+    const CellKey cell{key, col};
+    const std::string now = grid_->GetRawCellText(col, row);
+    const auto seen = seenByBlock_.find(cell);
+    const auto found = found_.find(cell);
+    if (seen != seenByBlock_.end()) {
+      changed = changed || seen->second != now;
+    } else if (found != found_.end()) {
+      changed = changed || found->second != now;
+    } else {
+      unknown = true;
+    }
+    seenByBlock_[cell] = now;
+  };
+  for (int row = std::max(0, top); row <= std::min(bottom, grid_->RowCount() - 1); ++row) {
+    for (int col = std::max(0, left); col <= std::min(right, realCols - 1); ++col) {
+      note(col, row);
+      const fw::TPoint base = grid_->BaseCellOf(col, row);
+      if ((base.X != col || base.Y != row) && base.Y >= 0 && base.Y < grid_->RowCount()) note(base.X, base.Y);
+    }
+  }
+  // A cut also frees the cells' properties with their texts when the cell block goes with them; the text of a cell
+  // under edit as the step found it is the editor's typing, not the text the cell held apart from the edit.
+  const std::optional<CellKey> edited = EditUnderWayCell();
+  const bool aroundEdit =
+      (edited && seenByBlock_.count(*edited) != 0) || (underWay_ && seenByBlock_.count(underWay_->first) != 0);
+  if (!usersChanges_ || changed || unknown || aroundEdit || grid_->RowCount() != rowsFound_ || !ColumnsAsFound() ||
+      grid_->Navigation()->AllowFmtClipboard()) {
+    return;
+  }
+  Note("OnCellsChanged for the cells (" + std::to_string(left) + ", " + std::to_string(top) + ") .. (" +
+       std::to_string(right) + ", " + std::to_string(bottom) + "), none of whose texts changed");
+}
+
+void ChangeEventChecks::Validated(int realCol, int row, const std::string& value) {
+  if (row < 0 || row >= grid_->RowCount() || realCol < 0) return;
+  const fw::TPoint base = grid_->BaseCellOf(realCol, row);
+  const std::optional<CellKey> cell = KeyOfCell(base.X, base.Y);
+  // Only an edit the check saw open: its cell's text apart from the edit is known (not where it was taken for a
+  // program's write under the edit, which a paste into a formatting editor may be too).
+  if (!cell || !ColumnsAsFound() || (opened_.count(*cell) == 0 && seenByCellsChanged_.count(*cell) == 0) ||
+      programsText_.count(*cell) != 0) {
+    return;
+  }
+  const auto seen = seenByCellsChanged_.find(*cell);
+  const std::optional<std::string> before = seen != seenByCellsChanged_.end() ? seen->second : TextBefore(*cell);
+  if (!before) return;
+  // Texts of 16 bits compared as such: a cell may hold one as plain text.
+  std::wstring wideBefore;
+  std::wstring wideValue;
+  DecodeUnicodeText(*before, wideBefore);
+  DecodeUnicodeText(value, wideValue);
+  if (*before == value || wideBefore == wideValue) {
+    Note("OnCellValidate checked the value " + Quoted(value) + " of the cell (" + std::to_string(realCol) + ", " +
+         std::to_string(row) + "), which it held " +
+         (seen != seenByCellsChanged_.end() ? "since its last OnCellsChanged" : "before the edit"));
+  }
+}
+
+void ChangeEventChecks::CheckChangesTold() {
+  if (!usersChanges_ || grid_ == nullptr || !ColumnsAsFound() || (columnsFrom_ != nullptr && !columnsFrom_->empty()))
+    return;
+  const std::optional<CellKey> editing = EditUnderWayCell();
+  const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
+  for (int row = 0; row < grid_->RowCount(); ++row) {
+    const std::string key = grid_->GetRawCellText(*keyCol_, row);
+    if (key.empty() || (footerKey_ != nullptr && key == *footerKey_)) continue;
+    for (int col = 0; col < realCols; ++col) {
+      const CellKey cell{key, col};
+      const auto found = found_.find(cell);
+      const std::string now = grid_->GetRawCellText(col, row);
+      if (found == found_.end() || Unmarked(found->second) == Unmarked(now)) continue;
+      // An edit's cell is judged by the edit's own checks.
+      if (cell == editing || opened_.count(cell) != 0 || (underWay_ && underWay_->first == cell) ||
+          told_.count(cell) != 0 || seenByBlock_.count(cell) != 0) {
+        continue;
+      }
+      const auto box = seenByCheckBox_.find(cell);
+      if (box != seenByCheckBox_.end() && box->second == now) continue;
+      Note("the cell of row " + Quoted(key) + ", column " + std::to_string(col) + " changed from " +
+           Quoted(found->second) + " to " + Quoted(now) +
+           (box != seenByCheckBox_.end() ? " and from " + Quoted(box->second) + " its last OnCheckBoxChange saw" : "") +
+           " in the step, told by no event");
+    }
+  }
 }
 
 void ChangeEventChecks::ProgramWrote(int realCol, int row, const std::string& text) {
@@ -223,23 +365,27 @@ void ChangeEventChecks::EditChanged(const std::string& text) {
 
 std::string ChangeEventChecks::Problem() {
   CheckClosedEditTold();
+  CheckChangesTold();
   std::string problem = problem_;
   // A program's step that wrote a cell under an edit under way all through it (its editor open all through, or
   // closed with its value waiting for its check all through) gave it the text the edit is measured against from
   // then on (a write of the text the cell holds already changes nothing); a step that closed the editor wrote the
   // edit's own value back, unless the program wrote the cell itself and it holds what the program wrote. The text
   // the step's keys typed into the editor (a paste into it), which OnEditChange told, is the user's.
-  if (!userStep_ && grid_ != nullptr && underWay_ && EditUnderWay() && ColumnsAsFound()) {
+  if (!userStep_ && !keysIntoEditor_ && grid_ != nullptr && underWay_ && EditUnderWay() && ColumnsAsFound()) {
     const bool editorAsFound = grid_->Editing() == editorOpen_;
     for (auto& [cell, held] : opened_) {
       const auto found = found_.find(cell);
       const auto written = programWrote_.find(cell);
       const std::string now = TextAt(cell);
       const bool programs = editorAsFound || (written != programWrote_.end() && written->second == now);
-      if (found != found_.end() && found->second != now && toldInStep_ != now && programs) held = now;
+      if (found != found_.end() && found->second != now && toldInStep_ != now && programs) {
+        held = now;
+        programsText_.insert(cell);
+      }
     }
   }
-  BeginStep(userStep_, closingStep_);
+  BeginStep(userStep_, closingStep_, usersChanges_);
   return problem;
 }
 

@@ -331,7 +331,7 @@ class Run {
     grid_->OnClickSort = [this](fw::TObject*, int) { headerSorted_ = true; };
     grid_->Navigation()->SetAllowFmtClipboard(s_.fmtClipboard);
     reported_.Install(grid_);
-    changeEvents_.Install(grid_, &model_.keyCol);
+    changeEvents_.Install(grid_, &model_.keyCol, &footerKey_, &model_.columnsFrom);
     // The key column is hidden for good; then the scenario's own hidden columns.
     grid_->HideColumn(model_.keyCol);
     model_.colHidden[static_cast<size_t>(model_.keyCol)] = true;
@@ -514,7 +514,9 @@ class Run {
 
   void Do(const Action& action) {
     current_ = &action;
-    changeEvents_.BeginStep(IsUserAction(action.kind), IsUserAction(action.kind));
+    // A copy and paste by the keys changes the cells as a user's paste does.
+    changeEvents_.BeginStep(IsUserAction(action.kind), IsUserAction(action.kind),
+                            IsUserAction(action.kind) || action.kind == Act::CopyPaste);
     lastThrowSite.clear();
     raisedNow_.clear();
     Allowance allow;
@@ -3452,6 +3454,7 @@ class Run {
     // merged area to the area's base first.
     const bool intoEditor = EditorHasFocus();
     const bool intoGrid = KeysReachGrid();
+    if (intoEditor) changeEvents_.KeysIntoEditor();
     RememberBeforePaste();
     const int raisedBefore = raisedThrown_;
     PressKey('V', false, true);

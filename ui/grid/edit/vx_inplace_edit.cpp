@@ -234,7 +234,7 @@ void TVxInplaceEdit::TakeCellRawText() {
   std::string raw;
   grid_->GetCurrentCellRaw(raw);
   raw = EightBitEditorText(raw);
-  if (raw != Text()) SetText(raw);
+  if (raw != Text()) ShowCellsText(raw);
 }
 
 void TVxInplaceEdit::SendEnterToGrid() {

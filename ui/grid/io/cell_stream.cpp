@@ -427,7 +427,20 @@ void TGridExchange::PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream) {
     std::erase_if(block.cells,
                   [firstFooter](const TReadCellBlock::TCell& cell) { return cell.target.Y >= firstFooter; });
   }
-  PlaceReadCellBlock(block, stream, TBlockChanges::Recorded);
+  bool changed = false;
+  THeldException placing;
+  placing.Run([&] { PlaceReadCellBlock(block, stream, TBlockChanges::Recorded, &changed); });
+  if (changed && !block.cells.empty()) {
+    // By the store's columns, as a paste of text names its cells.
+    fw::TRect landed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (const TReadCellBlock::TCell& cell : block.cells) {
+      const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
+      landed = fw::TRect{std::min(landed.Left, col), std::min(landed.Top, cell.target.Y), std::max(landed.Right, col),
+                         std::max(landed.Bottom, cell.target.Y)};
+    }
+    placing.Run([&] { q.CellsChanged(landed); });
+  }
+  placing.PassOn();
 }
 
 namespace {
@@ -579,7 +592,10 @@ std::vector<TCellVariant> NodeRolesBeforeClearing(const TVxStringGrid& grid, con
 
 }  // namespace
 
-void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes) {
+void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes,
+                                       bool* changed) {
+  bool changedHere = false;
+  bool& anyChange = changed != nullptr ? *changed : changedHere;
   TCellStreamComponents io(&q);
   fw::TReader reader(stream);
   const TCellBlockHeader& header = block.header;
@@ -610,8 +626,11 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     // The block lands on shown columns; each cell goes into the store at the real column behind it.
     const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
     const int row = cell.target.Y;
-    if (undo != nullptr) undo->RecordChange(col, row, cell.text, q.GetCellEx(col, row));
+    // The text a merged area shows is its base cell's, which the write of a covered cell changes.
+    const std::string was = q.GetCellEx(col, row);
+    if (undo != nullptr) undo->RecordChange(col, row, cell.text, was);
     q.SetCellEx(col, row, cell.text);
+    anyChange = anyChange || q.GetCellEx(col, row) != was;
     if (row != lastRow) {
       lastRow = row;
       const int progress = Percent(row, q.RowCount());
@@ -623,6 +642,8 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     }
 
     if (cell.propsAt >= 0) {
+      // The cell's look and kind are replaced by the block's.
+      anyChange = true;
       ReadCellPropertiesInto(q, io, reader, stream, cell.propsAt, col, row, spansAsTheyAre[i]);
 
       if (io.props->HasGraphic) {

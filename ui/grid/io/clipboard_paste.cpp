@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/clipboard/clipboard.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/io/clipboard_session.h"
 #include "framework/streams/memory_stream.h"
@@ -143,71 +144,82 @@ int TGridExchange::PasteFields(int col, int row, int& lineCount, int& lastLineFi
   TDelimitedReader records = PastedRecords(text);
   TDelimitedFields pieces;
   TDelimitedRecord line;
+  // The cells the paste wrote, by their real columns, as every other change of cells names them.
+  const auto pastedCells = [&] { return fw::TRect{q.RealColIndex(col), row, q.RealColIndex(maxCol), maxRow}; };
+  // A handler that raises stops the paste where it is: the cells it changed so far are told all the same (below).
+  THeldException stopped;
   // An empty text is one empty line.
-  do {
-    line = NextPastedRecord(records, pieces);
-    ++lineCount;
-    q.PasteNotify(3, fw::TGridCoord{-1, i});
-    if (!line.text.empty() && q.Navigation()->ClipboardPasteAction() == paInsert) q.InsertRows(i, 1);
-    // A paste that begins on a footer row (the current cell is left there once every other row is filtered
-    // out or removed, or a program put it there) puts its first line into a row added above the footer rows:
-    // stored in a footer row, the line would go down with it as the next line's row is added, and that line
-    // would overwrite it. An empty text adds no row.
-    const bool somethingToPaste = !line.text.empty() || line.moreFollows;
-    if (IsFooterRow(q, i) && somethingToPaste && q.Navigation()->AllowClipboardRowGrow()) {
-      i = FirstFooterRow(q);
-      q.AddRow();
-      changed = true;
-    }
-    lastLineFields = static_cast<int>(pieces.Count());
-    int j = col;
-    for (std::size_t k = 0; k < pieces.Count(); ++k) {
-      std::string value = byteForm ? CellTextOf(TextOfByteForm(pieces.Text(k))) : std::string(pieces.Text(k));
-      if (j >= q.ColCount() && q.Navigation()->AllowClipboardColGrow()) {
-        q.SetColCount(j + 1);
+  stopped.Run([&] {
+    do {
+      line = NextPastedRecord(records, pieces);
+      ++lineCount;
+      q.PasteNotify(3, fw::TGridCoord{-1, i});
+      if (!line.text.empty() && q.Navigation()->ClipboardPasteAction() == paInsert) q.InsertRows(i, 1);
+      // A paste that begins on a footer row (the current cell is left there once every other row is filtered
+      // out or removed, or a program put it there) puts its first line into a row added above the footer rows:
+      // stored in a footer row, the line would go down with it as the next line's row is added, and that line
+      // would overwrite it. An empty text adds no row.
+      const bool somethingToPaste = !line.text.empty() || line.moreFollows;
+      if (IsFooterRow(q, i) && somethingToPaste && q.Navigation()->AllowClipboardRowGrow()) {
+        i = FirstFooterRow(q);
+        q.AddRow();
         changed = true;
       }
-      // The footer rows' texts are the grid's own: a paste writes the data rows only.
-      if (j < q.ColCount() && i < FirstFooterRow(q) &&
-          (q.CanEditCell(q.RealColIndex(j), i) || q.Navigation()->AllowClipboardAlways())) {
-        bool allow = true;
-        // The events report the cell by its real column, as the store holds it.
-        const int realCol = q.RealColIndex(j);
-        const bool wide = value.rfind("|\\", 0) == 0;
-        std::wstring wideValue;
-        if (wide) {
-          DecodeUnicodeText(value, wideValue);
-          FireEvent(StateBefore(), q.OnClipboardBeforePasteWideCell, &q, realCol, i, wideValue, allow);
-          EncodeUnicodeText(wideValue, value);
-        } else if (q.OnClipboardBeforePasteCell) {
-          FireEvent(StateBefore(), q.OnClipboardBeforePasteCell, &q, realCol, i, value, allow);
+      lastLineFields = static_cast<int>(pieces.Count());
+      int j = col;
+      for (std::size_t k = 0; k < pieces.Count(); ++k) {
+        std::string value = byteForm ? CellTextOf(TextOfByteForm(pieces.Text(k))) : std::string(pieces.Text(k));
+        if (j >= q.ColCount() && q.Navigation()->AllowClipboardColGrow()) {
+          q.SetColCount(j + 1);
+          changed = true;
         }
-        if (allow) {
-          const std::string was = q.GetCellEx(realCol, i);
-          q.StoreCellValue(j, i, value);
-          changed = changed || q.GetCellEx(realCol, i) != was;
-          maxCol = std::max(maxCol, j);
-          maxRow = std::max(maxRow, i);
+        // The footer rows' texts are the grid's own: a paste writes the data rows only.
+        if (j < q.ColCount() && i < FirstFooterRow(q) &&
+            (q.CanEditCell(q.RealColIndex(j), i) || q.Navigation()->AllowClipboardAlways())) {
+          bool allow = true;
+          // The events report the cell by its real column, as the store holds it.
+          const int realCol = q.RealColIndex(j);
+          const bool wide = value.rfind("|\\", 0) == 0;
+          std::wstring wideValue;
           if (wide) {
-            FireEvent(Completed(), q.OnClipboardAfterPasteWideCell, &q, realCol, i, wideValue);
-          } else if (q.OnClipboardAfterPasteCell) {
-            FireEvent(Completed(), q.OnClipboardAfterPasteCell, &q, realCol, i, value);
+            DecodeUnicodeText(value, wideValue);
+            FireEvent(StateBefore(), q.OnClipboardBeforePasteWideCell, &q, realCol, i, wideValue, allow);
+            EncodeUnicodeText(wideValue, value);
+          } else if (q.OnClipboardBeforePasteCell) {
+            FireEvent(StateBefore(), q.OnClipboardBeforePasteCell, &q, realCol, i, value, allow);
+          }
+          if (allow) {
+            const std::string was = q.GetCellEx(realCol, i);
+            q.StoreCellValue(j, i, value);
+            changed = changed || q.GetCellEx(realCol, i) != was;
+            maxCol = std::max(maxCol, j);
+            maxRow = std::max(maxRow, i);
+            if (wide) {
+              FireEvent(Completed(), q.OnClipboardAfterPasteWideCell, &q, realCol, i, wideValue);
+            } else if (q.OnClipboardAfterPasteCell) {
+              FireEvent(Completed(), q.OnClipboardAfterPasteCell, &q, realCol, i, value);
+            }
           }
         }
+        ++fields;
+        ++j;
       }
-      ++fields;
-      ++j;
-    }
-    if (line.moreFollows) ++i;
-    // The footer rows (a floating footer of the last-row style owns the last row) stop the paste above them,
-    // and a row added moves them down. A floating footer of another style owns no row, and the last row holds
-    // what was just pasted there: the added row comes after it (the row count moves no row then).
-    const int rowLimit = FirstFooterRow(q);
-    if (i >= rowLimit && line.endsWithBreak && line.moreFollows && q.Navigation()->AllowClipboardRowGrow()) {
-      q.AddRow();
-      changed = true;
-    }
-  } while (line.moreFollows);
+      if (line.moreFollows) ++i;
+      // The footer rows (a floating footer of the last-row style owns the last row) stop the paste above them,
+      // and a row added moves them down. A floating footer of another style owns no row, and the last row holds
+      // what was just pasted there: the added row comes after it (the row count moves no row then).
+      const int rowLimit = FirstFooterRow(q);
+      if (i >= rowLimit && line.endsWithBreak && line.moreFollows && q.Navigation()->AllowClipboardRowGrow()) {
+        q.AddRow();
+        changed = true;
+      }
+    } while (line.moreFollows);
+  });
+  if (stopped.Raised()) {
+    sequence.Close();
+    if (changed) stopped.Run([&] { q.CellsChanged(pastedCells()); });
+    stopped.PassOn();
+  }
   // The empty piece after a final line break is not stored, but counts.
   if (line.endsWithBreak) ++fields;
   // A current cell parked outside while only header rows were shown goes back once the paste added rows.
@@ -217,7 +229,7 @@ int TGridExchange::PasteFields(int col, int row, int& lineCount, int& lastLineFi
   }
   sequence.Close();
   q.DrawModifiedHook(q.CopySourceCell, fw::TRect{col, row, maxCol, maxRow}, q.LastClipboardCopy);
-  if (changed) q.CellsChanged(fw::TRect{q.RealColIndex(col), row, q.RealColIndex(maxCol), maxRow});
+  if (changed) q.CellsChanged(pastedCells());
   return fields;
 }
 

@@ -115,10 +115,14 @@ class TGridExchange {
   void PlaceCellBlock(fw::TPoint point, fw::TStream* stream, TBlockChanges changes);
   // A block the user pastes or drops: placed as PlaceCellBlock places it, its changes recorded for undo,
   // without the cells that would land on or below the footer rows (a whole-grid block, which makes the grid
-  // anew, whole).
+  // anew, whole); a block that changed a cell is told as a paste of text is, by one OnCellsChanged over the
+  // cells it landed on once they are all in.
   void PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream);
-  // Places a block read whole by the check; the property records are read again from the stream.
-  void PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes);
+  // Places a block read whole by the check; the property records are read again from the stream. changed,
+  // when given, says whether a cell took another text (its merged area's, where it lies in one) or the
+  // properties the block brings, also when the placing raises after the cells are in.
+  void PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes,
+                          bool* changed = nullptr);
   // The store column of a cell block's display column; past the shown columns, the columns after the hidden
   // ones.
   TRealCol BlockStoreCol(TDisplCol col) const;
