@@ -28,6 +28,7 @@
 #include "ui/controls/styled_date_time_picker.h"
 #include "ui/controls/styled_combo_box.h"
 #include "ui/controls/glow_button.h"
+#include "ui/controls/glow_face_colors.h"
 #include "ui/controls/office_check_box.h"
 #include "ui/controls/office_radio_button.h"
 #include "ui/controls/office_radio_group.h"
@@ -158,6 +159,144 @@ TEST_F(ChangeEventsTest, ACheckStyleGlowButtonReportsEachToggleOnceWithDownInPla
       PressPastAMessageBox(button->Handle(), {50, 20}, between, other_->Handle(), {5, 5});
       EXPECT_EQ(button->Down(), before);
       EXPECT_EQ(seen, std::vector<bool>{});
+    }
+  }
+}
+
+// ---- a glow button's press, however it ends ----
+
+enum class PressEnd {
+  Click, Space, Enter, ReleasedOutside, ReleasedBackInside, CaptureTaken, MessageBox, Disabled, Escape, FocusTaken
+};
+
+// A glow button of each kind, from each state, pressed and its press ended each way: Down of the button and of
+// its group and the clicks are those the user meant, each click seeing the new Down of the group, and the face
+// shows the Down in force.
+TEST_F(ChangeEventsTest, AGlowButtonsPressChangesItsGroupOnceHoweverItEnds) {
+  struct Kind {
+    const char* name;
+    TVxButtonStyle style;
+    int group;
+    bool allowAllUp;
+  };
+  const Kind kinds[] = {
+      {"push button", bsButton, 0, false},
+      {"check button", bsCheck, 0, false},
+      {"group member", bsButton, 1, false},
+      {"group member, all may be up", bsButton, 1, true},
+      {"check-style group member", bsCheck, 1, false},
+      {"check-style group member, all may be up", bsCheck, 1, true},
+  };
+  const std::pair<PressEnd, const char*> ends[] = {
+      {PressEnd::Click, "a click"},
+      {PressEnd::Space, "Space"},
+      {PressEnd::Enter, "Enter"},
+      {PressEnd::ReleasedOutside, "released outside"},
+      {PressEnd::ReleasedBackInside, "released back inside after leaving"},
+      {PressEnd::CaptureTaken, "the mouse taken by another window"},
+      {PressEnd::MessageBox, "a message box during the press"},
+      {PressEnd::Disabled, "disabled during the press"},
+      {PressEnd::Escape, "Escape during the press"},
+      {PressEnd::FocusTaken, "the focus taken during the press"},
+  };
+  auto* button = Make<TVxGlowButton>(fw::Rect(10, 10, 110, 51));
+  button->SetTabStop(true);
+  // The member of group 1 that is down while the button is up; it lets others up and may be let up.
+  auto* sibling = Make<TVxGlowButton>(fw::Rect(10, 60, 110, 101));
+  sibling->SetGroupIndex(1);
+  sibling->SetAllowAllUp(true);
+  std::vector<std::pair<bool, bool>> seen;
+  button->OnClick = [&](fw::TObject*) { seen.emplace_back(button->Down(), sibling->Down()); };
+  trelvik::testing::RealMouse mouse(App());
+  int pressAt = 0;
+  for (const Kind& kind : kinds) {
+    for (const bool before : {false, true}) {
+      if (kind.style == bsButton && kind.group == 0 && before) continue;  // a push button is never down
+      for (const auto& [end, endName] : ends) {
+        SCOPED_TRACE(std::string(kind.name) + (before ? ", down, " : ", up, ") + endName);
+        button->SetStyle(kind.style);
+        button->SetGroupIndex(kind.group);
+        button->SetAllowAllUp(true);
+        button->SetDown(false);
+        sibling->SetDown(!before);
+        button->SetDown(before);
+        button->SetAllowAllUp(kind.allowAllUp);
+        const bool siblingBefore = sibling->Down();
+        ASSERT_EQ(button->Down(), before);
+        FocusElsewhere();
+        seen.clear();
+        // Each press a few pixels from the last: no two make a double click.
+        const POINT at{15 + 10 * (pressAt++ % 8), 20};
+        switch (end) {
+          case PressEnd::Click: EXPECT_TRUE(mouse.Click(button->Handle(), at)); break;
+          case PressEnd::Space:
+            FocusOn(button);
+            keys().Press(VK_SPACE);
+            break;
+          case PressEnd::Enter:
+            FocusOn(button);
+            keys().Press(VK_RETURN);
+            break;
+          case PressEnd::ReleasedOutside:
+            mouse.Press(button->Handle(), at);
+            mouse.Release(Form()->Handle(), {250, 20});
+            break;
+          case PressEnd::ReleasedBackInside:
+            mouse.Press(button->Handle(), at);
+            EXPECT_TRUE(mouse.Move(Form()->Handle(), {250, 20}));
+            mouse.Release(button->Handle(), at);
+            break;
+          case PressEnd::CaptureTaken:
+            mouse.Press(button->Handle(), at);
+            SetCapture(Form()->Handle());
+            mouse.Release(button->Handle(), at);
+            if (GetCapture() != nullptr) ReleaseCapture();
+            break;
+          case PressEnd::MessageBox:
+            PressPastAMessageBox(button->Handle(), at, trelvik::testing::BoxBetween::kTimersBox);
+            break;
+          case PressEnd::Disabled:
+            mouse.Press(button->Handle(), at);
+            button->SetEnabled(false);
+            mouse.Release(button->Handle(), at);
+            button->SetEnabled(true);
+            break;
+          case PressEnd::Escape:
+            mouse.Press(button->Handle(), at);
+            keys().Press(VK_ESCAPE);
+            mouse.Release(button->Handle(), at);
+            break;
+          case PressEnd::FocusTaken:
+            mouse.Press(button->Handle(), at);
+            other_->SetFocus();
+            mouse.Release(button->Handle(), at);
+            break;
+        }
+        keys().Settle();
+        // What the user meant: a click (a whole one, or a key's); a check button toggles, a group member goes
+        // down (up again only where all may be up) and lets the others up; nothing else changes anything.
+        const bool clicked = end == PressEnd::Click || end == PressEnd::Space || end == PressEnd::Enter ||
+                             end == PressEnd::ReleasedBackInside;
+        bool down = before;
+        bool siblingDown = siblingBefore;
+        if (clicked) {
+          if (kind.group == 0) down = kind.style == bsCheck && !before;
+          else down = !before || !kind.allowAllUp;
+          if (kind.group != 0 && down) siblingDown = false;
+        }
+        EXPECT_EQ(button->Down(), down);
+        EXPECT_EQ(sibling->Down(), siblingDown);
+        // A push button reports every click; any other reports a click that changed its group, once.
+        const bool reported =
+            kind.style == bsButton && kind.group == 0 ? clicked : down != before || siblingDown != siblingBefore;
+        using Seen = std::vector<std::pair<bool, bool>>;
+        const Seen expected = reported ? Seen{{down, siblingDown}} : Seen{};
+        EXPECT_EQ(seen, expected);
+        // The face shows the Down in force.
+        const std::uint8_t face = !down ? gbsUp : (kind.style == bsCheck ? gbsPressed : gbsGroupDown);
+        button->Repaint();
+        EXPECT_EQ(button->FaceState().ButtonState, face);
+      }
     }
   }
 }
