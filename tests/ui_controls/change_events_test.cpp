@@ -14,6 +14,7 @@
 
 #include "framework/controls/check_box.h"
 #include "framework/controls/edit.h"
+#include "framework/controls/speed_button.h"
 #include "tests/support/interrupted_press.h"
 #include "tests/support/posted_input.h"
 #include "tests/support/real_keyboard.h"
@@ -507,6 +508,95 @@ TEST_F(ChangeEventsTest, AnOfficeRadioButtonReportsOnlyTheClickThatChecksIt) {
     EXPECT_TRUE(second->Checked());
     EXPECT_FALSE(first->Checked());
     EXPECT_EQ(seen, (std::vector<std::pair<TVxOfficeRadioButton*, bool>>{{second, true}}));
+  }
+}
+
+// ---- two-state controls: a press that ends without a click ----
+
+enum class LostPress { ReleasedOutside, ReleasedBackInside, CaptureTaken, CaptureTakenThenAReleaseFromElsewhere };
+
+// Each check box, radio-like button and group member of the toolkit and the framework, pressed from each state
+// and its press ended each way: only a release back inside clicks (a radio button only checks), once; no other
+// end changes it or reports, nor does a release that comes later without a press of its own.
+TEST_F(ChangeEventsTest, ATwoStateControlsPressThatEndsWithoutAClickChangesNothing) {
+  auto* office = Make<TVxOfficeCheckBox>(fw::Rect(10, 10, 130, 30));
+  auto* officeRadio = Make<TVxOfficeRadioButton>(fw::Rect(10, 40, 130, 60));
+  auto* officeRadioOther = Make<TVxOfficeRadioButton>(fw::Rect(10, 70, 130, 90));
+  auto* box = Make<fw::TCheckBox>(fw::Rect(10, 100, 130, 120));
+  auto* radio = Make<fw::TRadioButton>(fw::Rect(10, 130, 130, 150));
+  auto* radioOther = Make<fw::TRadioButton>(fw::Rect(10, 160, 130, 180));
+  auto* speed = Make<fw::TSpeedButton>(fw::Rect(10, 190, 40, 215));
+  speed->SetGroupIndex(1);
+  speed->SetAllowAllUp(true);
+  for (fw::TWinControl* control : std::initializer_list<fw::TWinControl*>{office, officeRadio, box, radio}) {
+    control->SetTabStop(true);
+  }
+  struct TwoState {
+    const char* name;
+    HWND window;  // the window pressed: the control's, or its parent's for a window-less one
+    POINT at;
+    fw::TNotifyEvent* onClick;
+    std::function<bool()> get;
+    std::function<void(bool)> set;
+    bool onlyChecks;  // a radio button: a click checks it, never unchecks
+  };
+  const TwoState controls[] = {
+      {"Office check box", office->Handle(), {5, 8}, &office->OnClick, [&] { return office->Checked(); },
+       [&](bool on) { office->SetChecked(on); }, false},
+      {"Office radio button", officeRadio->Handle(), {5, 8}, &officeRadio->OnClick,
+       [&] { return officeRadio->Checked(); },
+       [&](bool on) { (on ? officeRadio : officeRadioOther)->SetChecked(true); }, true},
+      {"check box", box->Handle(), {5, 8}, &box->OnClick, [&] { return box->Checked(); },
+       [&](bool on) { box->SetChecked(on); }, false},
+      {"radio button", radio->Handle(), {5, 8}, &radio->OnClick, [&] { return radio->Checked(); },
+       [&](bool on) { (on ? radio : radioOther)->SetChecked(true); }, true},
+      {"speed button of a group", Form()->Handle(), {20, 200}, &speed->OnClick, [&] { return speed->Down(); },
+       [&](bool on) { speed->SetDown(on); }, false},
+  };
+  const std::pair<LostPress, const char*> ends[] = {
+      {LostPress::ReleasedOutside, "released outside"},
+      {LostPress::ReleasedBackInside, "released back inside after leaving"},
+      {LostPress::CaptureTaken, "the mouse taken by another window"},
+      {LostPress::CaptureTakenThenAReleaseFromElsewhere, "the mouse taken, then a press elsewhere let go on it"},
+  };
+  trelvik::testing::RealMouse mouse(App());
+  std::vector<bool> seen;
+  int shift = 0;
+  for (const TwoState& c : controls) {
+    *c.onClick = [&](fw::TObject*) { seen.push_back(c.get()); };
+    for (const bool before : {false, true}) {
+      for (const auto& [end, endName] : ends) {
+        SCOPED_TRACE(std::string(c.name) + (before ? ", on, " : ", off, ") + endName);
+        c.set(before);
+        FocusElsewhere();
+        seen.clear();
+        // Each press a few pixels from the last: no two make a double click.
+        const POINT at{c.at.x + (shift++ % 2) * 5, c.at.y};
+        mouse.Press(c.window, at);
+        switch (end) {
+          case LostPress::ReleasedOutside: mouse.Release(Form()->Handle(), {300, 100}); break;
+          case LostPress::ReleasedBackInside:
+            EXPECT_TRUE(mouse.Move(Form()->Handle(), {300, 100}));
+            mouse.Release(c.window, at);
+            break;
+          case LostPress::CaptureTaken:
+          case LostPress::CaptureTakenThenAReleaseFromElsewhere:
+            SetCapture(other_->Handle());  // another window: the form holds a window-less control's press
+            mouse.Release(c.window, at);
+            if (GetCapture() != nullptr) ReleaseCapture();
+            if (end == LostPress::CaptureTakenThenAReleaseFromElsewhere) {
+              mouse.Press(Form()->Handle(), {300, 100});
+              mouse.Release(c.window, at);
+            }
+            break;
+        }
+        keys().Settle();
+        const bool after = end != LostPress::ReleasedBackInside ? before : (c.onlyChecks || !before);
+        EXPECT_EQ(c.get(), after);
+        EXPECT_EQ(seen, after != before ? std::vector<bool>{after} : std::vector<bool>{});
+      }
+    }
+    *c.onClick = nullptr;
   }
 }
 
