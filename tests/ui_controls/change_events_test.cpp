@@ -337,6 +337,26 @@ TEST_F(ChangeEventsTest, AStyledPushButtonClicksOnceForAWholeClickAndNeverForAPr
       keys().Settle();
       EXPECT_EQ(clicks, 1);
     }
+    // A press dragged off the button is given up wherever the mouse is let go, unless it comes back first;
+    // a press the mouse was taken from is no click either.
+    for (const auto& [end, name] : {std::pair{PressEnd::ReleasedOutside, "released outside"},
+                                    std::pair{PressEnd::ReleasedBackInside, "released back inside after leaving"},
+                                    std::pair{PressEnd::CaptureTaken, "the mouse taken by another window"}}) {
+      SCOPED_TRACE(std::string(p.name) + ", " + name);
+      FocusElsewhere();
+      clicks = 0;
+      trelvik::testing::RealMouse mouse(App());
+      mouse.Press(p.window, p.at);
+      if (end == PressEnd::ReleasedBackInside) {
+        EXPECT_TRUE(mouse.Move(Form()->Handle(), {300, 20}));
+      }
+      if (end == PressEnd::CaptureTaken) SetCapture(other_->Handle());
+      if (end == PressEnd::ReleasedOutside) mouse.Release(Form()->Handle(), {300, 20});
+      else mouse.Release(p.window, p.at);
+      if (GetCapture() != nullptr) ReleaseCapture();
+      keys().Settle();
+      EXPECT_EQ(clicks, end == PressEnd::ReleasedBackInside ? 1 : 0);
+    }
     for (const auto& [between, name] : trelvik::testing::kBoxesBetween) {
       if (between == trelvik::testing::BoxBetween::kTheFocusedEditsExit && !p.takesFocus) continue;
       SCOPED_TRACE(std::string(p.name) + ", " + name);
