@@ -537,7 +537,8 @@ enum class LostPress { ReleasedOutside, ReleasedBackInside, CaptureTaken, Captur
 
 // Each check box, radio-like button and group member of the toolkit and the framework, pressed from each state
 // and its press ended each way: only a release back inside clicks (a radio button only checks), once; no other
-// end changes it or reports, nor does a release that comes later without a press of its own.
+// end changes it or reports, nor does a release that comes later without a press of its own; after any end it
+// shows no press.
 TEST_F(ChangeEventsTest, ATwoStateControlsPressThatEndsWithoutAClickChangesNothing) {
   auto* office = Make<TVxOfficeCheckBox>(fw::Rect(10, 10, 130, 30));
   auto* officeRadio = Make<TVxOfficeRadioButton>(fw::Rect(10, 40, 130, 60));
@@ -559,19 +560,24 @@ TEST_F(ChangeEventsTest, ATwoStateControlsPressThatEndsWithoutAClickChangesNothi
     std::function<bool()> get;
     std::function<void(bool)> set;
     bool onlyChecks;  // a radio button: a click checks it, never unchecks
+    std::function<bool()> showsAPress;
+  };
+  const auto pushedLook = [](fw::TWinControl* control) {
+    return [control] { return (SendMessageA(control->Handle(), BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; };
   };
   const TwoState controls[] = {
       {"Office check box", office->Handle(), {5, 8}, &office->OnClick, [&] { return office->Checked(); },
-       [&](bool on) { office->SetChecked(on); }, false},
+       [&](bool on) { office->SetChecked(on); }, false, [&] { return office->Down(); }},
       {"Office radio button", officeRadio->Handle(), {5, 8}, &officeRadio->OnClick,
        [&] { return officeRadio->Checked(); },
-       [&](bool on) { (on ? officeRadio : officeRadioOther)->SetChecked(true); }, true},
+       [&](bool on) { (on ? officeRadio : officeRadioOther)->SetChecked(true); }, true,
+       [&] { return officeRadio->Down(); }},
       {"check box", box->Handle(), {5, 8}, &box->OnClick, [&] { return box->Checked(); },
-       [&](bool on) { box->SetChecked(on); }, false},
+       [&](bool on) { box->SetChecked(on); }, false, pushedLook(box)},
       {"radio button", radio->Handle(), {5, 8}, &radio->OnClick, [&] { return radio->Checked(); },
-       [&](bool on) { (on ? radio : radioOther)->SetChecked(true); }, true},
+       [&](bool on) { (on ? radio : radioOther)->SetChecked(true); }, true, pushedLook(radio)},
       {"speed button of a group", Form()->Handle(), {20, 200}, &speed->OnClick, [&] { return speed->Down(); },
-       [&](bool on) { speed->SetDown(on); }, false},
+       [&](bool on) { speed->SetDown(on); }, false, [&] { return speed->Sunken() && !speed->Down(); }},
   };
   const std::pair<LostPress, const char*> ends[] = {
       {LostPress::ReleasedOutside, "released outside"},
@@ -614,6 +620,7 @@ TEST_F(ChangeEventsTest, ATwoStateControlsPressThatEndsWithoutAClickChangesNothi
         const bool after = end != LostPress::ReleasedBackInside ? before : (c.onlyChecks || !before);
         EXPECT_EQ(c.get(), after);
         EXPECT_EQ(seen, after != before ? std::vector<bool>{after} : std::vector<bool>{});
+        EXPECT_FALSE(c.showsAPress());
       }
     }
     *c.onClick = nullptr;

@@ -19,7 +19,9 @@ TVxCustomGlowButton::TGroupDown TVxCustomGlowButton::GroupDown() const {
   if (groupIndex_ == 0 || Parent() == nullptr) return members;
   for (int i = 0; i < Parent()->ControlCount(); ++i) {
     const auto* other = dynamic_cast<const TVxCustomGlowButton*>(Parent()->Controls(i));
-    if (other != nullptr && other != this && other->groupIndex_ == groupIndex_) members.emplace_back(other, other->down_);
+    if (other != nullptr && other != this && other->groupIndex_ == groupIndex_) {
+      members.emplace_back(other, other->down_);
+    }
   }
   return members;
 }
