@@ -219,6 +219,8 @@ class TVxCustomGlowButton : public fw::TCustomControl,
   void UpdateTracking();
 
  private:
+  // A fade's step per tick of its timer, in percent.
+  static constexpr int kFadeStep = 20;
   // Run-time state: the press, hover, fade, repeat and auto-size state machines of this class own it.
   bool activeDefault_ = false;
   bool pressedGlow_ = false;
@@ -281,7 +283,7 @@ class TVxCustomGlowButton : public fw::TCustomControl,
   // taken from it, the focus lost, Escape, the button disabled): the mouse let go, the press's shown Down
   // put back, and for a click the Down it leaves taken; report runs once, after that, when the click is one
   // the button reports (ReportsEveryClick, or Down of its group moved). Nothing when no press is under way.
-  void EndPress(bool clicked, const std::function<void()>& report = nullptr);
+  void EndPress(bool clicked, const std::function<void()>& report = [] {});
   // The same for a press that no longer holds the mouse (a message box took it): no click.
   void EndPressThatLostTheMouse();
   // A click's Down taken and reported (EndPress and the keys).

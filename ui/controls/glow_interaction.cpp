@@ -18,7 +18,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kFadeStep = 20;
 // Hot tracking of the drop-down part uses a narrower band than a press does.
 constexpr int kDropDownHotBand = 12;
 

@@ -7,12 +7,6 @@
 
 namespace ui {
 
-namespace {
-
-constexpr int kPressFadeStep = 20;
-
-}  // namespace
-
 TVxCustomGlowButton::TGroupDown TVxCustomGlowButton::GroupDown() const {
   TGroupDown members;
   members.emplace_back(this, down_);
@@ -75,7 +69,7 @@ void TVxCustomGlowButton::EndPress(bool clicked, const std::function<void()>& re
   if (repeatTimer_ != nullptr) repeatTimer_->SetEnabled(false);
   // The mouse is let go before anything is reported: a handler's dialog gets it.
   if (MouseCapture()) SetMouseCapture(false);
-  fadeStep_ = -kPressFadeStep;
+  fadeStep_ = -kFadeStep;
   fadeMode_ = 1;
   StartFadeTimer();
   // What the press showed goes back (unless the program set Down meanwhile): a click starts from the Down the
@@ -83,7 +77,7 @@ void TVxCustomGlowButton::EndPress(bool clicked, const std::function<void()>& re
   if (down_ == pressShownDown_ && down_ != pressFoundDown_) ShowDown(pressFoundDown_);
   buttonState_ = RestingState();
   Invalidate();
-  if (clicked) TakeClick(report ? report : std::function<void()>([] {}));
+  if (clicked) TakeClick(report);
 }
 
 void TVxCustomGlowButton::EndPressThatLostTheMouse() {
