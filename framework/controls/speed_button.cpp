@@ -96,6 +96,13 @@ void TSpeedButton::Dispatch(TMessage& Message) {
         }
       }
       break;
+    case WM_CAPTURECHANGED:
+      // The mouse taken from the press: its release is no click.
+      if (pressed_) {
+        pressed_ = false;
+        Invalidate();
+      }
+      break;
     case CM_BUTTONPRESSED:
       if (static_cast<int>(Message.WParam) == groupIndex_) {
         if (auto* sender = dynamic_cast<TSpeedButton*>(reinterpret_cast<TControl*>(Message.LParam)))

@@ -109,6 +109,16 @@ void TWinControl::Dispatch(TMessage& Message) {
     case WM_LBUTTONUP:
       if (!IsStandardControl() && handle_ != nullptr && GetCapture() == handle_) ReleaseCapture();
       break;
+    case WM_CAPTURECHANGED:
+      // The mouse went to another window: a window-less child that held it through this one lost its press,
+      // and the next press here is no longer its.
+      if (reinterpret_cast<HWND>(Message.LParam) != handle_) {
+        if (TControl* holder = std::exchange(captureControl_, nullptr)) {
+          holder->controlState_.Exclude(csLButtonDown).Exclude(csClicked);
+          holder->Perform(WM_CAPTURECHANGED, 0, Message.LParam);
+        }
+      }
+      break;
     case WM_MOUSELEAVE:
       mouseTracking_ = false;
       if (TControl* child = std::exchange(mouseControl_, nullptr)) {

@@ -44,6 +44,8 @@ class RealMouse {
     const POINT at = OnScreen(window, client);
     return Send({At(at, MOUSEEVENTF_MOVE), At(at, MOUSEEVENTF_LEFTUP)}, WM_LBUTTONUP);
   }
+  // The cursor moved to a client point of the window (the held button stays held).
+  bool Move(HWND window, POINT client) { return Send({At(OnScreen(window, client), MOUSEEVENTF_MOVE)}, WM_MOUSEMOVE); }
   // One notch of the wheel (WHEEL_DELTA up, minus it down) with the cursor over a client point of the window.
   bool Wheel(HWND window, POINT client, int delta) {
     const POINT at = OnScreen(window, client);

@@ -14,6 +14,7 @@
 
 #include "framework/controls/check_box.h"
 #include "framework/controls/edit.h"
+#include "framework/controls/speed_button.h"
 #include "tests/support/interrupted_press.h"
 #include "tests/support/posted_input.h"
 #include "tests/support/real_keyboard.h"
@@ -28,6 +29,7 @@
 #include "ui/controls/styled_date_time_picker.h"
 #include "ui/controls/styled_combo_box.h"
 #include "ui/controls/glow_button.h"
+#include "ui/controls/glow_face_colors.h"
 #include "ui/controls/office_check_box.h"
 #include "ui/controls/office_radio_button.h"
 #include "ui/controls/office_radio_group.h"
@@ -162,6 +164,144 @@ TEST_F(ChangeEventsTest, ACheckStyleGlowButtonReportsEachToggleOnceWithDownInPla
   }
 }
 
+// ---- a glow button's press, however it ends ----
+
+enum class PressEnd {
+  Click, Space, Enter, ReleasedOutside, ReleasedBackInside, CaptureTaken, MessageBox, Disabled, Escape, FocusTaken
+};
+
+// A glow button of each kind, from each state, pressed and its press ended each way: Down of the button and of
+// its group and the clicks are those the user meant, each click seeing the new Down of the group, and the face
+// shows the Down in force.
+TEST_F(ChangeEventsTest, AGlowButtonsPressChangesItsGroupOnceHoweverItEnds) {
+  struct Kind {
+    const char* name;
+    TVxButtonStyle style;
+    int group;
+    bool allowAllUp;
+  };
+  const Kind kinds[] = {
+      {"push button", bsButton, 0, false},
+      {"check button", bsCheck, 0, false},
+      {"group member", bsButton, 1, false},
+      {"group member, all may be up", bsButton, 1, true},
+      {"check-style group member", bsCheck, 1, false},
+      {"check-style group member, all may be up", bsCheck, 1, true},
+  };
+  const std::pair<PressEnd, const char*> ends[] = {
+      {PressEnd::Click, "a click"},
+      {PressEnd::Space, "Space"},
+      {PressEnd::Enter, "Enter"},
+      {PressEnd::ReleasedOutside, "released outside"},
+      {PressEnd::ReleasedBackInside, "released back inside after leaving"},
+      {PressEnd::CaptureTaken, "the mouse taken by another window"},
+      {PressEnd::MessageBox, "a message box during the press"},
+      {PressEnd::Disabled, "disabled during the press"},
+      {PressEnd::Escape, "Escape during the press"},
+      {PressEnd::FocusTaken, "the focus taken during the press"},
+  };
+  auto* button = Make<TVxGlowButton>(fw::Rect(10, 10, 110, 51));
+  button->SetTabStop(true);
+  // The member of group 1 that is down while the button is up; it lets others up and may be let up.
+  auto* sibling = Make<TVxGlowButton>(fw::Rect(10, 60, 110, 101));
+  sibling->SetGroupIndex(1);
+  sibling->SetAllowAllUp(true);
+  std::vector<std::pair<bool, bool>> seen;
+  button->OnClick = [&](fw::TObject*) { seen.emplace_back(button->Down(), sibling->Down()); };
+  trelvik::testing::RealMouse mouse(App());
+  int pressAt = 0;
+  for (const Kind& kind : kinds) {
+    for (const bool before : {false, true}) {
+      if (kind.style == bsButton && kind.group == 0 && before) continue;  // a push button is never down
+      for (const auto& [end, endName] : ends) {
+        SCOPED_TRACE(std::string(kind.name) + (before ? ", down, " : ", up, ") + endName);
+        button->SetStyle(kind.style);
+        button->SetGroupIndex(kind.group);
+        button->SetAllowAllUp(true);
+        button->SetDown(false);
+        sibling->SetDown(!before);
+        button->SetDown(before);
+        button->SetAllowAllUp(kind.allowAllUp);
+        const bool siblingBefore = sibling->Down();
+        ASSERT_EQ(button->Down(), before);
+        FocusElsewhere();
+        seen.clear();
+        // Each press a few pixels from the last: no two make a double click.
+        const POINT at{15 + 10 * (pressAt++ % 8), 20};
+        switch (end) {
+          case PressEnd::Click: EXPECT_TRUE(mouse.Click(button->Handle(), at)); break;
+          case PressEnd::Space:
+            FocusOn(button);
+            keys().Press(VK_SPACE);
+            break;
+          case PressEnd::Enter:
+            FocusOn(button);
+            keys().Press(VK_RETURN);
+            break;
+          case PressEnd::ReleasedOutside:
+            mouse.Press(button->Handle(), at);
+            mouse.Release(Form()->Handle(), {250, 20});
+            break;
+          case PressEnd::ReleasedBackInside:
+            mouse.Press(button->Handle(), at);
+            EXPECT_TRUE(mouse.Move(Form()->Handle(), {250, 20}));
+            mouse.Release(button->Handle(), at);
+            break;
+          case PressEnd::CaptureTaken:
+            mouse.Press(button->Handle(), at);
+            SetCapture(Form()->Handle());
+            mouse.Release(button->Handle(), at);
+            if (GetCapture() != nullptr) ReleaseCapture();
+            break;
+          case PressEnd::MessageBox:
+            PressPastAMessageBox(button->Handle(), at, trelvik::testing::BoxBetween::kTimersBox);
+            break;
+          case PressEnd::Disabled:
+            mouse.Press(button->Handle(), at);
+            button->SetEnabled(false);
+            mouse.Release(button->Handle(), at);
+            button->SetEnabled(true);
+            break;
+          case PressEnd::Escape:
+            mouse.Press(button->Handle(), at);
+            keys().Press(VK_ESCAPE);
+            mouse.Release(button->Handle(), at);
+            break;
+          case PressEnd::FocusTaken:
+            mouse.Press(button->Handle(), at);
+            other_->SetFocus();
+            mouse.Release(button->Handle(), at);
+            break;
+        }
+        keys().Settle();
+        // What the user meant: a click (a whole one, or a key's); a check button toggles, a group member goes
+        // down (up again only where all may be up) and lets the others up; nothing else changes anything.
+        const bool clicked = end == PressEnd::Click || end == PressEnd::Space || end == PressEnd::Enter ||
+                             end == PressEnd::ReleasedBackInside;
+        bool down = before;
+        bool siblingDown = siblingBefore;
+        if (clicked) {
+          if (kind.group == 0) down = kind.style == bsCheck && !before;
+          else down = !before || !kind.allowAllUp;
+          if (kind.group != 0 && down) siblingDown = false;
+        }
+        EXPECT_EQ(button->Down(), down);
+        EXPECT_EQ(sibling->Down(), siblingDown);
+        // A push button reports every click; any other reports a click that changed its group, once.
+        const bool reported =
+            kind.style == bsButton && kind.group == 0 ? clicked : down != before || siblingDown != siblingBefore;
+        using Seen = std::vector<std::pair<bool, bool>>;
+        const Seen expected = reported ? Seen{{down, siblingDown}} : Seen{};
+        EXPECT_EQ(seen, expected);
+        // The face shows the Down in force.
+        const std::uint8_t face = !down ? gbsUp : (kind.style == bsCheck ? gbsPressed : gbsGroupDown);
+        button->Repaint();
+        EXPECT_EQ(button->FaceState().ButtonState, face);
+      }
+    }
+  }
+}
+
 // ---- push buttons ----
 
 // A styled push button clicks for a press and its release on it with nothing between; a press a message box came
@@ -196,6 +336,26 @@ TEST_F(ChangeEventsTest, AStyledPushButtonClicksOnceForAWholeClickAndNeverForAPr
       trelvik::testing::RealMouse(App()).Click(p.window, p.at);
       keys().Settle();
       EXPECT_EQ(clicks, 1);
+    }
+    // A press dragged off the button is given up wherever the mouse is let go, unless it comes back first;
+    // a press the mouse was taken from is no click either.
+    for (const auto& [end, name] : {std::pair{PressEnd::ReleasedOutside, "released outside"},
+                                    std::pair{PressEnd::ReleasedBackInside, "released back inside after leaving"},
+                                    std::pair{PressEnd::CaptureTaken, "the mouse taken by another window"}}) {
+      SCOPED_TRACE(std::string(p.name) + ", " + name);
+      FocusElsewhere();
+      clicks = 0;
+      trelvik::testing::RealMouse mouse(App());
+      mouse.Press(p.window, p.at);
+      if (end == PressEnd::ReleasedBackInside) {
+        EXPECT_TRUE(mouse.Move(Form()->Handle(), {300, 20}));
+      }
+      if (end == PressEnd::CaptureTaken) SetCapture(other_->Handle());
+      if (end == PressEnd::ReleasedOutside) mouse.Release(Form()->Handle(), {300, 20});
+      else mouse.Release(p.window, p.at);
+      if (GetCapture() != nullptr) ReleaseCapture();
+      keys().Settle();
+      EXPECT_EQ(clicks, end == PressEnd::ReleasedBackInside ? 1 : 0);
     }
     for (const auto& [between, name] : trelvik::testing::kBoxesBetween) {
       if (between == trelvik::testing::BoxBetween::kTheFocusedEditsExit && !p.takesFocus) continue;
@@ -368,6 +528,102 @@ TEST_F(ChangeEventsTest, AnOfficeRadioButtonReportsOnlyTheClickThatChecksIt) {
     EXPECT_TRUE(second->Checked());
     EXPECT_FALSE(first->Checked());
     EXPECT_EQ(seen, (std::vector<std::pair<TVxOfficeRadioButton*, bool>>{{second, true}}));
+  }
+}
+
+// ---- two-state controls: a press that ends without a click ----
+
+enum class LostPress { ReleasedOutside, ReleasedBackInside, CaptureTaken, CaptureTakenThenAReleaseFromElsewhere };
+
+// Each check box, radio-like button and group member of the toolkit and the framework, pressed from each state
+// and its press ended each way: only a release back inside clicks (a radio button only checks), once; no other
+// end changes it or reports, nor does a release that comes later without a press of its own; after any end it
+// shows no press.
+TEST_F(ChangeEventsTest, ATwoStateControlsPressThatEndsWithoutAClickChangesNothing) {
+  auto* office = Make<TVxOfficeCheckBox>(fw::Rect(10, 10, 130, 30));
+  auto* officeRadio = Make<TVxOfficeRadioButton>(fw::Rect(10, 40, 130, 60));
+  auto* officeRadioOther = Make<TVxOfficeRadioButton>(fw::Rect(10, 70, 130, 90));
+  auto* box = Make<fw::TCheckBox>(fw::Rect(10, 100, 130, 120));
+  auto* radio = Make<fw::TRadioButton>(fw::Rect(10, 130, 130, 150));
+  auto* radioOther = Make<fw::TRadioButton>(fw::Rect(10, 160, 130, 180));
+  auto* speed = Make<fw::TSpeedButton>(fw::Rect(10, 190, 40, 215));
+  speed->SetGroupIndex(1);
+  speed->SetAllowAllUp(true);
+  for (fw::TWinControl* control : std::initializer_list<fw::TWinControl*>{office, officeRadio, box, radio}) {
+    control->SetTabStop(true);
+  }
+  struct TwoState {
+    const char* name;
+    HWND window;  // the window pressed: the control's, or its parent's for a window-less one
+    POINT at;
+    fw::TNotifyEvent* onClick;
+    std::function<bool()> get;
+    std::function<void(bool)> set;
+    bool onlyChecks;  // a radio button: a click checks it, never unchecks
+    std::function<bool()> showsAPress;
+  };
+  const auto pushedLook = [](fw::TWinControl* control) {
+    return [control] { return (SendMessageA(control->Handle(), BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; };
+  };
+  const TwoState controls[] = {
+      {"Office check box", office->Handle(), {5, 8}, &office->OnClick, [&] { return office->Checked(); },
+       [&](bool on) { office->SetChecked(on); }, false, [&] { return office->Down(); }},
+      {"Office radio button", officeRadio->Handle(), {5, 8}, &officeRadio->OnClick,
+       [&] { return officeRadio->Checked(); },
+       [&](bool on) { (on ? officeRadio : officeRadioOther)->SetChecked(true); }, true,
+       [&] { return officeRadio->Down(); }},
+      {"check box", box->Handle(), {5, 8}, &box->OnClick, [&] { return box->Checked(); },
+       [&](bool on) { box->SetChecked(on); }, false, pushedLook(box)},
+      {"radio button", radio->Handle(), {5, 8}, &radio->OnClick, [&] { return radio->Checked(); },
+       [&](bool on) { (on ? radio : radioOther)->SetChecked(true); }, true, pushedLook(radio)},
+      {"speed button of a group", Form()->Handle(), {20, 200}, &speed->OnClick, [&] { return speed->Down(); },
+       [&](bool on) { speed->SetDown(on); }, false, [&] { return speed->Sunken() && !speed->Down(); }},
+  };
+  const std::pair<LostPress, const char*> ends[] = {
+      {LostPress::ReleasedOutside, "released outside"},
+      {LostPress::ReleasedBackInside, "released back inside after leaving"},
+      {LostPress::CaptureTaken, "the mouse taken by another window"},
+      {LostPress::CaptureTakenThenAReleaseFromElsewhere, "the mouse taken, then a press elsewhere let go on it"},
+  };
+  trelvik::testing::RealMouse mouse(App());
+  std::vector<bool> seen;
+  int shift = 0;
+  for (const TwoState& c : controls) {
+    *c.onClick = [&](fw::TObject*) { seen.push_back(c.get()); };
+    for (const bool before : {false, true}) {
+      for (const auto& [end, endName] : ends) {
+        SCOPED_TRACE(std::string(c.name) + (before ? ", on, " : ", off, ") + endName);
+        c.set(before);
+        FocusElsewhere();
+        seen.clear();
+        // Each press a few pixels from the last: no two make a double click.
+        const POINT at{c.at.x + (shift++ % 2) * 5, c.at.y};
+        mouse.Press(c.window, at);
+        switch (end) {
+          case LostPress::ReleasedOutside: mouse.Release(Form()->Handle(), {300, 100}); break;
+          case LostPress::ReleasedBackInside:
+            EXPECT_TRUE(mouse.Move(Form()->Handle(), {300, 100}));
+            mouse.Release(c.window, at);
+            break;
+          case LostPress::CaptureTaken:
+          case LostPress::CaptureTakenThenAReleaseFromElsewhere:
+            SetCapture(other_->Handle());  // another window: the form holds a window-less control's press
+            mouse.Release(c.window, at);
+            if (GetCapture() != nullptr) ReleaseCapture();
+            if (end == LostPress::CaptureTakenThenAReleaseFromElsewhere) {
+              mouse.Press(Form()->Handle(), {300, 100});
+              mouse.Release(c.window, at);
+            }
+            break;
+        }
+        keys().Settle();
+        const bool after = end != LostPress::ReleasedBackInside ? before : (c.onlyChecks || !before);
+        EXPECT_EQ(c.get(), after);
+        EXPECT_EQ(seen, after != before ? std::vector<bool>{after} : std::vector<bool>{});
+        EXPECT_FALSE(c.showsAPress());
+      }
+    }
+    *c.onClick = nullptr;
   }
 }
 

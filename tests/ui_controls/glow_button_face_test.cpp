@@ -455,6 +455,42 @@ TEST_F(GlowPaintTest, ATransparentButtonThatIsNotHotShowsOnlyTheParent) {
   EXPECT_EQ(bitmap.Count(all, kParent), b->Width() * b->Height());
 }
 
+// A grouped check button pressed and let go outside paints as it did before the press, not down.
+TEST_F(GlowPaintTest, AGroupedCheckButtonReleasedOutsidePaintsUpAsBefore) {
+  SetGlowFadeInterval(0);
+  SetCursorPos(900, 700);  // nowhere near: no hot look
+  TVxGlowButton* b = Button();
+  TVxGlowButton* sibling = Button(fw::Rect(10, 60, 110, 101));
+  for (TVxGlowButton* member : {b, sibling}) member->SetGroupIndex(1);
+  b->SetStyle(bsCheck);
+  b->SetCaption("Group");
+  sibling->SetDown(true);
+  const auto paint = [b] {
+    auto bitmap = std::make_unique<testing::MemoryBitmap>(b->Width(), b->Height());
+    b->PaintTo(bitmap->DC(), 0, 0);
+    return bitmap;
+  };
+  const auto differing = [b](const testing::MemoryBitmap& one, const testing::MemoryBitmap& other) {
+    int count = 0;
+    for (int y = 0; y < b->Height(); ++y) {
+      for (int x = 0; x < b->Width(); ++x) count += one.Pixel(x, y) != other.Pixel(x, y) ? 1 : 0;
+    }
+    return count;
+  };
+  const auto up = paint();
+  b->SetDown(true);
+  const auto down = paint();
+  b->SetDown(false);
+  ASSERT_GT(differing(*up, *down), 0);
+  SendMessageA(b->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 20));
+  ASSERT_TRUE(b->Down());  // the press shows its click's Down
+  SendMessageA(b->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(50, static_cast<WORD>(-30)));
+  ProcessMessages();
+  EXPECT_FALSE(b->Down());
+  EXPECT_TRUE(sibling->Down());
+  EXPECT_EQ(differing(*up, *paint()), 0);
+}
+
 TEST_F(GlowPaintTest, OnDrawButtonFollowsEachFace) {
   TVxGlowButton* b = SolidButton(0xC00000);
   std::vector<TGlowButtonState> states;

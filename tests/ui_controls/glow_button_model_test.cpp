@@ -626,7 +626,9 @@ TEST_F(GlowActionTest, TheActionListsImageIsDrawn) {
   EXPECT_EQ(bitmap.Count(RECT{x, y, x + 16, y + 16}, fw::clBlue), 16 * 16);
 }
 
-TEST_F(GlowActionTest, ACheckButtonWhoseCheckedStateTheActionKeepsIsNotUndoneOutside) {
+// The action decides a click's Down; a press released outside is no click, so the action decided nothing and
+// the button shows its checked state again.
+TEST_F(GlowActionTest, ACheckButtonWhoseCheckedStateTheActionKeepsShowsItAgainAfterAReleaseOutside) {
   button_->SetStyle(bsCheck);
   button_->SetAction(action_);
   action_->SetChecked(true);  // linked: Down follows, and the link remembers it
@@ -634,8 +636,9 @@ TEST_F(GlowActionTest, ACheckButtonWhoseCheckedStateTheActionKeepsIsNotUndoneOut
   SendMessageA(button_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 20));
   EXPECT_FALSE(button_->Down());
   SendMessageA(button_->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(500, 20));
-  EXPECT_FALSE(button_->Down());  // the action's link decided; no undo
-  EXPECT_EQ(executed_, 0);       // released outside: no click
+  EXPECT_TRUE(button_->Down());
+  EXPECT_TRUE(action_->Checked());
+  EXPECT_EQ(executed_, 0);  // released outside: no click
 }
 
 TEST_F(GlowActionTest, AssignCopiesTheAction) {

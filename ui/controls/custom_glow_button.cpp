@@ -431,7 +431,7 @@ void TVxCustomGlowButton::DoEnter() {
 void TVxCustomGlowButton::DoExit() {
   fw::TCustomControl::DoExit();
   pressedGlow_ = false;
-  buttonState_ = gbsUp;
+  buttonState_ = RestingState();
   focused_ = false;
   Invalidate();
 }
@@ -450,6 +450,8 @@ void TVxCustomGlowButton::Dispatch(fw::TMessage& Message) {
       return;
     case WM_KILLFOCUS:
       fw::TCustomControl::Dispatch(Message);
+      // The focus gone elsewhere takes the press with it: no click.
+      EndPress(false);
       focused_ = false;
       Invalidate();
       return;
@@ -460,15 +462,17 @@ void TVxCustomGlowButton::Dispatch(fw::TMessage& Message) {
       fw::TCustomControl::Dispatch(Message);
       if (autoSize_) RefreshSize();
       return;
-    case WM_LBUTTONDOWN:
-      leftDown_ = true;
-      break;
     case WM_LBUTTONUP:
       LeftButtonReleased(Message);
       return;
     case WM_CAPTURECHANGED:
       fw::TCustomControl::Dispatch(Message);
       EndPressThatLostTheMouse();
+      return;
+    case fw::CM_ENABLEDCHANGED:
+      fw::TCustomControl::Dispatch(Message);
+      // A button disabled while held clicks no more.
+      if (!Enabled()) EndPress(false);
       return;
     case fw::CM_BUTTONPRESSED:
       ButtonPressed(Message);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/classes/stringlist.h"
 #include "framework/controls/custom_control.h"
@@ -210,11 +212,15 @@ class TVxCustomGlowButton : public fw::TCustomControl,
   void DoDropDown();
   // Enter or Esc as default or cancel button.
   void KeyboardClick();
+  // A click by a key: the Down it leaves taken, then report as a click is reported (TakeClick). A key finds
+  // no second click while a press of the mouse is under way.
   void ClickByKey(const std::function<void()>& report);
   // Whether the pointer is over this button, told by CM_MOUSEENTER or CM_MOUSELEAVE when that changed.
   void UpdateTracking();
 
  private:
+  // A fade's step per tick of its timer, in percent.
+  static constexpr int kFadeStep = 20;
   // Run-time state: the press, hover, fade, repeat and auto-size state machines of this class own it.
   bool activeDefault_ = false;
   bool pressedGlow_ = false;
@@ -241,7 +247,6 @@ class TVxCustomGlowButton : public fw::TCustomControl,
   TButtonSizeState sizeState_ = bsLarge;
   TButtonLayout savedLayout_ = blGlyphLeft;
   TDropDownPosition savedDropDownPosition_ = dpRight;
-  bool leftDown_ = false;
   bool focused_ = false;
   bool hotColors_ = false;
 
@@ -253,9 +258,36 @@ class TVxCustomGlowButton : public fw::TCustomControl,
   void MouseEntered();
   void MouseLeft();
   void LeftButtonReleased(fw::TMessage& Message);
-  // A press still waiting for its release that no longer holds the mouse (a message box took it): its release
-  // may never come back, so the press ends here as one released outside ends, its toggle undone and no click.
+  // ---- the press (glow_press.cpp) ----
+  // Down of this button and of every other glow button of its group on the parent, in the parent's order.
+  using TGroupDown = std::vector<std::pair<const TVxCustomGlowButton*, bool>>;
+  TGroupDown GroupDown() const;
+  // The Down a click leaves from the Down it finds: a check button toggles; a group member goes down and up
+  // again only with AllowAllUp; a plain button stays up. A linked action that keeps the checked state or the
+  // group decides for itself: the button only toggles when it is a check button.
+  bool ClickLeaves(bool down) const;
+  // Whether the action linked keeps the checked state or the group (its Execute then decides Down).
+  bool DownLinked() const;
+  // A click of a plain button, or of one whose action decides, is reported as it is; any other is reported
+  // when it changed Down of its group.
+  bool ReportsEveryClick() const;
+  // Down as a press shows it (no broadcast), and the face that goes with it.
+  void ShowDown(bool value);
+  // Down as a click takes it: shown, then the group's other members let up when it went down.
+  void TakeDown(bool value);
+  // The face at rest: checked, down in a group, or up.
+  std::uint8_t RestingState() const;
+  // A press of the mouse that may click begins: a check button shows the Down its click would leave.
+  void BeginPress();
+  // The one end of a press begun by BeginPress, however it ends (its release inside or outside, the mouse
+  // taken from it, the focus lost, Escape, the button disabled): the mouse let go, the press's shown Down
+  // put back, and for a click the Down it leaves taken; report runs once, after that, when the click is one
+  // the button reports (ReportsEveryClick, or Down of its group moved). Nothing when no press is under way.
+  void EndPress(bool clicked, const std::function<void()>& report = [] {});
+  // The same for a press that no longer holds the mouse (a message box took it): no click.
   void EndPressThatLostTheMouse();
+  // A click's Down taken and reported (EndPress and the keys).
+  void TakeClick(const std::function<void()>& report);
   bool DialogKey(fw::TMessage& Message);
   bool DialogChar(fw::TMessage& Message);
   void FocusChanged(fw::TMessage& Message);
@@ -266,8 +298,6 @@ class TVxCustomGlowButton : public fw::TCustomControl,
   bool InsideClient(int X, int Y);
   // The images of the linked action's list when the action shows an image, else null.
   fw::TCustomImageList* ActionImages() const;
-  // The release's inherited handling (a click when the press was one and the release is inside).
-  void InheritedRelease(fw::TMessage& Message);
   // The parent's image under the client rectangle, or under the corner pixels of a rounded face.
   void PaintParentUnder(HDC DC, bool CornersOnly);
 
@@ -308,8 +338,11 @@ class TVxCustomGlowButton : public fw::TCustomControl,
   bool allowAllUp_ = false;
   std::unique_ptr<TGlowButtonAppearance> appearance_;
   bool down_ = false;
-  // A check-style button's keys report their click once Down moved.
-  fw::ChangeWatch<bool> downWatch_{[this] { return down_; }};
+  // Down as the press under way found it and as the press shows it.
+  bool pressFoundDown_ = false;
+  bool pressShownDown_ = false;
+  // A click reports once Down of the group moved.
+  fw::ChangeWatch<TGroupDown> groupWatch_{[this] { return GroupDown(); }};
   int groupIndex_ = 0;
   TButtonLayout layout_ = blGlyphLeft;
   TVxButtonStyle style_ = bsButton;

@@ -1,6 +1,7 @@
 #include "ui/controls/edit_button.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/gdi_handles.h"
@@ -56,6 +57,7 @@ void TVxSpeedButton::SetIsWinXP(bool value) {
 }
 
 void TVxSpeedButton::Dispatch(fw::TMessage& Message) {
+  if (Message.Msg == WM_CAPTURECHANGED) pressedHere_ = false;
   if (Message.Msg == fw::CM_MOUSEENTER || Message.Msg == fw::CM_MOUSELEAVE) {
     // The message names the control the mouse entered or left; only this button's own counts.
     const auto* control = reinterpret_cast<fw::TControl*>(Message.LParam);
@@ -67,10 +69,18 @@ void TVxSpeedButton::Dispatch(fw::TMessage& Message) {
   fw::TSpeedButton::Dispatch(Message);
 }
 
+void TVxSpeedButton::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
+  fw::TSpeedButton::MouseDown(Button, Shift, X, Y);
+  if (Button == fw::mbLeft) pressedHere_ = true;
+}
+
 void TVxSpeedButton::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
   fw::TSpeedButton::MouseUp(Button, Shift, X, Y);
-  // A press a message box came between is no click, whatever its release.
-  if (Button != fw::mbLeft || ReleaseOfAnInterruptedPress()) return;
+  if (Button != fw::mbLeft) return;
+  const bool pressedHere = std::exchange(pressedHere_, false);
+  // A press dragged off the button and let go elsewhere is given up; a press a message box came between is
+  // no click, whatever its release.
+  if (!pressedHere || !ClientRect().Contains(fw::TPoint{X, Y}) || ReleaseOfAnInterruptedPress()) return;
   if (TAsgEditButton* part = Part()) part->ButtonMouseUp();
 }
 

@@ -28,12 +28,16 @@ class TVxSpeedButton : public fw::TSpeedButton {
 
  protected:
   void Paint() override;
+  void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
+  // A press on the button let go on it, with nothing between, clicks the part.
   void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
 
  private:
   TAsgEditButton* Part() const;
   bool isWinXP_ = false;
   bool mouseOver_ = false;
+  // A press of the left button on this button waits for its release (the mouse taken from it ends it).
+  bool pressedHere_ = false;
 };
 
 class TAsgEditButton : public fw::TWinControl {

@@ -18,7 +18,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kFadeStep = 20;
 // Hot tracking of the drop-down part uses a narrower band than a press does.
 constexpr int kDropDownHotBand = 12;
 
@@ -161,23 +160,13 @@ void TVxCustomGlowButton::MouseDown(fw::TMouseButton Button, fw::TShiftState Shi
                          (dropDownButton_ && dropDownSplit_ && onDropDownPart) ||
                          (dropDownButton_ && !dropDownSplit_ && style_ == bsButton && groupIndex_ <= 0);
   if (!opensMenu) {
-    if (style_ == bsCheck) SetDown(!down_);
-    if (!down_) {
-      buttonState_ = gbsPressed;
-      Invalidate();
-    }
-    if (style_ == bsCheck) {
-      buttonState_ = gbsPressed;
-      Repaint();
-    }
-    pressPending_ = true;
+    BeginPress();
     // A box that came as the press took the focus took the mouse from it too.
     EndPressThatLostTheMouse();
     return;
   }
   // A press that opens the menu is no click, whatever its release.
   controlState_.Exclude(fw::csClicked);
-  leftDown_ = false;
   PressOpensMenu();
   Invalidate();
 }
@@ -188,68 +177,19 @@ void TVxCustomGlowButton::LeftButtonReleased(fw::TMessage& Message) {
   mouseDown_ = false;
   pressedOutside_ = false;
   StartFadeTimer();
-  bool inheritedRan = false;
-  if ((dropDownButton_ || !DropDownOnly()) && pressPending_) {
-    pressPending_ = false;
-    // A press a message box came between is no click, as one released outside is not.
-    const bool inside = InsideClient(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)) &&
-                        !ReleaseOfAnInterruptedPress();
-    const bool actionLinked = Action() != nullptr;
-    if (groupIndex_ == 0) {
-      buttonState_ = gbsUp;
-      mouseInControl_ = false;
-      if (style_ == bsCheck) {
-        if (actionLinked) {
-          // The action runs first; when it keeps the checked state (or the group), the button leaves it be.
-          InheritedRelease(Message);
-          inheritedRan = true;
-          if (checkedLinked_ || groupIndexLinked_) return;
-        }
-        // A release outside undoes the press's toggle.
-        if (!inside) SetDown(!down_);
-        mouseInControl_ = true;
-        Repaint();
-      }
-      if (inside && buttonState_ != gbsPressed && buttonState_ != gbsGroupDown) Invalidate();
-    } else if (actionLinked && (checkedLinked_ || groupIndexLinked_)) {
-      InheritedRelease(Message);
-      return;
-    } else if (inside) {
-      SetDown(!down_);
-      if (down_) Repaint();
-    } else {
-      if (down_) buttonState_ = gbsGroupDown;
-      Repaint();
-    }
+  if (pressPending_) {
+    if (groupIndex_ == 0) mouseInControl_ = style_ == bsCheck;
     UpdateTracking();
+    // A click is a release inside an enabled button with no message box come between since the press.
+    const bool click = InsideClient(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)) && Enabled() &&
+                       !ReleaseOfAnInterruptedPress();
+    EndPress(click, [this] { Click(); });
   }
-  if (!inheritedRan) InheritedRelease(Message);
+  // The press's end clicked, or did not: the framework's release only reports the release.
+  controlState_.Exclude(fw::csClicked);
+  fw::TCustomControl::Dispatch(Message);
   if (style_ == bsCheck || groupIndex_ > 0) Repaint();
   Invalidate();
-}
-
-void TVxCustomGlowButton::EndPressThatLostTheMouse() {
-  if (!pressPending_ || MouseCapture()) return;
-  pressPending_ = false;
-  mouseDown_ = false;
-  leftDown_ = false;
-  controlState_.Exclude(fw::csClicked);
-  fadeStep_ = -kFadeStep;
-  fadeMode_ = 1;
-  StartFadeTimer();
-  if (groupIndex_ == 0) {
-    buttonState_ = gbsUp;
-    if (style_ == bsCheck) SetDown(!down_);
-  } else if (down_) {
-    buttonState_ = gbsGroupDown;
-  }
-  Invalidate();
-}
-
-void TVxCustomGlowButton::InheritedRelease(fw::TMessage& Message) {
-  if (leftDown_) controlState_.Include(fw::csClicked);
-  leftDown_ = false;
-  fw::TCustomControl::Dispatch(Message);
 }
 
 void TVxCustomGlowButton::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
@@ -302,6 +242,13 @@ void TVxCustomGlowButton::UpdateTracking() {
 
 void TVxCustomGlowButton::KeyDown(WORD& Key, fw::TShiftState Shift) {
   fw::TCustomControl::KeyDown(Key, Shift);
+  // Escape while the mouse holds the button gives the press up: no click.
+  if (Key == VK_ESCAPE && pressPending_) {
+    EndPress(false);
+    return;
+  }
+  // A mouse press under way keeps its face until its own end.
+  if (pressPending_) return;
   if (Key == VK_RETURN || Key == VK_SPACE) {
     pressedGlow_ = true;
     buttonState_ = gbsPressed;
@@ -313,8 +260,9 @@ void TVxCustomGlowButton::KeyDown(WORD& Key, fw::TShiftState Shift) {
 
 void TVxCustomGlowButton::KeyUp(WORD& Key, fw::TShiftState Shift) {
   fw::TCustomControl::KeyUp(Key, Shift);
+  if (pressPending_) return;
   pressedGlow_ = false;
-  buttonState_ = gbsUp;
+  buttonState_ = RestingState();
   Repaint();
 }
 
@@ -329,29 +277,13 @@ void TVxCustomGlowButton::KeyPress(char& Key) {
   });
 }
 
-// A key's click: a check-style button's Down toggles first and the click is reported once it moved, as a
-// mouse click does; any other button reports the click as it is.
-void TVxCustomGlowButton::ClickByKey(const std::function<void()>& report) {
-  if (style_ != bsCheck) {
-    report();
-    return;
-  }
-  downWatch_.Run(
-      [this] {
-        SetDown(!down_);
-        buttonState_ = gbsPressed;
-        Repaint();
-      },
-      report);
-}
-
 bool TVxCustomGlowButton::DialogKey(fw::TMessage& Message) {
   const fw::TShiftState shift = fw::KeyboardShiftState();
   const bool noShift = !shift.Contains(fw::ssShift) && !shift.Contains(fw::ssCtrl) && !shift.Contains(fw::ssAlt);
   const bool answers = (Message.WParam == VK_RETURN && activeDefault_) || (Message.WParam == VK_ESCAPE && cancel_);
   if (!answers || !noShift || !CanFocus()) return false;
   KeyboardClick();
-  buttonState_ = gbsUp;
+  buttonState_ = RestingState();
   Message.Result = 1;
   return true;
 }
@@ -393,10 +325,10 @@ void TVxCustomGlowButton::DoDropDown() {
     try {
       dropDownMenu_->Popup(at.X, at.Y);
     } catch (...) {
-      buttonState_ = gbsUp;
+      buttonState_ = RestingState();
       throw;
     }
-    buttonState_ = gbsUp;
+    buttonState_ = RestingState();
     Repaint();
   }
   Invalidate();

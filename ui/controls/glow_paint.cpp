@@ -71,7 +71,6 @@ void TVxCustomGlowButton::Paint() {
   fw::TCanvas* canvas = Canvas();
   if (transparent_ && (appearance_->HotTransparent() || !mouseInside_)) PaintParentUnder(canvas->Handle(), false);
 
-  if (!Enabled()) pressPending_ = false;
   buttonState_ = PaintedButtonState(buttonState_, Enabled(), down_, groupIndex_, style_);
   const TGlowFaceState state = FaceState();
 

@@ -10,6 +10,7 @@
 #include "ui/controls/transparent_painting.h"
 #include "ui/foundation/banded_gradient.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/foundation/html_picture.h"
 #include "ui/foundation/style_detection.h"
 #include "ui/foundation/theme_library.h"
@@ -286,6 +287,21 @@ void TVxOfficeButtonBase::Dispatch(fw::TMessage& Message) {
       fw::TCustomControl::Dispatch(Message);
       Invalidate();
       return;
+    case WM_LBUTTONUP: {
+      // The release lets its own press's mouse go.
+      const FlagScope releasing(releasing_);
+      fw::TCustomControl::Dispatch(Message);
+      return;
+    }
+    case WM_CAPTURECHANGED:
+      // The mouse taken from a press (not let go by the press's own release): the press ends without a
+      // click and shows no more.
+      if (!releasing_ && (pressed_ || down_)) {
+        pressed_ = false;
+        down_ = false;
+        Invalidate();
+      }
+      break;
     case fw::CM_MOUSEENTER:
     case fw::CM_MOUSELEAVE:
       hot_ = Message.Msg == fw::CM_MOUSEENTER;

@@ -106,6 +106,8 @@ class TVxOfficeButtonBase : public fw::TCustomControl, public TVersionedComponen
   bool background_ = true;
 
  private:
+  // A release of the left button is handled: the mouse it lets go was its own press's.
+  bool releasing_ = false;
   bool showFocus_ = true;
   bool returnIsTab_ = false;
   fw::TCustomImageList* images_ = nullptr;
