@@ -41,7 +41,10 @@ void TGridPickerEditor<TBase>::AfterConstruction() {
 template <class TBase>
 bool TGridPickerEditor<TBase>::IsNavigationKey(WORD Key, fw::TShiftState Shift) {
   switch (Key) {
-    case VK_TAB: case VK_RETURN: case VK_ESCAPE: case VK_PRIOR: case VK_NEXT: case VK_END: case VK_UP:
+    case VK_PRIOR: case VK_NEXT:
+      // With the list open the page keys are the list's: they page its selection and leave the cell alone.
+      return !this->DroppedDown();
+    case VK_TAB: case VK_RETURN: case VK_ESCAPE: case VK_END: case VK_UP:
       return true;
     case VK_DOWN:
       return !Shift.Contains(fw::ssAlt);
@@ -58,11 +61,14 @@ void TGridPickerEditor<TBase>::WndProc(fw::TMessage& Message) {
 template <class TBase>
 void TGridPickerEditor<TBase>::HandleEditorMessage(fw::TMessage& Message) {
   // A drop-down whose edit takes no typing lets only Enter and Escape reach its key events; the other keys
-  // that leave the cell are handed to the key-down here, before the drop-down drops them.
-  if (Message.Msg == WM_KEYDOWN && host_ != nullptr && !this->EditorEnabled() && this->Enabled()) {
+  // that leave the cell are handed to the key-down here, before the drop-down drops them. The page keys of a
+  // closed drop-down are the grid's in every editor: they move the grid, not the value the cell is left with
+  // (a list drop-down would page its closed value first).
+  if (Message.Msg == WM_KEYDOWN && host_ != nullptr && this->Enabled()) {
     WORD key = static_cast<WORD>(Message.WParam);
     const fw::TShiftState shift = fw::KeyboardShiftState();
-    if (key != VK_RETURN && key != VK_ESCAPE && IsNavigationKey(key, shift)) {
+    const bool handedFirst = !this->EditorEnabled() || key == VK_PRIOR || key == VK_NEXT;
+    if (handedFirst && key != VK_RETURN && key != VK_ESCAPE && IsNavigationKey(key, shift)) {
       KeyDown(key, shift);
       if (key == 0) return;
       Message.WParam = key;
@@ -209,7 +215,7 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
       Key = 0;
       return;
     }
-    if (Key == VK_PRIOR || Key == VK_NEXT || Key == VK_UP || Key == VK_DOWN) Key = 0;
+    if (Key == VK_UP || Key == VK_DOWN) Key = 0;
   } else if (Key == VK_END || (Key == VK_DOWN && Shift.Contains(fw::ssAlt))) {
     TBase::KeyDown(Key, Shift);
     return;
