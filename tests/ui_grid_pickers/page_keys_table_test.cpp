@@ -5,7 +5,8 @@
 // list stays open and Enter takes what it shows; a pop-up without a list takes the key as its own control does
 // (the watch steps its hour, the track bar its page) or not at all. Closed, the key is its owner's: a control on
 // a form pages its own value where it has entries to page through; in the grid the key ends the edit and the
-// cell keeps its value. Each real change is told once, the handler seeing the new state; no change, no event.
+// cell keeps its value, as do the arrows, which move the grid a row. Each real change is told once, the
+// handler seeing the new state; no change, no event.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -80,6 +81,8 @@ struct PageKey {
   const char* name;
 };
 constexpr PageKey kPageKeys[] = {{VK_PRIOR, "Page Up"}, {VK_NEXT, "Page Down"}};
+// In the grid the arrows too: with the list closed they are the grid's as the page keys are.
+constexpr PageKey kGridKeys[] = {{VK_PRIOR, "Page Up"}, {VK_NEXT, "Page Down"}, {VK_UP, "Up"}, {VK_DOWN, "Down"}};
 
 std::string Entry(int i) { return "e" + std::to_string(i); }
 
@@ -444,7 +447,9 @@ TEST_P(PageKeysInTheGrid, PageTheOpenListAndLeaveTheClosedEditorWithTheCellsValu
   RealKeyboard keys(App());
   const GridKind& kind = GridKinds()[GetParam()];
   for (const bool open : {false, true}) {
-    for (const PageKey& key : kPageKeys) {
+    for (const PageKey& key : kGridKeys) {
+      // The arrows are tried on the closed editor only (in the open list they step it).
+      if (open && (key.key == VK_UP || key.key == VK_DOWN)) continue;
       for (const int start : {0, kind.count / 2, kind.count - 1}) {
         SCOPED_TRACE(std::string(EditorKind(kind.kind).storedName) + (open ? ", list open: " : ", closed: ") +
                      key.name + " from " + std::to_string(start));
@@ -476,10 +481,11 @@ TEST_P(PageKeysInTheGrid, PageTheOpenListAndLeaveTheClosedEditorWithTheCellsValu
           keys.Press(kind.closeKey);
           EXPECT_FALSE(editor->DroppedDown());
         } else {
-          EXPECT_FALSE(grid_->Editing()) << "a closed editor's page key is the grid's: the edit ends";
+          EXPECT_FALSE(grid_->Editing()) << "a closed editor's page or arrow key is the grid's: the edit ends";
         }
+        // The page keys leave the current cell where it is; the arrows move it a row.
         EXPECT_EQ(grid_->Col(), kCol);
-        EXPECT_EQ(grid_->Row(), kRow);
+        EXPECT_EQ(grid_->Row(), key.key == VK_UP ? kRow - 1 : key.key == VK_DOWN ? kRow + 1 : kRow);
         const std::string cell = grid_->Cells(kCol, kRow);
         ExpectMeant(open ? kind.open : Paging::Stays, pageUp, start, kind.valueOf(cell), kind.count,
                     "the cell's value");

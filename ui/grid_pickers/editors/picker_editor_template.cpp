@@ -61,13 +61,14 @@ void TGridPickerEditor<TBase>::WndProc(fw::TMessage& Message) {
 template <class TBase>
 void TGridPickerEditor<TBase>::HandleEditorMessage(fw::TMessage& Message) {
   // A drop-down whose edit takes no typing lets only Enter and Escape reach its key events; the other keys
-  // that leave the cell are handed to the key-down here, before the drop-down drops them. The page keys of a
-  // closed drop-down are the grid's in every editor: they move the grid, not the value the cell is left with
-  // (a list drop-down would page its closed value first).
+  // that leave the cell are handed to the key-down here, before the drop-down drops them. The page and arrow
+  // keys of a closed drop-down are the grid's in every editor: they move the grid, not the value the cell is
+  // left with (a list drop-down would step or page its closed value first).
   if (Message.Msg == WM_KEYDOWN && host_ != nullptr && this->Enabled()) {
     WORD key = static_cast<WORD>(Message.WParam);
     const fw::TShiftState shift = fw::KeyboardShiftState();
-    const bool handedFirst = !this->EditorEnabled() || key == VK_PRIOR || key == VK_NEXT;
+    const bool movesTheGrid = key == VK_PRIOR || key == VK_NEXT || key == VK_UP || key == VK_DOWN;
+    const bool handedFirst = !this->EditorEnabled() || (movesTheGrid && !this->DroppedDown());
     if (handedFirst && key != VK_RETURN && key != VK_ESCAPE && IsNavigationKey(key, shift)) {
       KeyDown(key, shift);
       if (key == 0) return;

@@ -17,12 +17,13 @@
 //   - with the list open the page keys are no navigation keys: they go to the drop-down, whose list pages
 //     its selection (a pop-up without a list keeps them or lets them go); any other navigation key hides the
 //     editor first, and the arrow keys go no further; with the list closed End and Alt+Down stay with the
-//     drop-down, and the page keys go to the grid before the drop-down could page its closed value;
+//     drop-down, and the page and arrow keys go to the grid before the drop-down could page or step its closed
+//     value;
 //   - the grid's editor navigation ends the edit and moves the current cell; with AdvanceOnEnter and
 //     AdvanceAutoEdit the new cell's editor opens.
 // The drop-downs whose edit takes no typing pass no key but Enter and Escape on to the key events; the
-// editor hands its other navigation keys (and every editor its closed page keys) to its key-down itself, so
-// they leave the cell as well. The focus
+// editor hands its other navigation keys (and every editor its closed page and arrow keys) to its key-down
+// itself, so they leave the cell as well. The focus
 // moving into the editor's own pop-up does not end the edit; any other loss of the focus does (the
 // write-back).
 //
