@@ -1,12 +1,14 @@
 // Page Up and Page Down in every drop-down, with its list open and closed, from a value at the first entry, a
 // middle one and the last, pressed as a user presses them (through the system's input queue to the window with
-// the focus): on a form and as the grid's cell editor. What the user means, written apart from the controls: with
-// the list open a page key moves the list's selection a page (clamped at the ends, where it changes nothing), the
-// list stays open and Enter takes what it shows; a pop-up without a list takes the key as its own control does
-// (the watch steps its hour, the track bar its page) or not at all. Closed, the key is its owner's: a control on
-// a form pages its own value where it has entries to page through; in the grid the key ends the edit and the
-// cell keeps its value, as do the arrows, which move the grid a row. Each real change is told once, the
-// handler seeing the new state; no change, no event.
+// the focus): on a form and as the grid's cell editor. What the user means, written apart from the controls: on a
+// form, with the list open a page key moves the list's selection a page (clamped at the ends, where it changes
+// nothing), the list stays open and Enter takes what it shows; a pop-up without a list takes the key as its own
+// control does (the watch steps its hour, the track bar its page) or not at all; closed, a control pages its own
+// value where it has entries to page through. In the grid, with the list open a page key ends the edit with what
+// the list shows (the colour list alone pages, as on a form) and goes no further: the cell takes the value, the
+// current cell stays, and the hidden list pages nothing; closed, the key ends the edit and the cell keeps its
+// value, as do the arrows, which move the grid a row. Each real change is told once, the handler seeing the new
+// state; no change, no event.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -347,12 +349,14 @@ INSTANTIATE_TEST_SUITE_P(EveryDropDown, PageKeysOnAForm, ::testing::Range<size_t
 struct GridKind {
   TEditorType kind;
   int count;
-  Paging open;
+  // With the list open the page keys are the list's (it pages, the edit goes on), not the grid's.
+  bool listKeepsPageKeys;
   // The cell's text for a value; the value a cell's text names (-1: none).
   std::function<std::string(int)> text;
   std::function<int(const std::string&)> valueOf;
-  // The value the open editor holds.
+  // The value the open editor holds, and the program's way to show another there.
   std::function<int(TVxCustomDropDown*)> editorValue;
+  std::function<void(TVxCustomDropDown*, int)> showInEditor;
   WORD closeKey = VK_RETURN;  // the memo's Enter is a line break
 };
 
@@ -367,6 +371,18 @@ int Number(const std::string& text) {
   char* end = nullptr;
   const long n = std::strtol(text.c_str(), &end, 10);
   return text.empty() || *end != '\0' ? -1 : static_cast<int>(n);
+}
+
+// The calculator writes its value with two decimals, the memo its lines.
+int CalculatedNumber(const std::string& text) {
+  char* end = nullptr;
+  const double n = std::strtod(text.c_str(), &end);
+  return text.empty() || *end != '\0' || n != static_cast<int>(n) ? -1 : static_cast<int>(n);
+}
+
+int MemoNumber(const std::string& text) {
+  const size_t end = text.find_last_not_of("\r\n");
+  return Number(end == std::string::npos ? std::string() : text.substr(0, end + 1));
 }
 
 const char* const kBasicColors[] = {"Black",  "Maroon", "Green", "Olive",  "Navy", "Purple",  "Teal", "Gray",
@@ -384,6 +400,15 @@ int IndexOfItem(TVxCustomDropDown* c) {
   return -2;
 }
 
+void ShowItem(TVxCustomDropDown* c, int i) {
+  if (auto* detail = dynamic_cast<TVxDetailDropDown*>(c)) return detail->SetItemIndex(i);
+  if (auto* multi = dynamic_cast<TVxMultiColumnDropDown*>(c)) return multi->SetItemIndex(i);
+  if (auto* grid = dynamic_cast<TCustomVxGridDropDown*>(c)) return grid->SetItemIndex(i);
+  if (auto* image = dynamic_cast<TVxImagePickerDropDown*>(c)) return image->SetItemIndex(i);
+  if (auto* colour = dynamic_cast<TVxColorPickerDropDown*>(c)) return colour->SetItemIndex(i);
+  FAIL() << "no list";
+}
+
 const std::vector<GridKind>& GridKinds() {
   const auto entry = [](int i) { return Entry(i); };
   const auto number = [](int i) { return std::to_string(i); };
@@ -392,26 +417,31 @@ const std::vector<GridKind>& GridKinds() {
   };
   const auto hourOf = [](const std::string& text) { return Number(text.substr(0, 2)); };
   const auto numberOf = [](TVxCustomDropDown* c) { return static_cast<int>(c->GetFloatValue()); };
+  const auto showNumber = [](TVxCustomDropDown* c, int i) { c->SetText(std::to_string(i)); };
   static const std::vector<GridKind> kinds = {
-      {edDetailDropDown, kEntries, Paging::Page, entry, EntryIndex, IndexOfItem},
-      {edGridDropDown, kEntries, Paging::Page, entry, EntryIndex, IndexOfItem},
-      {edVxGridDropDown, kEntries, Paging::Page, entry, EntryIndex, IndexOfItem},
-      {edImagePickerDropDown, kEntries, Paging::Page, number, Number, IndexOfItem},
-      {edColorPickerDropDown, kColors, Paging::Page, [](int i) { return std::string(kBasicColors[i]); },
+      {edDetailDropDown, kEntries, false, entry, EntryIndex, IndexOfItem, ShowItem},
+      {edGridDropDown, kEntries, false, entry, EntryIndex, IndexOfItem, ShowItem},
+      {edVxGridDropDown, kEntries, false, entry, EntryIndex, IndexOfItem, ShowItem},
+      {edImagePickerDropDown, kEntries, false, number, Number, IndexOfItem, ShowItem},
+      {edColorPickerDropDown, kColors, true, [](int i) { return std::string(kBasicColors[i]); },
        [](const std::string& text) {
          for (int i = 0; i < kColors; ++i) {
            if (text == kBasicColors[i]) return i;
          }
          return -1;
        },
-       IndexOfItem},
-      {edTimePickerDropDown, 24, Paging::Hour, hour, hourOf,
-       [](TVxCustomDropDown* c) { return HourOf(As<TVxTimePickerDropDown>(c)->Time()); }},
+       IndexOfItem, ShowItem},
+      {edTimePickerDropDown, 24, false, hour, hourOf,
+       [](TVxCustomDropDown* c) { return HourOf(As<TVxTimePickerDropDown>(c)->Time()); },
+       [](TVxCustomDropDown* c, int h) {
+         As<TVxTimePickerDropDown>(c)->SetTime(fw::EncodeTime(static_cast<std::uint16_t>(h), 15, 0, 0));
+       }},
       // The grid's track bar runs from 0 to 10 in pages of 2.
-      {edTrackbarDropDown, 11, Paging::Page, number, Number,
-       [](TVxCustomDropDown* c) { return As<TVxTrackBarDropDown>(c)->Position(); }},
-      {edCalculatorDropDown, kEntries, Paging::Stays, number, Number, numberOf},
-      {edMemoDropDown, kEntries, Paging::Stays, number, Number, numberOf, VK_F4},
+      {edTrackbarDropDown, 11, false, number, Number,
+       [](TVxCustomDropDown* c) { return As<TVxTrackBarDropDown>(c)->Position(); },
+       [](TVxCustomDropDown* c, int i) { As<TVxTrackBarDropDown>(c)->SetPosition(i); }},
+      {edCalculatorDropDown, kEntries, false, number, CalculatedNumber, numberOf, showNumber},
+      {edMemoDropDown, kEntries, false, number, MemoNumber, numberOf, showNumber, VK_F4},
   };
   return kinds;
 }
@@ -443,7 +473,7 @@ class PageKeysInTheGrid : public PickerEditorTest, public ::testing::WithParamIn
   std::vector<std::string> told_;
 };
 
-TEST_P(PageKeysInTheGrid, PageTheOpenListAndLeaveTheClosedEditorWithTheCellsValue) {
+TEST_P(PageKeysInTheGrid, EndTheEditWithTheOpenListsValueAndLeaveTheClosedEditorWithTheCellsValue) {
   RealKeyboard keys(App());
   const GridKind& kind = GridKinds()[GetParam()];
   for (const bool open : {false, true}) {
@@ -451,50 +481,68 @@ TEST_P(PageKeysInTheGrid, PageTheOpenListAndLeaveTheClosedEditorWithTheCellsValu
       // The arrows are tried on the closed editor only (in the open list they step it).
       if (open && (key.key == VK_UP || key.key == VK_DOWN)) continue;
       for (const int start : {0, kind.count / 2, kind.count - 1}) {
-        SCOPED_TRACE(std::string(EditorKind(kind.kind).storedName) + (open ? ", list open: " : ", closed: ") +
-                     key.name + " from " + std::to_string(start));
-        for (int r = 1; r < kRows; ++r) {
-          grid_->SetCells(kCol, r, kind.text(start));
-          if (kind.kind == edImagePickerDropDown) grid_->CreateCellGraphic(kCol, r)->CellType = ctDataImage;
-          if (kind.kind == edColorPickerDropDown) grid_->SetCellBrushColor(kCol, r, kBasicColorValues[start]);
+        // An open list that ends the edit shows the cell's value, or another one the user moved to.
+        std::vector<int> shownValues = {start};
+        if (open && !kind.listKeepsPageKeys) shownValues.push_back(start == 0 ? 1 : start - 1);
+        for (const int shown : shownValues) {
+          SCOPED_TRACE(std::string(EditorKind(kind.kind).storedName) + (open ? ", list open: " : ", closed: ") +
+                       key.name + " from " + std::to_string(start) + " showing " + std::to_string(shown));
+          for (int r = 1; r < kRows; ++r) {
+            grid_->SetCells(kCol, r, kind.text(start));
+            if (kind.kind == edImagePickerDropDown) grid_->CreateCellGraphic(kCol, r)->CellType = ctDataImage;
+            if (kind.kind == edColorPickerDropDown) grid_->SetCellBrushColor(kCol, r, kBasicColorValues[start]);
+          }
+          grid_->MoveToCell(kCol, kRow);
+          SetForegroundWindow(Form()->Handle());
+          grid_->SetFocus();
+          keys.Settle();
+          TVxCustomDropDown* editor = Open(kind.kind, kCol, kRow);
+          ASSERT_NE(editor, nullptr);
+          keys.Settle();
+          if (open) {
+            keys.Press(VK_F4);
+            ASSERT_TRUE(editor->DroppedDown());
+            if (shown != start) kind.showInEditor(editor, shown);
+            ASSERT_EQ(kind.editorValue(editor), shown);
+          }
+          told_.clear();
+          keys.Press(key.key);
+          const bool pageUp = key.key == VK_PRIOR;
+          // The value the cell should hold: what the editor showed as the key ended the edit, or (the colour
+          // list) what its list paged to and Enter took.
+          Paging cellPaging = Paging::Stays;
+          int from = start;
+          if (open && kind.listKeepsPageKeys) {
+            EXPECT_TRUE(grid_->Editing()) << "the key ended the edit";
+            EXPECT_TRUE(editor->DroppedDown()) << "the key closed the list";
+            ExpectMeant(Paging::Page, pageUp, start, kind.editorValue(editor), kind.count, "the open editor's value");
+            EXPECT_TRUE(told_.empty()) << "the cell changed before the edit ended";
+            keys.Press(kind.closeKey);
+            EXPECT_FALSE(editor->DroppedDown());
+            cellPaging = Paging::Page;
+          } else {
+            EXPECT_FALSE(grid_->Editing()) << "the page or arrow key left the edit open";
+            EXPECT_FALSE(editor->DroppedDown()) << "the list stayed open";
+            EXPECT_EQ(GetFocus(), grid_->Handle()) << "the focus did not go back to the grid";
+            // No page landed in the hidden editor after its value was written back (a list the program moved
+            // may go back to the row it opened on as it closes: that value is the cell's already).
+            if (shown == start) {
+              EXPECT_EQ(kind.editorValue(editor), shown) << "the hidden editor took the key";
+            }
+            from = shown;
+          }
+          // The page keys leave the current cell where it is; the arrows of a closed editor move it a row.
+          EXPECT_EQ(grid_->Col(), kCol);
+          EXPECT_EQ(grid_->Row(), key.key == VK_UP ? kRow - 1 : key.key == VK_DOWN ? kRow + 1 : kRow);
+          const std::string cell = grid_->Cells(kCol, kRow);
+          ExpectMeant(cellPaging, pageUp, from, kind.valueOf(cell), kind.count, ("the cell's value " + cell).c_str());
+          // One OnCellsChanged for a real change of the cell, seeing the cell's new text.
+          EXPECT_EQ(told_.size(), cell != kind.text(start) ? 1u : 0u) << "OnCellsChanged";
+          for (const std::string& seen : told_) EXPECT_EQ(seen, cell) << "OnCellsChanged came before the cell's text";
+          grid_->HideCellEditor();
+          keys.Settle();
+          if (HasFatalFailure()) return;
         }
-        grid_->MoveToCell(kCol, kRow);
-        SetForegroundWindow(Form()->Handle());
-        grid_->SetFocus();
-        keys.Settle();
-        TVxCustomDropDown* editor = Open(kind.kind, kCol, kRow);
-        ASSERT_NE(editor, nullptr);
-        keys.Settle();
-        if (open) {
-          keys.Press(VK_F4);
-          ASSERT_TRUE(editor->DroppedDown());
-        }
-        told_.clear();
-        keys.Press(key.key);
-        const bool pageUp = key.key == VK_PRIOR;
-        if (open) {
-          // The list pages: the edit goes on, on the same cell, with the list open.
-          EXPECT_TRUE(grid_->Editing()) << "the key ended the edit";
-          EXPECT_TRUE(editor->DroppedDown()) << "the key closed the list";
-          ExpectMeant(kind.open, pageUp, start, kind.editorValue(editor), kind.count, "the open editor's value");
-          EXPECT_TRUE(told_.empty()) << "the cell changed before the edit ended";
-          keys.Press(kind.closeKey);
-          EXPECT_FALSE(editor->DroppedDown());
-        } else {
-          EXPECT_FALSE(grid_->Editing()) << "a closed editor's page or arrow key is the grid's: the edit ends";
-        }
-        // The page keys leave the current cell where it is; the arrows move it a row.
-        EXPECT_EQ(grid_->Col(), kCol);
-        EXPECT_EQ(grid_->Row(), key.key == VK_UP ? kRow - 1 : key.key == VK_DOWN ? kRow + 1 : kRow);
-        const std::string cell = grid_->Cells(kCol, kRow);
-        ExpectMeant(open ? kind.open : Paging::Stays, pageUp, start, kind.valueOf(cell), kind.count,
-                    "the cell's value");
-        // One OnCellsChanged for a real change of the cell, seeing the cell's new text.
-        EXPECT_EQ(told_.size(), cell != kind.text(start) ? 1u : 0u) << "OnCellsChanged";
-        for (const std::string& seen : told_) EXPECT_EQ(seen, cell) << "OnCellsChanged came before the cell's text";
-        grid_->HideCellEditor();
-        keys.Settle();
-        if (HasFatalFailure()) return;
       }
     }
   }
