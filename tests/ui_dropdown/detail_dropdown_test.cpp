@@ -102,10 +102,11 @@ TEST_F(DetailDropDownTest, SetItemIndex) {
 TEST_F(DetailDropDownTest, TypingCompletesToTheFirstMatchingCaption) {
   Detail* detail = MakeDetail({"Alpha", "Beta", "Betamax"});
   ASSERT_TRUE(Focus(detail));
+  // The completed text is the caption's own, the typed letters in its case: the text names the item.
   Type(detail, "b");
-  EXPECT_EQ(detail->Text(), "beta");
+  EXPECT_EQ(detail->Text(), "Beta");
   Type(detail, "e");
-  EXPECT_EQ(detail->Text(), "beta");
+  EXPECT_EQ(detail->Text(), "Beta");
   EXPECT_EQ(detail->SelStart(), 2);
   EXPECT_EQ(detail->SelLength(), 2);
   EXPECT_EQ(detail->ItemIndex(), 1);
@@ -114,7 +115,7 @@ TEST_F(DetailDropDownTest, TypingCompletesToTheFirstMatchingCaption) {
 
   // No caption goes on with x: the typed text stays, the caret at its end, and the text names no item.
   Type(detail, "x");
-  EXPECT_EQ(detail->Text(), "bex");
+  EXPECT_EQ(detail->Text(), "Bex");
   EXPECT_EQ(detail->SelStart(), 3);
   EXPECT_EQ(detail->SelLength(), 0);
   EXPECT_EQ(detail->ItemIndex(), -1);
@@ -122,12 +123,12 @@ TEST_F(DetailDropDownTest, TypingCompletesToTheFirstMatchingCaption) {
   // Backspace stops completing until another key.
   detail->SelectAll();
   Type(detail, "a");
-  EXPECT_EQ(detail->Text(), "alpha");
+  EXPECT_EQ(detail->Text(), "Alpha");
   Press(detail, VK_BACK, '\b');
-  EXPECT_EQ(detail->Text(), "a");
+  EXPECT_EQ(detail->Text(), "A");
   EXPECT_FALSE(detail->AutoCompletion());
   Type(detail, "l");
-  EXPECT_EQ(detail->Text(), "alpha");
+  EXPECT_EQ(detail->Text(), "Alpha");
   EXPECT_EQ(detail->SelStart(), 2);
   EXPECT_EQ(detail->ItemIndex(), 0);
 }

@@ -518,7 +518,7 @@ TEST_F(DropDownFormPromisesTest, TypingOverAPickedItemsTextLeavesNoOtherItemBesi
     const char* text;
     int item;
   };
-  const Typing typings[] = {{"x", "x", -1}, {"ch", "cherry", 3}, {"\b", "", -1}};
+  const Typing typings[] = {{"x", "x", -1}, {"ch", "Cherry", 3}, {"\b", "", -1}};
   auto* detail = fw::Create<TVxDetailDropDown>(Form());
   detail->SetParent(Form());
   detail->SetBounds(20, 60, 200, 21);

@@ -108,7 +108,7 @@ TEST_F(UserKeysTest, TextTypedIntoTheDetailDropDownLandsWholeAfterAnyEarlierUse)
        }},
   };
   // What the user types over the selected text into the closed control, or (a capital with Shift held) into
-  // the open list; the completion adds the caption's tail to it.
+  // the open list; the completion makes it the caption it begins, in the caption's own letter case.
   for (const bool inOpenList : {false, true}) {
     const std::string typed = inOpenList ? "Gam" : "gam";
     for (const EarlierUse& earlier : uses) {
@@ -131,7 +131,7 @@ TEST_F(UserKeysTest, TextTypedIntoTheDetailDropDownLandsWholeAfterAnyEarlierUse)
         keys().Pause(550);
       }
       keys().Type(typed);
-      EXPECT_EQ(detail->Text(), typed + "ma") << "completed from what was typed";
+      EXPECT_EQ(detail->Text(), "Gamma") << "completed from what was typed";
       EXPECT_EQ(detail->ItemIndex(), 3);
       if (inOpenList) {
         EXPECT_EQ(detail->Selector()->ItemIndex(), 3) << "the open list's row follows the text";
@@ -141,7 +141,7 @@ TEST_F(UserKeysTest, TextTypedIntoTheDetailDropDownLandsWholeAfterAnyEarlierUse)
         keys().Press(VK_TAB);
         EXPECT_EQ(GetFocus(), other_->Handle());
       }
-      EXPECT_EQ(detail->Text(), typed + "ma");
+      EXPECT_EQ(detail->Text(), "Gamma");
       EXPECT_EQ(detail->ItemIndex(), 3);
       EXPECT_GT(changes, 0);
     }

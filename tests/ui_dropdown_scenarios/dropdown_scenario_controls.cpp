@@ -331,6 +331,14 @@ std::string EntryText(TCustomVxGridDropDown* list, int index) {
 
 }  // namespace
 
+std::vector<std::string> ValueTexts(const ScenarioControl& control) {
+  auto* list = dynamic_cast<TCustomVxGridDropDown*>(control.dropDown);
+  if (list == nullptr || list->UseItems() || list->LookupColumn() < 0) return EntryTexts(control);
+  std::vector<std::string> texts;
+  for (int entry = 0; entry < GridEntries(list); ++entry) texts.push_back(EntryText(list, entry));
+  return texts;
+}
+
 std::string ValueASortKeeps(const ScenarioControl& control) {
   auto* list = dynamic_cast<TCustomVxGridDropDown*>(control.dropDown);
   if (list == nullptr || list->UseItems() || list->ItemIndex() < 0) return ValueOf(control);

@@ -38,6 +38,11 @@ std::string ChosenEntryText(const ScenarioControl& control, int index);
 // drop-down over its items); none for the other controls.
 std::vector<std::string> EntryTexts(const ScenarioControl& control);
 
+// The lookup text of every entry a list drop-down's value may name, in the order of the value's numbers:
+// EntryTexts, and for a grid drop-down over the program's rows the text of each data row (one a narrowing hides
+// included), which another row may share.
+std::vector<std::string> ValueTexts(const ScenarioControl& control);
+
 // The control's own value beside its text, as a text to compare: the chosen item, the colour with its item, the
 // track bar's position, the time, the memo's lines; empty for the controls whose value is their text.
 std::string ValueOf(const ScenarioControl& control);

@@ -762,9 +762,10 @@ class Run {
 
   // The chosen entry of a closed list drop-down is the one its text names (but beside a text the program wrote,
   // which leaves the value as the program set it); after the user's typing the value follows the text: the
-  // entry the text names, none when it names none.
+  // entry the text names, none when it names none. Told by the value's own entry (its row, over the program's
+  // rows), not by the first entry of the text: two rows may share one.
   void ValueNamesTheText(std::ostringstream& problem) {
-    const std::vector<std::string> entries = EntryTexts(made_);
+    const std::vector<std::string> entries = ValueTexts(made_);
     if (entries.empty() || programTexts_.count(window_->Text()) > 0) return;
     const int chosen = ChosenItem(made_);
     const std::string text = window_->Text();
@@ -774,13 +775,13 @@ class Run {
               << "\" while the text is \"" << text << "\"";
       return;
     }
-    if (!std::exchange(typedClosed_, false) || thrown_ != thrownBefore_) return;
-    int named = -1;
-    for (size_t i = 0; i < entries.size() && named < 0; ++i) {
-      if (Upper(entries[i]) == Upper(text)) named = static_cast<int>(i);
+    if (!std::exchange(typedClosed_, false) || thrown_ != thrownBefore_ || chosen >= 0) return;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (Upper(entries[i]) == Upper(text)) {
+        problem << "the user's typing left the text \"" << text << "\" with no value, not " << i;
+        return;
+      }
     }
-    if (chosen != named)
-      problem << "the user's typing left the text \"" << text << "\" with the value " << chosen << ", not " << named;
   }
 
   static std::string Upper(std::string text) {

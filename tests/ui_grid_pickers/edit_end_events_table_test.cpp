@@ -598,10 +598,10 @@ TEST_F(EditEndEventsTest, EachKindWritingBackItsOwnFormLeftEachWayTellsTheTextTh
   }
 }
 
-// Page Up and Page Down leave a closed drop-down editor from inside its own key handling, and an open one whose
-// list leaves them to it closes its list and leaves the same way (others page through their list): a value the
-// check refuses there is refused as on Enter. The check hears it once, the edit goes on on the same cell (whose
-// text stays), nothing is told as changed, and Escape then leaves the cell as it was.
+// Page Up and Page Down leave a closed drop-down editor from inside its own key handling; with its list open they
+// are the list's (they page it, or do nothing in a pop-up without a list) and check nothing: a value the check
+// refuses as the closed editor is left is refused as on Enter. The check hears it once, the edit goes on on the
+// same cell (whose text stays), nothing is told as changed, and Escape then leaves the cell as it was.
 TEST_F(EditEndEventsTest, APageKeyOnADropDownWhoseValueTheCheckRefusesKeepsTheEditOnItsCell) {
   UseImages();
   std::vector<std::string> checked;

@@ -339,36 +339,42 @@ TEST_F(GridDropDownTest, AHeaderClickSortsTheListAndKeepsTheCurrentItemsRow) {
 }
 
 // Without items a sort moves the program's rows, a header click's or the one each opening takes again: the
-// value's row is current again where it went, the value counts it there, and a new number is told once.
+// value's row is current again where it went, the value counts it there, and a new number is told once. The
+// list closed either way keeps that row: a cancel gives back the row the list opened on, where the sort took it.
 TEST_F(GridDropDownTest, ASortOfTheProgramsRowsKeepsTheValuesRow) {
   // Cherry, Apple, Banana and Date stand at 2, 0, 1 and 3 once sorted.
   const int sortedAt[] = {2, 0, 1, 3};
   for (const bool byOpening : {false, true}) {
-    for (int value = 0; value < 4; ++value) {
-      auto* list = MakeProgramList();
-      list->SetSorting(gsSingleColumn);
-      list->SetItemIndex(value);
-      const std::string text = list->Text();
-      SCOPED_TRACE(text + (byOpening ? ", sorted as the list opens" : ", sorted by a header click"));
-      TVxColGrid* grid = list->GetGrid();
-      if (byOpening) grid->SortSettings()->Column = 0;
-      std::vector<Value> told;
-      list->OnChange = [&told, list](fw::TObject*) { told.push_back(ValueOf(list)); };
-      ASSERT_TRUE(OpenList(list));
-      if (!byOpening) {
-        const fw::TRect header = grid->CellRect(0, 0);
-        const LPARAM at = MAKELPARAM((header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2);
-        SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, at);
+    for (const bool cancel : {false, true}) {
+      for (int value = 0; value < 4; ++value) {
+        auto* list = MakeProgramList();
+        list->SetSorting(gsSingleColumn);
+        list->SetItemIndex(value);
+        const std::string text = list->Text();
+        SCOPED_TRACE(text + (byOpening ? ", sorted as the list opens" : ", sorted by a header click") +
+                     (cancel ? ", cancelled" : ", accepted"));
+        TVxColGrid* grid = list->GetGrid();
+        if (byOpening) grid->SortSettings()->Column = 0;
+        std::vector<Value> told;
+        list->OnChange = [&told, list](fw::TObject*) { told.push_back(ValueOf(list)); };
+        ASSERT_TRUE(OpenList(list));
+        if (!byOpening) {
+          const fw::TRect header = grid->CellRect(0, 0);
+          const LPARAM at = MAKELPARAM((header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2);
+          SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+          SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, at);
+        }
+        ASSERT_EQ(Column0(grid), (Strings{"Apple", "Banana", "Cherry", "Date"}));
+        EXPECT_EQ(ValueOf(list), (Value{text, sortedAt[value]}));
+        EXPECT_EQ(grid->Cells(0, grid->Row()), text);
+        EXPECT_EQ(told, sortedAt[value] == value ? std::vector<Value>{} : std::vector<Value>{ValueOf(list)});
+        told.clear();
+        list->CloseUp(cancel);
+        EXPECT_EQ(ValueOf(list), (Value{text, sortedAt[value]}));
+        EXPECT_TRUE(told.empty()) << "the closing changed nothing";
+        list->OnChange = nullptr;
+        list->Free();
       }
-      ASSERT_EQ(Column0(grid), (Strings{"Apple", "Banana", "Cherry", "Date"}));
-      EXPECT_EQ(ValueOf(list), (Value{text, sortedAt[value]}));
-      EXPECT_EQ(grid->Cells(0, grid->Row()), text);
-      EXPECT_EQ(told, sortedAt[value] == value ? std::vector<Value>{} : std::vector<Value>{ValueOf(list)});
-      list->CloseUp(false);
-      EXPECT_EQ(ValueOf(list), (Value{text, sortedAt[value]}));
-      list->OnChange = nullptr;
-      list->Free();
     }
   }
 }

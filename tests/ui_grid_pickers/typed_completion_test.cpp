@@ -32,9 +32,8 @@ TEST_F(TypedCompletionTest, TypingCompletesOnlyWhileTheCompletionIsOn) {
       {TypedKind::MultiColumn, "ban", {"Banana", 2}},
       {TypedKind::MultiColumn, "BAN", {"Banana", 2}},
       {TypedKind::MultiColumn, "e", {"e", -1}},
-      // The detail list keeps the typed characters before the completed rest.
-      {TypedKind::Detail, "ban", {"banana", 2}},
-      {TypedKind::Detail, "BAN", {"BANana", 2}},
+      {TypedKind::Detail, "ban", {"Banana", 2}},
+      {TypedKind::Detail, "BAN", {"Banana", 2}},
       {TypedKind::Detail, "e", {"e", -1}},
       {TypedKind::GridItems, "ban", {"Banana", 2}},
       {TypedKind::GridItems, "BAN", {"Banana", 2}},

@@ -207,7 +207,9 @@ void TVxDetailDropDown::CompleteText() {
     for (int i = 0; i < items_->Count(); ++i) {
       const std::string& caption = items_->Items(i)->Caption();
       if (Upper(caption).rfind(prefix, 0) != 0) continue;
-      std::string completed = text.substr(0, prefix.size()) + caption.substr(std::min(prefix.size(), caption.size()));
+      // The caption's own text, the typed part in its letter case: the text names the item it completed to
+      // (captions are told apart by their case), and the key's release finds nothing left to write.
+      std::string completed = caption;
       if (completed.size() > kMaxCompletedText) completed.resize(kMaxCompletedText);
       itemIndex_ = i;
       const FlagScope completing(completing_);

@@ -10,6 +10,7 @@ namespace {
 TDropDownEditorCreator creators[kDropDownEditorKinds] = {};
 TEmbeddedGridAccessor embeddedGridAccessor = nullptr;
 TDropDownUpdateEnd vxGridUpdateEnd = nullptr;
+TDropDownTextFill vxGridTextFill = nullptr;
 
 int SlotOf(TDropDownEditorKind kind) {
   const int slot = static_cast<int>(kind);
@@ -40,5 +41,9 @@ void KeepEmbeddedHeaderRowFixed(TVxCustomDropDown* editor) {
 void SetVxGridUpdateEnd(TDropDownUpdateEnd updateEnd) { vxGridUpdateEnd = updateEnd; }
 
 TDropDownUpdateEnd VxGridUpdateEnd() { return vxGridUpdateEnd; }
+
+void SetVxGridTextFill(TDropDownTextFill fill) { vxGridTextFill = fill; }
+
+TDropDownTextFill VxGridTextFill() { return vxGridTextFill; }
 
 }  // namespace ui

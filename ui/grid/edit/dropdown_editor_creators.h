@@ -6,6 +6,8 @@
 // getter returns nothing and cells of that kind are not edited.
 //
 // The table is process-wide and written only from the main thread, before or between edits.
+#include <string>
+
 namespace fw {
 class TWinControl;
 }
@@ -46,5 +48,12 @@ void KeepEmbeddedHeaderRowFixed(TVxCustomDropDown* editor);
 using TDropDownUpdateEnd = void (*)(TVxCustomDropDown* editor);
 void SetVxGridUpdateEnd(TDropDownUpdateEnd updateEnd);
 TDropDownUpdateEnd VxGridUpdateEnd();
+
+// The grid drop-down takes a cell's text as the editor opens: the row the text names becomes its value (the
+// first whose lookup text is the text, the first row for an empty text), then the text. The grid calls it
+// for an editor of kind VxGrid; null: the text alone is written.
+using TDropDownTextFill = void (*)(TVxCustomDropDown* editor, const std::string& text);
+void SetVxGridTextFill(TDropDownTextFill fill);
+TDropDownTextFill VxGridTextFill();
 
 }  // namespace ui

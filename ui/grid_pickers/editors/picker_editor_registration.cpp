@@ -1,5 +1,7 @@
 // The creators of the grid's nine drop-down cell editors, the embedded-grid accessor and the grid
 // drop-down's end of an update, registered with the grid.
+#include <string>
+
 #include "framework/classes/class_registry.h"
 #include "framework/rtl/object.h"
 #include "framework/startup/modules.h"
@@ -34,6 +36,13 @@ void EndVxGridUpdate(TVxCustomDropDown* editor) {
   if (auto* list = dynamic_cast<TCustomVxGridDropDown*>(editor)) list->EndUpdate();
 }
 
+void FillVxGrid(TVxCustomDropDown* editor, const std::string& text) {
+  if (auto* list = dynamic_cast<TCustomVxGridDropDown*>(editor)) {
+    list->SetItemIndex(text.empty() ? 0 : list->IndexOfLookup(text));
+  }
+  editor->SetText(text);
+}
+
 }  // namespace
 
 void RegisterGridPickerEditors() {
@@ -49,6 +58,7 @@ void RegisterGridPickerEditors() {
   SetDropDownEditorCreator(Kind::VxGrid, CreateEditor<TGridVxGridDropDown>);
   SetEmbeddedGridAccessor(EmbeddedGridOf);
   SetVxGridUpdateEnd(EndVxGridUpdate);
+  SetVxGridTextFill(FillVxGrid);
 }
 
 void RegisterGridPickerModules() {

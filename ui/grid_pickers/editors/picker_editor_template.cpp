@@ -58,17 +58,43 @@ void TGridPickerEditor<TBase>::WndProc(fw::TMessage& Message) {
 template <class TBase>
 void TGridPickerEditor<TBase>::HandleEditorMessage(fw::TMessage& Message) {
   // A drop-down whose edit takes no typing lets only Enter and Escape reach its key events; the other keys
-  // that leave the cell are handed to the key-down here, before the drop-down drops them.
-  if (Message.Msg == WM_KEYDOWN && host_ != nullptr && !this->EditorEnabled() && this->Enabled()) {
+  // that leave the cell are handed to the key-down here, before the drop-down drops them. The page keys are
+  // handed first in every editor: closed, they move the grid, not the value the cell is left with (a list
+  // drop-down would page its closed value first); open, they end the edit with what the list shows, and no
+  // list pages after its value was written back. The arrows of a closed drop-down are the grid's the same
+  // way (a list would step its closed value); those of an open one take the drop-down's own way.
+  if (Message.Msg == WM_KEYDOWN && host_ != nullptr && this->Enabled()) {
     WORD key = static_cast<WORD>(Message.WParam);
     const fw::TShiftState shift = fw::KeyboardShiftState();
-    if (key != VK_RETURN && key != VK_ESCAPE && IsNavigationKey(key, shift)) {
+    const bool pageKey = key == VK_PRIOR || key == VK_NEXT;
+    const bool arrowKey = key == VK_UP || key == VK_DOWN;
+    const bool handedFirst = !this->EditorEnabled() || pageKey || (arrowKey && !this->DroppedDown());
+    if (handedFirst && key != VK_RETURN && key != VK_ESCAPE && IsNavigationKey(key, shift)) {
       KeyDown(key, shift);
       if (key == 0) return;
       Message.WParam = key;
     }
   }
   TBase::WndProc(Message);
+}
+
+template <class TBase>
+bool TGridPickerEditor<TBase>::PopupPageKeyTaken(WORD& Key, fw::TShiftState Shift) {
+  if (host_ == nullptr || !this->DroppedDown() || (Key != VK_PRIOR && Key != VK_NEXT)) return false;
+  if (!IsNavigationKey(Key, Shift)) return false;
+  if (this->HandleAllocated()) SendMessageA(this->Handle(), WM_KEYDOWN, Key, 0);
+  Key = 0;
+  return true;
+}
+
+template <class TBase>
+void TGridPickerEditor<TBase>::DropDownFormKeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (!PopupPageKeyTaken(Key, Shift)) TBase::DropDownFormKeyDown(Key, Shift);
+}
+
+template <class TBase>
+void TGridPickerEditor<TBase>::DropDownControlKeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (!PopupPageKeyTaken(Key, Shift)) TBase::DropDownControlKeyDown(Key, Shift);
 }
 
 template <class TBase>
@@ -209,6 +235,8 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
       Key = 0;
       return;
     }
+    // The edit is over with the list's value; the page and arrow keys go no further (the grid stays on the
+    // cell, the hidden list pages nothing).
     if (Key == VK_PRIOR || Key == VK_NEXT || Key == VK_UP || Key == VK_DOWN) Key = 0;
   } else if (Key == VK_END || (Key == VK_DOWN && Shift.Contains(fw::ssAlt))) {
     TBase::KeyDown(Key, Shift);

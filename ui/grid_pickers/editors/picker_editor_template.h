@@ -14,12 +14,16 @@
 //     the key is consumed; an accepted one stays in the cell as the validation left it;
 //   - Tab, while the grid wants it: validated the same way; with goTabs the grid then moves to the next
 //     cell itself, without it the grid is sent a Tab;
-//   - with the list open the editor is hidden first, and the paging and arrow keys go no further; with it
-//     closed End and Alt+Down stay with the drop-down;
+//   - with the list open the editor is hidden first (the value it shows goes to the cell through the grid's
+//     write-back and check), and the page and arrow keys go no further: the current cell stays, and a page key
+//     pressed in the pop-up is taken before the pop-up's own control could page; with the list closed End and
+//     Alt+Down stay with the drop-down, and the page and arrow keys go to the grid before the drop-down could
+//     page or step its closed value;
 //   - the grid's editor navigation ends the edit and moves the current cell; with AdvanceOnEnter and
 //     AdvanceAutoEdit the new cell's editor opens.
 // The drop-downs whose edit takes no typing pass no key but Enter and Escape on to the key events; the
-// editor hands its other navigation keys to its key-down itself, so they leave the cell as well. The focus
+// editor hands its other navigation keys (and every editor its page keys and its closed arrow keys) to its
+// key-down itself, so they leave the cell as well. The focus
 // moving into the editor's own pop-up does not end the edit; any other loss of the focus does (the
 // write-back).
 //
@@ -56,6 +60,8 @@ class TGridPickerEditor : public TBase {
   void DoExit() override;
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyPress(char& Key) override;
+  void DropDownFormKeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void DropDownControlKeyDown(WORD& Key, fw::TShiftState Shift) override;
 
   // ---- the differences between the editors ----
   // The keys that leave the cell or move it (Alt+Down is never one: it opens the list).
@@ -75,6 +81,9 @@ class TGridPickerEditor : public TBase {
  private:
   // One message: the navigation keys an editor-disabled drop-down would drop, then the drop-down's handling.
   void HandleEditorMessage(fw::TMessage& Message);
+  // A page key pressed in the open pop-up is the editor's as it is in the edit: it ends the edit, and the
+  // pop-up's own control, hidden by then, does not page. True when the key was taken (it is no key then).
+  bool PopupPageKeyTaken(WORD& Key, fw::TShiftState Shift);
   // The cell takes the edit's text and the text is validated; false when it was refused (the value the
   // validation left is in the edit then, all selected or with the caret at its end, and repainted).
   bool TakeAndValidate(bool SelectRefused);

@@ -125,6 +125,20 @@ void TCustomVxGridDropDown::TakeEntry(int Entry, const std::string& EntryText) {
   });
 }
 
+int TCustomVxGridDropDown::IndexOfLookup(const std::string& S) const {
+  const int column = lookupColumn_.Index();
+  if (column < 0) return -1;
+  for (int entry = 0; entry < EntryCount(); ++entry) {
+    if (useItems_) {
+      const TDropDownItem* item = items_->Items(entry);
+      if (item->HasLine(column) && item->Line(column) == S) return entry;
+    } else if (EntryText(entry) == S) {
+      return entry;
+    }
+  }
+  return -1;
+}
+
 int TCustomVxGridDropDown::EntryCount() const {
   if (useItems_) return items_->Count();
   return grid_ != nullptr ? grid_->AllRowCount() - grid_->FixedRows() : 0;

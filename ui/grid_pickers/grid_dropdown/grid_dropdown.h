@@ -68,6 +68,8 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   // Without: ignored when equal to the current value or not below the grid's RowCount; the text is the
   // grid's cell (LookupColumn, Value + 1), empty for a negative value; without a grid only stored.
   void SetItemIndex(int Value);
+  // The first entry whose lookup text is S exactly (an item without the lookup line is none); -1 when none.
+  int IndexOfLookup(const std::string& S) const;
   // EndUpdate rebuilds the lookup list from the items; BeginUpdate does nothing.
   void BeginUpdate() {}
   void EndUpdate() { completion_.Rebuild(items_.get(), lookupColumn_.Index()); }
@@ -343,7 +345,8 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   // A pick: the entry becomes the value and its text the control's, also when it was the value already.
   void PickEntry(int Entry);
   // Around a sort of the program's rows (a header click's, the one each opening takes again): the value's shown
-  // row noted before it, and found again after it, the value then counting the row where the sort took it.
+  // row noted before it, and found again after it, the value then counting the row where the sort took it; so
+  // does the value the open list's cancel gives back.
   void NoteValueRowBeforeSort();
   void FindValueRowAfterSort();
 
@@ -381,10 +384,12 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   // value alone.
   bool headerSorting_ = false;
   // For the program's rows, at a sort's start: the value's shown row (-1 when none), its identity in the
-  // grid's row indices, and whether it was the current row.
+  // grid's row indices, and whether it was the current row; the identity of the row the open list's cancel
+  // gives back (-1 when none is shown).
   TDisplRow sortValueRow_{-1};
   std::int32_t sortValueIdentity_ = -1;
   bool sortValueCurrent_ = false;
+  std::int32_t sortOpeningIdentity_ = -1;
   bool caseSensitive_ = false;
   bool columnSizing_ = false;
   bool columnMoving_ = false;

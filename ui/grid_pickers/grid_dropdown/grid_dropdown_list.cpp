@@ -280,26 +280,32 @@ void TCustomVxGridDropDown::GridClickSort() {
 void TCustomVxGridDropDown::NoteValueRowBeforeSort() {
   sortValueRow_ = TDisplRow{-1};
   sortValueCurrent_ = false;
+  sortOpeningIdentity_ = -1;
   if (useItems_ || grid_ == nullptr) return;
   // The program's rows have no item links: the value's row is known again after the sort by its place in
   // the row indices, which the sort carries along with the rows.
   const TDisplRow row = RowOfEntry(itemIndex_);
-  if (!ShowsEntry(row)) return;
+  const TDisplRow openingRow = RowOfEntry(oldItemIndex_);
+  if (!ShowsEntry(row) && !ShowsEntry(openingRow)) return;
   if (grid_->RowIndexes()->Count() != grid_->RowCount()) grid_->InitRowIndexes();
+  if (ShowsEntry(openingRow)) sortOpeningIdentity_ = grid_->RowIndexes()->GetItem(openingRow.Index());
+  if (!ShowsEntry(row)) return;
   sortValueRow_ = row;
   sortValueIdentity_ = grid_->RowIndexes()->GetItem(row.Index());
   sortValueCurrent_ = row.Index() == grid_->Row();
 }
 
 void TCustomVxGridDropDown::FindValueRowAfterSort() {
-  if (useItems_ || grid_ == nullptr || sortValueRow_.Index() < 0) return;
+  if (useItems_ || grid_ == nullptr) return;
   TIntList* identities = grid_->RowIndexes();
   for (int r = grid_->FixedRows(); r < grid_->RowCount() && r < identities->Count(); ++r) {
-    if (identities->GetItem(r) != sortValueIdentity_) continue;
+    const std::int32_t identity = identities->GetItem(r);
+    // The value the cancel gives back is the row it was, where the sort took it, too.
+    if (sortOpeningIdentity_ >= 0 && identity == sortOpeningIdentity_) oldItemIndex_ = EntryOfRow(TDisplRow{r});
+    if (sortValueRow_.Index() < 0 || identity != sortValueIdentity_) continue;
     // The value counts its row where the sort took it; the text names the same row as before.
     itemIndex_ = EntryOfRow(TDisplRow{r});
     if (sortValueCurrent_) grid_->SetRow(r);
-    return;
   }
 }
 

@@ -1,6 +1,6 @@
 // edVxGridDropDown: the grid drop-down (a string grid that drops down under the cell's text), in the cell's
 // colour, its embedded grid's header row kept fixed; its lookup list rebuilt from the rows the program's
-// handler filled.
+// handler filled, on the row its lookup column names.
 #include <memory>
 #include <string>
 
@@ -24,7 +24,14 @@ class TVxGridDropDownKind : public TDropDownKind {
   void AfterProps(TVxCustomDropDown* editor) override {
     if (const TDropDownUpdateEnd updateEnd = VxGridUpdateEnd()) updateEnd(editor);
   }
-  void Fill(TVxCustomDropDown* editor, TDisplCol, const std::string& text) override { editor->SetText(text); }
+  // The list opens on the row of the cell's text, not on the row the editor last held.
+  void Fill(TVxCustomDropDown* editor, TDisplCol, const std::string& text) override {
+    if (const TDropDownTextFill fill = VxGridTextFill()) {
+      fill(editor, text);
+    } else {
+      editor->SetText(text);
+    }
+  }
 };
 
 }  // namespace
