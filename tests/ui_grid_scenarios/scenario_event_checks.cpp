@@ -116,6 +116,7 @@ void ChangeEventChecks::BeginStep(bool user, bool closing, bool usersChanges) {
   problem_.clear();
   if (grid_ == nullptr) return;
   rowsFound_ = grid_->RowCount();
+  allRowsFound_ = rowsFound_ + grid_->NumHiddenRows();
   keysFound_.clear();
   for (int row = 0; row < rowsFound_; ++row) keysFound_.push_back(grid_->GetRawCellText(*keyCol_, row));
   editorOpen_ = grid_->Editing();
@@ -245,6 +246,10 @@ void ChangeEventChecks::CellsChanged(int left, int top, int right, int bottom) {
   seenByCellsChanged_[*cell] = now;
 }
 
+bool ChangeEventChecks::RowsAsFound() const {
+  return grid_->RowCount() == rowsFound_ && grid_->RowCount() + grid_->NumHiddenRows() == allRowsFound_;
+}
+
 void ChangeEventChecks::BlockChanged(int left, int top, int right, int bottom) {
   const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
   bool changed = false;
@@ -253,7 +258,7 @@ void ChangeEventChecks::BlockChanged(int left, int top, int right, int bottom) {
   // stand as they were.
   const auto keyAt = [this](int row) {
     std::string key = grid_->GetRawCellText(*keyCol_, row);
-    if (key.empty() && grid_->RowCount() == rowsFound_) key = keysFound_[static_cast<std::size_t>(row)];
+    if (key.empty() && RowsAsFound()) key = keysFound_[static_cast<std::size_t>(row)];
     return key;
   };
   // Each cell named, and the base of the merged area it lies in (which holds the text the area shows).
@@ -288,7 +293,7 @@ void ChangeEventChecks::BlockChanged(int left, int top, int right, int bottom) {
   const std::optional<CellKey> edited = EditUnderWayCell();
   const bool aroundEdit =
       (edited && seenByBlock_.count(*edited) != 0) || (underWay_ && seenByBlock_.count(underWay_->first) != 0);
-  if (!usersChanges_ || changed || unknown || aroundEdit || grid_->RowCount() != rowsFound_ || !ColumnsAsFound() ||
+  if (!usersChanges_ || changed || unknown || aroundEdit || !RowsAsFound() || !ColumnsAsFound() ||
       grid_->Navigation()->AllowFmtClipboard()) {
     return;
   }

@@ -73,6 +73,9 @@ class ChangeEventChecks {
   // them, marked as such): the columns stand as the step found them while these are the same.
   std::vector<std::string> ColumnHeads(const std::optional<CellKey>& toggled = std::nullopt) const;
   bool ColumnsAsFound(const std::optional<CellKey>& toggled = std::nullopt) const;
+  // The rows stand as the step found them: as many shown, and as many in all (a row removed while a filter is
+  // off for a while leaves as many shown as before).
+  bool RowsAsFound() const;
   bool EditUnderWay() const;
   // The cell of the edit under way (its editor shown or its value waiting for its check); none without one.
   std::optional<CellKey> EditUnderWayCell() const;
@@ -94,6 +97,7 @@ class ChangeEventChecks {
   const std::string* footerKey_ = nullptr;
   const std::vector<int>* columnsFrom_ = nullptr;
   int rowsFound_ = 0;
+  int allRowsFound_ = 0;  // shown and hidden
   std::vector<std::string> keysFound_;  // by display row
   bool userStep_ = false;
   bool closingStep_ = false;
