@@ -126,6 +126,16 @@ T* As(TVxCustomDropDown* c) {
   return static_cast<T*>(c);
 }
 
+// A list drop-down's value is its ItemIndex.
+template <class T>
+int ItemIndexOf(TVxCustomDropDown* c) {
+  return As<T>(c)->ItemIndex();
+}
+template <class T>
+void SetItemIndexOf(TVxCustomDropDown* c, int i) {
+  As<T>(c)->SetItemIndex(i);
+}
+
 template <class List>
 List* Listed(PopupTest& t) {
   auto* list = t.MakeDropDown<List>();
@@ -139,8 +149,7 @@ List* Listed(PopupTest& t) {
 const std::vector<FormKind>& FormKinds() {
   static const std::vector<FormKind> kinds = {
       {"multi-column list", [](PopupTest& t) -> TVxCustomDropDown* { return Listed<TVxMultiColumnDropDown>(t); },
-       [](TVxCustomDropDown* c) { return As<TVxMultiColumnDropDown>(c)->ItemIndex(); },
-       [](TVxCustomDropDown* c, int i) { As<TVxMultiColumnDropDown>(c)->SetItemIndex(i); }, kEntries, Paging::Page,
+       ItemIndexOf<TVxMultiColumnDropDown>, SetItemIndexOf<TVxMultiColumnDropDown>, kEntries, Paging::Page,
        Paging::Page},
       {"detail list",
        [](PopupTest& t) -> TVxCustomDropDown* {
@@ -148,9 +157,7 @@ const std::vector<FormKind>& FormKinds() {
          for (int i = 0; i < kEntries; ++i) detail->Items()->Add()->SetCaption(Entry(i));
          return detail;
        },
-       [](TVxCustomDropDown* c) { return As<TVxDetailDropDown>(c)->ItemIndex(); },
-       [](TVxCustomDropDown* c, int i) { As<TVxDetailDropDown>(c)->SetItemIndex(i); }, kEntries, Paging::Page,
-       Paging::Page},
+       ItemIndexOf<TVxDetailDropDown>, SetItemIndexOf<TVxDetailDropDown>, kEntries, Paging::Page, Paging::Page},
       {"image list",
        [](PopupTest& t) -> TVxCustomDropDown* {
          auto* image = t.MakeDropDown<TVxImagePickerDropDown>();
@@ -162,8 +169,7 @@ const std::vector<FormKind>& FormKinds() {
          image->SetImages(Images(t.Form()));
          return image;
        },
-       [](TVxCustomDropDown* c) { return As<TVxImagePickerDropDown>(c)->ItemIndex(); },
-       [](TVxCustomDropDown* c, int i) { As<TVxImagePickerDropDown>(c)->SetItemIndex(i); }, kEntries, Paging::Page,
+       ItemIndexOf<TVxImagePickerDropDown>, SetItemIndexOf<TVxImagePickerDropDown>, kEntries, Paging::Page,
        Paging::Page},
       {"colour list",
        [](PopupTest& t) -> TVxCustomDropDown* {
@@ -175,13 +181,11 @@ const std::vector<FormKind>& FormKinds() {
          }
          return colour;
        },
-       [](TVxCustomDropDown* c) { return As<TVxColorPickerDropDown>(c)->ItemIndex(); },
-       [](TVxCustomDropDown* c, int i) { As<TVxColorPickerDropDown>(c)->SetItemIndex(i); }, kEntries, Paging::Page,
+       ItemIndexOf<TVxColorPickerDropDown>,
+       SetItemIndexOf<TVxColorPickerDropDown>, kEntries, Paging::Page,
        Paging::Page, false},
       {"grid drop-down", [](PopupTest& t) -> TVxCustomDropDown* { return Listed<TVxGridDropDown>(t); },
-       [](TVxCustomDropDown* c) { return As<TVxGridDropDown>(c)->ItemIndex(); },
-       [](TVxCustomDropDown* c, int i) { As<TVxGridDropDown>(c)->SetItemIndex(i); }, kEntries, Paging::Page,
-       Paging::Page},
+       ItemIndexOf<TVxGridDropDown>, SetItemIndexOf<TVxGridDropDown>, kEntries, Paging::Page, Paging::Page},
       {"grid drop-down over the program's rows",
        [](PopupTest& t) -> TVxCustomDropDown* {
          auto* list = t.MakeDropDown<TVxGridDropDown>();
@@ -193,9 +197,7 @@ const std::vector<FormKind>& FormKinds() {
          for (int i = 0; i < kEntries; ++i) grid->SetCells(0, i + 1, Entry(i));
          return list;
        },
-       [](TVxCustomDropDown* c) { return As<TVxGridDropDown>(c)->ItemIndex(); },
-       [](TVxCustomDropDown* c, int i) { As<TVxGridDropDown>(c)->SetItemIndex(i); }, kEntries, Paging::Page,
-       Paging::Page},
+       ItemIndexOf<TVxGridDropDown>, SetItemIndexOf<TVxGridDropDown>, kEntries, Paging::Page, Paging::Page},
       {"time picker",
        [](PopupTest& t) -> TVxCustomDropDown* {
          auto* time = t.MakeDropDown<TVxTimePickerDropDown>();
