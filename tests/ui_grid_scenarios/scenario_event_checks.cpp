@@ -358,6 +358,13 @@ void ChangeEventChecks::ProgramWrote(int realCol, int row, const std::string& te
   if (row < 0 || row >= grid_->RowCount()) return;
   const fw::TPoint base = grid_->BaseCellOf(realCol, row);
   if (const std::optional<CellKey> cell = KeyOfCell(base.X, base.Y)) programWrote_[*cell] = text;
+  // A write into the first row changes its heads and moves no column: the heads found take it, so that the step
+  // after it is not taken for a rearrangement (which forgets the text an edit under way opened on).
+  if (base.Y != 0 || heads_.size() != static_cast<std::size_t>(grid_->ColCount() + grid_->NumHiddenColumns())) return;
+  const std::vector<std::string> heads = ColumnHeads();
+  for (std::size_t col = 0; col < heads.size(); ++col) {
+    if (grid_->BaseCellOf(static_cast<int>(col), 0).X == base.X) heads_[col] = heads[col];
+  }
 }
 
 void ChangeEventChecks::EditChanged(const std::string& text) {
