@@ -52,12 +52,20 @@ void TInplaceEdit::UpdateContents() {
   updating_ = false;
   SelectAll();
   SetModified(false);
+  ForgetUndo();
   if (raised) std::rethrow_exception(raised);
 }
 
 void TInplaceEdit::ShowCellsText(const std::string& text) {
   const ValueScope<bool> filling(updating_, true);
   SetText(text);
+  ForgetUndo();
+}
+
+// The window is one for every edit: its undo reaches back no further than the text this edit opened on (a text
+// the window showed already is not set again, which would have emptied it).
+void TInplaceEdit::ForgetUndo() {
+  if (HandleAllocated()) SendMessageA(Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
 }
 
 void TInplaceEdit::Change() {

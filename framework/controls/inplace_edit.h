@@ -45,6 +45,7 @@ class TInplaceEdit : public TCustomMaskEdit {
   void ShowCellsText(const std::string& text);
 
  private:
+  void ForgetUndo();
   // Whether the key belongs to the grid rather than to the text.
   bool ForGrid(WORD key, TShiftState shift);
 
