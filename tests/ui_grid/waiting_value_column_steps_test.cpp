@@ -56,6 +56,9 @@ std::vector<WaitingColumnStep> WaitingColumnSteps() {
        kWaitingRow, true},
       {"a column inserted before it", nothing, [](TVxStringGrid& g) { g.InsertCols(1, 1); }, kWaitingTypedCol + 1,
        kWaitingRow, false},
+      // The current cell stays at its shown place, where the inserted column comes.
+      {"a column inserted just before it, a column before that hidden", [](TVxStringGrid& g) { g.HideColumn(1); },
+       [](TVxStringGrid& g) { g.InsertCols(kWaitingTypedCol, 1); }, kWaitingTypedCol + 1, kWaitingRow, false},
       {"its row moved down", nothing, [](TVxStringGrid& g) { g.MoveRow(kWaitingRow, 4); }, kWaitingTypedCol, 4, false},
       {"rows inserted above it", nothing, [](TVxStringGrid& g) { g.InsertRows(1, 2); }, kWaitingTypedCol, kWaitingRow,
        true},
@@ -223,6 +226,33 @@ TEST_F(WaitingValueColumnStepsTest, TheWaitingValueIsCheckedAndToldInTheCellType
       EXPECT_EQ(Cells(), expected);
       EXPECT_FALSE(grid_->EditPart().ValidatePending());
     }
+  }
+}
+
+// Escape on the grid while the value waits puts back, into the cell typed in, the text it held before the edit,
+// or leaves the value waiting where the current cell is another one now: it never writes another cell.
+TEST_F(WaitingValueColumnStepsTest, EscapeOnTheGridWritesNoCellButTheOneTypedIn) {
+  for (const WaitingColumnStep& step : WaitingColumnSteps()) {
+    SCOPED_TRACE(step.name);
+    ASSERT_NO_FATAL_FAILURE(Reset(step, "9"));
+    step.step(*grid_);
+    std::vector<std::vector<std::string>> expected = Cells();
+
+    ASSERT_NO_FATAL_FAILURE(TypeAndLeaveWaiting(step));
+    ASSERT_NO_FATAL_FAILURE(RunStep(step));
+    grid_->SetFocus();
+    Keys().Settle();
+    Keys().Press(VK_ESCAPE);
+    Keys().Settle();
+
+    // A step that checks the value itself leaves none waiting: Escape then changes nothing.
+    std::vector<std::vector<std::string>> cells = Cells();
+    if (!step.cellGoes && !step.checksTheValue) {
+      const std::string typedCell = cells[static_cast<size_t>(step.toldRow)][static_cast<size_t>(step.toldCol)];
+      EXPECT_TRUE(typedCell == "9" || typedCell == "c3r2") << typedCell;
+      cells[static_cast<size_t>(step.toldRow)][static_cast<size_t>(step.toldCol)] = "9";
+    }
+    EXPECT_EQ(cells, expected);
   }
 }
 

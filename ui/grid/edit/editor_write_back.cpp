@@ -43,14 +43,23 @@ void TGridEditing::StoreCellEditorValue(TRealCell cell) {
 }
 
 void TGridEditing::RestoreEditOriginal() {
-  const int realCol = q.GetRealCol();
   // The value belongs to the cell it was read from: once the current cell is another one (a program's move, a
-  // filter or a removal that put another row under it), putting it back would overwrite that cell.
-  const fw::TPoint base = q.BaseCellOf(realCol, q.Row());
-  const auto readFrom = [this](int col, int row) {
-    return valueBeforeEditCol_ == TRealCol{col} && valueBeforeEditRow_ == q.RealOf(TDisplRow{row});
-  };
-  if (!readFrom(realCol, q.Row()) && !readFrom(base.X, base.Y)) return;
+  // filter, a removal or an insertion that put another cell under it), putting it back would overwrite that cell.
+  // While an edit is under way that is the edit's cell, which the cell store follows through every move of rows
+  // and columns (an edit whose cell left the store has none); else the current cell it was read from on arrival.
+  const TRealCell current = q.CurrentRealCell();
+  if (Editing() || ValidatePending()) {
+    const TRealCell edited = EditedCell();
+    if (edited.Col.Index() < 0 || edited.Row.Index() < 0) return;
+    if (!(q.BaseCellOf(edited.Col, edited.Row) == q.BaseCellOf(current.Col, current.Row))) return;
+  } else {
+    const TRealCell base = q.BaseCellOf(current.Col, current.Row);
+    const auto readFrom = [this](TRealCell cell) {
+      return valueBeforeEditCol_ == cell.Col && valueBeforeEditRow_ == q.RealOf(cell.Row);
+    };
+    if (!readFrom(current) && !readFrom(base)) return;
+  }
+  const int realCol = current.Col.Index();
   // An editor still open shows the value put back: no change of the user's.
   const FlagScope quiet = EditorLoadRun();
   const fw::PairedScope own = OwnWriteRun();
