@@ -65,6 +65,10 @@ TEST(GridCellStoreTest, RowOperationsMoveTheCellsBeforeTheLimitAndLeaveTheRestIn
       {"move a row", [](TGridCellStore& s) { s.MoveRow(3, 0); }, "r3/;r0/;r1/tail1;r2/tail2;/;", {3, 0, 1, 2}},
       {"rotate", [](TGridCellStore& s) { s.RotateRows(0, 2, 4, kLimit); }, "r2/;r3/tail1;r0/tail2;r1/;/;",
        {2, 3, 0, 1}},
+      {"move rows down onto others", [](TGridCellStore& s) { s.MoveRowsOnto(1, 2, 3, kLimit); },
+       "r0/;/tail1;/tail2;r1/;r2/;", {0, -1, -1, 1}},
+      {"move rows one up onto the row above", [](TGridCellStore& s) { s.MoveRowsOnto(2, 2, 1, kLimit); },
+       "r0/;r2/tail1;r3/tail2;/;/;", {0, 2, 3, -1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -315,6 +319,11 @@ TEST(GridCellStoreTest, TheFollowedCellGoesWhereItsTextGoes) {
       {"take its row out", [](TGridCellStore& s) { s.TakeRow(1, kLimit); }},
       {"take another row out and put it over it", [](TGridCellStore& s) { s.PutRow(1, s.TakeRow(2, kLimit), kLimit); }},
       {"take another row out and put it back", [](TGridCellStore& s) { s.PutRow(2, s.TakeRow(2, kLimit), kLimit); }},
+      {"move its row down onto others", [](TGridCellStore& s) { s.MoveRowsOnto(0, 2, 2, kLimit); }},
+      {"move rows up onto it", [](TGridCellStore& s) { s.MoveRowsOnto(2, 2, 0, kLimit); }},
+      {"move its row one down with the next", [](TGridCellStore& s) { s.MoveRowsOnto(1, 2, 2, kLimit); }},
+      {"move its row one up with the next", [](TGridCellStore& s) { s.MoveRowsOnto(1, 2, 0, kLimit); }},
+      {"move whole rows below it up", [](TGridCellStore& s) { s.MoveRowsOnto(3, 1, 2, 100); }},
   };
   constexpr const char* kMark = "followed";
   // Before the limit (the row operations move it) and beyond it (they leave it in its row).
