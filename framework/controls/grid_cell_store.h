@@ -74,6 +74,11 @@ class TGridCellStore {
   // operations that take a row or column limit move it only where they move its cell.
   void Follow(TGridCoord cell) { followed_ = cell; }
   TGridCoord Followed() const { return followed_; }
+  // One row the store follows the same way, apart from the cell (the row a sort keeps current): it goes where
+  // the row operations take the cells of its first columns, and no longer names a row (-1) once one of them
+  // takes those out; a column operation leaves it in its row.
+  void FollowRow(int row) { followedRow_ = row; }
+  int FollowedRow() const { return followedRow_; }
 
   // Row (column) from takes place to; the rows between shift by one towards from.
   void MoveRow(int from, int to);
@@ -184,14 +189,17 @@ class TGridCellStore {
   std::function<void()> watch_;
   bool watchArmed_ = false;
   TGridCoord followed_{-1, -1};
-  // The followed cell's place once a row operation on the cells before colLimit moved it: place(row) is
-  // where that row's cells go, -1 where they leave the store. The followed cell beyond the limit stays.
+  int followedRow_ = -1;
+  // The followed cell's and row's places once a row operation on the cells before colLimit moved them:
+  // place(row) is where that row's cells go, -1 where they leave the store. The followed cell beyond the
+  // limit stays; the followed row is its cells before it.
   template <class Place>
   void FollowRows(int colLimit, Place place) {
     if (followed_.Y >= 0 && followed_.X < colLimit) {
       const int row = place(followed_.Y);
       followed_ = row < 0 ? TGridCoord{-1, -1} : TGridCoord{followed_.X, row};
     }
+    if (followedRow_ >= 0 && colLimit > 0) followedRow_ = std::max(place(followedRow_), -1);
   }
   // The followed cell's place once an operation moved its column (or took it out: none).
   void FollowColumnTo(int col) { followed_ = col < 0 ? TGridCoord{-1, -1} : TGridCoord{col, followed_.Y}; }

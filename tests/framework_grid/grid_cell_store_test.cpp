@@ -287,7 +287,9 @@ TEST(GridCellStoreTest, ARowOfTextsWrittenAtOnceEndsAsTheTextsWrittenOneByOne) {
 
 
 // The followed cell goes wherever its cell's text goes: a mark written into it is looked for after each
-// operation, and the store must name the cell that holds it, or none where the operation took it out.
+// operation, and the store must name the cell that holds it, or none where the operation took it out. The
+// followed row, apart from it, goes wherever its cells before the limit go (its text in column 0 or its object
+// in column 1, whichever a column operation left), and names no row once both are gone.
 TEST(GridCellStoreTest, TheFollowedCellGoesWhereItsTextGoes) {
   struct Case {
     const char* name;
@@ -333,17 +335,25 @@ TEST(GridCellStoreTest, TheFollowedCellGoesWhereItsTextGoes) {
       Fixture f;
       f.store.SetText(followed.X, followed.Y, kMark);
       f.store.Follow(followed);
+      const std::string rowText = f.store.Text(0, 1);
+      f.store.FollowRow(1);
       c.operation(f.store);
       std::vector<TGridCoord> marked;
+      std::vector<int> rowsOfTheRow;
       for (int row = 0; row < 8; ++row) {
+        bool ofTheRow = false;
         for (int col = 0; col < 8; ++col) {
           if (f.store.Text(col, row) == kMark) marked.push_back(TGridCoord{col, row});
+          ofTheRow = ofTheRow || f.store.Text(col, row) == rowText || f.store.Object(col, row) == &f.objects[1];
         }
+        if (ofTheRow) rowsOfTheRow.push_back(row);
       }
       ASSERT_LE(marked.size(), 1u);
+      ASSERT_LE(rowsOfTheRow.size(), 1u);
       const TGridCoord expected = marked.empty() ? TGridCoord{-1, -1} : marked.front();
       EXPECT_EQ(f.store.Followed().X, expected.X);
       EXPECT_EQ(f.store.Followed().Y, expected.Y);
+      EXPECT_EQ(f.store.FollowedRow(), rowsOfTheRow.empty() ? -1 : rowsOfTheRow.front());
     }
   }
 }
