@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -11,6 +12,9 @@
 namespace fw {
 
 namespace {
+
+// The limit of the operations that move whole rows.
+constexpr int kEveryColumn = std::numeric_limits<int>::max();
 
 const std::string& NoText() {
   static const std::string empty;
@@ -249,7 +253,7 @@ void TGridCellStore::MoveRow(int from, int to) {
   Check(from);
   Check(to);
   if (from == to) return;
-  FollowRowTo(MovedPlace(followed_.Y, from, to));
+  FollowRows(kEveryColumn, [=](int row) { return MovedPlace(row, from, to); });
   ChangedAll();
   LineAt(std::max(from, to));
   const auto first = rows_.begin();
@@ -343,7 +347,7 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
 
 void TGridCellStore::DeleteRow(int row) {
   Check(row);
-  if (followed_.Y >= row) FollowRowTo(followed_.Y == row ? -1 : followed_.Y - 1);
+  FollowRows(kEveryColumn, [=](int at) { return at < row ? at : (at == row ? -1 : at - 1); });
   ChangedAll();
   if (static_cast<std::size_t>(row) < rows_.size()) rows_.erase(rows_.begin() + row);
 }
@@ -351,7 +355,7 @@ void TGridCellStore::DeleteRow(int row) {
 void TGridCellStore::DeleteRows(int row, int count) {
   Check(row);
   if (count <= 0) return;
-  if (followed_.Y >= row) FollowRowTo(followed_.Y < row + count ? -1 : followed_.Y - count);
+  FollowRows(kEveryColumn, [=](int at) { return at < row ? at : (at < row + count ? -1 : at - count); });
   ChangedAll();
   if (static_cast<std::size_t>(row) >= rows_.size()) return;
   const auto end = static_cast<std::size_t>(row) + static_cast<std::size_t>(count);
@@ -374,19 +378,19 @@ void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int c
   Check(first);
   const int count = static_cast<int>(order.size());
   if (count == 0) return;
-  std::vector<char> done(order.size(), 0);
-  const bool following = followed_.X < colLimit;
-  int followedTo = followed_.Y;
+  // done[k]: where row first + k goes, once the order named it.
+  std::vector<int> done(order.size(), -1);
   for (int place = first; const int source : order) {
     const int k = source - first;
-    if (k < 0 || k >= count || done[static_cast<std::size_t>(k)] != 0) {
+    if (k < 0 || k >= count || done[static_cast<std::size_t>(k)] >= 0) {
       RaiseIndexError(source);
     }
-    done[static_cast<std::size_t>(k)] = 1;
-    if (source == followed_.Y && following) followedTo = place;
+    done[static_cast<std::size_t>(k)] = place;
     ++place;
   }
-  FollowRowTo(followedTo);
+  FollowRows(colLimit, [&](int row) {
+    return row >= first && row < first + count ? done[static_cast<std::size_t>(row - first)] : row;
+  });
   ChangedAll();
   LineAt(first + count - 1);
   Line* lines = rows_.data() + first;
@@ -421,7 +425,7 @@ void TGridCellStore::RotateRows(int first, int middle, int end, int colLimit) {
     PermuteRows(first, order, colLimit);
     return;
   }
-  FollowRowTo(TurnedPlace(followed_.Y, first, middle, end));
+  FollowRows(kEveryColumn, [=](int row) { return TurnedPlace(row, first, middle, end); });
   ChangedAll();
   LineAt(end - 1);
   const auto begin = rows_.begin();
@@ -439,11 +443,7 @@ void TGridCellStore::ExchangeRows(int row1, int row2, int colLimit) {
   Check(row1);
   Check(row2);
   if (row1 == row2) return;
-  if (FollowsRowOf(row1, colLimit)) {
-    FollowRowTo(row2);
-  } else if (FollowsRowOf(row2, colLimit)) {
-    FollowRowTo(row1);
-  }
+  FollowExchange(row1, row2, colLimit);
   ChangedAll();
   LineAt(std::max(row1, row2));
   Line& line1 = rows_[static_cast<std::size_t>(row1)];
@@ -463,7 +463,7 @@ void TGridCellStore::CopyRow(int from, int to, int colLimit) {
   Check(from);
   Check(to);
   if (from == to) return;
-  if (FollowsRowOf(to, colLimit)) FollowRowTo(-1);
+  FollowTakenOut(to, colLimit);
   const Line* source = FindLine(from);
   if ((source == nullptr || source->empty()) && FindLine(to) == nullptr) return;
   ChangedAll();
@@ -480,9 +480,32 @@ void TGridCellStore::CopyRow(int from, int to, int colLimit) {
   target.insert(target.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
 }
 
+void TGridCellStore::MoveRowsOnto(int from, int count, int to, int colLimit) {
+  Check(from);
+  Check(to);
+  if (count <= 0 || from == to) return;
+  FollowRows(colLimit, [=](int row) {
+    if (row >= from && row < from + count) return row - from + to;
+    return row >= to && row < to + count ? -1 : row;
+  });
+  ChangedAll();
+  LineAt(std::max(from, to) + count - 1);
+  // Going down, the last row moves first; going up, the first: a row that is written over has moved already.
+  for (int k = 0; k < count; ++k) {
+    const int i = to > from ? count - 1 - k : k;
+    Line& source = rows_[static_cast<std::size_t>(from + i)];
+    Line& target = rows_[static_cast<std::size_t>(to + i)];
+    Line targetTail = SplitTail(target, colLimit);
+    Line sourceTail = SplitTail(source, colLimit);
+    target = std::move(source);
+    target.insert(target.end(), std::make_move_iterator(targetTail.begin()), std::make_move_iterator(targetTail.end()));
+    source = std::move(sourceTail);
+  }
+}
+
 void TGridCellStore::EmptyRow(int row, int colLimit) {
   Check(row);
-  if (FollowsRowOf(row, colLimit)) FollowRowTo(-1);
+  FollowTakenOut(row, colLimit);
   if (static_cast<std::size_t>(row) >= rows_.size()) return;
   Line& line = rows_[static_cast<std::size_t>(row)];
   const auto end = LowerBound(line, colLimit);
@@ -493,7 +516,7 @@ void TGridCellStore::EmptyRow(int row, int colLimit) {
 
 TGridCellStore::TRowCells TGridCellStore::TakeRow(int row, int colLimit) {
   Check(row);
-  if (FollowsRowOf(row, colLimit)) FollowRowTo(-1);
+  FollowTakenOut(row, colLimit);
   if (static_cast<std::size_t>(row) >= rows_.size()) return TRowCells();
   ChangedAll();
   Line& line = rows_[static_cast<std::size_t>(row)];
@@ -505,7 +528,7 @@ TGridCellStore::TRowCells TGridCellStore::TakeRow(int row, int colLimit) {
 
 void TGridCellStore::PutRow(int row, TRowCells cells, int colLimit) {
   Check(row);
-  if (FollowsRowOf(row, colLimit)) FollowRowTo(-1);
+  FollowTakenOut(row, colLimit);
   ChangedAll();
   Line& line = LineAt(row);
   Line tail = SplitTail(line, colLimit);

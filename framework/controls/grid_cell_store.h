@@ -74,6 +74,11 @@ class TGridCellStore {
   // operations that take a row or column limit move it only where they move its cell.
   void Follow(TGridCoord cell) { followed_ = cell; }
   TGridCoord Followed() const { return followed_; }
+  // One row the store follows the same way, apart from the cell (the row a sort keeps current): it goes where
+  // the row operations take the cells of its first columns, and no longer names a row (-1) once one of them
+  // takes those out; a column operation leaves it in its row.
+  void FollowRow(int row) { followedRow_ = row; }
+  int FollowedRow() const { return followedRow_; }
 
   // Row (column) from takes place to; the rows between shift by one towards from.
   void MoveRow(int from, int to);
@@ -107,6 +112,9 @@ class TGridCellStore {
   void ExchangeRows(int row1, int row2, int colLimit);
   // Row to gets copies of row from's texts and the same objects; row from is unchanged.
   void CopyRow(int from, int to, int colLimit);
+  // Rows from .. from + count - 1 move to to .. to + count - 1 and write over what those held (nothing is
+  // freed); a row they leave that none of them comes to is left empty.
+  void MoveRowsOnto(int from, int count, int to, int colLimit);
   // Every cell of the row is emptied: no text, no object (nothing is freed).
   void EmptyRow(int row, int colLimit);
   // The row's texts and objects, column 0 to colLimit - 1, taken out of the store (the row is left empty)
@@ -181,10 +189,27 @@ class TGridCellStore {
   std::function<void()> watch_;
   bool watchArmed_ = false;
   TGridCoord followed_{-1, -1};
-  // The followed cell's place once an operation moved its row or column (or took it out: none).
-  void FollowRowTo(int row) { followed_ = row < 0 ? TGridCoord{-1, -1} : TGridCoord{followed_.X, row}; }
+  int followedRow_ = -1;
+  // The followed cell's and row's places once a row operation on the cells before colLimit moved them:
+  // place(row) is where that row's cells go, -1 where they leave the store. The followed cell beyond the
+  // limit stays; the followed row is its cells before it.
+  template <class Place>
+  void FollowRows(int colLimit, Place place) {
+    if (followed_.Y >= 0 && followed_.X < colLimit) {
+      const int row = place(followed_.Y);
+      followed_ = row < 0 ? TGridCoord{-1, -1} : TGridCoord{followed_.X, row};
+    }
+    if (followedRow_ >= 0 && colLimit > 0) followedRow_ = std::max(place(followedRow_), -1);
+  }
+  // The followed cell's place once an operation moved its column (or took it out: none).
   void FollowColumnTo(int col) { followed_ = col < 0 ? TGridCoord{-1, -1} : TGridCoord{col, followed_.Y}; }
-  bool FollowsRowOf(int row, int colLimit) const { return followed_.Y == row && followed_.X < colLimit; }
+  // Follows row1 and row2 trading places, or the row taken out of the store.
+  void FollowExchange(int row1, int row2, int colLimit) {
+    FollowRows(colLimit, [=](int row) { return row == row1 ? row2 : (row == row2 ? row1 : row); });
+  }
+  void FollowTakenOut(int taken, int colLimit) {
+    FollowRows(colLimit, [=](int row) { return row == taken ? -1 : row; });
+  }
 };
 
 }  // namespace fw

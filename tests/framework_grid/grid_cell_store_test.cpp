@@ -65,6 +65,10 @@ TEST(GridCellStoreTest, RowOperationsMoveTheCellsBeforeTheLimitAndLeaveTheRestIn
       {"move a row", [](TGridCellStore& s) { s.MoveRow(3, 0); }, "r3/;r0/;r1/tail1;r2/tail2;/;", {3, 0, 1, 2}},
       {"rotate", [](TGridCellStore& s) { s.RotateRows(0, 2, 4, kLimit); }, "r2/;r3/tail1;r0/tail2;r1/;/;",
        {2, 3, 0, 1}},
+      {"move rows down onto others", [](TGridCellStore& s) { s.MoveRowsOnto(1, 2, 3, kLimit); },
+       "r0/;/tail1;/tail2;r1/;r2/;", {0, -1, -1, 1}},
+      {"move rows one up onto the row above", [](TGridCellStore& s) { s.MoveRowsOnto(2, 2, 1, kLimit); },
+       "r0/;r2/tail1;r3/tail2;/;/;", {0, 2, 3, -1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -283,7 +287,9 @@ TEST(GridCellStoreTest, ARowOfTextsWrittenAtOnceEndsAsTheTextsWrittenOneByOne) {
 
 
 // The followed cell goes wherever its cell's text goes: a mark written into it is looked for after each
-// operation, and the store must name the cell that holds it, or none where the operation took it out.
+// operation, and the store must name the cell that holds it, or none where the operation took it out. The
+// followed row, apart from it, goes wherever its cells before the limit go (its text in column 0 or its object
+// in column 1, whichever a column operation left), and names no row once both are gone.
 TEST(GridCellStoreTest, TheFollowedCellGoesWhereItsTextGoes) {
   struct Case {
     const char* name;
@@ -315,6 +321,11 @@ TEST(GridCellStoreTest, TheFollowedCellGoesWhereItsTextGoes) {
       {"take its row out", [](TGridCellStore& s) { s.TakeRow(1, kLimit); }},
       {"take another row out and put it over it", [](TGridCellStore& s) { s.PutRow(1, s.TakeRow(2, kLimit), kLimit); }},
       {"take another row out and put it back", [](TGridCellStore& s) { s.PutRow(2, s.TakeRow(2, kLimit), kLimit); }},
+      {"move its row down onto others", [](TGridCellStore& s) { s.MoveRowsOnto(0, 2, 2, kLimit); }},
+      {"move rows up onto it", [](TGridCellStore& s) { s.MoveRowsOnto(2, 2, 0, kLimit); }},
+      {"move its row one down with the next", [](TGridCellStore& s) { s.MoveRowsOnto(1, 2, 2, kLimit); }},
+      {"move its row one up with the next", [](TGridCellStore& s) { s.MoveRowsOnto(1, 2, 0, kLimit); }},
+      {"move whole rows below it up", [](TGridCellStore& s) { s.MoveRowsOnto(3, 1, 2, 100); }},
   };
   constexpr const char* kMark = "followed";
   // Before the limit (the row operations move it) and beyond it (they leave it in its row).
@@ -324,17 +335,25 @@ TEST(GridCellStoreTest, TheFollowedCellGoesWhereItsTextGoes) {
       Fixture f;
       f.store.SetText(followed.X, followed.Y, kMark);
       f.store.Follow(followed);
+      const std::string rowText = f.store.Text(0, 1);
+      f.store.FollowRow(1);
       c.operation(f.store);
       std::vector<TGridCoord> marked;
+      std::vector<int> rowsOfTheRow;
       for (int row = 0; row < 8; ++row) {
+        bool ofTheRow = false;
         for (int col = 0; col < 8; ++col) {
           if (f.store.Text(col, row) == kMark) marked.push_back(TGridCoord{col, row});
+          ofTheRow = ofTheRow || f.store.Text(col, row) == rowText || f.store.Object(col, row) == &f.objects[1];
         }
+        if (ofTheRow) rowsOfTheRow.push_back(row);
       }
       ASSERT_LE(marked.size(), 1u);
+      ASSERT_LE(rowsOfTheRow.size(), 1u);
       const TGridCoord expected = marked.empty() ? TGridCoord{-1, -1} : marked.front();
       EXPECT_EQ(f.store.Followed().X, expected.X);
       EXPECT_EQ(f.store.Followed().Y, expected.Y);
+      EXPECT_EQ(f.store.FollowedRow(), rowsOfTheRow.empty() ? -1 : rowsOfTheRow.front());
     }
   }
 }

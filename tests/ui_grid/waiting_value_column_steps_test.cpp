@@ -1,5 +1,6 @@
 // A value typed into a cell waits for its check: the program closed its editor and the check raised. The program
-// then shows, hides, moves, inserts or removes columns, or moves, inserts, removes, groups or hides rows. The value
+// then shows, hides, moves, inserts or removes columns, or moves, inserts, removes, groups or hides rows, or adds
+// rows above the footer row its row became. The value
 // stays the typed cell's: checked (by the step itself, Enter, a click on another cell, Escape, a program's step) the
 // check and the change name the cell typed in, wherever the step took it, and that cell holds the text. A step that
 // may take the cell away checks the value first; where that check raises too and the step goes on, a cell the step
@@ -60,6 +61,23 @@ std::vector<WaitingColumnStep> WaitingColumnSteps() {
       {"a column inserted just before it, a column before that hidden", [](TVxStringGrid& g) { g.HideColumn(1); },
        [](TVxStringGrid& g) { g.InsertCols(kWaitingTypedCol, 1); }, kWaitingTypedCol + 1, kWaitingRow, false},
       {"its row moved down", nothing, [](TVxStringGrid& g) { g.MoveRow(kWaitingRow, 4); }, kWaitingTypedCol, 4, false},
+      // Its row made the last, the footer's row, which goes down with the rows the program adds.
+      {"its row the floating footer's, rows added",
+       nothing,
+       [](TVxStringGrid& g) {
+         g.SetRowCount(kWaitingRow + 1);
+         g.FloatingFooter()->SetVisible(true);
+         g.SetRowCount(6);
+       },
+       kWaitingTypedCol, 5, false},
+      {"its row a fixed footer row, rows added",
+       nothing,
+       [](TVxStringGrid& g) {
+         g.SetRowCount(kWaitingRow + 1);
+         g.SetFixedFooters(1);
+         for (int k = 0; k < 3; ++k) g.AddRow();
+       },
+       kWaitingTypedCol, 5, false},
       {"rows inserted above it", nothing, [](TVxStringGrid& g) { g.InsertRows(1, 2); }, kWaitingTypedCol, kWaitingRow,
        true},
       {"a row above it removed", nothing, [](TVxStringGrid& g) { g.RemoveRows(1, 1); }, kWaitingTypedCol, kWaitingRow,
@@ -128,6 +146,8 @@ class WaitingValueColumnStepsTest : public ShownCellEditorTest {
 
   // Cells naming their real place, the step's set-up, the typed cell holding `typed` and current.
   void Reset(const WaitingColumnStep& step, const std::string& typed) {
+    grid_->FloatingFooter()->SetVisible(false);
+    grid_->SetFixedFooters(0);
     grid_->UnGroup();
     grid_->RemoveAllNodes();
     grid_->UnHideColumnsAll();

@@ -96,18 +96,21 @@ void TGridModel::MoveFooterRows(int oldCount, int rows) {
     const std::vector<int> addedBefore(static_cast<std::size_t>(shift), q.DisplToRealRow(oldCount - rows));
     MoveHiddenRowsPastInserted(hiddenRows_, addedBefore);
   }
-  // Growing, the last footer row moves first; shrinking, the first: none is overwritten before it moved.
-  for (int k = 0; k < rows; ++k) {
-    const int i = shift > 0 ? rows - 1 - k : k;
-    const int from = oldCount - rows + i;
-    const int to = q.RowCount() - rows + i;
-    if (from < 0 || to < 0) continue;
-    // The target row's own cell properties would be lost under the footer's: they are freed first.
-    q.FreeCellPropsInRect(0, to, q.GetColCountEx() - 1, to);
-    CopyRowCells(TDisplRow{from}, TDisplRow{to});
-    // The footer's cell objects now belong to the row it went to.
-    EmptyRowSlots(TDisplRow{from});
+  // The footer rows that have a row to go to (a count below the footer rows leaves the first ones none) move
+  // there as one block, which the cell store follows (an edit's cell in a footer row goes along). The rows they
+  // come over have their own cell properties freed first: those would be lost under the footer's.
+  const int skipped = std::max({0, rows - oldCount, rows - q.RowCount()});
+  const int from = oldCount - rows + skipped;
+  const int to = q.RowCount() - rows + skipped;
+  const int count = rows - skipped;
+  if (count <= 0) return;
+  const int cols = q.GetColCountEx();
+  for (int row = to; row < to + count; ++row) {
+    if (row < from || row >= from + count) q.FreeCellPropsInRect(0, row, cols - 1, row);
   }
+  q.CellStore().MoveRowsOnto(from, count, to, cols);
+  const int first = std::min(from, to);
+  q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, std::max(from, to) + count - 1});
 }
 
 void TVxStringGrid::SetColCount(int value) {

@@ -273,7 +273,6 @@ class TGridModel {
   // flag and nothing watches the row-index list, the order is applied in one pass with the same result.
   void ApplyRowOrder(TDisplRow first, const std::vector<int>& order);
   bool RowOrderAppliesInOnePass(TDisplRow first, int count);
-  void FollowSwappedRows(TDisplRow row1, TDisplRow row2);
   // The unsort's work list takes the row-index list's first count entries, the order the rows go back to.
   void TakeUnsortOrder(int count);
   // The row-index list after the shown row from moved to to.
@@ -608,8 +607,6 @@ class TGridModel {
   // ---- The part's state, and the grouped column's follower ------------------------------------------------
   // defined in: model/grid_column_operations.cpp
   TVxStringGrid& q;
-  // The row whose content a sort follows, as it moves; it follows two swapped rows too.
-  TDisplRow trackedRow_{-1};
   int sortTarget_ = 1;
   // Whether a sort ran since the last UnSort (or the program's InitRowIndexes): until one does, the rows' order
   // as it stands is the order UnSort goes back to.

@@ -58,8 +58,6 @@ void TVxStringGrid::SwapRows(int row1, int row2) {
     SetRowModified(row1, modified2);
     SetRowModified(row2, modified1);
   }
-  // The row a sort keeps track of follows its content.
-  model_->FollowSwappedRows(TDisplRow{row1}, TDisplRow{row2});
 }
 
 }  // namespace ui

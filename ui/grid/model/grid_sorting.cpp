@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/classes/paired_scope.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/model/sort_keys.h"
 #include "ui/grid/model/grid_footers.h"
@@ -240,14 +241,6 @@ class TColumnZeroAside {
 
 }  // namespace
 
-void TGridModel::FollowSwappedRows(TDisplRow row1, TDisplRow row2) {
-  if (trackedRow_ == row1) {
-    trackedRow_ = row2;
-  } else if (trackedRow_ == row2) {
-    trackedRow_ = row1;
-  }
-}
-
 void TGridModel::TakeUnsortOrder(int count) {
   unsortWork_->Clear();
   for (int row = 0; row < count; ++row) unsortWork_->Add(q.RowIndexes()->GetItem(row));
@@ -281,17 +274,11 @@ bool TGridModel::RowOrderAppliesInOnePass(TDisplRow firstRow, int count) {
 void TGridModel::ApplyRowOrder(TDisplRow firstRow, const std::vector<int>& order) {
   const int first = firstRow.Index();
   if (RowOrderAppliesInOnePass(firstRow, static_cast<int>(order.size()))) {
-    // What the exchanges would do, done once: the row indices and the cells go to their places, and the
-    // tracked row follows its content.
+    // What the exchanges would do, done once: the row indices and the cells go to their places.
     std::vector<std::int32_t> indexes(order.size());
     for (std::size_t k = 0; k < order.size(); ++k) indexes[k] = q.RowIndexes()->GetItem(order[k]);
     for (std::size_t k = 0; k < order.size(); ++k) q.RowIndexes()->SetItem(first + static_cast<int>(k), indexes[k]);
     PermuteRowCells(firstRow, order);
-    const int tracked = trackedRow_.Index();
-    if (tracked >= first && tracked < first + static_cast<int>(order.size())) {
-      const auto at = std::find(order.begin(), order.end(), tracked);
-      trackedRow_ = TDisplRow{first + static_cast<int>(at - order.begin())};
-    }
     return;
   }
   // holds[p]: whose content position p has now; at[c]: where content c is now (both from first).
@@ -337,6 +324,10 @@ void TGridModel::RunSort(TSortKind kind) {
 
   const int count = q.RowCount();
   const int oldRow = q.Row();
+  // The current row's content, wherever the exchanges and permutations of the sort (or a handler's own row
+  // moves) take it: the cell store follows it as it moves the cells.
+  q.CellStore().FollowRow(oldRow);
+  const fw::PairedScope followed([this] { q.CellStore().FollowRow(-1); });
   // The row indices count from the identity while sorting, so that a failed sort can undo its exchanges.
   std::vector<std::int32_t> indexes(static_cast<std::size_t>(count));
   for (int row = 0; row < count; ++row) {
@@ -353,7 +344,6 @@ void TGridModel::RunSort(TSortKind kind) {
     SetWorkRowCount(count + 3);
     if (staleRows) ClearWorkRows(TDisplRow{count}, TDisplRow{count + 2});
     TWithHiddenColumns widened(&q, q.NumHiddenColumns());
-    trackedRow_ = TDisplRow{oldRow};
     if (q.Navigation()->MoveRowOnSort()) q.SetRow(plain ? count - 1 : count);
 
     const int last = count - 1 - fixedFooters;
@@ -386,7 +376,8 @@ void TGridModel::RunSort(TSortKind kind) {
     ClearWorkRows(TDisplRow{count}, TDisplRow{count + 2});
     if (!plain || !q.MouseActions()->DisjunctRowSelect()) {
       if (q.Navigation()->MoveRowOnSort()) {
-        q.SetRow(trackedRow_.Index());
+        const int kept = q.CellStore().FollowedRow();
+        q.SetRow(kept >= 0 ? kept : oldRow);
         ForgetLastUpdateRow();
       } else {
         q.SetRow(oldRow);
