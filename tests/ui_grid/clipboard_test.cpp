@@ -773,10 +773,12 @@ TEST_F(ClipboardTest, CutClearsOnlyEditableCellsAndReportsTheChangeOnce) {
 }
 
 // A cut or paste tells its change once, by the real columns it changed (a hidden column left of them moves the
-// shown ones), and tells nothing where no cell changed: empty cells cut, the cells' own texts pasted back.
+// shown ones), and tells nothing where no cell changed: empty cells cut, the cells' own texts pasted back. A
+// whole grid's cell block clears the grid and lays the block in: one change, told over the cells it changed.
 TEST_F(ClipboardTest, ACutOrPasteTellsTheCellsItChangedByTheirRealColumnsOrNothing) {
-  // A cut of the two cells, "x\ty" pasted as text, or the grid's own cell block of "x" and "y" pasted by the user.
-  enum class Way { Cut, Text, Block };
+  // A cut of the two cells, "x\ty" pasted as text, the grid's own cell block of "x" and "y" pasted by the user, or
+  // the whole grid copied while those cells held "x" and "y", pasted by the user.
+  enum class Way { Cut, Text, Block, WholeGrid };
   struct Case {
     const char* name;
     const char* held;  // the texts of shown cells (1, 1) and (2, 1)
@@ -790,8 +792,12 @@ TEST_F(ClipboardTest, ACutOrPasteTellsTheCellsItChangedByTheirRealColumnsOrNothi
       {"the same texts pasted", "x", Way::Text, false},
       {"a cell block of other texts pasted", "a", Way::Block, true},
       {"a cell block of the same texts pasted", "x", Way::Block, false},
+      {"a whole grid of other texts pasted", "a", Way::WholeGrid, true},
+      {"a whole grid of the same texts pasted", "x", Way::WholeGrid, false},
   };
   grid_->Navigation()->SetAllowFmtClipboard(true);
+  // The whole grid is then its normal cells, which a selection can hold.
+  grid_->SaveFixedCells = false;
   for (const bool hidden : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (hidden ? ", column 1 hidden" : ""));
@@ -799,6 +805,12 @@ TEST_F(ClipboardTest, ACutOrPasteTellsTheCellsItChangedByTheirRealColumnsOrNothi
       if (hidden) grid_->HideColumn(1);
       const int first = grid_->DisplToRealCol(1);
       const int last = grid_->DisplToRealCol(2);
+      if (c.way == Way::WholeGrid) {
+        grid_->SetCells(first, 1, "x");
+        grid_->SetCells(last, 1, "y");
+        Select(grid_->FixedCols(), grid_->FixedRows(), grid_->ColCount() - 1, grid_->RowCount() - 1);
+        grid_->ClipboardCopySelection();
+      }
       grid_->SetCells(first, 1, std::string(c.held) == "x" ? "x" : c.held);
       grid_->SetCells(last, 1, std::string(c.held) == "x" ? "y" : c.held);
       if (c.way == Way::Block) {

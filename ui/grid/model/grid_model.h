@@ -157,8 +157,8 @@ class TGridModel {
   // freeing them while the scope lasts.
   [[nodiscard]] FlagScope KeepCellObjectsWhileClearing() { return FlagScope(keepCellObjects_); }
   bool KeepsCellObjects() const { return keepCellObjects_; }
-  // Held while clearing rows whose change nobody is to hear of: ClearRect reports no change while the scope lasts.
-  // (The sort empties its work rows slot by slot, ClearWorkRows, which reports nothing without it.)
+  // Held while clearing cells whose change is told otherwise (a user's whole-grid block, told whole once it is
+  // in): ClearRect reports no change while the scope lasts.
   [[nodiscard]] FlagScope SuppressCellsChangedWhileClearing() { return FlagScope(suppressCellsChanged_); }
   bool CellsChangedSuppressed() const { return suppressCellsChanged_; }
 
