@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -750,6 +751,68 @@ TEST_F(ClipboardTest, SmartPasteOfOneValueFillsTheSelectionWithEvents) {
   // The text paste asks for the top-left cell, the fill for the three others, and the repeat paste of a
   // one-line, one-field text once more for the second row and the second column.
   EXPECT_EQ(before, 6);
+}
+
+// A smart paste by Ctrl+V is one change: the paste and the fills it is made of are told by one OnCellsChanged
+// that covers every cell they changed and no cell outside the selection, by the real columns (a hidden column
+// left of them moves the shown ones), or by none where every cell held what the paste gives it.
+TEST_F(ClipboardTest, ASmartPasteTellsTheCellsItChangedOnceOrNothing) {
+  struct Case {
+    const char* name;
+    std::string text;
+    fw::TGridRect selection;  // shown columns
+    std::vector<Texts> held;  // the selection's rows as the paste finds them
+    std::optional<fw::TRect> changed;  // the cells that change, by shown columns
+  };
+  const Case cases[] = {
+      {"one value over cells holding it", "v", {1, 1, 2, 2}, {{"v", "v"}, {"v", "v"}}, std::nullopt},
+      {"one value over one other cell", "v", {1, 1, 2, 2}, {{"v", "v"}, {"v", "w"}}, fw::TRect{2, 2, 2, 2}},
+      {"one value over other cells", "v", {1, 1, 2, 2}, {{"a", "b"}, {"c", "d"}}, fw::TRect{1, 1, 2, 2}},
+      {"a series over itself", "1\r\n3\r\n", {1, 1, 1, 5}, {{"1"}, {"3"}, {"5"}, {"7"}, {"9"}}, std::nullopt},
+      {"a series over other numbers past its start", "1\r\n3\r\n", {1, 1, 1, 5}, {{"1"}, {"3"}, {"5"}, {"0"}, {"0"}},
+       fw::TRect{1, 4, 1, 5}},
+      {"a pattern over itself", "a\r\nb\r\n", {1, 1, 1, 5}, {{"a"}, {"b"}, {"a"}, {"b"}, {"a"}}, std::nullopt},
+      {"a pattern whose pasted cells change", "a\r\nb\r\n", {1, 1, 1, 5}, {{"x"}, {"b"}, {"a"}, {"b"}, {"a"}},
+       fw::TRect{1, 1, 1, 1}},
+      {"a line pasted again into every row, held already", "p\tq", {1, 1, 2, 3}, {{"p", "q"}, {"p", "q"}, {"p", "q"}},
+       std::nullopt},
+      {"a line pasted again into every row", "p\tq", {1, 1, 2, 3}, {{"p", "q"}, {"p", "q"}, {"p", "x"}},
+       fw::TRect{2, 3, 2, 3}},
+  };
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
+  grid_->Navigation()->SetAllowSmartClipboard(true);
+  grid_->Handle();
+  for (const bool hidden : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (hidden ? ", column 1 hidden" : ""));
+      if (grid_->NumHiddenColumns() > 0) grid_->UnHideColumnsAll();
+      grid_->ClearAll();
+      if (hidden) grid_->HideColumn(1);
+      for (std::size_t r = 0; r < c.held.size(); ++r) {
+        for (std::size_t k = 0; k < c.held[r].size(); ++k) {
+          grid_->SetCells(grid_->DisplToRealCol(c.selection.Left + static_cast<int>(k)),
+                          c.selection.Top + static_cast<int>(r), c.held[r][k]);
+        }
+      }
+      PutText(c.text);
+      Select(c.selection.Left, c.selection.Top, c.selection.Right, c.selection.Bottom);
+      std::vector<fw::TRect> reports;
+      grid_->OnCellsChanged = [&](fw::TObject*, const fw::TRect& r) { reports.push_back(r); };
+      PressWithControl(grid_, 'V');
+      grid_->OnCellsChanged = nullptr;
+      ASSERT_EQ(reports.size(), c.changed ? 1u : 0u);
+      if (c.changed) {
+        const fw::TRect& told = reports[0];
+        const auto covers = [&told](int left, int top, int right, int bottom) {
+          return told.Left <= left && told.Top <= top && told.Right >= right && told.Bottom >= bottom;
+        };
+        EXPECT_TRUE(covers(grid_->DisplToRealCol(c.changed->Left), c.changed->Top,
+                           grid_->DisplToRealCol(c.changed->Right), c.changed->Bottom));
+        EXPECT_TRUE(grid_->DisplToRealCol(c.selection.Left) <= told.Left && c.selection.Top <= told.Top &&
+                    grid_->DisplToRealCol(c.selection.Right) >= told.Right && c.selection.Bottom >= told.Bottom);
+      }
+    }
+  }
 }
 
 TEST_F(ClipboardTest, CutClearsOnlyEditableCellsAndReportsTheChangeOnce) {
