@@ -732,9 +732,10 @@ TEST_F(GroupingTest, AGroupToggleTellsEachShownBoxItChangedOnceWithTheGroupInPla
               grid->CreateCellGraphic(kBoxCol, row)->CellType = node ? ctTriStateCheckBox : kind;
               if (!node) grid->SetCheckBoxState(kBoxCol, row, row >= 4 && childChecked(row));
             }
-            grid->GetCellGraphic(kBoxCol, kNodeB)->CellCheckBoxState = children == Children::Checked     ? fw::cbChecked
-                                                                       : children == Children::Unchecked ? fw::cbUnchecked
-                                                                                                         : fw::cbGrayed;
+            const fw::TCheckBoxState nodeState = children == Children::Checked     ? fw::cbChecked
+                                                 : children == Children::Unchecked ? fw::cbUnchecked
+                                                                                   : fw::cbGrayed;
+            grid->GetCellGraphic(kBoxCol, kNodeB)->CellCheckBoxState = nodeState;
             if (contracted) grid->ContractNode(kNodeB);
             // Every box by its real row: a three-state box as n, g or N, another as 0 or 1.
             const auto looks = [&] {

@@ -158,6 +158,9 @@ class TGridModel {
   // freeing them while the scope lasts.
   [[nodiscard]] FlagScope KeepCellObjectsWhileClearing() { return FlagScope(keepCellObjects_); }
   bool KeepsCellObjects() const { return keepCellObjects_; }
+
+  // ---- Change notices of cells: held back or gathered -----------------------------------------------------
+  // defined in: model/grid_model.cpp
   // Held while clearing cells whose change is told otherwise (a user's whole-grid block, told whole once it is
   // in): ClearRect reports no change while the scope lasts.
   [[nodiscard]] FlagScope SuppressCellsChangedWhileClearing() { return FlagScope(suppressCellsChanged_); }
