@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -752,6 +753,68 @@ TEST_F(ClipboardTest, SmartPasteOfOneValueFillsTheSelectionWithEvents) {
   EXPECT_EQ(before, 6);
 }
 
+// A smart paste by Ctrl+V is one change: the paste and the fills it is made of are told by one OnCellsChanged
+// that covers every cell they changed and no cell outside the selection, by the real columns (a hidden column
+// left of them moves the shown ones), or by none where every cell held what the paste gives it.
+TEST_F(ClipboardTest, ASmartPasteTellsTheCellsItChangedOnceOrNothing) {
+  struct Case {
+    const char* name;
+    std::string text;
+    fw::TGridRect selection;  // shown columns
+    std::vector<Texts> held;  // the selection's rows as the paste finds them
+    std::optional<fw::TRect> changed;  // the cells that change, by shown columns
+  };
+  const Case cases[] = {
+      {"one value over cells holding it", "v", {1, 1, 2, 2}, {{"v", "v"}, {"v", "v"}}, std::nullopt},
+      {"one value over one other cell", "v", {1, 1, 2, 2}, {{"v", "v"}, {"v", "w"}}, fw::TRect{2, 2, 2, 2}},
+      {"one value over other cells", "v", {1, 1, 2, 2}, {{"a", "b"}, {"c", "d"}}, fw::TRect{1, 1, 2, 2}},
+      {"a series over itself", "1\r\n3\r\n", {1, 1, 1, 5}, {{"1"}, {"3"}, {"5"}, {"7"}, {"9"}}, std::nullopt},
+      {"a series over other numbers past its start", "1\r\n3\r\n", {1, 1, 1, 5}, {{"1"}, {"3"}, {"5"}, {"0"}, {"0"}},
+       fw::TRect{1, 4, 1, 5}},
+      {"a pattern over itself", "a\r\nb\r\n", {1, 1, 1, 5}, {{"a"}, {"b"}, {"a"}, {"b"}, {"a"}}, std::nullopt},
+      {"a pattern whose pasted cells change", "a\r\nb\r\n", {1, 1, 1, 5}, {{"x"}, {"b"}, {"a"}, {"b"}, {"a"}},
+       fw::TRect{1, 1, 1, 1}},
+      {"a line pasted again into every row, held already", "p\tq", {1, 1, 2, 3}, {{"p", "q"}, {"p", "q"}, {"p", "q"}},
+       std::nullopt},
+      {"a line pasted again into every row", "p\tq", {1, 1, 2, 3}, {{"p", "q"}, {"p", "q"}, {"p", "x"}},
+       fw::TRect{2, 3, 2, 3}},
+  };
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
+  grid_->Navigation()->SetAllowSmartClipboard(true);
+  grid_->Handle();
+  for (const bool hidden : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (hidden ? ", column 1 hidden" : ""));
+      if (grid_->NumHiddenColumns() > 0) grid_->UnHideColumnsAll();
+      grid_->ClearAll();
+      if (hidden) grid_->HideColumn(1);
+      for (std::size_t r = 0; r < c.held.size(); ++r) {
+        for (std::size_t k = 0; k < c.held[r].size(); ++k) {
+          grid_->SetCells(grid_->DisplToRealCol(c.selection.Left + static_cast<int>(k)),
+                          c.selection.Top + static_cast<int>(r), c.held[r][k]);
+        }
+      }
+      PutText(c.text);
+      Select(c.selection.Left, c.selection.Top, c.selection.Right, c.selection.Bottom);
+      std::vector<fw::TRect> reports;
+      grid_->OnCellsChanged = [&](fw::TObject*, const fw::TRect& r) { reports.push_back(r); };
+      PressWithControl(grid_, 'V');
+      grid_->OnCellsChanged = nullptr;
+      ASSERT_EQ(reports.size(), c.changed ? 1u : 0u);
+      if (c.changed) {
+        const fw::TRect& told = reports[0];
+        const auto covers = [&told](int left, int top, int right, int bottom) {
+          return told.Left <= left && told.Top <= top && told.Right >= right && told.Bottom >= bottom;
+        };
+        EXPECT_TRUE(covers(grid_->DisplToRealCol(c.changed->Left), c.changed->Top,
+                           grid_->DisplToRealCol(c.changed->Right), c.changed->Bottom));
+        EXPECT_TRUE(grid_->DisplToRealCol(c.selection.Left) <= told.Left && c.selection.Top <= told.Top &&
+                    grid_->DisplToRealCol(c.selection.Right) >= told.Right && c.selection.Bottom >= told.Bottom);
+      }
+    }
+  }
+}
+
 TEST_F(ClipboardTest, CutClearsOnlyEditableCellsAndReportsTheChangeOnce) {
   Fill(1, 1, {{"a", "b"}, {"c", "d"}});
   grid_->GetCellProperties(2, 2)->ReadOnly = true;
@@ -773,10 +836,12 @@ TEST_F(ClipboardTest, CutClearsOnlyEditableCellsAndReportsTheChangeOnce) {
 }
 
 // A cut or paste tells its change once, by the real columns it changed (a hidden column left of them moves the
-// shown ones), and tells nothing where no cell changed: empty cells cut, the cells' own texts pasted back.
+// shown ones), and tells nothing where no cell changed: empty cells cut, the cells' own texts pasted back. A
+// whole grid's cell block clears the grid and lays the block in: one change, told over the cells it changed.
 TEST_F(ClipboardTest, ACutOrPasteTellsTheCellsItChangedByTheirRealColumnsOrNothing) {
-  // A cut of the two cells, "x\ty" pasted as text, or the grid's own cell block of "x" and "y" pasted by the user.
-  enum class Way { Cut, Text, Block };
+  // A cut of the two cells, "x\ty" pasted as text, the grid's own cell block of "x" and "y" pasted by the user, or
+  // the whole grid copied while those cells held "x" and "y", pasted by the user.
+  enum class Way { Cut, Text, Block, WholeGrid };
   struct Case {
     const char* name;
     const char* held;  // the texts of shown cells (1, 1) and (2, 1)
@@ -790,8 +855,12 @@ TEST_F(ClipboardTest, ACutOrPasteTellsTheCellsItChangedByTheirRealColumnsOrNothi
       {"the same texts pasted", "x", Way::Text, false},
       {"a cell block of other texts pasted", "a", Way::Block, true},
       {"a cell block of the same texts pasted", "x", Way::Block, false},
+      {"a whole grid of other texts pasted", "a", Way::WholeGrid, true},
+      {"a whole grid of the same texts pasted", "x", Way::WholeGrid, false},
   };
   grid_->Navigation()->SetAllowFmtClipboard(true);
+  // The whole grid is then its normal cells, which a selection can hold.
+  grid_->SaveFixedCells = false;
   for (const bool hidden : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (hidden ? ", column 1 hidden" : ""));
@@ -799,6 +868,12 @@ TEST_F(ClipboardTest, ACutOrPasteTellsTheCellsItChangedByTheirRealColumnsOrNothi
       if (hidden) grid_->HideColumn(1);
       const int first = grid_->DisplToRealCol(1);
       const int last = grid_->DisplToRealCol(2);
+      if (c.way == Way::WholeGrid) {
+        grid_->SetCells(first, 1, "x");
+        grid_->SetCells(last, 1, "y");
+        Select(grid_->FixedCols(), grid_->FixedRows(), grid_->ColCount() - 1, grid_->RowCount() - 1);
+        grid_->ClipboardCopySelection();
+      }
       grid_->SetCells(first, 1, std::string(c.held) == "x" ? "x" : c.held);
       grid_->SetCells(last, 1, std::string(c.held) == "x" ? "y" : c.held);
       if (c.way == Way::Block) {

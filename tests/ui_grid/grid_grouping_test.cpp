@@ -1,6 +1,9 @@
 // Grouping the string grid by a column's values: header rows as nodes, the group count, summary rows,
 // ungrouping, and the columns grouping refuses.
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/graphics/pen.h"
@@ -8,6 +11,8 @@
 #include "framework/streams/memory_stream.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/counted_cell_props.h"
+#include "tests/ui_grid/grid_unit_test_support.h"
+#include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/string_grid.h"
 #include "tests/ui_grid/hook_grid.h"
@@ -670,7 +675,7 @@ TEST_F(GroupingTest, CheckBoxesSpreadOverTheGroupWithAutoCheckGroup) {
   EXPECT_EQ(states(), "000");
 }
 
-// The change event of a box that spreads over its group is raised once the group shows it: its handler reads
+// The change events of a box that spreads over its group are raised once the group shows it: each handler reads
 // every row of the group, and the node's mixed state, as they stand after the toggle.
 TEST_F(GroupingTest, AGroupsCheckBoxChangeIsToldOnceTheGroupTookIt) {
   auto* grid = GroupedWithCheckBoxes(*this);
@@ -689,7 +694,97 @@ TEST_F(GroupingTest, AGroupsCheckBoxChangeIsToldOnceTheGroupTookIt) {
     SCOPED_TRACE("the box of row " + std::to_string(row));
     seen.clear();
     ASSERT_TRUE(grid->ToggleCheckBox(3, row, false));
-    EXPECT_EQ(seen, std::vector<std::string>{states()});
+    ASSERT_FALSE(seen.empty());
+    for (const std::string& saw : seen) EXPECT_EQ(saw, states());
+  }
+}
+
+// With AutoCheckGroup a user's toggle (a click on the box, Space on its cell) may change every box of the group:
+// each shown box whose state it changed is told once with its new state (a three-state box: checked or not), a
+// box it left as it was is told nothing, and every handler sees the group as the toggle leaves it. The rows of a
+// contracted node are hidden: they have no row an event could name.
+TEST_F(GroupingTest, AGroupToggleTellsEachShownBoxItChangedOnceWithTheGroupInPlace) {
+  enum class Children { Checked, Unchecked, Mixed };
+  enum class Way { Click, Space };
+  constexpr int kBoxCol = 3;
+  constexpr int kNodeB = 3;  // rows after grouping: 1 A | 2 b | 3 B | 4 a | 5 c | 6 d
+  Form()->Show();
+  for (const TCellType kind : {ctCheckBox, ctDataCheckBox}) {
+    for (const bool contracted : {false, true}) {
+      for (const Children children : {Children::Checked, Children::Unchecked, Children::Mixed}) {
+        for (const int toggled : {kNodeB, 4, 5, 6}) {
+          if (contracted && toggled != kNodeB) continue;
+          for (const Way way : {Way::Click, Way::Space}) {
+            SCOPED_TRACE(std::string(kind == ctCheckBox ? "box" : "data box") + (contracted ? ", contracted" : "") +
+                         ", children " + std::to_string(static_cast<int>(children)) + ", row " +
+                         std::to_string(toggled) + (way == Way::Click ? ", click" : ", Space"));
+            auto* grid = MakeSubGroupGrid(*this);
+            grid->SetBounds(0, 0, 500, 300);
+            grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+            grid->Grouping()->AutoCheckGroup = true;
+            grid->Group(2);
+            ASSERT_EQ(grid->RowCount(), 7);
+            const auto childChecked = [&](int row) {
+              return children == Children::Checked || (children == Children::Mixed && row != 5);
+            };
+            for (int row = 1; row <= 6; ++row) {
+              const bool node = row == 1 || row == kNodeB;
+              grid->CreateCellGraphic(kBoxCol, row)->CellType = node ? ctTriStateCheckBox : kind;
+              if (!node) grid->SetCheckBoxState(kBoxCol, row, row >= 4 && childChecked(row));
+            }
+            const fw::TCheckBoxState nodeState = children == Children::Checked     ? fw::cbChecked
+                                                 : children == Children::Unchecked ? fw::cbUnchecked
+                                                                                   : fw::cbGrayed;
+            grid->GetCellGraphic(kBoxCol, kNodeB)->CellCheckBoxState = nodeState;
+            if (contracted) grid->ContractNode(kNodeB);
+            // Every box by its real row: a three-state box as n, g or N, another as 0 or 1.
+            const auto looks = [&] {
+              std::map<int, std::string> all;
+              for (int row = 1; row <= 6; ++row) {
+                if (row == 1 || row == kNodeB) {  // no row above them hidden
+                  const fw::TCheckBoxState state = grid->GetCellGraphic(kBoxCol, row)->CellCheckBoxState;
+                  all[row] = state == fw::cbChecked ? "N" : state == fw::cbGrayed ? "g" : "n";
+                } else {
+                  bool checked = false;
+                  grid->GetCheckBoxState(kBoxCol, row, checked);
+                  all[row] = checked ? "1" : "0";
+                }
+              }
+              return all;
+            };
+            const std::map<int, std::string> before = looks();
+            std::set<std::pair<int, bool>> told;
+            std::vector<std::map<int, std::string>> seen;
+            grid->OnCheckBoxChange = [&](fw::TObject*, int col, int row, bool state) {
+              EXPECT_EQ(col, kBoxCol);
+              EXPECT_TRUE(told.insert({row, state}).second) << "row " << row << " told twice";
+              seen.push_back(looks());
+            };
+            const int shownRow = grid->RealToDisplRow(toggled);
+            if (way == Way::Click) {
+              const fw::TPoint at = Mid(grid, kBoxCol, shownRow);
+              PostClick(grid->Handle(), at.X, at.Y);
+            } else {
+              grid->SetFocus();
+              grid->MoveToCell(kBoxCol, shownRow);
+              PressOnFocused(App(), VK_SPACE);
+            }
+            const std::map<int, std::string> after = looks();
+            ASSERT_NE(after.at(toggled), before.at(toggled)) << "the toggle did not reach the box";
+            std::set<std::pair<int, bool>> expected;
+            for (const auto& [row, look] : after) {
+              if (look != before.at(row) && !grid->IsHiddenRow(row)) {
+                expected.insert({grid->RealToDisplRow(row), look == "1" || look == "N"});
+              }
+            }
+            EXPECT_EQ(told, expected);
+            for (const std::map<int, std::string>& handlerSaw : seen) EXPECT_EQ(handlerSaw, after);
+            grid->OnCheckBoxChange = nullptr;
+            grid->Free();
+          }
+        }
+      }
+    }
   }
 }
 

@@ -67,6 +67,7 @@ ReachLedger::ReachLedger() {
     }
   }
   for (const Act act : kGroupedOperations) counts_.Want(GroupedName(act));
+  counts_.Want(kGroupToggleReached);
   for (int undone = 0; undone < kViewLevelCount; ++undone) {
     for (int kept = 0; kept < kViewLevelCount; ++kept) {
       if (LevelPairWanted(undone, kept)) counts_.Want(LevelName(undone, kept));
@@ -180,6 +181,7 @@ std::string ReachLedger::Missing() const {
   for (const Act act : kGroupedOperations) {
     if (counts_.Missing(GroupedName(act))) list += std::string(" grouped-") + ActName(act);
   }
+  if (counts_.Missing(kGroupToggleReached)) list += std::string(" [") + kGroupToggleReached + "]";
   for (int undone = 0; undone < kViewLevelCount; ++undone) {
     for (int kept = 0; kept < kViewLevelCount; ++kept) {
       if (LevelPairWanted(undone, kept) && counts_.Missing(LevelName(undone, kept)))

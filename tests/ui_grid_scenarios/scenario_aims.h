@@ -1,9 +1,10 @@
-// What a run of grid scenarios sets out to reach, and the parts of a scenario aimed at what it has not reached
-// yet. The states: each editor kind opened each way, left each way and opened again after each way of leaving
-// it (the edit cycles); each column operation done while grouped; each view level undone while another stays
-// on. The run counts the states its scenarios reached (the names the runner gives them, scenario_runner.h),
-// draws each next scenario's aim from those still missing (the kinds with the most missing first), and reports
-// the ones it never reached. A scenario's aim is written into its actions, so its text alone replays it.
+// What a run of grid scenarios sets out to reach, and the parts of a scenario aimed at what it has not reached yet. The
+// states: each editor kind opened each way, left each way and opened again after each way of leaving it (the edit
+// cycles); each column operation done while grouped; each view level undone while another stays on; a node's check box
+// toggling its rows' boxes (reached by its episode, not aimed at). The run counts the states its scenarios reached (the
+// names the runner gives them, scenario_runner.h), draws each next scenario's aim from those still missing (the kinds
+// with the most missing first), and reports the ones it never reached. A scenario's aim is written into its actions, so
+// its text alone replays it.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,9 @@
 #include "ui/grid/core/editor_type.h"
 
 namespace ui::scenarios {
+
+// A click on a node row's check box with AutoCheckGroup on: the box toggles the boxes of the node's rows along.
+inline constexpr char kGroupToggleReached[] = "a node's check box toggled with the boxes of its rows";
 
 struct AimedCycle {
   int kind = 0;  // an index into the scenario kinds

@@ -241,6 +241,9 @@ void SetProgramOption(TVxStringGrid& grid, int option, bool on) {
       grid.SetOptions(on ? grid.Options() + sizing : grid.Options() - sizing);
       break;
     }
+    case 14:
+      grid.Grouping()->AutoCheckGroup = on;
+      break;
     default:  // ComboColumn: the editor kinds are the runner's
       break;
   }

@@ -2292,6 +2292,11 @@ class Run {
     if (!shown) return;
     AddCurrentCells(allow);
     AddCellAt(allow, point);
+    if (action.kind == Act::CheckClick && grid_->Grouping()->AutoCheckGroup) {
+      int col = -1, row = -1;
+      grid_->MouseToCell(point.X, point.Y, col, row);
+      if (row >= 0 && grid_->RowIsNode(row) && grid_->NodeSpanOf(row) >= 2) reached_.insert(kGroupToggleReached);
+    }
     PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
     PostMouse(WM_LBUTTONUP, 0, point);
     AddCurrentCells(allow);
@@ -2364,6 +2369,15 @@ class Run {
     const int realCol = model_.RealCol(displayCol);
     const std::string key = KeyOf(displayRow);
     if (realCol >= 0 && !key.empty()) allow.freeCells.insert({key, realCol});
+    // With AutoCheckGroup a node row's box takes the boxes of its rows along, shown or hidden.
+    if (realCol >= 0 && grid_->Grouping()->AutoCheckGroup && grid_->RowIsNode(displayRow) &&
+        grid_->HasCheckBox(realCol, displayRow)) {
+      const int nodeRealRow = grid_->RealRowIndex(displayRow);
+      for (int i = 1; i < grid_->NodeSpanOf(displayRow); ++i) {
+        const std::string rowKey = grid_->RealRowText(model_.keyCol, nodeRealRow + i);
+        if (!rowKey.empty()) allow.freeCells.insert({rowKey, realCol});
+      }
+    }
     // A merged area is kept at the real columns of its cells: an edit of any of them goes to the area's base.
     if (realCol >= 0 && grid_->IsMergedCell(realCol, displayRow)) {
       const fw::TPoint base = grid_->BaseCellOf(realCol, displayRow);

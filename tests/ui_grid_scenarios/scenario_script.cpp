@@ -235,6 +235,21 @@ void AddGroupedColumnOperations(Draw& draw, Scenario& scenario) {
   InsertScenarioEpisode(draw, scenario, episode);
 }
 
+// Check boxes spreading over a node's rows: boxes in every row, AutoCheckGroup on, a node made over rows that
+// hold them, and clicks on boxes (the node's among them, it may be) before and after the node is contracted.
+void AddGroupCheckToggles(Draw& draw, Scenario& scenario) {
+  if (!draw.Chance(25)) return;
+  std::vector<Action> episode{EpisodeAction(Act::Option, ProgramOptionNamed("CheckBoxes"), 1),
+                              EpisodeAction(Act::Option, ProgramOptionNamed("AutoCheckGroup"), 1),
+                              NewActionOf(draw, Act::AddNode)};
+  for (int k = draw.Between(2, 4); k > 0; --k) episode.push_back(NewActionOf(draw, Act::CheckClick));
+  if (draw.Chance(50)) {
+    episode.push_back(NewActionOf(draw, Act::NodeClick));
+    episode.push_back(NewActionOf(draw, Act::CheckClick));
+  }
+  InsertScenarioEpisode(draw, scenario, episode);
+}
+
 // A sort, then rows changed (hidden, shown, filtered, contracted, inserted, removed, moved), perhaps a second
 // sort, then UnSort and what is hidden shown again.
 void AddUnsortAfterRowChanges(Draw& draw, Scenario& scenario) {
@@ -474,6 +489,7 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount, const Scenario
   AddViewLevels(draw, scenario);
   AddUnsortAfterRowChanges(draw, scenario);
   AddPickerUses(draw, scenario);
+  AddGroupCheckToggles(draw, scenario);
   if (!aim.Empty()) {
     Draw aimed(seed ^ 0xa1a1a1a1u, index);
     AddAimedEpisodes(aimed, scenario, aim);

@@ -160,7 +160,7 @@ inline constexpr bool EnterTypesLineBreak(TEditorType kind) { return kind == edR
 inline constexpr const char* kProgramOptions[] = {
     "AdvanceOnEnter", "AdvanceInsert", "AppendOnArrowDown", "FilterDropDownAuto", "FilterDropDownCheck",
     "FooterCustomCalc", "RowMoving", "ColMoving", "SearchBar", "CheckBoxes", "InsertDeleteKeys", "SortOnHeader",
-    "Sizing", "ComboColumn"};
+    "Sizing", "ComboColumn", "AutoCheckGroup"};
 inline constexpr int ProgramOptionCount() { return static_cast<int>(std::size(kProgramOptions)); }
 inline constexpr int ProgramOptionNamed(std::string_view name) {
   for (int option = 0; option < ProgramOptionCount(); ++option) {

@@ -18,6 +18,7 @@
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -285,7 +286,10 @@ void TGridEditing::ShowInvalidEntryBalloon() {
 // and a change of cells ask nothing of them, and the update brings them up to date now.
 void TVxStringGrid::CellValidated(int, int) {}
 
-void TVxStringGrid::CellsChanged(const fw::TRect& cells) { FireEvent(Completed(), OnCellsChanged, this, cells); }
+void TVxStringGrid::CellsChanged(const fw::TRect& cells) {
+  if (model_->GatheredCellsChanged(cells)) return;
+  FireEvent(Completed(), OnCellsChanged, this, cells);
+}
 
 void TVxStringGrid::CellsChangedUpdate() { FollowFooterFigures(); }
 

@@ -14,6 +14,7 @@
 #include "ui/foundation/held_exception.h"
 #include "ui/foundation/local_file.h"
 #include "ui/grid/io/cell_stream_io.h"
+#include "ui/grid/io/cells_as_found.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/io/progress_reports.h"
@@ -427,18 +428,24 @@ void TGridExchange::PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream) {
     std::erase_if(block.cells,
                   [firstFooter](const TReadCellBlock::TCell& cell) { return cell.target.Y >= firstFooter; });
   }
-  bool changed = false;
-  THeldException placing;
-  placing.Run([&] { PlaceReadCellBlock(block, stream, TBlockChanges::Recorded, &changed); });
-  if (changed && !block.cells.empty()) {
+  // The cells the block can change, as the user's paste finds them: the landed ones, or, for a whole grid that
+  // clears it, every cell of the grid before and after.
+  fw::TRect landed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  std::vector<fw::TPoint> replaced;
+  for (const TReadCellBlock::TCell& cell : block.cells) {
     // By the store's columns, as a paste of text names its cells.
-    fw::TRect landed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (const TReadCellBlock::TCell& cell : block.cells) {
-      const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
-      landed = fw::TRect{std::min(landed.Left, col), std::min(landed.Top, cell.target.Y), std::max(landed.Right, col),
-                         std::max(landed.Bottom, cell.target.Y)};
-    }
-    placing.Run([&] { q.CellsChanged(landed); });
+    const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
+    landed = fw::TRect{std::min(landed.Left, col), std::min(landed.Top, cell.target.Y), std::max(landed.Right, col),
+                       std::max(landed.Bottom, cell.target.Y)};
+    if (cell.propsAt >= 0) replaced.push_back(fw::TPoint{col, cell.target.Y});
+  }
+  constexpr fw::TRect kWholeGrid{0, 0, INT_MAX, INT_MAX};
+  const fw::TRect area = block.header.FullGrid ? kWholeGrid : landed;
+  const TCellsAsFound found(q, area, TCellsCompared::TextsAndLooks);
+  THeldException placing;
+  placing.Run([&] { PlaceReadCellBlock(block, stream, TBlockChanges::Recorded); });
+  if (const std::optional<fw::TRect> changed = found.Changed(area, replaced)) {
+    placing.Run([&] { q.CellsChanged(*changed); });
   }
   placing.PassOn();
 }
@@ -592,10 +599,7 @@ std::vector<TCellVariant> NodeRolesBeforeClearing(const TVxStringGrid& grid, con
 
 }  // namespace
 
-void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes,
-                                       bool* changed) {
-  bool changedHere = false;
-  bool& anyChange = changed != nullptr ? *changed : changedHere;
+void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes) {
   TCellStreamComponents io(&q);
   fw::TReader reader(stream);
   const TCellBlockHeader& header = block.header;
@@ -610,7 +614,7 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   std::vector<TCellVariant> nodeRolesBefore;
   THeldException clearing;
 
-  if (header.FullGrid) nodeRolesBefore = MakeRoomForWholeGrid(block, undo, clearing);
+  if (header.FullGrid) nodeRolesBefore = MakeRoomForWholeGrid(block, changes, undo, clearing);
 
   const std::vector<bool> spansAsTheyAre = SplitAreasTheBlockReshapes(block);
 
@@ -627,10 +631,8 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
     const int row = cell.target.Y;
     // The text a merged area shows is its base cell's, which the write of a covered cell changes.
-    const std::string was = q.GetCellEx(col, row);
-    if (undo != nullptr) undo->RecordChange(col, row, cell.text, was);
+    if (undo != nullptr) undo->RecordChange(col, row, cell.text, q.GetCellEx(col, row));
     q.SetCellEx(col, row, cell.text);
-    anyChange = anyChange || q.GetCellEx(col, row) != was;
     if (row != lastRow) {
       lastRow = row;
       const int progress = Percent(row, q.RowCount());
@@ -643,7 +645,6 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
 
     if (cell.propsAt >= 0) {
       // The cell's look and kind are replaced by the block's.
-      anyChange = true;
       ReadCellPropertiesInto(q, io, reader, stream, cell.propsAt, col, row, spansAsTheyAre[i]);
 
       if (io.props->HasGraphic) {
@@ -674,8 +675,8 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   progressReports.PassOnRaised();
 }
 
-std::vector<TCellVariant> TGridExchange::MakeRoomForWholeGrid(const TReadCellBlock& block, TVxGridUndoRedo* undo,
-                                                          THeldException& clearing) {
+std::vector<TCellVariant> TGridExchange::MakeRoomForWholeGrid(const TReadCellBlock& block, TBlockChanges changes,
+                                                              TVxGridUndoRedo* undo, THeldException& clearing) {
   const TCellBlockHeader& header = block.header;
   std::vector<TCellVariant> nodeRolesBefore;
   // The block's first cell lands at (0, 0), or, for a block of the normal cells alone, at this grid's first
@@ -687,7 +688,10 @@ std::vector<TCellVariant> TGridExchange::MakeRoomForWholeGrid(const TReadCellBlo
       RecordShownCellsCleared(*undo, fw::TGridRect{at.X, at.Y, q.ColCount() - 1, q.RowCount() - 1});
     }
     // A cells-changed handler that raises while the grid is cleared stops no reading: the block lands
-    // whole, then the exception goes on.
+    // whole, then the exception goes on. A user's block is told as one change by its caller, the clearing in it.
+    const fw::PairedScope toldByCaller =
+        changes == TBlockChanges::Recorded ? fw::PairedScope(q.Model().SuppressCellsChangedWhileClearing())
+                                           : fw::PairedScope();
     clearing.Run([&] {
       if (at.X == 0 && at.Y == 0) {
         q.ClearAll();

@@ -1,6 +1,8 @@
 // Paste at the selection, with the smart fill of the rest of the selection: one value everywhere, a date,
 // fraction or whole-number series continued from the first two cells, a repeated pattern, or the
 // clipboard pasted again into every row or column.
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "framework/rtl/datetime.h"
@@ -10,7 +12,8 @@
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/intconv.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/io/selection_rect.h"
+#include "ui/foundation/held_exception.h"
+#include "ui/grid/io/cells_as_found.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/check_texts.h"
@@ -36,11 +39,11 @@ struct TSeriesStart {
 TSeriesStart ReadSeriesStart(const std::string& a, const std::string& b) {
   TSeriesStart series{a, b};
   const fw::TFormatSettings& fs = fw::FormatSettings;
-  series.Dates = (LooksLikeDate(a) || Contains(a, fs.TimeSeparator)) &&
-                 (LooksLikeDate(b) || Contains(b, fs.TimeSeparator));
+  series.Dates =
+      (LooksLikeDate(a) || Contains(a, fs.TimeSeparator)) && (LooksLikeDate(b) || Contains(b, fs.TimeSeparator));
   series.Fractions = !series.Dates && (Contains(a, fs.DecimalSeparator) || Contains(b, fs.DecimalSeparator));
-  series.Integers = !series.Dates && !series.Fractions && fw::TryStrToInt(a, series.FirstInt) &&
-                    fw::TryStrToInt(b, series.SecondInt);
+  series.Integers =
+      !series.Dates && !series.Fractions && fw::TryStrToInt(a, series.FirstInt) && fw::TryStrToInt(b, series.SecondInt);
   return series;
 }
 
@@ -120,97 +123,115 @@ void TVxStringGrid::ClipboardPasteSelection() {
   PasteNotify(0, fw::TGridCoord{-1, -1});
   ExtendSelectionToMerges();
   const fw::TGridRect sel = Selection();
-  const int pasteCol = Options().Contains(fw::goRowSelect) ? FixedCols() : sel.Left;
-  int lineCount = 0;
-  int lastLineFields = 0;
-  const int n = PasteClipboardAt(pasteCol, sel.Top, lineCount, lastLineFields);
-  const int width = sel.Right - sel.Left + 1;
-  const int height = sel.Bottom - sel.Top + 1;
-  if (!Navigation()->AllowSmartClipboard() || n - 1 == width * height) return;
+  // One paste, one change: the pastes and fills it is made of tell nothing of their own; the cells they changed are
+  // told once, when the paste is complete (also when a paste handler stopped it). The pastes tell the cells they
+  // changed (wherever their text reaches); the fills write into the selection, whose cells are compared.
+  const TRealCol first = RealOf(TDisplCol{sel.Left});
+  const TRealCol last = RealOf(TDisplCol{std::min(sel.Right, ColCount() - 1)});
+  const fw::TRect selected{first.Index(), sel.Top, last.Index(), sel.Bottom};
+  std::optional<TCellsAsFound> found;
+  if (Navigation()->AllowSmartClipboard()) found.emplace(*this, selected, TCellsCompared::Texts);
+  bool smart = false;
+  std::optional<fw::TRect> changed;
+  THeldException stopped;
+  {
+    const fw::PairedScope gathering = model_->GatherCellsChanged(changed);
+    stopped.Run([&] {
+      const int pasteCol = Options().Contains(fw::goRowSelect) ? FixedCols() : sel.Left;
+      int lineCount = 0;
+      int lastLineFields = 0;
+      const int n = PasteClipboardAt(pasteCol, sel.Top, lineCount, lastLineFields);
+      const int width = sel.Right - sel.Left + 1;
+      const int height = sel.Bottom - sel.Top + 1;
+      if (!Navigation()->AllowSmartClipboard() || n - 1 == width * height) return;
+      smart = true;
 
-  const bool always = Navigation()->AllowClipboardAlways();
-  auto editable = [&](int col, int row) { return CanEditCell(RealColIndex(col), row); };
-  auto isTopLeft = [&](int col, int row) { return col == sel.Left && row == sel.Top; };
-  // Stores a value at a cell with the before and after events (not for the top-left cell); true when stored.
-  auto store = [&](int col, int row, std::string value) {
-    const bool topLeft = isTopLeft(col, row);
-    bool allow = true;
-    // The events report the cell by its real column, as the store holds it.
-    const int realCol = RealColIndex(col);
-    if (!topLeft) FireEvent(StateBefore(), OnClipboardBeforePasteCell, this, realCol, row, value, allow);
-    if (allow) StoreCellValue(col, row, value);
-    if (!topLeft) FireEvent(Completed(), OnClipboardAfterPasteCell, this, realCol, row, value);
-    return allow;
-  };
+      const bool always = Navigation()->AllowClipboardAlways();
+      auto editable = [&](int col, int row) { return CanEditCell(RealColIndex(col), row); };
+      auto isTopLeft = [&](int col, int row) { return col == sel.Left && row == sel.Top; };
+      // Stores a value at a cell with the before and after events (not for the top-left cell); true when stored.
+      auto store = [&](int col, int row, std::string value) {
+        const bool topLeft = isTopLeft(col, row);
+        bool allow = true;
+        // The events report the cell by its real column, as the store holds it.
+        const int realCol = RealColIndex(col);
+        if (!topLeft) FireEvent(StateBefore(), OnClipboardBeforePasteCell, this, realCol, row, value, allow);
+        if (allow) StoreCellValue(col, row, value);
+        if (!topLeft) FireEvent(Completed(), OnClipboardAfterPasteCell, this, realCol, row, value);
+        return allow;
+      };
 
-  BeforePasteHook();
-  if (n == 1 && width * height > 1) {
-    const int realLeft = RealColIndex(sel.Left);
-    std::string value = GetCellEx(realLeft, sel.Top);
-    bool checked = false;
-    if (GetCheckBoxState(realLeft, sel.Top, checked)) value = checked ? kCheckTrueText : kCheckFalseText;
-    for (int col = sel.Left; col <= sel.Right; ++col) {
-      for (int row = sel.Top; row <= sel.Bottom; ++row) {
-        if (!editable(col, row) && !always) continue;
-        store(col, row, value);
-        DrawModifiedHook(CopySourceCell, fw::TRect{col, row, col, row}, true);
+      BeforePasteHook();
+      if (n == 1 && width * height > 1) {
+        const int realLeft = RealColIndex(sel.Left);
+        std::string value = GetCellEx(realLeft, sel.Top);
+        bool checked = false;
+        if (GetCheckBoxState(realLeft, sel.Top, checked)) value = checked ? kCheckTrueText : kCheckFalseText;
+        for (int col = sel.Left; col <= sel.Right; ++col) {
+          for (int row = sel.Top; row <= sel.Bottom; ++row) {
+            if (!editable(col, row) && !always) continue;
+            store(col, row, value);
+            DrawModifiedHook(CopySourceCell, fw::TRect{col, row, col, row}, true);
+          }
+        }
       }
-    }
+      AfterPasteHook();
+
+      const bool oneColumn = width == 1;
+      const bool oneRow = height == 1;
+      if (n >= 2 && (oneColumn || oneRow)) {
+        // The series starts from the first two cells the user sees: the second is the next shown column's.
+        const TDisplCol left{sel.Left};
+        const TDisplRow top{sel.Top};
+        const std::string a = GetCellEx(RealOf(left), top);
+        const std::string b = oneColumn && !oneRow ? GetCellEx(RealOf(left), TDisplRow{sel.Top + 1})
+                                                   : GetCellEx(RealOf(TDisplCol{sel.Left + 1}), top);
+        const TSeriesStart series = ReadSeriesStart(a, b);
+        if (series.Dates || series.Fractions || series.Integers) {
+          FillSeries(*this, sel, series, editable, store);
+          return;
+        }
+        // Pattern repeat: the pasted cells again and again over the rest of the line.
+        if (oneColumn) {
+          for (int row = sel.Top + n - 1; row <= sel.Bottom; ++row) {
+            if (editable(sel.Left, row)) store(sel.Left, row, GetCellEx(RealColIndex(sel.Left), row - n + 1));
+          }
+          DrawModifiedHook(fw::TPoint{sel.Left, sel.Top}, fw::TRect{sel.Left, sel.Top + n - 1, sel.Right, sel.Bottom},
+                           true);
+        } else {
+          for (int col = sel.Left + n - 1; col <= sel.Right; ++col) {
+            if (editable(col, sel.Top)) store(col, sel.Top, GetCellEx(RealColIndex(col - n + 1), sel.Top));
+          }
+          DrawModifiedHook(fw::TPoint{sel.Left, sel.Top}, fw::TRect{sel.Left + n - 1, sel.Top, sel.Right, sel.Bottom},
+                           true);
+        }
+      }
+
+      if (width > 1 && height > 1) {
+        int lines = 0;
+        int fields = 0;
+        if (lineCount == 1) {
+          for (int row = sel.Top + 1; row <= sel.Bottom; ++row) {
+            SetRow(row);
+            PasteClipboardAt(sel.Left, row, lines, fields);
+          }
+          SetSelection(sel);
+        }
+        if (lastLineFields == 1) {
+          for (int col = sel.Left + 1; col <= sel.Right; ++col) {
+            SetCol(col);
+            PasteClipboardAt(col, sel.Top, lines, fields);
+          }
+          SetSelection(sel);
+        }
+      }
+    });
+    if (const std::optional<fw::TRect> filled = found ? found->Changed(selected) : std::nullopt) CellsChanged(*filled);
   }
-  AfterPasteHook();
-
-  const bool oneColumn = width == 1;
-  const bool oneRow = height == 1;
-  if (n >= 2 && (oneColumn || oneRow)) {
-    // The series starts from the first two cells the user sees: the second is the next shown column's.
-    const TDisplCol left{sel.Left};
-    const TDisplRow top{sel.Top};
-    const std::string a = GetCellEx(RealOf(left), top);
-    const std::string b = oneColumn && !oneRow ? GetCellEx(RealOf(left), TDisplRow{sel.Top + 1})
-                                               : GetCellEx(RealOf(TDisplCol{sel.Left + 1}), top);
-    const TSeriesStart series = ReadSeriesStart(a, b);
-    if (series.Dates || series.Fractions || series.Integers) {
-      FillSeries(*this, sel, series, editable, store);
-      CellsChanged(AsRect(sel));
-      return;
-    }
-    // Pattern repeat: the pasted cells again and again over the rest of the line.
-    if (oneColumn) {
-      for (int row = sel.Top + n - 1; row <= sel.Bottom; ++row) {
-        if (editable(sel.Left, row)) store(sel.Left, row, GetCellEx(RealColIndex(sel.Left), row - n + 1));
-      }
-      DrawModifiedHook(fw::TPoint{sel.Left, sel.Top}, fw::TRect{sel.Left, sel.Top + n - 1, sel.Right, sel.Bottom},
-                       true);
-    } else {
-      for (int col = sel.Left + n - 1; col <= sel.Right; ++col) {
-        if (editable(col, sel.Top)) store(col, sel.Top, GetCellEx(RealColIndex(col - n + 1), sel.Top));
-      }
-      DrawModifiedHook(fw::TPoint{sel.Left, sel.Top}, fw::TRect{sel.Left + n - 1, sel.Top, sel.Right, sel.Bottom},
-                       true);
-    }
-  }
-
-  if (width > 1 && height > 1) {
-    int lines = 0;
-    int fields = 0;
-    if (lineCount == 1) {
-      for (int row = sel.Top + 1; row <= sel.Bottom; ++row) {
-        SetRow(row);
-        PasteClipboardAt(sel.Left, row, lines, fields);
-      }
-      SetSelection(sel);
-    }
-    if (lastLineFields == 1) {
-      for (int col = sel.Left + 1; col <= sel.Right; ++col) {
-        SetCol(col);
-        PasteClipboardAt(col, sel.Top, lines, fields);
-      }
-      SetSelection(sel);
-    }
-  }
-  PasteNotify(2, fw::TGridCoord{-1, -1});
-  CellsChanged(AsRect(sel));
+  if (smart) PasteNotify(2, fw::TGridCoord{-1, -1});
+  if (changed) stopped.Run([&] { CellsChanged(*changed); });
   CellsChangedUpdate();
+  stopped.PassOn();
 }
 
 }  // namespace ui

@@ -49,8 +49,8 @@ class THeaderDragButton;
 struct TCellBlockHeader;
 // A checked cell block as its placing needs it (io/cell_stream.cpp)
 struct TReadCellBlock;
-// Whether the cell changes a placed block makes go to the undo recorder, as one sequence: a user's paste or
-// drop, as a text paste's do; a program's load does not.
+// Whether the cell changes a placed block makes go to the undo recorder, as one sequence, and are told whole by
+// the caller: a user's paste or drop, as a text paste's are; a program's load does neither.
 enum class TBlockChanges : std::uint8_t { NotRecorded, Recorded };
 
 class TGridExchange {
@@ -115,14 +115,12 @@ class TGridExchange {
   void PlaceCellBlock(fw::TPoint point, fw::TStream* stream, TBlockChanges changes);
   // A block the user pastes or drops: placed as PlaceCellBlock places it, its changes recorded for undo,
   // without the cells that would land on or below the footer rows (a whole-grid block, which makes the grid
-  // anew, whole); a block that changed a cell is told as a paste of text is, by one OnCellsChanged over the
-  // cells it landed on once they are all in.
+  // anew, whole); told as a paste of text is, once the cells are all in: one OnCellsChanged over the cells whose
+  // text or look differs from before (a whole grid's clearing among them), none when none does.
   void PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream);
-  // Places a block read whole by the check; the property records are read again from the stream. changed,
-  // when given, says whether a cell took another text (its merged area's, where it lies in one) or the
-  // properties the block brings, also when the placing raises after the cells are in.
-  void PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes,
-                          bool* changed = nullptr);
+  // Places a block read whole by the check; the property records are read again from the stream. The clearing
+  // of a whole grid tells its change, but for a block recorded for undo (a user's), which its caller tells.
+  void PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes);
   // The store column of a cell block's display column; past the shown columns, the columns after the hidden
   // ones.
   TRealCol BlockStoreCol(TDisplCol col) const;
@@ -170,11 +168,12 @@ class TGridExchange {
   // ---- Placing a read cell block: the steps of PlaceReadCellBlock -----------------------------------------
   // defined in: io/cell_stream.cpp
   // A whole-grid block: the grid cleared for it (grown instead while it hides columns or rows), the clearing
-  // recorded for undo when undo is given, and the block's column widths and row heights set; a handler that
-  // raises while the grid is cleared is held in clearing. The node roles the cleared cells had, for the block's
+  // recorded for undo when undo is given (told by no event for a block whose changes are recorded: its caller
+  // tells them), and the block's column widths and row heights set; a handler that raises while the grid is
+  // cleared is held in clearing. The node roles the cleared cells had, for the block's
   // nodes to keep (none when nothing was cleared).
-  std::vector<TCellVariant> MakeRoomForWholeGrid(const TReadCellBlock& block, TVxGridUndoRedo* undo,
-                                                 THeldException& clearing);
+  std::vector<TCellVariant> MakeRoomForWholeGrid(const TReadCellBlock& block, TBlockChanges changes,
+                                                 TVxGridUndoRedo* undo, THeldException& clearing);
   // The grid's areas a cell of the block would give other spans are split; for each cell of the block, whether it
   // brings the very spans of the area it lands on (which stays as it is).
   std::vector<bool> SplitAreasTheBlockReshapes(const TReadCellBlock& block);

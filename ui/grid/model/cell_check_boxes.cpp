@@ -1,7 +1,13 @@
 // TVxStringGrid: check boxes of the five kinds — reading, setting and changing their state, toggling them
 // with the tri-state cycles, the group propagation and the undo record — and the precise hit box, which is the
 // box the painter draws.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ui/foundation/fire_event.h"
+#include "ui/foundation/held_exception.h"
 #include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/settings/check_radio_places.h"
@@ -18,6 +24,15 @@ bool IsCheckBoxKind(TCellType type) {
 }
 
 bool IsDataCheckBoxKind(TCellType type) { return type == ctDataCheckBox || type == ctVirtCheckBox; }
+
+// What a box shows, as a toggle compares it before and after: its check, its three-state check and its text
+// (the check of a data box, a row box's own).
+struct TBoxLook {
+  bool checked = false;
+  fw::TCheckBoxState threeState = fw::cbUnchecked;
+  std::string text;
+  friend bool operator==(const TBoxLook&, const TBoxLook&) = default;
+};
 
 }  // namespace
 
@@ -142,12 +157,32 @@ bool TVxStringGrid::ToggleCheckBox(int col, int row, bool checkEditing) {
     parent = ParentNodeRow(row);
     span = parent >= 0 ? NodeSpanOf(parent) : 0;
   }
+  // The boxes the toggle may change (real rows): its own, and its node's rows or its parent node's box.
+  const int realRow = DisplToRealRow(row);
+  std::vector<int> boxRows{realRow};
+  if (grouped && nodeRow) {
+    for (int i = 1; i < span; ++i) boxRows.push_back(realRow + i);
+  } else if (parent >= 0) {
+    boxRows.push_back(DisplToRealRow(parent));
+  }
+  const auto lookAt = [&](int boxRow) -> std::optional<TBoxLook> {
+    const TCellGraphic* box = model_->RealRowGraphic(TRealCol{col}, TRealRow{boxRow});
+    if (box == nullptr || !IsCheckBoxKind(box->CellType)) return std::nullopt;
+    const TGridItem* kept = model_->RealRowHiddenItem(TRealRow{boxRow});
+    std::string text = kept == nullptr           ? GetCellEx(col, DisplRowIndex(boxRow))
+                       : col < kept->CellCount() ? kept->CellText(TRealCol{col})
+                                                 : std::string();
+    return TBoxLook{box->CellBoolean, box->CellCheckBoxState, std::move(text)};
+  };
 
   if (checkEditing && !ControlLook()->CheckAlwaysActive()) {
     bool canEdit = true;
     CanEditCellEx(col, row, canEdit);
     if (!canEdit) return false;
   }
+
+  std::vector<std::optional<TBoxLook>> before;
+  for (const int boxRow : boxRows) before.push_back(lookAt(boxRow));
 
   std::string checkTrue;
   std::string checkFalse;
@@ -207,8 +242,23 @@ bool TVxStringGrid::ToggleCheckBox(int col, int row, bool checkEditing) {
 
   // The texts as they were and are, whichever kind holds them.
   if (UndoRedo() != nullptr) UndoRedo()->RecordChange(col, row, newText, oldText);
-  // Told once the box, its group and the undo record stand as the toggle leaves them.
-  CheckBoxChange(col, row, state);
+  // Told once the box, its group and the undo record stand as the toggle leaves them: each shown box whose look
+  // the toggle changed, once, the toggled one first with the state the toggle gives it, another with the state
+  // it now holds (a three-state box: checked or not). A box of a hidden row (a contracted node's) has no row to
+  // name; it shows its state when its row is shown. The boxes to tell are found before any handler runs, and a
+  // handler that raises stops no other box's event.
+  std::vector<std::pair<int, bool>> changed;  // display row, state
+  for (std::size_t i = 0; i < boxRows.size(); ++i) {
+    const std::optional<TBoxLook> after = lookAt(boxRows[i]);
+    if (!after || after == before[i] || IsHiddenRow(boxRows[i])) continue;
+    const TCellType type = model_->RealRowGraphic(TRealCol{col}, TRealRow{boxRows[i]})->CellType;
+    bool boxState = type == ctTriStateCheckBox ? after->threeState == fw::cbChecked : after->checked;
+    if (type != ctCheckBox && type != ctTriStateCheckBox) GetCheckBoxState(col, boxRows[i], boxState);
+    changed.emplace_back(DisplRowIndex(boxRows[i]), i == 0 ? state : boxState);
+  }
+  THeldException told;
+  for (const auto& [boxRow, boxState] : changed) told.Run([&] { CheckBoxChange(col, boxRow, boxState); });
+  told.PassOn();
   return true;
 }
 

@@ -3,6 +3,9 @@
 // frees them at the end of its destructor through the part.
 #include "ui/grid/model/grid_model.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "framework/controls/control.h"
 #include "ui/grid/settings/cell_node.h"
 #include "ui/grid/settings/filter_data.h"
@@ -56,6 +59,21 @@ void TGridModel::FreeFilterAndSearchWindows() {
   fw::FreeAndNil(dropCheckList_);
   fw::FreeAndNil(dropList_);
   fw::FreeAndNil(searchPanel_);
+}
+
+fw::PairedScope TGridModel::GatherCellsChanged(std::optional<fw::TRect>& into) {
+  into.reset();
+  return fw::PairedScope(
+      [this, outer = std::exchange(gatheredCellsChanged_, &into)] { gatheredCellsChanged_ = outer; });
+}
+
+bool TGridModel::GatheredCellsChanged(const fw::TRect& cells) {
+  if (gatheredCellsChanged_ == nullptr) return false;
+  std::optional<fw::TRect>& gathered = *gatheredCellsChanged_;
+  gathered = !gathered ? cells
+                       : fw::TRect{std::min(gathered->Left, cells.Left), std::min(gathered->Top, cells.Top),
+                                   std::max(gathered->Right, cells.Right), std::max(gathered->Bottom, cells.Bottom)};
+  return true;
 }
 
 }  // namespace ui

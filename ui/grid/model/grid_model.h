@@ -25,6 +25,7 @@
 #include "framework/controls/grid_cell_store.h"
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
+#include "framework/graphics/geometry.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/find_flags.h"
@@ -157,10 +158,19 @@ class TGridModel {
   // freeing them while the scope lasts.
   [[nodiscard]] FlagScope KeepCellObjectsWhileClearing() { return FlagScope(keepCellObjects_); }
   bool KeepsCellObjects() const { return keepCellObjects_; }
-  // Held while clearing rows whose change nobody is to hear of: ClearRect reports no change while the scope lasts.
-  // (The sort empties its work rows slot by slot, ClearWorkRows, which reports nothing without it.)
+
+  // ---- Change notices of cells: held back or gathered -----------------------------------------------------
+  // defined in: model/grid_model.cpp
+  // Held while clearing cells whose change is told otherwise (a user's whole-grid block, told whole once it is
+  // in): ClearRect reports no change while the scope lasts.
   [[nodiscard]] FlagScope SuppressCellsChangedWhileClearing() { return FlagScope(suppressCellsChanged_); }
   bool CellsChangedSuppressed() const { return suppressCellsChanged_; }
+  // Held by a user's action made of steps that each tell their change (a smart paste's pastes and fills): while
+  // the scope lasts a change of cells is not told but gathered into `into` (the smallest rectangle over every
+  // change, none while none came), for the action to tell once when it is complete.
+  [[nodiscard]] fw::PairedScope GatherCellsChanged(std::optional<fw::TRect>& into);
+  // True when a change of cells is gathered now (and takes it in).
+  bool GatheredCellsChanged(const fw::TRect& cells);
 
   // ---- Nodes ----------------------------------------------------------------------------------------------
   // defined in: model/grid_node_rows.cpp model/grid_nodes.cpp
@@ -656,6 +666,7 @@ class TGridModel {
   int hideLevel_ = 0;
   bool keepCellObjects_ = false;
   bool suppressCellsChanged_ = false;
+  std::optional<fw::TRect>* gatheredCellsChanged_ = nullptr;
   // Set by a row operation just before it changes the row count and places every row itself.
   bool rowsPlacedByCaller_ = false;
   // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
