@@ -71,8 +71,9 @@ void TCustomGrid::ShowEditorChar(char Ch) {
   }
   if (editorMode_) {
     if (!openAlready) {
-      // The character that opens the editor takes the place of the cell's text.
-      inplaceEdit_->SetText(std::string());
+      // The character that opens the editor takes the place of the cell's text, as typing over all of it does:
+      // one change of the editor's text, and none for a character the editor refuses.
+      inplaceEdit_->SelectAll();
     } else if (inplaceEdit_->HandleAllocated() && !focusedBefore) {
       inplaceEdit_->SetSelStart(static_cast<int>(inplaceEdit_->Text().size()));
     }

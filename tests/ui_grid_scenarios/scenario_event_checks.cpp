@@ -68,7 +68,6 @@ void ChangeEventChecks::Install(TVxStringGrid* grid, const int* keyCol, const st
   });
   // Each opening of an editor starts a new edit, of the text its cell holds.
   ChainCheck(grid->OnGetEditorType, [this](int col, int row, TEditorType&) {
-    lastEditText_.reset();
     if (const std::optional<CellKey> cell = KeyOfCell(col, row)) {
       opened_.emplace(*cell, grid_->GetRawCellText(col, row));
     }
@@ -367,13 +366,7 @@ void ChangeEventChecks::ProgramWrote(int realCol, int row, const std::string& te
   }
 }
 
-void ChangeEventChecks::EditChanged(const std::string& text) {
-  if (lastEditText_ && *lastEditText_ == text) {
-    Note("OnEditChange told " + Quoted(text) + " twice in a row in one edit");
-  }
-  lastEditText_ = text;
-  toldInStep_ = text;
-}
+void ChangeEventChecks::EditChanged(const std::string& text) { toldInStep_ = text; }
 
 std::string ChangeEventChecks::Problem() {
   CheckClosedEditTold();

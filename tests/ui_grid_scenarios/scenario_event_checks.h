@@ -7,8 +7,8 @@
 //   text it held before the write-back: the text its editor opened on (the text editor writes the cell as the user
 //   types), or the text a program's step wrote into the cell while the edit was under way (its editor shown or its
 //   value waiting for its check; what the step's keys typed into the editor, a paste, is the user's), else the
-//   text the step found; and from the text an earlier event of the step saw;
-// - OnEditChange: within one edit, each tells a text other than the one told before it;
+//   text the step found; and from the text an earlier event of the step saw (OnEditChange is counted against
+//   the editor's text in scenario_edit_change_checks.h);
 // - an edit a user's step closes, whose cell then holds another text than it held apart from the edit, told that
 //   change: one OnCellsChanged named its cell in the step (in a user's step and at the scenario's end);
 // - OnCellValidate (OnCellValidateWide) of an edit the check saw open: the value it checks differs from the text
@@ -122,8 +122,6 @@ class ChangeEventChecks {
   std::map<CellKey, std::string> seenByBlock_;
   // The cells the program wrote itself in the step (a merged area's base), with the texts it wrote.
   std::map<CellKey, std::string> programWrote_;
-  // The last text OnEditChange told in the open edit; none once an editor opens.
-  std::optional<std::string> lastEditText_;
   // The last text OnEditChange told in the step.
   std::optional<std::string> toldInStep_;
   std::string problem_;

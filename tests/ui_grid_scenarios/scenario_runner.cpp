@@ -31,6 +31,7 @@
 #include "tests/support/action_shrink.h"
 #include "tests/ui_grid_scenarios/raising_events.h"
 #include "tests/ui_grid_scenarios/scenario_aims.h"
+#include "tests/ui_grid_scenarios/scenario_edit_change_checks.h"
 #include "tests/ui_grid_scenarios/scenario_edit_cycles.h"
 #include "tests/ui_grid_scenarios/scenario_editor_keys.h"
 #include "tests/ui_grid_scenarios/scenario_event_checks.h"
@@ -332,6 +333,7 @@ class Run {
     grid_->Navigation()->SetAllowFmtClipboard(s_.fmtClipboard);
     reported_.Install(grid_);
     changeEvents_.Install(grid_, &model_.keyCol, &footerKey_, &model_.columnsFrom);
+    editChanges_.Install(grid_);
     // The key column is hidden for good; then the scenario's own hidden columns.
     grid_->HideColumn(model_.keyCol);
     model_.colHidden[static_cast<size_t>(model_.keyCol)] = true;
@@ -853,10 +855,12 @@ class Run {
 
   // A press and release of the left button at a point of a window's client area, through the queue.
   void ClickWindow(HWND window, int x, int y) {
+    editChanges_.BeginInput(EditChangeChecks::Input::Mouse);
     PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
     PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     Settle();
+    editChanges_.EndInput("a click");
   }
 
   void DoPickerUse(const Action& action) {
@@ -1694,10 +1698,15 @@ class Run {
       return 0;
     });
     const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, 0)) << 16;
+    const bool character = !ctrl && MapVirtualKeyA(key, MAPVK_VK_TO_CHAR) != 0;
+    editChanges_.BeginInput(key == VK_ESCAPE ? EditChangeChecks::Input::Escape
+                            : character      ? EditChangeChecks::Input::Character
+                                             : EditChangeChecks::Input::Key);
     PostMessageA(FocusTarget(), WM_KEYDOWN, key, scan | 1);
     Settle();
     PostMessageA(FocusTarget(), WM_KEYUP, key, scan | static_cast<LPARAM>(0xC0000001u));
     Settle();
+    editChanges_.EndInput("the key " + std::string(shift ? "Shift+" : "") + (ctrl ? "Ctrl+" : "") + KeyName(key));
     SetKeys(false, false);
   }
 
@@ -1979,7 +1988,12 @@ class Run {
       case VK_NEXT: return "PageDown";
       case VK_HOME: return "Home";
       case VK_END: return "End";
-      default: return std::to_string(key);
+      case VK_DELETE: return "Delete";
+      case VK_BACK: return "Backspace";
+      case VK_SPACE: return "Space";
+      default:
+        if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return std::string(1, static_cast<char>(key));
+        return std::to_string(key);
     }
   }
 
@@ -2152,9 +2166,12 @@ class Run {
   void PostMouse(UINT message, WPARAM keys, fw::TPoint point) {
     POINT local{};
     HWND target = MouseTarget(point, local);
+    editChanges_.BeginInput(EditChangeChecks::Input::Mouse);
     PostMessageA(target, WM_MOUSEMOVE, keys & ~static_cast<WPARAM>(0), MAKELPARAM(local.x, local.y));
     if (message != WM_MOUSEMOVE) PostMessageA(target, message, keys, MAKELPARAM(local.x, local.y));
     Settle();
+    editChanges_.EndInput("the mouse message " + std::to_string(message) + " at (" + std::to_string(point.X) + ", " +
+                          std::to_string(point.Y) + ")");
   }
 
   void AddCellAt(Allowance& allow, fw::TPoint point) {
@@ -2231,9 +2248,11 @@ class Run {
     ClientToScreen(grid_->Handle(), &screen);
     const int notches = Pick(action.c, 7) - 3;
     AddCurrentCells(allow);
+    editChanges_.BeginInput(EditChangeChecks::Input::Wheel);
     PostMessageA(FocusTarget(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(notches * WHEEL_DELTA)),
                  MAKELPARAM(screen.x, screen.y));
     Settle();
+    editChanges_.EndInput("the wheel turned " + std::to_string(notches) + " notches");
     AddCurrentCells(allow);
     UserFreedoms(allow);
   }
@@ -3717,6 +3736,9 @@ class Run {
     if (problem.str().empty()) CheckUnsortOrder(problem);
     if (problem.str().empty()) problem << footerChecks_.Problem(*grid_, model_, footerKey_, customFooter_, searchBar_);
     if (problem.str().empty()) problem << changeEvents_.Problem();
+    // Taken whatever came first: the next step starts with none of this one's.
+    const std::string editChange = editChanges_.Problem();
+    if (problem.str().empty()) problem << editChange;
     allowedTexts_.clear();
     pasted_.clear();
     writtenBackBeforeStoppedPaste_ = {std::string(), -1};
@@ -3828,6 +3850,7 @@ class Run {
   bool customFooter_ = false;  // a footer column was given a calculation of the program's own
   FooterFigureChecks footerChecks_;
   ChangeEventChecks changeEvents_;
+  EditChangeChecks editChanges_;
   bool searchBar_ = false;     // the search bar was shown (its highlight may have marked the cells' texts)
   std::vector<std::string> copied_;  // the copied block, copiedWidth_ texts a line
   std::vector<bool> copiedField_;    // per text of copied_: whether its line has that field

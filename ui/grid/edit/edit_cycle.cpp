@@ -95,10 +95,14 @@ void TGridEditing::HideCellEditor() {
       if (noControl) GiveFocusBackToGrid();
     });
   }
-  q.HideEditor();
-  // The value goes back into the cell it was edited in, also when the current cell moved meanwhile (a click
-  // or a drag elsewhere ends the edit only once the cell has moved).
-  StoreCellEditorValue(EditedOrCurrentCell());
+  {
+    // What the editor makes of its value as it is left is no change of the user's.
+    const FlagScope quiet = EditorExitRun();
+    q.HideEditor();
+    // The value goes back into the cell it was edited in, also when the current cell moved meanwhile (a click
+    // or a drag elsewhere ends the edit only once the cell has moved).
+    StoreCellEditorValue(EditedOrCurrentCell());
+  }
   editing_ = false;
   // Before the value is checked: a message box the check shows gives the focus back to the grid.
   focusBack.Close();
@@ -142,8 +146,10 @@ void TGridEditing::PostEditDone(int ACol, int ARow) {
 }
 
 void TGridEditing::ReportEditorChange(const std::string& text) {
-  // Neither filling the editor nor putting the cell's value back into it after Escape is the user's change.
-  if (loadingEditor_ || editorValueCancelled_) {
+  if (changeHeld_) return;
+  // Neither filling the editor, nor putting the cell's value back into it after Escape, nor what it makes of its
+  // text as it is left is the user's change.
+  if (loadingEditor_ || editorValueCancelled_ || exitingEditor_) {
     heardEditorText_.Heard(text);
     return;
   }

@@ -20,6 +20,7 @@
 #include "framework/graphics/colors.h"
 #include "framework/graphics/geometry.h"
 #include "framework/rtl/datetime.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/core/cell_graphic.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/editor_type.h"
@@ -195,6 +196,9 @@ class TEditorHost {
   virtual void LeaveEditorByTab(bool backward) = 0;
   virtual void HandleEditorKey(WORD key, fw::TShiftState shift) = 0;
   virtual void ReportEditorChange(const std::string& text) = 0;
+  // What a control makes of its value as it is left (a typed time completed, a number put within its limits or
+  // in its format) is no change of the user's: reported inside this, it is heard without an event.
+  [[nodiscard]] virtual FlagScope EditorExitRun() = 0;
   // A date or time editor's value as OnDateTimeChange tells it (0 while its box is unticked), after each step
   // of the user's: told where it differs from the value heard last; the value the editor is filled with, and
   // the one Escape puts back, are heard without an event.

@@ -39,7 +39,9 @@ bool TGridEditing::CanEditShow() {
        q.IsRadioButton(baseCol, baseRowIndex) || q.IsButton(baseCol, baseRowIndex))) {
     answer = false;
   } else if (answer && !NonTextEditing()) {
-    loadingEditor_ = true;
+    // The text editor open with the focus already takes none again, so no focus would end a load begun here (a
+    // refill of it is quiet on its own): what is typed into it goes on being the user's.
+    loadingEditor_ = !(Editing() && FocusInEditor());
     // A new edit: what its editor shows is heard as it is filled; an earlier one's cancel is over.
     heardEditorText_.Forget();
     heardDateTime_.Forget();

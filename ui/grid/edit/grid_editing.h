@@ -95,6 +95,10 @@ class TGridEditing final : public TEditorHost {
   // OnEditChange with the edited cell (real column) and the text, where the text differs from the one told last
   // (or filled in): a text put in while the editor is filled, or after Escape, is heard without an event.
   void ReportEditorChange(const std::string& text) override;
+  [[nodiscard]] FlagScope EditorExitRun() override { return FlagScope(exitingEditor_); }
+  // The editor's text changes inside are neither told nor heard: the change they make together is reported once
+  // they are done.
+  [[nodiscard]] FlagScope EditorChangeHeldRun() { return FlagScope(changeHeld_); }
   // OnDateTimeChange with the current cell (real column) and the value, where it differs from the one told last
   // (or filled in), as ReportEditorChange compares a text.
   void ReportDateTimeChange(fw::TDateTime value) override;
@@ -502,6 +506,10 @@ class TGridEditing final : public TEditorHost {
   bool validating_ = false;
   bool donePending_ = false;
   bool loadingEditor_ = false;
+  bool changeHeld_ = false;
+  // The editor is being left: what it makes of its text then is heard without an event (a date editor's value
+  // completed as it is left is still told as its date and time change).
+  bool exitingEditor_ = false;
   bool editorActive_ = false;
   // The edited cell's text apart from the edit, and its 16-bit text as the edit opened (with the raw text it was
   // read from).

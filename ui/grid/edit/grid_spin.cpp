@@ -128,7 +128,12 @@ void TGridSpin::Change() {
 
 void TGridSpin::DoExit() {
   // The value goes back within its limits: clamp first, then write back.
-  ClampOnExit();
+  if (host_ != nullptr) {
+    const FlagScope quiet = host_->EditorExitRun();
+    ClampOnExit();
+  } else {
+    ClampOnExit();
+  }
   if (host_ != nullptr) host_->CloseEditor();
   fw::TCustomMaskEdit::DoExit();
 }

@@ -232,8 +232,8 @@ void TGridUniCombo::WndProc(fw::TMessage& Message) {
     SetItemIndex(index - 1);
   }
   const int now = ItemIndex();
-  const std::string text = now >= 0 ? NarrowText(Items()->Strings(now)) : std::string();
-  host_->ReportEditorChange(text);
+  // A notch at either end of the list moves nothing: no change to tell.
+  if (now != index) host_->ReportEditorChange(now >= 0 ? NarrowText(Items()->Strings(now)) : std::string());
   ReportComboValue(&host_->Owner());
   Message.Result = 0;
 }

@@ -263,6 +263,11 @@ void TVxInplaceEdit::HandleMessage(fw::TMessage& Message) {
     fw::TInplaceEdit::WndProc(Message);
     return;
   }
+  // A key or character that reaches the editor is the user's: its filling is over, also where the editor never
+  // took the focus that ends it (the grid hands it the characters typed on the cell).
+  if ((Message.Msg == WM_KEYDOWN || Message.Msg == WM_CHAR) && Message.WParam != VK_ESCAPE) {
+    grid_->EditPart().EndEditorLoad();
+  }
   switch (Message.Msg) {
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:

@@ -110,13 +110,20 @@ void TVxInplaceEdit::WMChar(fw::TMessage& Message) {
   if (!FilterChar(key)) return;
   const int caret = CaretPos();
   Message.WParam = (Message.WParam & ~static_cast<WPARAM>(0xFF)) | static_cast<unsigned char>(key);
-  fw::TInplaceEdit::WndProc(Message);
   if (kind.typing == TTypingRule::MixedCase && static_cast<unsigned char>(key) >= ' ') {
-    std::string recased;
-    ProperCase(Text(), recased);
-    if (recased != Text()) SetText(recased);
+    {
+      // The character and the re-casing after it are one change of the user's, told once the text is re-cased.
+      const FlagScope held = grid_->EditPart().EditorChangeHeldRun();
+      fw::TInplaceEdit::WndProc(Message);
+      std::string recased;
+      ProperCase(Text(), recased);
+      if (recased != Text()) SetText(recased);
+    }
+    changeRaised_.RunHandler([this] { grid_->EditPart().ReportEditorChange(Text()); });
     SetSelStart(caret + 1);
     SetSelLength(0);
+  } else {
+    fw::TInplaceEdit::WndProc(Message);
   }
   const int maxLength = grid_->MaxEditLength();
   if (nav->AdvanceAuto() && nav->AdvanceOnEnter() && maxLength > 0 && TextLength() == maxLength &&

@@ -2,6 +2,8 @@
 // drop-down they are built on.
 #include "ui/grid_pickers/editors/picker_editor_template.h"
 
+#include <optional>
+
 #include "framework/services/cursorpos.h"
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
@@ -109,9 +111,12 @@ void TGridPickerEditor<TBase>::Dispatch(fw::TMessage& Message) {
       if ((key == VK_RETURN || key == VK_ESCAPE) && WantsEnterAndEscape()) Message.Result = 1;
       return;
     }
-    case WM_KILLFOCUS:
+    case WM_KILLFOCUS: {
       // The exit handling runs inside: it tells a move into the editor's own pop-up from leaving the cell.
       focusTarget_ = reinterpret_cast<HWND>(Message.WParam);
+      // Left, the drop-down tidies its value (a number in its format) before its exit: no change of the user's.
+      std::optional<FlagScope> quiet;
+      if (host_ != nullptr && !FocusGoesToPopup()) quiet.emplace(host_->EditorExitRun());
       try {
         TBase::Dispatch(Message);
       } catch (...) {
@@ -120,6 +125,7 @@ void TGridPickerEditor<TBase>::Dispatch(fw::TMessage& Message) {
       }
       focusTarget_ = nullptr;
       return;
+    }
     case WM_SETFOCUS:
       TBase::Dispatch(Message);
       if (host_ != nullptr && PositionsCaretOnFocus()) PlaceCaretAtMouse();
@@ -161,14 +167,19 @@ bool TGridPickerEditor<TBase>::FocusGoesToPopup() const {
 template <class TBase>
 void TGridPickerEditor<TBase>::DoExit() {
   // The focus going into the editor's own list is no way out of the cell.
-  if (host_ != nullptr && !FocusGoesToPopup()) {
-    if (host_->Editing()) FinishEntry();
-    host_->CloseEditor();
-    // The edit is over, its value checked by the grid's validation: the control's mask, which a stand-alone
-    // edit checks as it is left, has nothing left to refuse, and its refusal would only reach the
-    // application as an error.
-    this->SetModified(false);
+  if (host_ == nullptr || FocusGoesToPopup()) {
+    TBase::DoExit();
+    return;
   }
+  // What the editor makes of its value as it is left (a typed time completed, a sum worked out) is no change
+  // of the user's.
+  const FlagScope quiet = host_->EditorExitRun();
+  if (host_->Editing()) FinishEntry();
+  host_->CloseEditor();
+  // The edit is over, its value checked by the grid's validation: the control's mask, which a stand-alone
+  // edit checks as it is left, has nothing left to refuse, and its refusal would only reach the application
+  // as an error.
+  this->SetModified(false);
   TBase::DoExit();
 }
 
@@ -209,7 +220,10 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   const bool tab = Key == VK_TAB && host_->EditorWantsTab();
-  if (ValidatesOn(Key) || tab) FinishEntry();
+  if (ValidatesOn(Key) || tab) {
+    const FlagScope quiet = host_->EditorExitRun();
+    FinishEntry();
+  }
   if (ValidatesOn(Key) && !TakeAndValidate(true)) {
     Key = 0;
     return;

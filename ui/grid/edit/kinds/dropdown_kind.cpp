@@ -86,7 +86,10 @@ void TDropDownKind::Show(const TEditorPlace& place) {
 void TDropDownKind::Store(TRealCol col, TDisplRow row) {
   TVxCustomDropDown* editor = editor_;
   if (editor == nullptr || !Host().Editing()) return;
-  FinishEntry(editor);
+  {
+    const FlagScope quiet = Host().EditorExitRun();
+    FinishEntry(editor);
+  }
   Host().MarkEditing(false);
   // An edit left unchanged, or cancelled, leaves the cell as it was: the editor may show its text
   // otherwise (a number formatted, HTML stripped, a line end added, a colour or image no entry names).
