@@ -840,13 +840,16 @@ TEST_F(ClipboardTest, CutClearsOnlyEditableCellsAndReportsTheChangeOnce) {
 // whole grid's cell block clears the grid and lays the block in: one change, told over the cells it changed.
 TEST_F(ClipboardTest, ACutOrPasteTellsTheCellsItChangedByTheirRealColumnsOrNothing) {
   // A cut of the two cells, "x\ty" pasted as text, the grid's own cell block of "x" and "y" pasted by the user, or
-  // the whole grid copied while those cells held "x" and "y", pasted by the user.
+  // the whole grid copied while those cells held "x" and "y", pasted by the user. A look: the cells' font colour
+  // (0: no properties), of the block's cells and of the cells it lands on.
   enum class Way { Cut, Text, Block, WholeGrid };
   struct Case {
     const char* name;
     const char* held;  // the texts of shown cells (1, 1) and (2, 1)
     Way way;
     bool told;
+    fw::TColor blockLook = 0;
+    fw::TColor heldLook = 0;
   };
   const Case cases[] = {
       {"texts cut", "a", Way::Cut, true},
@@ -857,6 +860,8 @@ TEST_F(ClipboardTest, ACutOrPasteTellsTheCellsItChangedByTheirRealColumnsOrNothi
       {"a cell block of the same texts pasted", "x", Way::Block, false},
       {"a whole grid of other texts pasted", "a", Way::WholeGrid, true},
       {"a whole grid of the same texts pasted", "x", Way::WholeGrid, false},
+      {"a cell block of the same texts and looks pasted", "x", Way::Block, false, 0x0000FF, 0x0000FF},
+      {"a cell block of the same texts in another look pasted", "x", Way::Block, true, 0x0000FF, 0xFF0000},
   };
   grid_->Navigation()->SetAllowFmtClipboard(true);
   // The whole grid is then its normal cells, which a selection can hold.
@@ -876,6 +881,11 @@ TEST_F(ClipboardTest, ACutOrPasteTellsTheCellsItChangedByTheirRealColumnsOrNothi
       }
       grid_->SetCells(first, 1, std::string(c.held) == "x" ? "x" : c.held);
       grid_->SetCells(last, 1, std::string(c.held) == "x" ? "y" : c.held);
+      grid_->FreeAllCellProps();
+      for (const int col : {first, last}) {
+        if (c.heldLook != 0) grid_->GetCellProperties(col, 1)->FontColor = c.heldLook;
+        if (c.blockLook != 0) grid_->GetCellProperties(col, 3)->FontColor = c.blockLook;
+      }
       if (c.way == Way::Block) {
         grid_->SetCells(first, 3, "x");
         grid_->SetCells(last, 3, "y");

@@ -14,6 +14,7 @@
 #include "ui/foundation/held_exception.h"
 #include "ui/foundation/local_file.h"
 #include "ui/grid/io/cell_stream_io.h"
+#include "ui/grid/io/cell_look_record.h"
 #include "ui/grid/io/cells_as_found.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/core/cell_graphic_placement.h"
@@ -199,6 +200,58 @@ struct TBlockSpans {
   int y = -1;
 };
 
+// A cell's look as the block records it after its text: its properties, its graphic and the graphic's object.
+void WriteCellLook(TVxStringGrid& grid, TCellStreamComponents& io, fw::TWriter& writer, int col, int row,
+                   const TCellProperties& fresh) {
+  TCellProperties* ioProps = io.props->CellProperties();
+  TCellGraphic* ioGraphic = io.graphic->CellGraphic();
+  ioProps->Assign(grid.GetCellProperties(col, row));
+  ioProps->SetBrushColorTo(fresh.BrushColorTo());
+  ioProps->GradientDirection = fresh.GradientDirection;
+  const TCellType type = grid.GetCellType(col, row);
+  TCellGraphic* graphic = type == ctEmpty ? nullptr : grid.GetCellGraphic(col, row);
+  bool hasGraphic = graphic != nullptr;
+  if (hasGraphic && OwnsTravellingObject(type)) hasGraphic = graphic->CellCreated;
+  io.props->HasGraphic = hasGraphic;
+  writer.WriteComponent(io.props);
+  if (!hasGraphic) return;
+
+  ioGraphic->CellText.clear();
+  ioGraphic->Assign(graphic);
+  writer.WriteComponent(io.graphic);
+  switch (type) {
+    case ctBitmap:
+    case ctBitButton:
+      io.bitmap->Bitmap()->Assign(graphic->CellContent.As<fw::TBitmap>());
+      writer.WriteComponent(io.bitmap);
+      break;
+    case ctIcon:
+      io.icon->Icon()->Assign(graphic->CellIconContent.As<fw::TIcon>());
+      writer.WriteComponent(io.icon);
+      break;
+    case ctRadio:
+      io.strings->Strings()->Assign(graphic->CellContent.As<fw::TStrings>());
+      writer.WriteComponent(io.strings);
+      break;
+    case ctImages: {
+      const auto* indexes = graphic->CellContent.As<TIntList>();
+      io.strings->Strings()->SetCommaText(indexes != nullptr ? indexes->CommaText() : std::string());
+      writer.WriteComponent(io.strings);
+      break;
+    }
+    case ctPicture:
+      io.picture->Picture()->Assign(graphic->CellContent.As<fw::TPicture>());
+      writer.WriteComponent(io.picture);
+      break;
+    case ctFilePicture:
+      io.filePicture->Picture()->Assign(graphic->CellContent.As<TFilePicture>());
+      writer.WriteComponent(io.filePicture);
+      break;
+    default:
+      break;
+  }
+}
+
 // Spans that travel in a block are made to fit the grid they land in, so that every covered cell leads to
 // its base cell in one step and no area reaches past the grid: a base cell's area is cut at the grid's last
 // column and row, a covered cell must lie right of or below a base cell inside the grid, and anything else
@@ -293,8 +346,6 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   }
   writer.WriteComponent(&header);
 
-  TCellProperties* ioProps = io.props->CellProperties();
-  TCellGraphic* ioGraphic = io.graphic->CellGraphic();
   // What a new property object holds of the two values Assign leaves out.
   const TCellProperties fresh(this, 0, 0);
   int lastProgress = -1;
@@ -317,51 +368,7 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
       writer.WriteComponent(&cell);
       if (!cell.HasProp) continue;
 
-      ioProps->Assign(GetCellProperties(col, row));
-      ioProps->SetBrushColorTo(fresh.BrushColorTo());
-      ioProps->GradientDirection = fresh.GradientDirection;
-      const TCellType type = GetCellType(col, row);
-      TCellGraphic* graphic = type == ctEmpty ? nullptr : GetCellGraphic(col, row);
-      bool hasGraphic = graphic != nullptr;
-      if (hasGraphic && OwnsTravellingObject(type)) hasGraphic = graphic->CellCreated;
-      io.props->HasGraphic = hasGraphic;
-      writer.WriteComponent(io.props);
-      if (!hasGraphic) continue;
-
-      ioGraphic->CellText.clear();
-      ioGraphic->Assign(graphic);
-      writer.WriteComponent(io.graphic);
-      switch (type) {
-        case ctBitmap:
-        case ctBitButton:
-          io.bitmap->Bitmap()->Assign(graphic->CellContent.As<fw::TBitmap>());
-          writer.WriteComponent(io.bitmap);
-          break;
-        case ctIcon:
-          io.icon->Icon()->Assign(graphic->CellIconContent.As<fw::TIcon>());
-          writer.WriteComponent(io.icon);
-          break;
-        case ctRadio:
-          io.strings->Strings()->Assign(graphic->CellContent.As<fw::TStrings>());
-          writer.WriteComponent(io.strings);
-          break;
-        case ctImages: {
-          const auto* indexes = graphic->CellContent.As<TIntList>();
-          io.strings->Strings()->SetCommaText(indexes != nullptr ? indexes->CommaText() : std::string());
-          writer.WriteComponent(io.strings);
-          break;
-        }
-        case ctPicture:
-          io.picture->Picture()->Assign(graphic->CellContent.As<fw::TPicture>());
-          writer.WriteComponent(io.picture);
-          break;
-        case ctFilePicture:
-          io.filePicture->Picture()->Assign(graphic->CellContent.As<TFilePicture>());
-          writer.WriteComponent(io.filePicture);
-          break;
-        default:
-          break;
-      }
+      WriteCellLook(*this, io, writer, col, row, fresh);
     }
     if (OnFileProgress) {
       const int progress = Percent(row - rect.Top, rect.Bottom - rect.Top);
@@ -374,6 +381,21 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   }
   FindNotify(2, -1);
   progressReports.PassOnRaised();
+}
+
+std::string CellLookRecord(TVxStringGrid& grid, int col, int row) {
+  if (!grid.HasCellProperties(col, row)) return std::string();
+  TCellStreamComponents io(&grid);
+  fw::TMemoryStream stream;
+  {
+    fw::TWriter writer(&stream);
+    const TCellProperties fresh(&grid, 0, 0);
+    // Copying the cell's properties into the record's asks for a repaint of nothing that changed.
+    const fw::PairedScope repaints = grid.GatherCellRepaints();
+    WriteCellLook(grid, io, writer, col, row, fresh);
+  }
+  const auto* bytes = static_cast<const char*>(stream.Memory());
+  return bytes == nullptr ? std::string() : std::string(bytes, static_cast<std::size_t>(stream.Size()));
 }
 
 TRealCol TGridExchange::BlockStoreCol(TDisplCol col) const {
@@ -431,20 +453,18 @@ void TGridExchange::PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream) {
   // The cells the block can change, as the user's paste finds them: the landed ones, or, for a whole grid that
   // clears it, every cell of the grid before and after.
   fw::TRect landed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-  std::vector<fw::TPoint> replaced;
   for (const TReadCellBlock::TCell& cell : block.cells) {
     // By the store's columns, as a paste of text names its cells.
     const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
     landed = fw::TRect{std::min(landed.Left, col), std::min(landed.Top, cell.target.Y), std::max(landed.Right, col),
                        std::max(landed.Bottom, cell.target.Y)};
-    if (cell.propsAt >= 0) replaced.push_back(fw::TPoint{col, cell.target.Y});
   }
   constexpr fw::TRect kWholeGrid{0, 0, INT_MAX, INT_MAX};
   const fw::TRect area = block.header.FullGrid ? kWholeGrid : landed;
   const TCellsAsFound found(q, area, TCellsCompared::TextsAndLooks);
   THeldException placing;
   placing.Run([&] { PlaceReadCellBlock(block, stream, TBlockChanges::Recorded); });
-  if (const std::optional<fw::TRect> changed = found.Changed(area, replaced)) {
+  if (const std::optional<fw::TRect> changed = found.Changed(area)) {
     placing.Run([&] { q.CellsChanged(*changed); });
   }
   placing.PassOn();

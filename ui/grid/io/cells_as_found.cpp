@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "ui/grid/io/cell_look_record.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -21,16 +22,16 @@ TCellsAsFound::TCellsAsFound(TVxStringGrid& grid, const fw::TRect& area, TCellsC
   const auto cells = static_cast<std::size_t>(found_.Right - found_.Left + 1) *
                      static_cast<std::size_t>(found_.Bottom - found_.Top + 1);
   texts_.reserve(cells);
-  props_.reserve(cells);
+  if (compared == TCellsCompared::TextsAndLooks) looks_.reserve(cells);
   for (int row = found_.Top; row <= found_.Bottom; ++row) {
     for (int col = found_.Left; col <= found_.Right; ++col) {
       texts_.push_back(grid.GetCellEx(col, row));
-      props_.push_back(compared == TCellsCompared::TextsAndLooks && grid.HasCellProperties(col, row));
+      if (compared == TCellsCompared::TextsAndLooks) looks_.push_back(CellLookRecord(grid, col, row));
     }
   }
 }
 
-std::optional<fw::TRect> TCellsAsFound::Changed(const fw::TRect& area, const std::vector<fw::TPoint>& replaced) const {
+std::optional<fw::TRect> TCellsAsFound::Changed(const fw::TRect& area) const {
   fw::TRect changed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
   const auto take = [&changed](int col, int row) {
     changed = fw::TRect{std::min(changed.Left, col), std::min(changed.Top, row), std::max(changed.Right, col),
@@ -47,12 +48,11 @@ std::optional<fw::TRect> TCellsAsFound::Changed(const fw::TRect& area, const std
                                             static_cast<std::size_t>(col - found_.Left)
                                       : 0;
       const std::string text = grid_.GetCellEx(col, row);
-      const bool props = compared_ == TCellsCompared::TextsAndLooks && grid_.HasCellProperties(col, row);
-      if (wasFound ? (text != texts_[at] || props != props_[at]) : (!text.empty() || props)) take(col, row);
+      const bool looks = compared_ == TCellsCompared::TextsAndLooks;
+      const std::string look = looks ? CellLookRecord(grid_, col, row) : std::string();
+      if (wasFound ? (text != texts_[at] || (looks && look != looks_[at])) : (!text.empty() || !look.empty()))
+        take(col, row);
     }
-  }
-  for (const fw::TPoint& cell : replaced) {
-    if (cell.X >= now.Left && cell.X <= now.Right && cell.Y >= now.Top && cell.Y <= now.Bottom) take(cell.X, cell.Y);
   }
   if (changed.Right < changed.Left) return std::nullopt;
   return changed;
