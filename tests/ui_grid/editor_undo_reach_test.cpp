@@ -26,7 +26,7 @@ struct UndoKind {
 // (the window already shows it), or another text.
 enum class SecondEdit { SameCell, OtherCellSameText, OtherCellOtherText };
 
-const char* Described(SecondEdit s) {
+const char* SecondEditNamed(SecondEdit s) {
   return s == SecondEdit::SameCell            ? "the same cell again"
          : s == SecondEdit::OtherCellSameText ? "another cell with the text typed before"
                                               : "another cell with another text";
@@ -77,7 +77,7 @@ TEST_F(EditorUndoReachTest, CtrlZReachesNoFurtherThanTheEditItIsIn) {
     for (const SecondEdit second :
          {SecondEdit::SameCell, SecondEdit::OtherCellSameText, SecondEdit::OtherCellOtherText}) {
       for (const bool typesFirst : {false, true}) {
-        SCOPED_TRACE(std::string(k.name) + ", then " + Described(second) +
+        SCOPED_TRACE(std::string(k.name) + ", then " + SecondEditNamed(second) +
                      (typesFirst ? ", a character typed before Ctrl+Z" : ", Ctrl+Z with nothing typed"));
         kind_ = k.kind;
         grid_->HideCellEditor();

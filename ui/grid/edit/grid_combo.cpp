@@ -296,6 +296,9 @@ void TGridCombo::Dispatch(fw::TMessage& Message) {
     if (code == CBN_DROPDOWN) listOpening_.Opened(Text());
     if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) listOpening_.Taken();
     TAsgComboBox::Dispatch(Message);
+    // A list given up (a click away from it) puts back the item chosen before it dropped down, with no
+    // selection notice: the text the editor shows then is told where it differs from the one told last.
+    if (host_ != nullptr && (code == CBN_SELENDCANCEL || code == CBN_CLOSEUP)) host_->ReportEditorChange(Text());
     return;
   }
   if (Message.Msg == fw::CM_WANTSPECIALKEY) {
