@@ -445,6 +445,57 @@ TEST_F(ClipboardTest, CellsWithTabsLineBreaksAndQuotesCrossToAnotherGridWhole) {
   EXPECT_EQ(other->Cells(2, 4), "");
 }
 
+// A node's contracted look is its rows hidden under it, which no cell block carries: a node a block brings by
+// Ctrl+V reads contracted only where it lands on a contracted node, whose rows stay hidden under it (span and
+// all); anywhere else it reads open, the rows under it shown as they were.
+TEST_F(ClipboardTest, APastedNodeReadsContractedOnlyOverTheRowsAContractedNodeHides) {
+  const struct {
+    const char* name;
+    int copiedRow;  // display rows: the contracted node at 2 (real 2, rows 3 and 4 hidden), the open one at 4
+    int pastedAt;
+    bool contracted;
+  } cases[] = {{"a contracted node onto a plain row", 2, 6, false},
+               {"a contracted node onto the open node", 2, 4, false},
+               {"the open node onto the contracted node", 4, 2, true},
+               {"the contracted node onto itself", 2, 2, true}};
+  Form()->Show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 300});
+    grid->SetColCount(3);
+    grid->SetRowCount(10);
+    grid->SetFixedCols(0);
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+    for (int row = 0; row < grid->RowCount(); ++row) grid->SetCells(1, row, "r" + std::to_string(row));
+    grid->AddNode(2, 3);
+    grid->AddNode(6, 2);
+    grid->ContractNode(2);
+    ASSERT_EQ(grid->RealRowIndex(4), 6);
+    grid->Navigation()->SetAllowClipboardShortCuts(true);
+    grid->Navigation()->SetAllowFmtClipboard(true);
+    grid->SetFocus();
+    // The current cell at the right: the grid selects no node row's node cell.
+    grid->SetSelection(fw::TGridRect{2, c.copiedRow, 0, c.copiedRow});
+    PressOnFocused(App(), 'C', false, true);
+    grid->SetSelection(fw::TGridRect{1, c.pastedAt, 0, c.pastedAt});
+    PressOnFocused(App(), 'V', false, true);
+
+    ASSERT_TRUE(grid->RowIsNode(c.pastedAt));
+    EXPECT_EQ(grid->IsNodeContracted(c.pastedAt), c.contracted);
+    // Only the rows the contracted node hid are hidden; no node that reads contracted shows a row of its own.
+    EXPECT_EQ(grid->NumHiddenRows(), 2);
+    for (int row = 1; row + 1 < grid->RowCount(); ++row) {
+      if (!grid->RowIsNode(row) || !grid->IsNodeContracted(row)) continue;
+      const int real = grid->RealRowIndex(row);
+      EXPECT_GE(grid->RealRowIndex(row + 1), real + grid->NodeSpanOf(row)) << "the node of display row " << row;
+    }
+    // Opening the contracted node brings its rows back.
+    grid->ExpandNode(2);
+    EXPECT_EQ(grid->NumHiddenRows(), 0);
+    grid->Free();
+  }
+}
+
 // A grouped grid that shows each group's count after its header: Ctrl+C of cells over the headers and Ctrl+V
 // into another grid, as a cell block or as plain text, and the whole-grid text stream carry each header's
 // value, never the count the grid shows after it (a grid that shows the count again would show it twice);

@@ -499,6 +499,30 @@ TEST_F(RaisingHandlersTest, AScrollWhoseHandlerRaisesClosesAnOpenEditorControl) 
   EXPECT_TRUE(Paints(grid));
 }
 
+// The program takes the focus to the grid from its text editor and OnEditingDone raises: the edit has ended and
+// its editor closes with it, the grid's answers and its windows alike; the exception goes to the application.
+TEST_F(RaisingHandlersTest, ARaisingEditingDoneAsTheGridTakesTheFocusClosesTheTextEditor) {
+  TVxStringGrid* grid = MakeGrid(4, 6);
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  Form()->Show();
+  grid->SetFocus();
+  grid->MoveToCell(1, 1);
+  Key(grid, VK_F2);
+  fw::TInplaceEdit* editor = grid->GetInplaceEditor();
+  ASSERT_TRUE(grid->Editing());
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(GetFocus(), editor->Handle());
+  grid->OnEditingDone = [](fw::TObject*) { throw fw::Exception("editing done"); };
+  reported.clear();
+  grid->SetFocus();
+  grid->OnEditingDone = nullptr;
+  EXPECT_EQ(reported, std::vector<std::string>{"editing done"});
+  EXPECT_FALSE(grid->Editing());
+  EXPECT_FALSE(grid->EditorMode());
+  EXPECT_FALSE(IsWindowVisible(editor->Handle()));
+  EXPECT_EQ(GetFocus(), grid->Handle());
+}
+
 // A program shows a hidden column while an edit waits for a check that raises: as when hiding one, the
 // column comes back and the exception passes on to the program.
 TEST_F(RaisingHandlersTest, AColumnShownAgainOverARaisingWriteBackIsShown) {

@@ -157,8 +157,16 @@ std::optional<ChangeEventChecks::CellKey> ChangeEventChecks::EditUnderWayCell() 
 
 void ChangeEventChecks::CheckClosedEditTold() {
   if (!closingStep_ || !underWay_ || !ColumnsAsFound()) return;
-  const auto& [cell, held] = *underWay_;
-  if (EditUnderWayCell() == cell || told_.count(cell) != 0) return;
+  const auto& [found, held] = *underWay_;
+  // Two columns holding the same first-row texts change places unseen by the heads: the cell is where the
+  // runner's model found its column went.
+  CellKey cell = found;
+  if (columnsFrom_ != nullptr && !columnsFrom_->empty()) {
+    const auto to = std::find(columnsFrom_->begin(), columnsFrom_->end(), found.second);
+    if (to == columnsFrom_->end()) return;
+    cell.second = static_cast<int>(to - columnsFrom_->begin());
+  }
+  if (EditUnderWayCell() == cell || told_.count(found) != 0 || told_.count(cell) != 0) return;
   // A row the step hid or removed shows nothing to compare.
   bool shown = false;
   for (int row = 0; row < grid_->RowCount() && !shown; ++row) {

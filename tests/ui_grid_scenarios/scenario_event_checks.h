@@ -10,7 +10,8 @@
 //   text the step found; and from the text an earlier event of the step saw (OnEditChange is counted against
 //   the editor's text in scenario_edit_change_checks.h);
 // - an edit a user's step closes, whose cell then holds another text than it held apart from the edit, told that
-//   change: one OnCellsChanged named its cell in the step (in a user's step and at the scenario's end);
+//   change: one OnCellsChanged named its cell in the step (in a user's step and at the scenario's end); the cell
+//   goes with its column where the step moved the columns;
 // - OnCellValidate (OnCellValidateWide) of an edit the check saw open: the value it checks differs from the text
 //   the cell held before the edit, and from the text an earlier accepted check of the step stored;
 // - OnCellsChanged of a block of cells (a paste, a cut) in a step of a user's changes that leaves the rows and

@@ -1063,6 +1063,25 @@ class Run {
   }
 
   // ---- What the user meant --------------------------------------------------------------------------------
+  // What an 8-bit editor shows of a cell's text: the characters of a stored 16-bit text ("|\\" and their
+  // bytes) where the system's code page holds them all unchanged (no NUL among them, nor a text that would read
+  // as a stored one again), else the text as it is.
+  static std::wstring EightBitEditorShows(const std::string& cellText) {
+    const std::wstring stored(cellText.begin(), cellText.end());
+    if (cellText.rfind("|\\", 0) != 0) return stored;
+    std::wstring characters;
+    DecodeUnicodeText(cellText, characters);
+    const int wideLength = static_cast<int>(characters.size());
+    const int length = WideCharToMultiByte(CP_ACP, 0, characters.data(), wideLength, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(std::max(0, length)), '\0');
+    WideCharToMultiByte(CP_ACP, 0, characters.data(), wideLength, narrow.data(), length, nullptr, nullptr);
+    std::wstring back(narrow.size(), L'\0');
+    back.resize(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, narrow.data(), static_cast<int>(narrow.size()),
+                                                        back.data(), static_cast<int>(back.size()))));
+    const bool held = back == characters && narrow.find('\0') == std::string::npos && narrow.rfind("|\\", 0) != 0;
+    return held ? characters : stored;
+  }
+
   // The intent of an editor just opened: a date or time picker shows the cell's value with its first field chosen; a
   // text editor shows the cell's text with what the user sees selected, or, opened by a character typed on the
   // cell, that character in place of the text (the grid's own text editor; the others' typed opening is not
@@ -1081,7 +1100,7 @@ class Run {
         if (EditIntent::WideKind(kind)) {
           DecodeUnicodeText(cellText, shown);
         } else {
-          shown.assign(cellText.begin(), cellText.end());
+          shown = EightBitEditorShows(cellText);
         }
         if (in == WayIn::TypedChar) {
           if (!EditorKind(kind).textEditor || !charKept) return EditIntent{};

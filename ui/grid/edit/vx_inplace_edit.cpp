@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/messages.h"
 #include "framework/services/cursorpos.h"
 #include "framework/services/keystate.h"
@@ -402,15 +403,18 @@ void TVxInplaceEdit::WMKillFocus(fw::TMessage& Message) {
     if (held != text) StoreTextIntoCell();
   }
   TakeCellRawText();
+  // The focus went to the grid (the program's SetFocus, or the editor hidden with its cell out of view) and the
+  // edit has ended: the editor closes with it, or it would stay over a grid that edits nothing, where no move
+  // refused by the grid would ever close it; also when the notice of the edit's end raises. Its text is in the
+  // cell already, stored as it was typed.
+  const fw::PairedScope closeEditor([this, to, gridWindow] {
+    if (to == gridWindow && grid_->EditorMode() && !grid_->Editing()) grid_->HideEditor();
+  });
   grid_->ReportEditProgress(Text(), fw::TPoint{-1, -1}, -1);
   if (hadFocus_) {
     hadFocus_ = false;
     grid_->EditPart().PostEditDone(grid_->DisplToRealCol(editedCell_.X), editedCell_.Y);
   }
-  // The focus went to the grid (the program's SetFocus, or the editor hidden with its cell out of view) and the
-  // edit has ended: the editor closes with it, or it would stay over a grid that edits nothing, where no move
-  // refused by the grid would ever close it. Its text is in the cell already, stored as it was typed.
-  if (to == gridWindow && grid_->EditorMode() && !grid_->Editing()) grid_->HideEditor();
 }
 
 bool TVxInplaceEdit::WMKeyDown(fw::TMessage& Message, bool& verticalMove) {

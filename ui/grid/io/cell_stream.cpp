@@ -555,11 +555,15 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
 // A block holds no node's role (whose node it is): a node read into a node's place keeps that node's role, so a
 // group's header read back stays one and ungrouping still takes it out; one read anywhere else is the
 // program's, as every node the program adds.
-TCellVariant NodeRoleAt(const TVxStringGrid& grid, TRealCol col, TDisplRow row) {
+const TCellGraphic* NodeAt(const TVxStringGrid& grid, TRealCol col, TDisplRow row) {
   const auto* props = dynamic_cast<const TCellProperties*>(grid.Objects(col.Index(), row.Index()));
   const auto* replaced = dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
-  if (replaced != nullptr && replaced->CellType == ctNode) return replaced->CellVariantValue;
-  return kProgramNodeVariant;
+  return replaced != nullptr && replaced->CellType == ctNode ? replaced : nullptr;
+}
+
+TCellVariant NodeRoleAt(const TVxStringGrid& grid, TRealCol col, TDisplRow row) {
+  const TCellGraphic* replaced = NodeAt(grid, col, row);
+  return replaced != nullptr ? replaced->CellVariantValue : kProgramNodeVariant;
 }
 
 // A cell's property record, at its place in the stream, into the cell (col, row) over what the cell holds: its
@@ -674,9 +678,20 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
         ReadRecord(reader, io.graphic);
         const TCellVariant nodeRole =
             nodeRolesBefore.empty() ? NodeRoleAt(q, TRealCol{col}, TDisplRow{row}) : nodeRolesBefore[i];
+        // Nor which rows are hidden under a node: a node read into a contracted node's place stays contracted
+        // over the rows that node hides (its span theirs); one read anywhere else (a whole grid read after
+        // clearing lands where nothing is hidden) is open, the rows under it shown as they were.
+        const TCellGraphic* replacedNode =
+            nodeRolesBefore.empty() ? NodeAt(q, TRealCol{col}, TDisplRow{row}) : nullptr;
+        const bool landsContracted = replacedNode != nullptr && replacedNode->CellBoolean;
+        const int contractedSpan = landsContracted ? replacedNode->CellIndex : 0;
         TCellGraphic* graphic = q.CreateCellGraphic(col, row);
         if (graphic != nullptr) graphic->Assign(ioGraphic);
-        if (graphic != nullptr && graphic->CellType == ctNode) graphic->CellVariantValue = nodeRole;
+        if (graphic != nullptr && graphic->CellType == ctNode) {
+          graphic->CellVariantValue = nodeRole;
+          graphic->CellBoolean = landsContracted;
+          if (landsContracted) graphic->CellIndex = contractedSpan;
+        }
         ReadObjectRecord(reader, io, ioGraphic->CellType);
         // The object is made only for a graphic that owns it: one the record says the graphic did not make
         // would belong to nobody.
