@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/classes/paired_scope.h"
@@ -23,6 +24,7 @@ namespace ui::testing {
 namespace {
 
 using trelvik::testing::kCtrlHeld;
+using trelvik::testing::kNoKeyHeld;
 using trelvik::testing::kShiftHeld;
 using trelvik::testing::RealKeyboard;
 
@@ -418,6 +420,75 @@ TEST_F(ChangeEventsTableTest, TheCellCheckBoxRaisesOneEventOfEachKindPerRealChan
     grid_->RemoveCellGraphic(kCol, kRow);
     readOnly = false;
   }
+}
+
+// Tab, Shift+Tab and Enter that would leave the editor but leave it open (the program's check refuses the value, the
+// program's handler of the stored cell raises): what the editor made of its text on the way (a time completed, a
+// number formatted) is what the user now sees in it, one change, told once, the handler seeing it; a text
+// already as the editor makes it is told by nothing.
+TEST_F(ChangeEventsTableTest, ALeavingKeyThatLeavesTheEditorOpenTellsWhatItMadeOfTheText) {
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
+  std::vector<std::string> reported;
+  App().OnException = [&reported](fw::TObject*, fw::Exception& e) { reported.push_back(e.Message()); };
+  const fw::PairedScope handlersBack([this] {
+    App().OnException = nullptr;
+    grid_->OnCellValidate = nullptr;
+    grid_->OnCellsChanged = nullptr;
+  });
+  enum class Stay { Refused, StoreRaises };
+  const struct {
+    TEditorType kind;
+    const char* name;
+    const char* typed;
+  } texts[] = {
+      {edTimePickerDropDown, "time picker, a time typed in part", "1145"},
+      {edTimePickerDropDown, "time picker, a whole time typed", "114500"},
+      {edCalculatorDropDown, "calculator, a number typed", "5"},
+      {edCalculatorDropDown, "calculator, a formatted number typed", "5.00"},
+  };
+  for (const Stay stay : {Stay::Refused, Stay::StoreRaises}) {
+    for (const auto& [key, held, keyName] : {std::tuple{WORD{VK_TAB}, unsigned{kNoKeyHeld}, "Tab"},
+                                             std::tuple{WORD{VK_TAB}, unsigned{kShiftHeld}, "Shift+Tab"},
+                                             std::tuple{WORD{VK_RETURN}, unsigned{kNoKeyHeld}, "Enter"}}) {
+      for (const auto& t : texts) {
+        SCOPED_TRACE(std::string(t.name) + " \"" + t.typed + "\", " + keyName +
+                     (stay == Stay::Refused ? ", the value refused" : ", the stored cell's handler raising"));
+        grid_->OnCellValidate = nullptr;
+        grid_->OnCellsChanged = nullptr;
+        kind_ = t.kind;
+        grid_->HideCellEditor();
+        grid_->SetCells(kCol, kRow, "");
+        grid_->MoveToCell(kCol, kRow);
+        grid_->SetFocus();
+        Keys().Settle();
+        Keys().Press(VK_F2);
+        ASSERT_TRUE(grid_->Editing());
+        editorWindow = GetFocus();
+        const fw::PairedScope forgotten([] { editorWindow = nullptr; });
+        SendMessageA(editorWindow, EM_SETSEL, 0, -1);
+        Keys().Type(t.typed);
+        if (stay == Stay::Refused) {
+          grid_->OnCellValidate = [](fw::TObject*, int, int, std::string&, bool& valid) { valid = false; };
+        } else {
+          grid_->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("stored cell"); };
+        }
+        heard_.clear();
+        reported.clear();
+        const Seen was = SeenNow();
+        Keys().Press(key, held);
+        ASSERT_TRUE(grid_->Editing()) << "the key left the editor";
+        ASSERT_TRUE(IsWindowVisible(editorWindow) && GetFocus() == editorWindow) << "the editor is not in use";
+        ASSERT_EQ(grid_->Col(), kCol);
+        ASSERT_EQ(grid_->Row(), kRow);
+        EXPECT_EQ(reported.size(), stay == Stay::StoreRaises ? 1u : 0u);
+        const Seen now = SeenNow();
+        EXPECT_EQ(Count(heard_, 'e'), was.text != now.text ? 1 : 0)
+            << "\"" << was.text << "\" -> \"" << now.text << "\":" << Told(heard_);
+        for (const Heard& h : heard_) EXPECT_EQ(h.seen.text, now.text) << Told(heard_);
+      }
+    }
+  }
+  grid_->HideCellEditor();
 }
 
 }  // namespace

@@ -159,6 +159,11 @@ void TGridEditing::ReportEditorChange(const std::string& text) {
   FireEvent(Completed(), q.OnEditChange, &q, edited.Col.Index(), edited.Row.Index(), text);
 }
 
+void TGridEditing::ReportEditorTextLeftOpen(const std::string& text) {
+  heardEditorText_.Forget();
+  ReportEditorChange(text);
+}
+
 void TGridEditing::ReportDateTimeChange(fw::TDateTime value) {
   // As a text: filling the editor, or putting the cell's value back after Escape, is no change of the user's.
   if (loadingEditor_ || editorValueCancelled_) {

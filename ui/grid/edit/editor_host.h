@@ -176,6 +176,8 @@ class TEditorHost {
   // value (the kind's value now, or the one given, against the one it opened with; a cancelled edit never has),
   // and a wide text stored where an editor of (real col, row) shows it.
   virtual bool Editing() const = 0;
+  // Counts the edits begun: the same count before and after a step means the step left the same edit open.
+  virtual unsigned EditsBegun() const = 0;
   virtual bool ValueChanged() = 0;
   virtual bool EditorValueChanged(const std::string& value) const = 0;
   virtual void StoreWideTextAtBase(int col, int row, const std::wstring& value) = 0;
@@ -196,6 +198,9 @@ class TEditorHost {
   virtual void LeaveEditorByTab(bool backward) = 0;
   virtual void HandleEditorKey(WORD key, fw::TShiftState shift) = 0;
   virtual void ReportEditorChange(const std::string& text) = 0;
+  // A way out that left the same edit open with another text than it found (what the control made of its value
+  // on the way, heard as it was made): the text the user now sees, told as one change.
+  virtual void ReportEditorTextLeftOpen(const std::string& text) = 0;
   // What a control makes of its value as it is left (a typed time completed, a number put within its limits or
   // in its format) is no change of the user's: reported inside this, it is heard without an event.
   [[nodiscard]] virtual FlagScope EditorExitRun() = 0;

@@ -44,6 +44,7 @@ bool TGridEditing::CanEditShow() {
     loadingEditor_ = !(Editing() && FocusInEditor());
     // A new edit: what its editor shows is heard as it is filled; an earlier one's cancel is over.
     heardEditorText_.Forget();
+    ++editsBegun_;
     heardDateTime_.Forget();
     editorValueCancelled_ = false;
     valueAtShowIsCorrection_ = false;

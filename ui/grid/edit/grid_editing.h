@@ -69,6 +69,7 @@ class TGridEditing final : public TEditorHost {
   // Its edit is not cancelled.
   void EditorValueOpened(const std::string& ValueText) override;
   bool Editing() const override;
+  unsigned EditsBegun() const override { return editsBegun_; }
   // An editor control writes back only a value the user changed, so that a cell whose text the editor
   // cannot show as it is (a word in a number editor, HTML, a text none of a list's items) keeps it when the
   // edit is left unchanged: EditorValueChanged(ValueText) compares the editor's value as the cell would take
@@ -95,6 +96,7 @@ class TGridEditing final : public TEditorHost {
   // OnEditChange with the edited cell (real column) and the text, where the text differs from the one told last
   // (or filled in): a text put in while the editor is filled, or after Escape, is heard without an event.
   void ReportEditorChange(const std::string& text) override;
+  void ReportEditorTextLeftOpen(const std::string& text) override;
   [[nodiscard]] FlagScope EditorExitRun() override { return FlagScope(exitingEditor_); }
   // The editor's text changes inside are neither told nor heard: the change they make together is reported once
   // they are done.
@@ -510,6 +512,7 @@ class TGridEditing final : public TEditorHost {
   // The editor is being left: what it makes of its text then is heard without an event (a date editor's value
   // completed as it is left is still told as its date and time change).
   bool exitingEditor_ = false;
+  unsigned editsBegun_ = 0;
   bool editorActive_ = false;
   // The edited cell's text apart from the edit, and its 16-bit text as the edit opened (with the raw text it was
   // read from).

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/services/cursorpos.h"
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
@@ -212,6 +213,22 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
     TBase::KeyDown(Key, Shift);
     return;
   }
+  // A key that would leave the cell but leaves this edit open (a refused value, a program's handler raising on
+  // the way): what the editor made of its text meanwhile (a time completed, a number formatted) is what the user
+  // now sees in it, told once the key is done as any change of its text is, also where the key raised.
+  const bool open = host_->Editing();
+  const unsigned edit = host_->EditsBegun();
+  const std::string before = this->Text();
+  const fw::PairedScope toldWhereStillOpen([this, open, edit, before] {
+    const bool sameEdit = open && host_->Editing() && host_->EditsBegun() == edit && this->Visible();
+    if (!sameEdit || this->Text() == before) return;
+    this->RunChangeHandler([this] { host_->ReportEditorTextLeftOpen(this->Text()); });
+  });
+  NavigationKeyDown(Key, Shift);
+}
+
+template <class TBase>
+void TGridPickerEditor<TBase>::NavigationKeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_ESCAPE) {
     // A cancelled edit writes nothing back: the cell keeps what it held, whatever the editor shows.
     host_->CancelEditorValue();

@@ -20,7 +20,9 @@
 //     Alt+Down stay with the drop-down, and the page and arrow keys go to the grid before the drop-down could
 //     page or step its closed value;
 //   - the grid's editor navigation ends the edit and moves the current cell; with AdvanceOnEnter and
-//     AdvanceAutoEdit the new cell's editor opens.
+//     AdvanceAutoEdit the new cell's editor opens;
+//   - a key that leaves this editor open after all tells what its text became on the way (OnEditChange, where it
+//     differs from the text told last).
 // The drop-downs whose edit takes no typing pass no key but Enter and Escape on to the key events; the
 // editor hands its other navigation keys (and every editor its page keys and its closed arrow keys) to its
 // key-down itself, so they leave the cell as well. The focus
@@ -79,6 +81,8 @@ class TGridPickerEditor : public TBase {
   virtual void RestoreCellText(const std::string& Text) { this->SetTextDirect(Text); }
 
  private:
+  // A navigation key's own handling (KeyDown tells what it left in an editor that stays open).
+  void NavigationKeyDown(WORD& Key, fw::TShiftState Shift);
   // One message: the navigation keys an editor-disabled drop-down would drop, then the drop-down's handling.
   void HandleEditorMessage(fw::TMessage& Message);
   // A page key pressed in the open pop-up is the editor's as it is in the edit: it ends the edit, and the
