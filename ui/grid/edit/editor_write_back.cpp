@@ -55,6 +55,7 @@ void TGridEditing::RestoreEditOriginal() {
     if (!(q.BaseCellOf(edited.Col, edited.Row) == q.BaseCellOf(current.Col, current.Row))) return;
   } else {
     const TRealCell readFrom = ValueBeforeEditCell();
+    if (readFrom.Col.Index() < 0 || readFrom.Row.Index() < 0) return;
     if (!(readFrom == current) && !(readFrom == q.BaseCellOf(current.Col, current.Row))) return;
   }
   const int realCol = current.Col.Index();
