@@ -270,7 +270,7 @@ void TGridCellStore::MoveColumn(int from, int to) {
   if (from == to) return;
   const int low = std::min(from, to);
   const int high = std::max(from, to);
-  FollowColumnTo(MovedPlace(followed_.X, from, to));
+  FollowColumns([=](int col) { return MovedPlace(col, from, to); });
   NoteColumn(high);
   ChangedAll();
   for (Line& line : rows_) {
@@ -313,10 +313,12 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
   Check(first);
   TColumnTurn turn;
   if (first >= middle || middle > end) return turn;
-  if (followed_.Y < rowEnd) {
-    const bool emptied = emptyFirst && followed_.X >= first && followed_.X < middle;
-    FollowColumnTo(emptied ? -1 : TurnedPlace(followed_.X, first, middle, end));
-  }
+  FollowColumns(
+      [=](int col) {
+        const bool emptied = emptyFirst && col >= first && col < middle;
+        return emptied ? -1 : TurnedPlace(col, first, middle, end);
+      },
+      rowEnd);
   NoteColumn(end - 1);
   ChangedAll();
   const std::size_t rows = std::min(rows_.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
@@ -365,7 +367,7 @@ void TGridCellStore::DeleteRows(int row, int count) {
 
 void TGridCellStore::DeleteColumn(int col) {
   Check(col);
-  if (followed_.X >= col) FollowColumnTo(followed_.X == col ? -1 : followed_.X - 1);
+  FollowColumns([=](int at) { return at < col ? at : (at == col ? -1 : at - 1); });
   ChangedAll();
   for (Line& line : rows_) {
     auto cell = LowerBound(line, col);

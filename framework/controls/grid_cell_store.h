@@ -8,8 +8,10 @@
 // Layout: one line object per row, in a vector indexed by row; a line keeps its cells in a small array
 // ordered by column. Moving, exchanging or reordering rows moves line objects, never the cells' texts.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,14 +68,18 @@ class TGridCellStore {
   void SetChangeWatch(std::function<void()> watch) { watch_ = std::move(watch); }
   void ArmChangeWatch() { watchArmed_ = true; }
 
-  // One cell the store follows through every change of the cells' places (a cell an edit belongs to, which
-  // the program's row and column operations carry along): each operation below that moves rows or columns
-  // moves it as it moves the cells, a text or object written leaves it where it is. An operation that takes its
-  // cell out (its row or column deleted, emptied by EmptyRow or by EmptyAndRotateColumns, taken out by TakeRow,
-  // written over by CopyRow or PutRow) ends the following: Followed() names no cell then, {-1, -1}. The
-  // operations that take a row or column limit move it only where they move its cell.
-  void Follow(TGridCoord cell) { followed_ = cell; }
-  TGridCoord Followed() const { return followed_; }
+  // Cells the store follows through every change of the cells' places (the cell an edit belongs to, the cell a
+  // value was read from), each at a place number of its own: each operation below that moves rows or columns
+  // moves them as it moves the cells, a text or object written leaves them where they are. An operation that
+  // takes a followed cell out (its row or column deleted, emptied by EmptyRow or by EmptyAndRotateColumns, taken
+  // out by TakeRow, written over by CopyRow or PutRow) ends its following: Followed() names no cell then,
+  // {-1, -1}. The operations that take a row or column limit move one only where they move its cell.
+  static constexpr int kFollowedCells = 2;
+  struct TFollowedCell {
+    int index;  // 0 .. kFollowedCells - 1
+  };
+  void Follow(TFollowedCell which, TGridCoord cell) { FollowedAt(which) = cell; }
+  TGridCoord Followed(TFollowedCell which) const { return followed_[static_cast<std::size_t>(which.index)]; }
   // One row the store follows the same way, apart from the cell (the row a sort keeps current): it goes where
   // the row operations take the cells of its first columns, and no longer names a row (-1) once one of them
   // takes those out; a column operation leaves it in its row.
@@ -188,21 +194,35 @@ class TGridCellStore {
   std::vector<std::uint64_t> colChanged_;
   std::function<void()> watch_;
   bool watchArmed_ = false;
-  TGridCoord followed_{-1, -1};
+  std::array<TGridCoord, kFollowedCells> followed_{FollowedNone(), FollowedNone()};
   int followedRow_ = -1;
-  // The followed cell's and row's places once a row operation on the cells before colLimit moved them:
-  // place(row) is where that row's cells go, -1 where they leave the store. The followed cell beyond the
+  static constexpr TGridCoord FollowedNone() { return TGridCoord{-1, -1}; }
+  TGridCoord& FollowedAt(TFollowedCell which) {
+    if (which.index < 0 || which.index >= kFollowedCells) RaiseIndexError(which.index);
+    return followed_[static_cast<std::size_t>(which.index)];
+  }
+  // The followed cells' and row's places once a row operation on the cells before colLimit moved them:
+  // place(row) is where that row's cells go, -1 where they leave the store. A followed cell beyond the
   // limit stays; the followed row is its cells before it.
   template <class Place>
   void FollowRows(int colLimit, Place place) {
-    if (followed_.Y >= 0 && followed_.X < colLimit) {
-      const int row = place(followed_.Y);
-      followed_ = row < 0 ? TGridCoord{-1, -1} : TGridCoord{followed_.X, row};
+    for (TGridCoord& followed : followed_) {
+      if (followed.Y < 0 || followed.X >= colLimit) continue;
+      const int row = place(followed.Y);
+      followed = row < 0 ? FollowedNone() : TGridCoord{followed.X, row};
     }
     if (followedRow_ >= 0 && colLimit > 0) followedRow_ = std::max(place(followedRow_), -1);
   }
-  // The followed cell's place once an operation moved its column (or took it out: none).
-  void FollowColumnTo(int col) { followed_ = col < 0 ? TGridCoord{-1, -1} : TGridCoord{col, followed_.Y}; }
+  // The followed cells' places once an operation moved their columns: column(col) is where a column goes, -1
+  // where it leaves the store (its followed cells then name none); rowEnd: only cells of rows before it move.
+  template <class Column>
+  void FollowColumns(Column column, int rowEnd = std::numeric_limits<int>::max()) {
+    for (TGridCoord& followed : followed_) {
+      if (followed.X < 0 || followed.Y >= rowEnd) continue;
+      const int col = column(followed.X);
+      followed = col < 0 ? FollowedNone() : TGridCoord{col, followed.Y};
+    }
+  }
   // Follows row1 and row2 trading places, or the row taken out of the store.
   void FollowExchange(int row1, int row2, int colLimit) {
     FollowRows(colLimit, [=](int row) { return row == row1 ? row2 : (row == row2 ? row1 : row); });

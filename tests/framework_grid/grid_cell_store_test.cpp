@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -286,7 +287,7 @@ TEST(GridCellStoreTest, ARowOfTextsWrittenAtOnceEndsAsTheTextsWrittenOneByOne) {
 }
 
 
-// The followed cell goes wherever its cell's text goes: a mark written into it is looked for after each
+// Each followed cell goes wherever its cell's text goes: a mark written into it is looked for after each
 // operation, and the store must name the cell that holds it, or none where the operation took it out. The
 // followed row, apart from it, goes wherever its cells before the limit go (its text in column 0 or its object
 // in column 1, whichever a column operation left), and names no row once both are gone.
@@ -327,33 +328,45 @@ TEST(GridCellStoreTest, TheFollowedCellGoesWhereItsTextGoes) {
       {"move its row one up with the next", [](TGridCellStore& s) { s.MoveRowsOnto(1, 2, 0, kLimit); }},
       {"move whole rows below it up", [](TGridCellStore& s) { s.MoveRowsOnto(3, 1, 2, 100); }},
   };
-  constexpr const char* kMark = "followed";
-  // Before the limit (the row operations move it) and beyond it (they leave it in its row).
-  for (const TGridCoord followed : {TGridCoord{0, 1}, TGridCoord{kTailCol, 1}}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + ", following column " + std::to_string(followed.X));
-      Fixture f;
-      f.store.SetText(followed.X, followed.Y, kMark);
-      f.store.Follow(followed);
-      const std::string rowText = f.store.Text(0, 1);
-      f.store.FollowRow(1);
-      c.operation(f.store);
+  // Every followed cell at once, each at a place of its own and marked apart: one before the limit (the row
+  // operations move it) and one beyond it (they leave it in its row).
+  const TGridCoord starts[] = {TGridCoord{0, 1}, TGridCoord{kTailCol, 1}};
+  static_assert(std::size(starts) == TGridCellStore::kFollowedCells);
+  const auto mark = [](int place) { return "followed " + std::to_string(place); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    for (int place = 0; place < TGridCellStore::kFollowedCells; ++place) {
+      const TGridCoord start = starts[place];
+      f.store.SetText(start.X, start.Y, mark(place));
+      f.store.Follow(TGridCellStore::TFollowedCell{place}, start);
+    }
+    const std::string rowText = f.store.Text(0, 1);
+    f.store.FollowRow(1);
+    c.operation(f.store);
+    std::vector<int> rowsOfTheRow;
+    for (int row = 0; row < 8; ++row) {
+      bool ofTheRow = false;
+      for (int col = 0; col < 8; ++col) {
+        ofTheRow = ofTheRow || f.store.Text(col, row) == rowText || f.store.Object(col, row) == &f.objects[1];
+      }
+      if (ofTheRow) rowsOfTheRow.push_back(row);
+    }
+    ASSERT_LE(rowsOfTheRow.size(), 1u);
+    EXPECT_EQ(f.store.FollowedRow(), rowsOfTheRow.empty() ? -1 : rowsOfTheRow.front());
+    for (int place = 0; place < TGridCellStore::kFollowedCells; ++place) {
+      SCOPED_TRACE("the cell followed at place " + std::to_string(place));
       std::vector<TGridCoord> marked;
-      std::vector<int> rowsOfTheRow;
       for (int row = 0; row < 8; ++row) {
-        bool ofTheRow = false;
         for (int col = 0; col < 8; ++col) {
-          if (f.store.Text(col, row) == kMark) marked.push_back(TGridCoord{col, row});
-          ofTheRow = ofTheRow || f.store.Text(col, row) == rowText || f.store.Object(col, row) == &f.objects[1];
+          if (f.store.Text(col, row) == mark(place)) marked.push_back(TGridCoord{col, row});
         }
-        if (ofTheRow) rowsOfTheRow.push_back(row);
       }
       ASSERT_LE(marked.size(), 1u);
-      ASSERT_LE(rowsOfTheRow.size(), 1u);
       const TGridCoord expected = marked.empty() ? TGridCoord{-1, -1} : marked.front();
-      EXPECT_EQ(f.store.Followed().X, expected.X);
-      EXPECT_EQ(f.store.Followed().Y, expected.Y);
-      EXPECT_EQ(f.store.FollowedRow(), rowsOfTheRow.empty() ? -1 : rowsOfTheRow.front());
+      const TGridCoord followed = f.store.Followed(TGridCellStore::TFollowedCell{place});
+      EXPECT_EQ(followed.X, expected.X);
+      EXPECT_EQ(followed.Y, expected.Y);
     }
   }
 }

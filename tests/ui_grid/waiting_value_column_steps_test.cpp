@@ -1,12 +1,14 @@
 // A value typed into a cell waits for its check: the program closed its editor and the check raised. The program
-// then shows, hides, moves, inserts or removes columns, or moves, inserts, removes, groups or hides rows, or adds
-// rows above the footer row its row became. The value
+// then shows, hides, moves, inserts or removes columns, or moves, exchanges, sorts, inserts, removes, groups, hides
+// or shows rows, shows everything, or adds rows above the footer row its row became. The value
 // stays the typed cell's: checked (by the step itself, Enter, a click on another cell, Escape, a program's step) the
 // check and the change name the cell typed in, wherever the step took it, and that cell holds the text. A step that
 // may take the cell away checks the value first; where that check raises too and the step goes on, a cell the step
 // removed takes the value with it, and one it moved keeps it. An edit opened after the step on the current cell,
 // another cell now, stores into the cell where it opened, once the waiting value was told.
-// The oracle is the same steps done with the typed text already in its cell and no edit.
+// The oracle is the same steps done with the typed text already in its cell and no edit. The same steps find the
+// edit in other states too (its editor open, its value accepted, its value refused and the edit cancelled): the
+// value before the edit goes back only into the cell it was read from, wherever the step took that cell.
 #include <windows.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "framework/rtl/exceptions.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/settings/sort_settings.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -102,6 +105,32 @@ std::vector<WaitingColumnStep> WaitingColumnSteps() {
        kWaitingRow, true},
       {"its row's node contracted", [](TVxStringGrid& g) { g.AddNode(kWaitingRow - 1, 2); },
        [](TVxStringGrid& g) { g.ContractNode(kWaitingRow - 1); }, kWaitingTypedCol, kWaitingRow, true},
+      {"a row above it moved below it", nothing, [](TVxStringGrid& g) { g.MoveRow(1, 4); }, kWaitingTypedCol,
+       kWaitingRow - 1, false},
+      {"its row exchanged with another", nothing, [](TVxStringGrid& g) { g.SwapRows(kWaitingRow, 4); },
+       kWaitingTypedCol, kWaitingRow, true},
+      {"its rows sorted",
+       nothing,
+       [](TVxStringGrid& g) {
+         g.SortSettings()->Column = 4;
+         g.SortSettings()->Direction = sdDescending;
+         g.QSort();
+       },
+       kWaitingTypedCol, kWaitingRow, true},
+      {"a row above it hidden", nothing, [](TVxStringGrid& g) { g.HideRows(1, 1); }, kWaitingTypedCol,
+       kWaitingRow, true},
+      {"a hidden row above it shown", [](TVxStringGrid& g) { g.HideRows(1, 1); },
+       [](TVxStringGrid& g) { g.UnhideRows(1, 1); }, kWaitingTypedCol, kWaitingRow, true},
+      {"everything shown",
+       [](TVxStringGrid& g) {
+         g.HideColumn(1);
+         g.HideRows(1, 1);
+       },
+       [](TVxStringGrid& g) {
+         g.UnHideColumnsAll();
+         g.UnhideRows(0, g.RowCount() + g.NumHiddenRows() - 1);
+       },
+       kWaitingTypedCol, kWaitingRow, true},
       {"a contracted node above it expanded",
        [](TVxStringGrid& g) {
          g.AddNode(kWaitingRow - 1, 2);
@@ -131,6 +160,9 @@ class WaitingValueColumnStepsTest : public ShownCellEditorTest {
     ShownCellEditorTest::SetUp();
     grid_->OnCellValidate = [this](fw::TObject*, int col, int row, std::string& value, bool& valid) {
       heard_.push_back("validate " + CellName(col, row) + " " + value);
+      // The value checked is in the cell the check names: the edit's, wherever the steps took it.
+      if (grid_->GetRawCellText(col, row) != value)
+        checkedElsewhere_.push_back(CellName(col, row) + " holds " + grid_->GetRawCellText(col, row));
       if (raise_) throw fw::Exception("validate handler");
       valid = !refuse_;
     };
@@ -163,6 +195,7 @@ class WaitingValueColumnStepsTest : public ShownCellEditorTest {
     grid_->SetFocus();
     Keys().Settle();
     heard_.clear();
+    checkedElsewhere_.clear();
   }
 
   // "9" typed over the cell, its editor closed by the program while the check raises: the value waits.
@@ -206,6 +239,7 @@ class WaitingValueColumnStepsTest : public ShownCellEditorTest {
   }
 
   std::vector<std::string> heard_;
+  std::vector<std::string> checkedElsewhere_;
   bool raise_ = false;
   bool refuse_ = false;
 };
@@ -273,6 +307,80 @@ TEST_F(WaitingValueColumnStepsTest, EscapeOnTheGridWritesNoCellButTheOneTypedIn)
       cells[static_cast<size_t>(step.toldRow)][static_cast<size_t>(step.toldCol)] = "9";
     }
     EXPECT_EQ(cells, expected);
+  }
+}
+
+enum class EditState { Open, Waiting, Accepted, RefusedAndCancelled };
+
+const char* EditStateName(EditState state) {
+  switch (state) {
+    case EditState::Open: return "its editor open";
+    case EditState::Waiting: return "its value waiting for its check";
+    case EditState::Accepted: return "its value accepted by Enter";
+    case EditState::RefusedAndCancelled: return "its value refused by Enter, then Escape";
+  }
+  return "";
+}
+
+// "9" typed over "before" in the typed cell, left in each state, then the step: the check, wherever it comes, names
+// the cell that holds the value it checks, once. The program's RestoreEditOriginal then puts "before" back into the
+// cell typed in (where that is still the current cell) and writes no other cell, wherever the step took the
+// cells.
+TEST_F(WaitingValueColumnStepsTest, RestoreEditOriginalWritesNoCellButTheOneTypedIn) {
+  for (const WaitingColumnStep& step : WaitingColumnSteps()) {
+    for (const EditState state :
+         {EditState::Open, EditState::Waiting, EditState::Accepted, EditState::RefusedAndCancelled}) {
+      SCOPED_TRACE(std::string(step.name) + ", the edit with " + EditStateName(state));
+      ASSERT_NO_FATAL_FAILURE(Reset(step, "before"));
+      Keys().Type("9");
+      ASSERT_TRUE(grid_->Editing());
+      switch (state) {
+        case EditState::Open: break;
+        case EditState::Waiting:
+          raise_ = true;
+          try {
+            grid_->HideCellEditor();
+          } catch (const fw::Exception&) {
+          }
+          raise_ = false;
+          Keys().Settle();
+          ASSERT_TRUE(grid_->EditPart().ValidatePending());
+          break;
+        case EditState::Accepted: Keys().Press(VK_RETURN); break;
+        case EditState::RefusedAndCancelled:
+          refuse_ = true;
+          Keys().Press(VK_RETURN);
+          refuse_ = false;
+          ASSERT_TRUE(grid_->Editing());
+          Keys().Press(VK_ESCAPE);
+          break;
+      }
+      heard_.clear();
+      step.step(*grid_);
+      Keys().Settle();
+      // An edit the step left under way ends by Enter (the first opens an editor on a value still waiting).
+      if (grid_->EditPart().ValidatePending() && !grid_->Editing()) Keys().Press(VK_RETURN);
+      if (grid_->Editing()) Keys().Press(VK_RETURN);
+      const auto checksOfTheValue = std::count_if(heard_.begin(), heard_.end(), [](const std::string& heard) {
+        return heard.starts_with("validate ") && heard.ends_with(" 9");
+      });
+      const bool valueUnchecked = state == EditState::Open || state == EditState::Waiting;
+      EXPECT_EQ(checksOfTheValue, valueUnchecked ? 1 : 0);
+      EXPECT_EQ(checkedElsewhere_, std::vector<std::string>{});
+
+      const std::vector<std::vector<std::string>> stepped = Cells();
+      grid_->RestoreEditOriginal();
+      Keys().Settle();
+      const std::vector<std::vector<std::string>> restored = Cells();
+      for (size_t r = 0; r < restored.size(); ++r) {
+        for (size_t c = 0; c < restored[r].size(); ++c) {
+          if (restored[r][c] == stepped[r][c]) continue;
+          EXPECT_TRUE(stepped[r][c] == "9" && restored[r][c] == "before")
+              << "RestoreEditOriginal wrote " << restored[r][c] << " over " << stepped[r][c] << " in "
+              << CellName(static_cast<int>(c), static_cast<int>(r));
+        }
+      }
+    }
   }
 }
 

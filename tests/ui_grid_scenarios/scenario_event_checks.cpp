@@ -66,9 +66,12 @@ void ChangeEventChecks::Install(TVxStringGrid* grid, const int* keyCol, const st
     EncodeUnicodeText(value, encoded);
     Validated(col, row, encoded);
   });
-  // Each opening of an editor starts a new edit, of the text its cell holds.
+  // Each opening of an editor starts a new edit, of the text its cell holds; but an editor opened on the cell
+  // whose value still waits for its check goes on with that edit: the text it finds is the value waiting, not
+  // the text before the edit (which a rearrangement of the columns since may have made the check forget).
   ChainCheck(grid->OnGetEditorType, [this](int col, int row, TEditorType&) {
-    if (const std::optional<CellKey> cell = KeyOfCell(col, row)) {
+    const std::optional<CellKey> cell = KeyOfCell(col, row);
+    if (cell && !(grid_->EditPart().ValidatePending() && EditUnderWayCell() == cell)) {
       opened_.emplace(*cell, grid_->GetRawCellText(col, row));
     }
   });

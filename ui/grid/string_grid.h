@@ -1689,12 +1689,10 @@ class TVxStringGrid : public TBaseGrid,
   // defined in: edit/edit_forwarders.cpp model/grid_dimensions.cpp model/grid_hidden_*.cpp
   // What the model asks of the edit cycle (the edit part's state): the edit ends before the step, its value
   // written back, checked and told now, and the check ends with it (sorting and filtering move the rows it was
-  // for); the row of the value before an edit is forgotten when rows come or go (a real row read before may name
-  // another row now). What the clipboard asks: an edit whose value waits for its check is checked and told before
-  // a cut or paste writes the cells (false: the check refused it, and its editor is open on it again).
+  // for). What the clipboard asks: an edit whose value waits for its check is checked and told before a cut or
+  // paste writes the cells (false: the check refused it, and its editor is open on it again).
   void EndEditForProgram();
   bool CheckWaitingEdit();
-  void ForgetValueBeforeEditRow();
   // The edit part as its kinds see it, for the getters of their controls, defined in the kinds' files.
   TEditorHost& EditorHost() const;
   // A row count of work rows past the data rows, which keeps the data row count.

@@ -165,11 +165,7 @@ bool TGridEditing::SelectCell(int ACol, int ARow) {
   }
   AfterSelectDecision(col, row, oldRow, oldSelection, answer);
   // The value Escape puts back is the current cell's: a refused cell never became current.
-  if (answer) {
-    valueBeforeEdit_ = newText;
-    valueBeforeEditCol_ = q.RealOf(col);
-    valueBeforeEditRow_ = q.RealOf(row);
-  }
+  if (answer) SetValueBeforeEdit(newText, TRealCell{q.RealOf(col), row});
   return answer;
 }
 

@@ -175,15 +175,13 @@ void TGridEditing::MarkEditRowModified(TDisplRow row) {
 }
 
 TGridEditing::TEditOriginals TGridEditing::EditOriginals() const {
-  return TEditOriginals{HeldText(), openedWide_, valueBeforeEdit_, valueBeforeEditCol_, valueBeforeEditRow_};
+  return TEditOriginals{HeldText(), openedWide_, valueBeforeEdit_, ValueBeforeEditCell()};
 }
 
 void TGridEditing::RestoreEditOriginals(const TEditOriginals& kept) {
   heldText_.KeepHeld(kept.value);
   openedWide_ = kept.wide;
-  valueBeforeEdit_ = kept.before;
-  valueBeforeEditCol_ = kept.beforeCol;
-  valueBeforeEditRow_ = kept.beforeRow;
+  SetValueBeforeEdit(kept.before, kept.beforeCell);
 }
 
 void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue,

@@ -21,7 +21,6 @@ int TVxStringGrid::MaxEditLength() const { return edit_->MaxEditLength(); }
 void TVxStringGrid::ForgetLookupText() { edit_->ForgetLookupText(); }
 bool TVxStringGrid::CheckWaitingEdit() { return edit_->CheckWaitingValue(); }
 void TVxStringGrid::EndEditForProgram() { edit_->EndEditForProgram(); }
-void TVxStringGrid::ForgetValueBeforeEditRow() { edit_->ForgetValueBeforeEditRow(); }
 bool TVxStringGrid::CanEditShow() { return edit_->CanEditShow(); }
 void TVxStringGrid::ApplyStyleToEditors(int Style) { edit_->ApplyDropDownEditorStyle(Style); }
 void TVxStringGrid::RestoreEditOriginal() { edit_->RestoreEditOriginal(); }

@@ -1,11 +1,13 @@
 // The edit cycle's state as the rest of the grid reads it: the grid's getters forward to the edit part, and
-// the part's operations that the other concerns ask (the editors made at construction, the value before an
-// edit following moved rows, the marks the input handling sets).
+// the part's operations that the other concerns ask (the editors made at construction, the cells the cell store
+// follows for the edit, the marks the input handling sets).
+#include <utility>
+
+#include "framework/controls/grid_cell_store.h"
 #include "framework/controls/inplace_edit.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
-#include "ui/grid/model/moved_index.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -26,13 +28,32 @@ bool TGridEditing::EditCellShown() const { return EditCellInGrid() && !q.IsHidde
 
 TRealCell TGridEditing::EditedOrCurrentCell() const { return EditCellShown() ? EditedCell() : q.CurrentRealCell(); }
 
-TRealCell TGridEditing::EditedCell() const {
-  const fw::TGridCoord followed = q.CellStore().Followed();
+namespace {
+
+// The cells the store follows for the edit: the edit's own, and the one its value before the edit was read from.
+constexpr fw::TGridCellStore::TFollowedCell kEditedCell{0};
+constexpr fw::TGridCellStore::TFollowedCell kValueBeforeEditCell{1};
+
+TRealCell FollowedCell(const fw::TGridCellStore& store, fw::TGridCellStore::TFollowedCell which) {
+  const fw::TGridCoord followed = store.Followed(which);
   return TRealCell{TRealCol{followed.X}, TDisplRow{followed.Y}};
 }
 
-void TGridEditing::SetEditCell(TRealCell cell) {
-  q.CellStore().Follow(fw::TGridCoord{cell.Col.Index(), cell.Row.Index()});
+void FollowCell(fw::TGridCellStore& store, fw::TGridCellStore::TFollowedCell which, TRealCell cell) {
+  store.Follow(which, fw::TGridCoord{cell.Col.Index(), cell.Row.Index()});
+}
+
+}  // namespace
+
+TRealCell TGridEditing::EditedCell() const { return FollowedCell(q.CellStore(), kEditedCell); }
+
+void TGridEditing::SetEditCell(TRealCell cell) { FollowCell(q.CellStore(), kEditedCell, cell); }
+
+TRealCell TGridEditing::ValueBeforeEditCell() const { return FollowedCell(q.CellStore(), kValueBeforeEditCell); }
+
+void TGridEditing::SetValueBeforeEdit(std::string value, TRealCell cell) {
+  valueBeforeEdit_ = std::move(value);
+  FollowCell(q.CellStore(), kValueBeforeEditCell, cell);
 }
 
 bool TGridEditing::NonTextEditing() const { return nonTextEditing_; }
@@ -45,8 +66,7 @@ fw::TWinControl* TGridEditing::EditControl() const { return editControl_; }
 std::string TGridEditing::ValueBeforeEdit() const {
   if (!validatePending_ || !EditCellShown()) return valueBeforeEdit_;
   const TRealCell edited = q.BaseCellOf(EditedCell().Col, EditedCell().Row);
-  const bool sameCell = valueBeforeEditCol_ == edited.Col && valueBeforeEditRow_ == q.RealOf(edited.Row);
-  return sameCell ? FoundText() : valueBeforeEdit_;
+  return ValueBeforeEditCell() == edited ? FoundText() : valueBeforeEdit_;
 }
 
 const std::string& TGridEditing::TypeLookup(char typed, bool incremental) {
@@ -106,8 +126,6 @@ void TGridEditing::EndEditForProgram() {
   if (!editing_) validatePending_ = false;
 }
 
-void TGridEditing::ForgetValueBeforeEditRow() { valueBeforeEditRow_ = TRealRow{-1}; }
-
 void TGridEditing::ForgetEditControl(const fw::TComponent* component) {
   if (component == editControl_) editControl_ = nullptr;
 }
@@ -136,12 +154,6 @@ void TGridEditing::NoteEditorTextStored(const fw::TWinControl* shown) {
   if (shown != nullptr && shown == kinds_->Of(currentEditor_).StoredAsTyped()) {
     storedWhileOpen_ = true;
   }
-}
-
-void TGridEditing::FollowMovedRow(TDisplRow from, TDisplRow to) {
-  if (valueBeforeEditRow_.Index() < 0 || q.IsHiddenRow(valueBeforeEditRow_.Index())) return;
-  const TDisplRow shownRow = MovedIndex(q.DisplOf(valueBeforeEditRow_), from, to);
-  valueBeforeEditRow_ = q.RealOf(shownRow);
 }
 
 }  // namespace ui

@@ -49,9 +49,7 @@ bool TGridEditing::CanEditShow() {
     editorValueCancelled_ = false;
     valueAtShowIsCorrection_ = false;
     // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.
-    valueBeforeEdit_ = q.GetRawCellText(baseCol, baseRowIndex);
-    valueBeforeEditCol_ = base.Col;
-    valueBeforeEditRow_ = q.RealOf(baseRow);
+    SetValueBeforeEdit(q.GetRawCellText(baseCol, baseRowIndex), base);
     currentEditor_ = q.DefaultEditor;
     // A raising handler stops the opening: the editor's text changes are no longer held back.
     FireEvent(StateBefore([this] { loadingEditor_ = false; }), q.OnGetEditorType, &q, baseCol, baseRowIndex,

@@ -45,19 +45,18 @@ void TGridEditing::StoreCellEditorValue(TRealCell cell) {
 void TGridEditing::RestoreEditOriginal() {
   // The value belongs to the cell it was read from: once the current cell is another one (a program's move, a
   // filter, a removal or an insertion that put another cell under it), putting it back would overwrite that cell.
-  // While an edit is under way that is the edit's cell, which the cell store follows through every move of rows
-  // and columns (an edit whose cell left the store has none); else the current cell it was read from on arrival.
+  // While an edit is under way that is the edit's cell, else the cell the value was read from (the current cell
+  // as it became current): the cell store follows both through every move of rows and columns (a cell that left
+  // the store names none).
   const TRealCell current = q.CurrentRealCell();
   if (Editing() || ValidatePending()) {
     const TRealCell edited = EditedCell();
     if (edited.Col.Index() < 0 || edited.Row.Index() < 0) return;
     if (!(q.BaseCellOf(edited.Col, edited.Row) == q.BaseCellOf(current.Col, current.Row))) return;
   } else {
-    const TRealCell base = q.BaseCellOf(current.Col, current.Row);
-    const auto readFrom = [this](TRealCell cell) {
-      return valueBeforeEditCol_ == cell.Col && valueBeforeEditRow_ == q.RealOf(cell.Row);
-    };
-    if (!readFrom(current) && !readFrom(base)) return;
+    const TRealCell readFrom = ValueBeforeEditCell();
+    if (readFrom.Col.Index() < 0 || readFrom.Row.Index() < 0) return;
+    if (!(readFrom == current) && !(readFrom == q.BaseCellOf(current.Col, current.Row))) return;
   }
   const int realCol = current.Col.Index();
   // An editor still open shows the value put back: no change of the user's.

@@ -257,7 +257,6 @@ class TGridEditing final : public TEditorHost {
   void ForgetValidatedValue() { validatedValue_.clear(); }
   // The value from before an edit stays with the row it was read from when rows move (Escape puts it back
   // there only).
-  void FollowMovedRow(TDisplRow from, TDisplRow to);
   // The grid's advance (Enter, Tab, a filled cell): the cell the last one started from, and the mark held
   // while it moves the current cell itself (the selection asks no changing events of that move).
   fw::TPoint MoveOrigin() const { return moveOrigin_; }
@@ -321,8 +320,7 @@ class TGridEditing final : public TEditorHost {
     std::string value;
     TOpenedWide wide;
     std::string before;
-    TRealCol beforeCol{-1};
-    TRealRow beforeRow{-1};
+    TRealCell beforeCell;
   };
   TEditOriginals EditOriginals() const;
   void RestoreEditOriginals(const TEditOriginals& kept);
@@ -387,7 +385,6 @@ class TGridEditing final : public TEditorHost {
   void EndEditForProgram();
   // The current cell's move is being decided (SelectCell): the decision checks the pending value itself.
   bool DecidingMove() const;
-  void ForgetValueBeforeEditRow();
   // An edit control being freed is forgotten; the value Escape goes back to is kept over an editor shown again.
   void ForgetEditControl(const fw::TComponent* component);
   void KeepValueBeforeEdit(const std::string& value);
@@ -462,11 +459,13 @@ class TGridEditing final : public TEditorHost {
   TEditorType currentEditor_ = edNormal;
   fw::TWinControl* editControl_ = nullptr;
   bool storingEditorValue_ = false;
-  // The value before the edit and the cell it was read from: real column and real row, which rows hidden or
-  // shown since keep.
+  // The value before the edit, and the cell it was read from (the current cell as it became current, the merged
+  // area's base as an edit opened on it): the cell store follows that cell as it follows the edit's, so that
+  // whatever moves it carries it along and whatever takes it out (its row or column removed, its row hidden)
+  // leaves it naming none. Escape and the program's RestoreEditOriginal put the value back there only.
   std::string valueBeforeEdit_;
-  TRealCol valueBeforeEditCol_{-1};
-  TRealRow valueBeforeEditRow_{-1};
+  void SetValueBeforeEdit(std::string value, TRealCell cell);
+  TRealCell ValueBeforeEditCell() const;
   // The cell an edit belongs to until it closes (EditedCell), and a value it left waits for its check there for as
   // long as it waits: the cell store follows it (fw::TGridCellStore::Follow) through every move of the rows and
   // columns, so that whatever moves its cell carries it along, and whatever takes its cell out (rows or columns

@@ -277,8 +277,6 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
     throw;
   }
   OnRowMoved = rowMoved;
-  // The value from before an edit stays with the row it was read from: Escape puts it back there only.
-  edit_->FollowMovedRow(from, to);
   FireEvent(Completed(), OnRowMoved, this, FromIndex, ToIndex);
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
   if (other != nullptr && other != this && SyncGrid()->MoveRow() && !input_->SyncMoving()) {

@@ -36,9 +36,6 @@ void TVxStringGrid::SetRowCount(int value) {
   } else if (rowsPlacedByCaller) {
     model_->KeepRowIndexOfKeptRow(value);
   }
-  // Rows came or went (inserted, removed, hidden, shown): a real row index read before may name another row now,
-  // so the value remembered for Escape belongs to no cell any more.
-  if (RowCount() != oldCount) ForgetValueBeforeEditRow();
   const int requestedRows = model_->RequestedFixedRows();
   if (fixedRowAlways_ && requestedRows < RowCount()) TBaseGrid::SetFixedRows(requestedRows);
   model_->NoteRowCount(RowCount());

@@ -203,9 +203,6 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
     }
     // Every row gone, the grid keeps one: it comes after the rows hidden meanwhile.
     KeepRowIndexOfKeptRow(rowsLeft);
-    // As with a change of the row count (SetRowCount): a real row index read before may name another row now,
-    // so the value remembered for Escape belongs to no cell any more.
-    q.ForgetValueBeforeEditRow();
 
     if (keptRow < q.RowCount()) {
       held.Run([&] { q.MoveColRow(q.Col(), keptRow, true, false); });
