@@ -198,10 +198,9 @@ TEST_F(DateEditChangeEventsTable, OnlyAUsersChangeOfTheShownValueIsToldOnceSeein
         }
         grid_->HideCellEditor();
         Keys().Settle();
-        if (step.by != StepBy::UserChange) {
-          // However the editor was left, what the user typed into it is in the cell.
-          EXPECT_EQ(grid_->Cells(kEditCol, kEditRow), digitHeld ? k.heldWithA1 : k.held);
-        }
+        // However the editor was left, what the user typed or picked in it is in the cell.
+        EXPECT_EQ(grid_->Cells(kEditCol, kEditRow),
+                  step.by == StepBy::UserChange ? after : digitHeld ? k.heldWithA1 : k.held);
       }
     }
   }
