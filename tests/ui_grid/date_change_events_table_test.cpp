@@ -16,6 +16,7 @@
 
 #include "framework/rtl/datetime.h"
 #include "tests/support/real_keyboard.h"
+#include "tests/ui_grid/calendar_day_point.h"
 #include "tests/ui_grid/date_editor_fixture.h"
 #include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/string_grid.h"
@@ -150,20 +151,11 @@ class DateChangeEventsTableTest : public DayFirstDateEditorTest {
     ASSERT_TRUE(calendar != nullptr && IsWindowVisible(calendar)) << "the calendar did not drop down";
     const ShownValue was = ShownBy(editor_);
     const int day = sameDay ? was.day : (was.day == 1 ? 2 : was.day - 1);
-    RECT area{};
-    GetClientRect(calendar, &area);
-    for (int y = area.top + 2; y < area.bottom; y += 3) {
-      for (int x = area.left + 2; x < area.right; x += 3) {
-        MCHITTESTINFO hit{};
-        hit.cbSize = sizeof(hit);
-        hit.pt = POINT{x, y};
-        SendMessageA(calendar, MCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
-        if (hit.uHit == MCHT_CALENDARDATE && hit.st.wDay == day && hit.st.wMonth == was.month &&
-            hit.st.wYear == was.year) {
-          Click(calendar, x, y);
-          return;
-        }
-      }
+    POINT at{};
+    if (CalendarDayPoint(calendar, static_cast<WORD>(was.year), static_cast<WORD>(was.month), static_cast<WORD>(day),
+                         at)) {
+      Click(calendar, at.x, at.y);
+      return;
     }
     ADD_FAILURE() << "day " << day << " not found in the calendar";
   }

@@ -1,5 +1,7 @@
 #include "ui/grid/edit/grid_date_pickers.h"
 
+#include <optional>
+
 #include "framework/classes/paired_scope.h"
 #include "framework/controls/messages.h"
 #include "framework/controls/picker_format_letters.h"
@@ -96,7 +98,14 @@ std::string TGridDatePicker::ValueText() const {
   return Checked() ? fw::FormatDateTime("ddddd", Date()) : std::string();
 }
 
-bool TGridDatePicker::WriteAndValidate() {
+bool TGridDatePicker::WriteAndValidate(bool leaving) {
+  {
+    // The digits the native control still holds in a field are part of the value written: a change of the
+    // user's where the editor stays open, what the editor makes of its value where the key leaves it.
+    std::optional<FlagScope> quiet;
+    if (leaving) quiet.emplace(host_->EditorExitRun());
+    FinishTypedEntry();
+  }
   // An unchanged value leaves the cell's own text as it is, and that text is validated.
   if (!host_->TakeEditorValue(ValueText())) {
     TakeText(host_->ValidatedValue());
@@ -116,12 +125,12 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     host_->CancelEditorValue();
     if (!TakeText(host_->CurrentCellText())) SetDateTime(fw::Now());
   }
-  if (Key == VK_RETURN && !WriteAndValidate()) {
+  if (Key == VK_RETURN && !WriteAndValidate(host_->Navigation()->AdvanceOnEnter())) {
     Key = 0;
     return;
   }
   if (Key == VK_TAB && host_->EditorWantsTab()) {
-    if (WriteAndValidate()) host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    if (WriteAndValidate(true)) host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     Key = 0;
     return;
   }
@@ -157,9 +166,12 @@ void TGridDatePicker::LastFieldChanged() {
 }
 
 void TGridDatePicker::DoExit() {
-  if (host_ != nullptr) host_->CloseEditor();
+  // The focus going to the picker's own calendar, dropped down, leaves the edit open.
+  if (host_ != nullptr && !FocusGoesToCalendar(GetFocus())) host_->CloseEditor();
   TAsgDateTimePicker::DoExit();
 }
+
+void TGridDatePicker::TakeHeldTyping() { FinishTypedEntry(); }
 
 void TGridDatePicker::DrawWindowFrame() {
   if (!HandleAllocated()) return;
@@ -179,12 +191,41 @@ void TGridDatePicker::WndProc(fw::TMessage& Message) {
     Message.Result = 0;
     return;
   }
+  if (Message.Msg == WM_KILLFOCUS && host_ != nullptr && HandleAllocated() &&
+      !FocusGoesToCalendar(reinterpret_cast<HWND>(Message.WParam))) {
+    // The digits the native control still holds in a field are taken as the focus leaves the editor (another
+    // cell clicked, Tab, its window made again by the program), before the editor's end writes its value back:
+    // what the editor makes of its value as it is left is no change of the user's.
+    const FlagScope quiet = host_->EditorExitRun();
+    CallWindowProcA(DefWndProc(), Handle(), WM_KILLFOCUS, Message.WParam, 0);
+  }
   TAsgDateTimePicker::WndProc(Message);
   if (Message.Msg == WM_NCPAINT) DrawWindowFrame();
 }
 
+void TGridDatePicker::FocusAfterCalendar() {
+  if (host_ == nullptr || !HandleAllocated() || !host_->Editing() || !Visible()) return;
+  const HWND focus = GetFocus();
+  if (focus == Handle()) return;
+  // The calendar, which had the focus, gave it to no window the user chose (a day picked, Escape): the edit goes
+  // on in the picker. A click elsewhere took it: the editor is left, as when the picker itself loses the focus.
+  if (focus == nullptr || FocusGoesToCalendar(focus) || !IsWindowVisible(focus)) {
+    SetFocus();
+  } else {
+    host_->CloseEditor();
+  }
+}
+
+bool TGridDatePicker::FocusGoesToCalendar(HWND focus) {
+  const auto calendar = reinterpret_cast<HWND>(SendMessageA(Handle(), DTM_GETMONTHCAL, 0, 0));
+  return calendar != nullptr && focus != nullptr && (focus == calendar || IsChild(calendar, focus));
+}
+
 void TGridDatePicker::Dispatch(fw::TMessage& Message) {
+  const bool closeUp = Message.Msg == fw::CN_NOTIFY &&
+                       reinterpret_cast<const NMHDR*>(Message.LParam)->code == static_cast<UINT>(DTN_CLOSEUP);
   TAsgDateTimePicker::Dispatch(Message);
+  if (closeUp) FocusAfterCalendar();
   if (Message.Msg == fw::CM_WANTSPECIALKEY && DateEditorWantsKey(host_, static_cast<WORD>(Message.WParam))) {
     Message.Result = 1;
   }

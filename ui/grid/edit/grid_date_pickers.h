@@ -63,6 +63,9 @@ class TGridDatePicker : public TAsgDateTimePicker {
   // short date format (empty while unticked); a time in the long time format, or in the picker's Format
   // when that is set.
   std::string ValueText() const;
+  // Digits typed into a field that the native control still holds are taken into the value (no change of the
+  // user's as the editor is left).
+  void TakeHeldTyping();
 
   void Dispatch(fw::TMessage& Message) override;
 
@@ -79,8 +82,14 @@ class TGridDatePicker : public TAsgDateTimePicker {
 
  private:
   // Enter or Tab: the text into the current cell and validated; false when refused (the editor stays).
-  bool WriteAndValidate();
+  // leaving: the key leaves the editor.
+  bool WriteAndValidate(bool leaving);
+  // The calendar closed up: the focus it had goes back to the picker, unless a click took it elsewhere, which
+  // leaves the editor.
+  void FocusAfterCalendar();
   void DrawWindowFrame();
+  // Whether the window taking the focus is the picker's own month calendar (dropped down: the edit goes on).
+  bool FocusGoesToCalendar(HWND focus);
 
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
   TEditorHost* host_ = nullptr;

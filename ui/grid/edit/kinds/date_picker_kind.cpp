@@ -112,6 +112,8 @@ void TDatePickerKind::ShowPicker(const TEditorPlace& place, TPickerFace face) {
 void TDatePickerKind::StorePicker(TRealCol col, TDisplRow row, bool hideCalendar) {
   TGridDatePicker* picker = Host().Kinds().SharedOf<TDatePickerShared>().picker;
   if (!ComCtrlOK() || picker == nullptr) return;
+  // A program's end of the edit takes what the user typed into a field too.
+  picker->TakeHeldTyping();
   const std::string text = picker->ValueText();
   if (Host().EditorValueChanged(text)) Host().WriteBackText(col, row, text);
   Host().MarkEditing(false);
