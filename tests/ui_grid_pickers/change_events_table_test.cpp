@@ -16,6 +16,7 @@
 #include "framework/classes/paired_scope.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/ui_grid_pickers/picker_editor_fixture.h"
+#include "tests/ui_grid_pickers/picker_list_items.h"
 #include "ui/grid/core/cell_graphic.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_spin.h"
@@ -86,6 +87,7 @@ class ChangeEventsTableTest : public PickerEditorTest {
   void SetUp() override {
     PickerEditorTest::SetUp();
     for (const char* item : {"Apple", "Banana", "Cherry"}) grid_->GetComboEditor()->Items()->Add(item);
+    FillPickerLists(grid_);
     grid_->MouseActions()->SetDirectEdit(true);
     SetForegroundWindow(Form()->Handle());
     grid_->SetFocus();
@@ -138,6 +140,8 @@ class ChangeEventsTableTest : public PickerEditorTest {
 struct Way {
   const char* name;
   std::function<void(ChangeEventsTableTest&)> act;
+  // The step is taken on the cell, and opens its editor.
+  bool opens = false;
 };
 
 // The count of each event a step raises, against what the oracle saw change.
@@ -161,6 +165,8 @@ struct EditorCase {
   // Which events follow which change: 'e' follows the window's text; 'o' the combo's selection and text; 's'
   // the spin's value where the step was the spin's own (Home and End: its top and bottom).
   const char* events;
+  // How the grid-rows drop-down's typing looks rows up.
+  TLookupMethod rowsLookup = lmLookup;
 };
 
 // Steps, each from the editor as the cell's text opened it (ways "p" and "q" open it after an edit left
@@ -169,7 +175,22 @@ const std::vector<std::pair<char, Way>>& EditorWays() {
   static const std::vector<std::pair<char, Way>> ways = {
       {'t', {"typing a letter", [](ChangeEventsTableTest& t) { t.Keys().Type("b"); }}},
       {'T', {"typing the letter of the item chosen", [](ChangeEventsTableTest& t) { t.Keys().Type("b"); }}},
+      {'C', {"typing a capital", [](ChangeEventsTableTest& t) { t.Keys().Type("B"); }}},
+      {'E', {"typing a capital after the text", [](ChangeEventsTableTest& t) {
+               const auto end = static_cast<WPARAM>(SeenNow().text.size());
+               SendMessageA(GetFocus(), EM_SETSEL, end, static_cast<LPARAM>(end));
+               t.Keys().Type("B");
+             }}},
+      {'r', {"a letter whose release never comes", [](ChangeEventsTableTest& t) {
+               // The message loop makes the character of the key's press.
+               t.Post(WM_KEYDOWN, 'B', 0x00300001);
+             }}},
+      {'z', {"typing a letter no item starts with", [](ChangeEventsTableTest& t) { t.Keys().Type("z"); }}},
       {'B', {"Backspace on an empty text", [](ChangeEventsTableTest& t) { t.Keys().Press(VK_BACK); }}},
+      {'b', {"Backspace", [](ChangeEventsTableTest& t) { t.Keys().Press(VK_BACK); }}},
+      {'D', {"Delete", [](ChangeEventsTableTest& t) { t.Keys().Press(VK_DELETE); }}},
+      {' ', {"a space typed on the cell, opening its editor", [](ChangeEventsTableTest& t) { t.Keys().Type(" "); },
+             true}},
       {'v', {"pasting another text over all", [](ChangeEventsTableTest& t) {
                PutOnClipboard("Cherry");
                t.Keys().Press('A', kCtrlHeld);
@@ -226,6 +247,12 @@ constexpr EditorCase kEditorCases[] = {
     {edSpinEdit, "spin", "5", "tduhHwWvVx", "es"},
     {edSpinEdit, "spin at its top", "100", "uWh", "es"},
     {edSpinEdit, "spin at its bottom", "0", "dwH", "es"},
+    // The lists of rows complete or look up what is typed (their rows: Cherry, Apple, Banana).
+    {edGridDropDown, "multi-column list", "Cherry", "tCErzbDc ", "e"},
+    {edGridDropDown, "multi-column list, empty", "", "tCBD ", "e"},
+    {edVxGridDropDown, "grid-rows drop-down", "Cherry", "tCErzbDc ", "e"},
+    {edVxGridDropDown, "grid-rows drop-down, empty", "", "tCBD ", "e"},
+    {edVxGridDropDown, "grid-rows drop-down without look-up", "Cherry", "tCErzbDc ", "e", lmNone},
 };
 
 // What an edit left before: nothing, an edit left unchanged by Enter, an edit cancelled after typing.
@@ -242,6 +269,7 @@ TEST_F(ChangeEventsTableTest, EachEditorKindRaisesOneEventPerRealChange) {
                       : before == Before::CancelledAfterTyping ? ", after an edit cancelled by Escape"
                                                                : ""));
         kind_ = c.kind;
+        static_cast<TCustomVxGridDropDown*>(grid_->GetVxGridDropDownEditor())->SetLookupMethod(c.rowsLookup);
         grid_->HideCellEditor();
         grid_->SetCells(kCol, kRow, c.held);
         grid_->MoveToCell(kCol, kRow);
@@ -261,13 +289,21 @@ TEST_F(ChangeEventsTableTest, EachEditorKindRaisesOneEventPerRealChange) {
           Keys().Settle();
           ASSERT_EQ(grid_->Cells(kCol, kRow), c.held);
         }
-        Keys().Press(VK_F2);
-        ASSERT_TRUE(grid_->Editing());
-        editorWindow = GetFocus();
+        // The cell shows its text where the step opens the editor.
+        Seen was{c.held};
+        if (!way->opens) {
+          Keys().Press(VK_F2);
+          ASSERT_TRUE(grid_->Editing());
+          editorWindow = GetFocus();
+          was = SeenNow();
+        }
         const fw::PairedScope forgotten([] { editorWindow = nullptr; });
         heard_.clear();
-        const Seen was = SeenNow();
         way->act(*this);
+        if (way->opens) {
+          ASSERT_TRUE(grid_->Editing());
+          editorWindow = GetFocus();
+        }
         const Seen now = SeenNow();
         const std::vector<Heard> heard = heard_;
         const bool escaped = *w == 'x';

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/clipboard/clipboard.h"
 #include "tests/support/real_keyboard.h"
 #include "tests/ui_grid_pickers/grid_dropdown_support.h"
 
@@ -253,6 +254,37 @@ TEST_F(GridDropDownTest, BackspaceInTheEditTakesANarrowingsProposalBackAndNothin
       list->Free();
       ProcessMessages();
     }
+  }
+}
+
+// The clipboard's keys (Ctrl+C, Ctrl+X, Ctrl+V from the keyboard, which the edit also gets as control
+// characters) do what they say and look nothing up: a copy leaves the value, a cut empties the text, a paste
+// shows what was pasted (completed as any edit of the text is), never the first row an empty entry would find.
+TEST_F(GridDropDownTest, TheClipboardKeysLookNothingUp) {
+  struct Case {
+    const char* name;
+    WORD key;
+    Value after;
+  };
+  const Case cases[] = {
+      {"copy", 'C', {"Banana", 2}},
+      {"cut", 'X', {"", -1}},
+      {"paste", 'V', {"Date", 3}},
+  };
+  trelvik::testing::RealKeyboard keys(App());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* list = MakeList();
+    list->SetItemIndex(2);
+    fw::TClipboard().SetAsText("Date");
+    SetForegroundWindow(Form()->Handle());
+    ASSERT_TRUE(Focus(list));
+    list->SelectAll();
+    keys.Press(c.key, trelvik::testing::kCtrlHeld);
+    EXPECT_EQ(ValueOf(list), c.after);
+    EXPECT_EQ(list->LookupEntry(), "");
+    list->Free();
+    ProcessMessages();
   }
 }
 

@@ -73,13 +73,6 @@ bool EditChangeChecks::Tells(TEditorType kind, Input input) {
   }
 }
 
-std::size_t EditChangeChecks::CharacterEvents(TEditorType kind) {
-  // Not yet one: the grid-rows drop-down tells a typed character and then, as the key is let go, the row its
-  // look-up completes the text to (an open fault, its scenarios kept in pending/); every other kind tells a
-  // character once.
-  return kind == edVxGridDropDown ? 2 : 1;
-}
-
 EditChangeChecks::Shown EditChangeChecks::Read() const {
   Shown shown;
   shown.open = grid_->Editing();
@@ -128,21 +121,11 @@ void EditChangeChecks::EndInput(const std::string& what) {
            QuotedTold(*after.text));
     }
   };
-  // Where a character's look-up may tell its completion apart, the last event sees what the editor shows and
-  // the two events saw two texts.
-  const auto seesShownLast = [&] {
-    if (told_.size() != 2 || !after.open || !after.textTold || !after.text) return;
-    if (told_[1] != *after.text || told_[0] == told_[1]) {
-      Note(what + " told " + events + " where its editor then showed " + QuotedTold(*after.text));
-    }
-  };
   if (!before_.open) {
     // Only the character typed into the editor it opens is the user's change; the filling is not.
-    const std::size_t allowed =
-        input_ == Input::Character && after.open && Tells(after.kind, input_) ? CharacterEvents(after.kind) : 0;
+    const std::size_t allowed = input_ == Input::Character && after.open && Tells(after.kind, input_) ? 1 : 0;
     if (told_.size() > allowed) Note(what + " opened an editor and told " + events);
     seesShown();
-    seesShownLast();
     return;
   }
   if (!Tells(before_.kind, input_) || input_ == Input::Escape) {
@@ -166,12 +149,6 @@ void EditChangeChecks::EndInput(const std::string& what) {
     return;
   }
   const bool changed = *after.text != *before_.text;
-  const bool completedApart = changed && input_ == Input::Character && told_.size() == 2 &&
-                              CharacterEvents(before_.kind) == 2;
-  if (completedApart) {
-    seesShownLast();
-    return;
-  }
   if (told_.size() != (changed ? 1u : 0u)) {
     Note(what + " in the editor of kind " + std::to_string(before_.kind) +
          (changed ? " changed its text from " + QuotedTold(*before_.text) + " to " + QuotedTold(*after.text)

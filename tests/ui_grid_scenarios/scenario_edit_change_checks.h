@@ -63,8 +63,6 @@ class EditChangeChecks {
   };
   Shown Read() const;
   static bool Tells(TEditorType kind, Input input);
-  // How many OnEditChange one typed character may raise in the kind's editor.
-  static std::size_t CharacterEvents(TEditorType kind);
   void EditChanged(const std::string& text);
   void Note(const std::string& problem);
 

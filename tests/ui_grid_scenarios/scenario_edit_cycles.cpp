@@ -28,10 +28,11 @@ constexpr TypedFormRow kTypedForms[] = {
     {edFloat, {"42", StoredForm::Exact, true}},
     {edPositiveFloat, {"42", StoredForm::Exact, true}},
     // The list editors carry rows (scenario_list_rows.h): a row's whole text typed is the row's, whatever their
-    // look-up or completion proposes on the way; a list-only one stores the row it shows.
+    // look-up or completion proposes on the way; a list-only one stores the row it shows, and the lists of rows
+    // complete the first characters of a row to the row.
     {edComboEdit, {kTypedListRow, StoredForm::Exact, true}},
-    {edGridDropDown, {kTypedListRow, StoredForm::Exact, true}},
-    {edVxGridDropDown, {kTypedListRow, StoredForm::Exact, true}},
+    {edGridDropDown, {kTypedListRow, StoredForm::Completed, true}},
+    {edVxGridDropDown, {kTypedListRow, StoredForm::Completed, true}},
     {edDetailDropDown, {kTypedListRow, StoredForm::Exact, true}},
     {edUniComboEdit, {kTypedListRow, StoredForm::Wide, true}},
     {edComboList, {kTypedListRow, StoredForm::ListRow, true}},
@@ -97,6 +98,11 @@ TypedForm TypedFormOf(TEditorType kind) {
 bool StoredAsTyped(StoredForm form, const std::string& typed, const std::string& stored) {
   switch (form) {
     case StoredForm::Exact:
+      return stored == typed;
+    case StoredForm::Completed:
+      for (const char* row : kListRows) {
+        if (!typed.empty() && Cased(row, std::toupper).starts_with(Cased(typed, std::toupper))) return stored == row;
+      }
       return stored == typed;
     case StoredForm::Upper:
       return stored == Cased(typed, std::toupper);

@@ -46,6 +46,8 @@ std::string CycleSampleText(TEditorType kind, int which);
 // What a kind stores for characters typed into its editor opened on an empty cell:
 enum class StoredForm {
   Exact,       // the characters as typed
+  Completed,   // a list of rows that completes what is typed: the first row that starts with the characters (case
+               // aside), which the editor shows before it is left, or the characters as typed where none does
   Upper,       // upper-cased
   Lower,       // lower-cased
   Proper,      // each word's first letter upper-cased, the rest lower-cased

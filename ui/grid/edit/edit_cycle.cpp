@@ -146,17 +146,19 @@ void TGridEditing::PostEditDone(int ACol, int ARow) {
 }
 
 void TGridEditing::ReportEditorChange(const std::string& text) {
-  if (changeHeld_) return;
-  // Neither filling the editor, nor putting the cell's value back into it after Escape, nor what it makes of its
-  // text as it is left is the user's change.
-  if (loadingEditor_ || editorValueCancelled_ || exitingEditor_) {
-    heardEditorText_.Heard(text);
-    return;
-  }
+  if (changeHeld_ || HearQuietEditorChange(text)) return;
   if (!heardEditorText_.Changed(text) || !q.OnEditChange) return;
   // While an editor is open its edit belongs to the cell it was opened on, wherever the current cell is.
   const TRealCell edited = Editing() ? EditedOrCurrentCell() : q.CurrentRealCell();
   FireEvent(Completed(), q.OnEditChange, &q, edited.Col.Index(), edited.Row.Index(), text);
+}
+
+bool TGridEditing::HearQuietEditorChange(const std::string& text) {
+  // Neither filling the editor, nor putting the cell's value back into it after Escape, nor what it makes of its
+  // text as it is left is the user's change.
+  if (!loadingEditor_ && !editorValueCancelled_ && !exitingEditor_) return false;
+  heardEditorText_.Heard(text);
+  return true;
 }
 
 void TGridEditing::ReportEditorTextLeftOpen(const std::string& text) {

@@ -96,6 +96,7 @@ class TGridEditing final : public TEditorHost {
   // OnEditChange with the edited cell (real column) and the text, where the text differs from the one told last
   // (or filled in): a text put in while the editor is filled, or after Escape, is heard without an event.
   void ReportEditorChange(const std::string& text) override;
+  bool HearQuietEditorChange(const std::string& text) override;
   void ReportEditorTextLeftOpen(const std::string& text) override;
   [[nodiscard]] FlagScope EditorExitRun() override { return FlagScope(exitingEditor_); }
   // The editor's text changes inside are neither told nor heard: the change they make together is reported once

@@ -153,8 +153,15 @@ void TGridPickerEditor<TBase>::PlaceCaretAtMouse() {
 template <class TBase>
 void TGridPickerEditor<TBase>::Change() {
   TBase::Change();
-  if (host_ == nullptr || !made_) return;
-  this->RunChangeHandler([this] { host_->ReportEditorChange(this->Text()); });
+  if (host_ == nullptr || !made_ || host_->HearQuietEditorChange(this->Text())) return;
+  // A user's action (a key with the look-up or completion it brings, a click, a paste) may write the text several
+  // times: the grid hears the text it leaves, once, as the drop-down's own change report does. An action that
+  // closed this edit, or went on into another, tells nothing of it (the next edit's filling is no change).
+  const unsigned edit = host_->EditsBegun();
+  const bool open = host_->Editing();
+  this->ReportWhenWhole(&host_, [this, edit, open] {
+    if (host_->EditsBegun() == edit && (host_->Editing() || !open)) host_->ReportEditorChange(this->Text());
+  });
 }
 
 template <class TBase>

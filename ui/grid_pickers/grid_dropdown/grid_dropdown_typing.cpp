@@ -96,9 +96,10 @@ bool TCustomVxGridDropDown::LookupBackspace() {
 }
 
 TDisplRow TCustomVxGridDropDown::Lookup(char Key, bool Proposes) {
-  // Tab is no typed character: it looks nothing up (the entry as it stands would find a row the user left, an
-  // empty one the first row).
-  if (lookupMethod_ == lmNone || Key == '\t') return TDisplRow{-1};
+  // Tab and the control characters of the clipboard's and other Ctrl keys are no typed characters: they look
+  // nothing up (the entry as it stands would find a row the user left, an empty one the first row, and a copy
+  // or a paste would end showing that row).
+  if (lookupMethod_ == lmNone || (static_cast<unsigned char>(Key) < ' ' && Key != '\b')) return TDisplRow{-1};
   if (Key == '\b') {
     // A shorter entry widens the narrowing; a look-up by prefix searches nothing, and neither does the
     // removal of the found text's selected rest, which narrowing again by the same entry would write back.
