@@ -149,7 +149,7 @@ void TGridEditing::ReportEditorChange(const std::string& text) {
   if (changeHeld_) return;
   // Neither filling the editor, nor putting the cell's value back into it after Escape, nor what it makes of its
   // text as it is left is the user's change.
-  if (loadingEditor_ || editorValueCancelled_ || exitingEditor_) {
+  if (EditorChangeQuiet()) {
     heardEditorText_.Heard(text);
     return;
   }

@@ -198,6 +198,9 @@ class TEditorHost {
   virtual void LeaveEditorByTab(bool backward) = 0;
   virtual void HandleEditorKey(WORD key, fw::TShiftState shift) = 0;
   virtual void ReportEditorChange(const std::string& text) = 0;
+  // Whether a text reported now is only heard, never told: the editor being filled, its value cancelled, or what
+  // it makes of its value as it is left.
+  virtual bool EditorChangeQuiet() const = 0;
   // A way out that left the same edit open with another text than it found (what the control made of its value
   // on the way, heard as it was made): the text the user now sees, told as one change.
   virtual void ReportEditorTextLeftOpen(const std::string& text) = 0;

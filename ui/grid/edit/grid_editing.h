@@ -97,6 +97,7 @@ class TGridEditing final : public TEditorHost {
   // (or filled in): a text put in while the editor is filled, or after Escape, is heard without an event.
   void ReportEditorChange(const std::string& text) override;
   void ReportEditorTextLeftOpen(const std::string& text) override;
+  bool EditorChangeQuiet() const override { return loadingEditor_ || editorValueCancelled_ || exitingEditor_; }
   [[nodiscard]] FlagScope EditorExitRun() override { return FlagScope(exitingEditor_); }
   // The editor's text changes inside are neither told nor heard: the change they make together is reported once
   // they are done.

@@ -154,7 +154,20 @@ template <class TBase>
 void TGridPickerEditor<TBase>::Change() {
   TBase::Change();
   if (host_ == nullptr || !made_) return;
-  this->RunChangeHandler([this] { host_->ReportEditorChange(this->Text()); });
+  // A text the grid only hears (the editor filled, cancelled or left) is heard as it is put in.
+  if (host_->EditorChangeQuiet()) {
+    this->RunChangeHandler([this] { host_->ReportEditorChange(this->Text()); });
+    return;
+  }
+  // One action of the user's may write the text several times on its way (the calculator's Delete empties it
+  // and puts its zero back): the grid hears the text the action leaves, once it is whole, while the edit it
+  // changed is still under way. An action that ended that edit (a key that leaves the cell) made its text what
+  // the edit left, which is no change of the user's.
+  this->ReportWhenWhole(&host_, [this, edit = host_->EditsBegun()] {
+    if (host_ != nullptr && host_->Editing() && host_->EditsBegun() == edit) {
+      host_->ReportEditorChange(this->Text());
+    }
+  });
 }
 
 template <class TBase>
