@@ -828,6 +828,73 @@ TEST_F(GroupingTest, AGroupToggleLeavesAMergedAreaOfAnotherColumnAsItWas) {
   }
 }
 
+// Data boxes merged into one area over two of a group's rows show one text: a toggle on either of its cells
+// changes that text once, told once at the area's base cell, and the node's box, where it changes, once; with or
+// without AutoCheckGroup, from the base cell or a cell the program made current inside the area.
+TEST_F(GroupingTest, AToggleOfAMergedDataBoxTellsTheAreaOnceAtItsBaseCell) {
+  enum class Way { Click, Space };
+  constexpr int kBoxCol = 3;
+  constexpr int kNodeB = 3;  // rows after grouping: 1 A | 2 b | 3 B | 4 a | 5 c | 6 d; the area is rows 4 and 5
+  Form()->Show();
+  for (const bool autoCheck : {false, true}) {
+    for (const int toggled : {4, 5}) {
+      for (const Way way : {Way::Click, Way::Space}) {
+        SCOPED_TRACE(std::string(autoCheck ? "AutoCheckGroup" : "no AutoCheckGroup") + ", row " +
+                     std::to_string(toggled) + (way == Way::Click ? ", click" : ", Space"));
+        auto* grid = MakeSubGroupGrid(*this);
+        grid->SetBounds(0, 0, 500, 300);
+        grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+        grid->Grouping()->AutoCheckGroup = autoCheck;
+        grid->Group(2);
+        ASSERT_EQ(grid->RowCount(), 7);
+        grid->CreateCellGraphic(kBoxCol, kNodeB)->CellType = ctTriStateCheckBox;
+        for (int row = 4; row <= 6; ++row) {
+          grid->CreateCellGraphic(kBoxCol, row)->CellType = ctDataCheckBox;
+          grid->SetCells(kBoxCol, row, "N");
+        }
+        grid->SetCells(kBoxCol, 5, "Y");  // the area's second cell keeps a text of its own that it does not show
+        grid->MergeCells(kBoxCol, 4, 1, 2);
+        // What each row shows: the node's box as n, g or N, a data box by the text it shows.
+        const auto shown = [&] {
+          std::map<int, std::string> all;
+          const fw::TCheckBoxState node = grid->GetCellGraphic(kBoxCol, kNodeB)->CellCheckBoxState;
+          all[kNodeB] = node == fw::cbChecked ? "N" : node == fw::cbGrayed ? "g" : "n";
+          for (int row = 4; row <= 6; ++row) all[row] = grid->GetCellEx(kBoxCol, row);
+          return all;
+        };
+        const std::map<int, std::string> before = shown();
+        std::vector<std::pair<int, bool>> told;
+        grid->OnCheckBoxChange = [&](fw::TObject*, int col, int row, bool state) {
+          EXPECT_EQ(col, kBoxCol);
+          told.emplace_back(row, state);
+        };
+        if (way == Way::Click) {
+          const fw::TPoint at = Mid(grid, kBoxCol, toggled);
+          PostClick(grid->Handle(), at.X, at.Y);
+        } else {
+          grid->SetFocus();
+          grid->SetCol(kBoxCol);
+          grid->SetRow(toggled);
+          PressOnFocused(App(), VK_SPACE);
+        }
+        const std::map<int, std::string> after = shown();
+        ASSERT_EQ(after.at(4), "Y") << "the toggle did not reach the area";
+        // Rows 4 and 5 show the area's one text, held by its base cell, row 4.
+        std::set<std::pair<int, bool>> expected;
+        for (const auto& [row, look] : after) {
+          if (look == before.at(row) || row == 5) continue;
+          expected.insert({row, look == "Y" || look == "N"});
+        }
+        const std::set<std::pair<int, bool>> toldOnce(told.begin(), told.end());
+        EXPECT_EQ(toldOnce, expected);
+        EXPECT_EQ(told.size(), expected.size()) << "a change told twice";
+        grid->OnCheckBoxChange = nullptr;
+        grid->Free();
+      }
+    }
+  }
+}
+
 // A group's check boxes are its real rows: a row hidden inside the group takes its node's state with the
 // others, and neither the node's box nor a row's reaches the group below.
 TEST_F(GroupingTest, AutoCheckGroupKeepsToTheGroupsRealRowsWithARowHiddenInside) {

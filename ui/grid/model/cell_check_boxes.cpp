@@ -1,6 +1,7 @@
 // TVxStringGrid: check boxes of the five kinds — reading, setting and changing their state, toggling them
 // with the tri-state cycles, the group propagation and the undo record — and the precise hit box, which is the
 // box the painter draws.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -258,15 +259,22 @@ bool TVxStringGrid::ToggleCheckBox(int col, int row, bool checkEditing) {
   // the toggle changed, once, the toggled one first with the state the toggle gives it, another with the state
   // it now holds (a three-state box: checked or not). A box of a hidden row (a contracted node's) has no row to
   // name; it shows its state when its row is shown. The boxes to tell are found before any handler runs, and a
-  // handler that raises stops no other box's event.
+  // handler that raises stops no other box's event. A box that shows its cell's text inside a merged area shows
+  // the area's one text: the area's base cell is the one that changed, told once however many of the group's
+  // boxes lie in the area.
   std::vector<std::pair<int, bool>> changed;  // display row, state
   for (std::size_t i = 0; i < boxRows.size(); ++i) {
     const std::optional<TBoxLook> after = lookAt(boxRows[i]);
     if (!after || after == before[i] || IsHiddenRow(boxRows[i])) continue;
     const TCellType type = model_->RealRowGraphic(TRealCol{col}, TRealRow{boxRows[i]})->CellType;
+    const bool ownState = type == ctCheckBox || type == ctTriStateCheckBox;
     bool boxState = type == ctTriStateCheckBox ? after->threeState == fw::cbChecked : after->checked;
-    if (type != ctCheckBox && type != ctTriStateCheckBox) GetCheckBoxState(col, boxRows[i], boxState);
-    changed.emplace_back(DisplRowIndex(boxRows[i]), i == 0 ? state : boxState);
+    if (!ownState) GetCheckBoxState(col, boxRows[i], boxState);
+    const int shownRow = DisplRowIndex(boxRows[i]);
+    const int toldRow = ownState ? shownRow : BaseCellOf(TRealCol{col}, TDisplRow{shownRow}).Row.Index();
+    const bool toldAlready =
+        std::any_of(changed.begin(), changed.end(), [&](const auto& told) { return told.first == toldRow; });
+    if (!toldAlready) changed.emplace_back(toldRow, i == 0 ? state : boxState);
   }
   THeldException told;
   for (const auto& [boxRow, boxState] : changed) told.Run([&] { CheckBoxChange(col, boxRow, boxState); });
