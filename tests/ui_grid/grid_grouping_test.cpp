@@ -638,6 +638,16 @@ TEST_F(GroupingTest, MergedHeadersSpanTheRowAndTheCountFollowsTheFormat) {
   EXPECT_EQ(Rows(grid, 1), "b,A,a,B,c,B,d,B,");  // headers hold the names, rows the kinds
 }
 
+// Shown and editable, grouped on column 2 with AutoCheckGroup: rows 1 A | 2 b | 3 B | 4 a | 5 c | 6 d.
+TVxStringGrid* ShownGroupedForChecks(GroupingTest& test) {
+  auto* grid = MakeSubGroupGrid(test);
+  grid->SetBounds(0, 0, 500, 300);
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  grid->Grouping()->AutoCheckGroup = true;
+  grid->Group(2);
+  return grid;
+}
+
 // Grouped on column 2 with AutoCheckGroup: B heads rows 4 to 6, and column 3 ("Value") holds a tri-state box on
 // B's row and a box on each of its rows.
 TVxStringGrid* GroupedWithCheckBoxes(GroupingTest& test) {
@@ -718,11 +728,7 @@ TEST_F(GroupingTest, AGroupToggleTellsEachShownBoxItChangedOnceWithTheGroupInPla
             SCOPED_TRACE(std::string(kind == ctCheckBox ? "box" : "data box") + (contracted ? ", contracted" : "") +
                          ", children " + std::to_string(static_cast<int>(children)) + ", row " +
                          std::to_string(toggled) + (way == Way::Click ? ", click" : ", Space"));
-            auto* grid = MakeSubGroupGrid(*this);
-            grid->SetBounds(0, 0, 500, 300);
-            grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
-            grid->Grouping()->AutoCheckGroup = true;
-            grid->Group(2);
+            auto* grid = ShownGroupedForChecks(*this);
             ASSERT_EQ(grid->RowCount(), 7);
             const auto childChecked = [&](int row) {
               return children == Children::Checked || (children == Children::Mixed && row != 5);
@@ -785,6 +791,40 @@ TEST_F(GroupingTest, AGroupToggleTellsEachShownBoxItChangedOnceWithTheGroupInPla
         }
       }
     }
+  }
+}
+
+// A group toggle spreads over the boxes of its rows' own cells: a box a merged area covers from a cell of another
+// column is no box of the toggled column the user sees, and the area's text, that other column's, stays as it is.
+TEST_F(GroupingTest, AGroupToggleLeavesAMergedAreaOfAnotherColumnAsItWas) {
+  constexpr int kBoxCol = 3;
+  constexpr int kNodeB = 3;  // rows after grouping: 1 A | 2 b | 3 B | 4 a | 5 c | 6 d; columns Name, Sub, Value
+  Form()->Show();
+  for (const bool click : {true, false}) {
+    SCOPED_TRACE(click ? "a click on the node's box" : "Space on the node's box");
+    auto* grid = ShownGroupedForChecks(*this);
+    ASSERT_EQ(grid->RowCount(), 7);
+    grid->CreateCellGraphic(kBoxCol, kNodeB)->CellType = ctTriStateCheckBox;
+    for (int row = 4; row <= 6; ++row) grid->CreateCellGraphic(kBoxCol, row)->CellType = ctDataCheckBox;
+    // Row c's Sub and Value as one area, its base the Sub cell "x".
+    grid->MergeCells(kBoxCol - 1, 5, 2, 1);
+    ASSERT_EQ(grid->BaseCellOf(kBoxCol, 5).X, kBoxCol - 1);
+    ASSERT_EQ(grid->GetRawCellText(kBoxCol - 1, 5), "x");
+    if (click) {
+      const fw::TPoint at = Mid(grid, kBoxCol, kNodeB);
+      PostClick(grid->Handle(), at.X, at.Y);
+    } else {
+      grid->SetFocus();
+      grid->MoveToCell(kBoxCol, kNodeB);
+      PressOnFocused(App(), VK_SPACE);
+    }
+    ASSERT_EQ(grid->GetCellGraphic(kBoxCol, kNodeB)->CellCheckBoxState, fw::cbChecked);
+    for (const int row : {4, 6}) {
+      bool checked = false;
+      EXPECT_TRUE(grid->GetCheckBoxState(kBoxCol, row, checked) && checked) << "row " << row;
+    }
+    EXPECT_EQ(grid->GetRawCellText(kBoxCol - 1, 5), "x") << "the toggle wrote another column's cell";
+    grid->Free();
   }
 }
 

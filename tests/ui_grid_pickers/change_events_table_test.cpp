@@ -130,6 +130,15 @@ class ChangeEventsTableTest : public PickerEditorTest {
     Keys().Settle();
   }
   void Wheel(int notches) { Post(WM_MOUSEWHEEL, MAKEWPARAM(0, -120 * notches), 0); }
+  // The cell given the text, made current and its editor opened by F2.
+  void OpenByF2(const std::string& held) {
+    grid_->HideCellEditor();
+    grid_->SetCells(kCol, kRow, held);
+    grid_->MoveToCell(kCol, kRow);
+    grid_->SetFocus();
+    Keys().Settle();
+    Keys().Press(VK_F2);
+  }
 
   static constexpr int kCol = 2;
   static constexpr int kRow = 3;
@@ -340,6 +349,50 @@ TEST_F(ChangeEventsTableTest, EachEditorKindRaisesOneEventPerRealChange) {
   }
 }
 
+// The calculator's edit keys, which may empty its text on the way and have the calculator put its zero back
+// before the key is done: one change where the text it shows after the key differs from the one before, told
+// with that text; none where the key ends on the text it began with.
+TEST_F(ChangeEventsTableTest, ACalculatorKeyTellsTheTextItLeavesOnce) {
+  const struct {
+    const char* name;
+    const char* held;
+    int selStart;
+    int selEnd;  // -1: to the end
+  } states[] = {{"zero, all selected", "0.00", 0, -1}, {"zero, the caret at its start", "0.00", 0, 0},
+                {"zero, the caret at its end", "0.00", 4, 4}, {"empty", "", 0, 0},
+                {"a digit, all selected", "5", 0, -1}, {"a digit, the caret at its end", "5", 1, 1},
+                {"a digit, the caret at its start", "5", 0, 0}};
+  const struct {
+    const char* name;
+    WORD key;
+    unsigned held;
+  } keys[] = {{"Delete", VK_DELETE, kNoKeyHeld}, {"Backspace", VK_BACK, kNoKeyHeld}, {"Ctrl+X", 'X', kCtrlHeld}};
+  kind_ = edCalculatorDropDown;
+  for (const auto& state : states) {
+    for (const auto& key : keys) {
+      SCOPED_TRACE(std::string(state.name) + ", " + key.name);
+      OpenByF2(state.held);
+      ASSERT_TRUE(grid_->Editing());
+      editorWindow = GetFocus();
+      const fw::PairedScope forgotten([] { editorWindow = nullptr; });
+      SendMessageA(editorWindow, EM_SETSEL, static_cast<WPARAM>(state.selStart), state.selEnd);
+      Keys().Settle();
+      heard_.clear();
+      const Seen was = SeenNow();
+      Keys().Press(key.key, key.held);
+      ASSERT_TRUE(grid_->Editing());
+      const Seen now = SeenNow();
+      EXPECT_EQ(Count(heard_, 'e'), was.text != now.text ? 1 : 0)
+          << "\"" << was.text << "\" -> \"" << now.text << "\":" << Told(heard_);
+      for (const Heard& h : heard_) {
+        EXPECT_EQ(h.told, now.text) << Told(heard_);
+        EXPECT_EQ(h.seen.text, now.text) << "the handler saw the text before the key was done";
+      }
+    }
+  }
+  grid_->HideCellEditor();
+}
+
 // An edit the validation corrects is told once the cell holds the corrected value, and not at all where the
 // correction gives the cell back the text it held.
 TEST_F(ChangeEventsTableTest, AValidatedEditIsToldOnceTheCellHoldsTheCorrectedValue) {
@@ -492,12 +545,7 @@ TEST_F(ChangeEventsTableTest, ALeavingKeyThatLeavesTheEditorOpenTellsWhatItMadeO
         grid_->OnCellValidate = nullptr;
         grid_->OnCellsChanged = nullptr;
         kind_ = t.kind;
-        grid_->HideCellEditor();
-        grid_->SetCells(kCol, kRow, "");
-        grid_->MoveToCell(kCol, kRow);
-        grid_->SetFocus();
-        Keys().Settle();
-        Keys().Press(VK_F2);
+        OpenByF2("");
         ASSERT_TRUE(grid_->Editing());
         editorWindow = GetFocus();
         const fw::PairedScope forgotten([] { editorWindow = nullptr; });

@@ -128,10 +128,11 @@ void ChangeEventChecks::BeginStep(bool user, bool closing, bool usersChanges) {
   // An edit goes on while its editor shows or its value waits for its check (an editor a scroll closed); one
   // whose columns moved since it opened names its cell by another column now.
   std::vector<std::string> heads = ColumnHeads();
-  if (!EditUnderWay() || !SameColumns(heads, heads_)) {
+  if (!EditUnderWay() || !(columnsKept_ || SameColumns(heads, heads_))) {
     opened_.clear();
     programsText_.clear();
   }
+  columnsKept_ = false;
   heads_ = ColumnHeads();
   const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
   for (int row = 0; row < grid_->RowCount(); ++row) {
@@ -222,7 +223,7 @@ std::vector<std::string> ChangeEventChecks::ColumnHeads(const std::optional<Cell
 }
 
 bool ChangeEventChecks::ColumnsAsFound(const std::optional<CellKey>& toggled) const {
-  return SameColumns(ColumnHeads(toggled), heads_);
+  return columnsKept_ || SameColumns(ColumnHeads(toggled), heads_);
 }
 
 bool ChangeEventChecks::EditUnderWay() const { return grid_->Editing() || grid_->EditPart().ValidatePending(); }

@@ -62,6 +62,9 @@ class ChangeEventChecks {
   // The step's keys went into the open editor (a paste into it): what its cell then holds is the user's, in
   // whatever form the editor writes it, never a program's write under the edit.
   void KeysIntoEditor() { keysIntoEditor_ = true; }
+  // The runner's model knows the step moved no column, whatever the first row's texts now read (a load wrote
+  // them): the columns stand as the step found them.
+  void ColumnsKept() { columnsKept_ = true; }
 
  private:
   using CellKey = std::pair<std::string, int>;  // the row's key and the real column
@@ -97,6 +100,7 @@ class ChangeEventChecks {
   const int* keyCol_ = nullptr;
   const std::string* footerKey_ = nullptr;
   const std::vector<int>* columnsFrom_ = nullptr;
+  bool columnsKept_ = false;
   int rowsFound_ = 0;
   int allRowsFound_ = 0;  // shown and hidden
   std::vector<std::string> keysFound_;  // by display row

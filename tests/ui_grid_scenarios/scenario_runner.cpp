@@ -3542,6 +3542,8 @@ class Run {
       stream.SetPosition(0);
       grid_->LoadCSVStream(&stream, false);
     });
+    // The first line goes into the first row, whose texts the checks know the columns by: the columns stay.
+    changeEvents_.ColumnsKept();
     // Every field lands in its display column of its row; nothing else changes. An empty last field is no
     // field: its cell keeps its text.
     for (int r = 0; r < lines; ++r) {

@@ -224,21 +224,33 @@ bool TVxStringGrid::ToggleCheckBox(int col, int row, bool checkEditing) {
   }
   RepaintCell(RealToDisplCol(col), row);
 
-  // A span counts real rows: the rows hidden inside a group (a contracted node's, the program's) are its rows.
+  // A span counts real rows: the rows hidden inside a group (a contracted node's, the program's) are its rows. The
+  // group's boxes are those of its rows' own cells in the column: a cell a merged area covers from another cell
+  // shows that cell, whose text (another column's) is no box of the group's.
+  const auto ownCell = [&](int boxRow) {
+    if (IsHiddenRow(boxRow)) return true;
+    const int shownRow = DisplRowIndex(boxRow);
+    const fw::TPoint base = BaseCellOf(col, shownRow);
+    return base.X == col && base.Y == shownRow;
+  };
   if (grouped && nodeRow && span >= 2) {
     const int nodeRealRow = DisplToRealRow(row);
-    for (int i = 1; i < span; ++i) SetCheckBoxState(col, nodeRealRow + i, state);
+    for (int i = 1; i < span; ++i) {
+      if (ownCell(nodeRealRow + i)) SetCheckBoxState(col, nodeRealRow + i, state);
+    }
   } else if (parent >= 0) {
     const int parentRealRow = DisplToRealRow(parent);
-    bool first = false;
-    GetCheckBoxState(col, parentRealRow + 1, first);
+    std::optional<bool> first;
     bool mixed = false;
     for (int i = 1; i < span; ++i) {
+      if (!ownCell(parentRealRow + i)) continue;
       bool child = false;
       GetCheckBoxState(col, parentRealRow + i, child);
-      mixed = mixed || child != first;
+      if (!first) first = child;
+      mixed = mixed || child != *first;
     }
-    SetTriStateCheckBoxState(col, parentRealRow, mixed ? fw::cbGrayed : (first ? fw::cbChecked : fw::cbUnchecked));
+    SetTriStateCheckBoxState(col, parentRealRow,
+                             mixed ? fw::cbGrayed : (first.value_or(false) ? fw::cbChecked : fw::cbUnchecked));
   }
 
   // The texts as they were and are, whichever kind holds them.

@@ -57,7 +57,8 @@ class TGridPickerEditor : public TBase {
   void AfterConstruction() override;
 
  protected:
-  // The grid hears of the editor's changes once the editor is made: the value it starts with is no change.
+  // The grid hears of the editor's changes once the editor is made (the value it starts with is no change), one
+  // report per action of the user's, with the text the action leaves.
   void Change() override;
   void DoExit() override;
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
