@@ -177,6 +177,9 @@ void ChangeEventChecks::CheckClosedEditTold() {
     shown = grid_->GetRawCellText(*keyCol_, row) == cell.first;
   }
   const std::string now = TextAt(cell);
+  // A box's toggle in the step (a group's spreading into the edit's cell) tells the text it leaves there.
+  const auto box = seenByCheckBox_.find(cell);
+  if (box != seenByCheckBox_.end() && box->second == now) return;
   if (shown && now != held) {
     Note("the edit of the cell of row " + Quoted(cell.first) + ", column " + std::to_string(cell.second) +
          " closed with its text changed from " + Quoted(held) + " to " + Quoted(now) + ", told by no OnCellsChanged");
