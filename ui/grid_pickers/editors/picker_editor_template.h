@@ -1,8 +1,9 @@
 #pragma once
 // TGridPickerEditor<TBase>: what the grid's nine drop-down cell editors share, over the drop-down control
 // each one is built on. The editor binds the control to the grid that owns it, reports its text changes
-// as the grid's OnEditChange (once per user action, with the text the action leaves), keeps Enter, Escape and Tab for itself, validates the value on the keys that
-// leave the cell and hands the navigation keys to the grid; Escape puts the cell's text back.
+// as the grid's OnEditChange (once per user action, with the text the action leaves), keeps Enter, Escape
+// and Tab for itself, validates the value on the keys that leave the cell and hands the navigation keys to
+// the grid; Escape puts the cell's text back.
 //
 // Key down, for a navigation key (the others go to the drop-down as they are):
 //   - Escape: the edit is cancelled (nothing is written back), the edit text becomes the cell's raw text,
