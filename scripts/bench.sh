@@ -19,7 +19,8 @@
 #   - the string grid's bulk row operations: 10,000 rows inserted into and removed from 100,000, AutoSizeColumns
 #     over 100,000 rows, grouping 100,000 rows on a column of 100 values and ungrouping them;
 #   - the grid drop-down: opening a list of 10,000 items and narrowing it by one typed letter;
-#   - the string grid's floating footer at 100,000 rows: a typed edit and a scroll, with the figures worked out.
+#   - the string grid's floating footer at 100,000 rows: a typed edit and a scroll, with the figures worked out;
+#   - the string grid's paste of its own cell block (10, 100 and 300 cells a side) into a 100,000-row grid.
 # Every benchmark program runs on one processor, with the Wine session it talks to (the last processor this
 # script may use): under Wine each call into the window system or the kernel is a round trip to the wineserver
 # process, and with the program and the server on different processors each trip pays a wake-up across them,
@@ -39,7 +40,7 @@ cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_6
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target program_bench switch_latency_bench watch_bench \
   grid_hide_rows_bench grid_paint_bench grid_csv_import_bench grid_sort_bench main_form_bench grid_cell_stream_bench \
   grid_filter_find_bench grid_bulk_rows_bench grid_dropdown_bench grid_mouse_move_bench grid_scaling_bench \
-  grid_footer_bench edit_control_layout_bench >/dev/null
+  grid_footer_bench grid_paste_bench edit_control_layout_bench >/dev/null
 
 pin=()
 if [ -z "${TRELVIK_BENCH_ALL_PROCESSORS:-}" ] && command -v taskset >/dev/null; then
@@ -69,6 +70,8 @@ bench "$build/bin/grid_csv_import_bench.exe" 3
 # The string grid's cell stream: writing a 1,000 x 50 block with properties on every tenth cell and reading
 # it back into another grid.
 bench "$build/bin/grid_cell_stream_bench.exe" 3
+# The string grid's paste of its own cell block, 10, 100 and 300 cells a side, into a 100,000-row grid.
+bench "$build/bin/grid_paste_bench.exe"
 # The string grid's filtering and find: a one-condition filter over 100,000 rows, the last row's text found
 # in a 100,000 x 10 grid.
 bench "$build/bin/grid_filter_find_bench.exe" 3

@@ -551,12 +551,22 @@ TEST_F(DateEditorTest, PickerEventsReachTheGridsEvents) {
   EXPECT_EQ(editChanges[0], "04/03/2027");
   grid_->HideCellEditor();
 
-  format_ = "HH:mm:ss";
-  picker = OpenDate(edTimeEdit, 1, 1, "10:00:00");
-  Notify(picker->Handle(), DTN_DATETIMECHANGE);
-  ASSERT_EQ(editChanges.size(), 2u);
-  EXPECT_EQ(editChanges[1], "09:15:00");
-  grid_->HideCellEditor();
+  // A time is told as the cell takes it, in the picker's format.
+  const struct {
+    const char* format;
+    const char* told;
+  } times[] = {{"HH:mm:ss", "09:15:00"}, {"HH:mm", "09:15"}};
+  for (const auto& t : times) {
+    SCOPED_TRACE(t.format);
+    format_ = t.format;
+    editChanges.clear();
+    picker = OpenDate(edTimeEdit, 1, 1, "10:00:00");
+    Notify(picker->Handle(), DTN_DATETIMECHANGE);
+    ASSERT_EQ(editChanges.size(), 1u);
+    EXPECT_EQ(editChanges[0], t.told);
+    grid_->HideCellEditor();
+    EXPECT_EQ(grid_->Cells(1, 1), t.told);
+  }
 
   TGridDateTimePicker* combined = OpenDateTime(2, 1, "11/12/2026 08:30");
   dateTimes.clear();

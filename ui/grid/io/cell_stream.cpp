@@ -13,8 +13,8 @@
 #include "framework/streams/memory_stream.h"
 #include "ui/foundation/held_exception.h"
 #include "ui/foundation/local_file.h"
+#include "ui/grid/io/cell_stream_components.h"
 #include "ui/grid/io/cell_stream_io.h"
-#include "ui/grid/io/cell_look_record.h"
 #include "ui/grid/io/cells_as_found.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/core/cell_graphic_placement.h"
@@ -29,58 +29,10 @@ namespace ui {
 
 namespace {
 
-// One set of record components per write or read, owned by the grid and freed with the set.
-struct TCellStreamComponents {
-  explicit TCellStreamComponents(TVxStringGrid* grid)
-      : header(fw::Create<TGridPropIO>(grid)),
-        cell(fw::Create<TGridCellIO>(grid)),
-        props(fw::Create<TGridCellPropIO>(grid, grid)),
-        graphic(fw::Create<TGridGraphicIO>(grid)),
-        bitmap(fw::Create<TGridBMPIO>(grid)),
-        icon(fw::Create<TGridIconIO>(grid)),
-        strings(fw::Create<TGridSLIO>(grid)),
-        picture(fw::Create<TGridPicIO>(grid)),
-        filePicture(fw::Create<TGridFilePicIO>(grid)) {}
-  ~TCellStreamComponents() {
-    for (fw::TComponent* c : std::initializer_list<fw::TComponent*>{filePicture, picture, strings, icon, bitmap,
-                                                                     graphic, props, cell, header}) {
-      c->Free();
-    }
-  }
-  TCellStreamComponents(const TCellStreamComponents&) = delete;
-  TCellStreamComponents& operator=(const TCellStreamComponents&) = delete;
-
-  TGridPropIO* header;
-  TGridCellIO* cell;
-  TGridCellPropIO* props;
-  TGridGraphicIO* graphic;
-  TGridBMPIO* bitmap;
-  TGridIconIO* icon;
-  TGridSLIO* strings;
-  TGridPicIO* picture;
-  TGridFilePicIO* filePicture;
-};
-
 // Reads the next record into the component; records carry no name for the component to keep.
 void ReadRecord(fw::TReader& reader, fw::TComponent* component) {
   reader.ReadComponent(component);
   component->SetName(std::string());
-}
-
-// The graphic's owned object travels for these kinds only when the graphic owns it.
-bool OwnsTravellingObject(TCellType type) {
-  switch (type) {
-    case ctBitmap:
-    case ctIcon:
-    case ctRadio:
-    case ctImages:
-    case ctPicture:
-    case ctFilePicture:
-    case ctBitButton:
-      return true;
-    default:
-      return false;
-  }
 }
 
 // Limits of a block a reader accepts: no more cells than a grid can sensibly take in one paste, and column
@@ -200,58 +152,6 @@ struct TBlockSpans {
   int y = -1;
 };
 
-// A cell's look as the block records it after its text: its properties, its graphic and the graphic's object.
-void WriteCellLook(TVxStringGrid& grid, TCellStreamComponents& io, fw::TWriter& writer, int col, int row,
-                   const TCellProperties& fresh) {
-  TCellProperties* ioProps = io.props->CellProperties();
-  TCellGraphic* ioGraphic = io.graphic->CellGraphic();
-  ioProps->Assign(grid.GetCellProperties(col, row));
-  ioProps->SetBrushColorTo(fresh.BrushColorTo());
-  ioProps->GradientDirection = fresh.GradientDirection;
-  const TCellType type = grid.GetCellType(col, row);
-  TCellGraphic* graphic = type == ctEmpty ? nullptr : grid.GetCellGraphic(col, row);
-  bool hasGraphic = graphic != nullptr;
-  if (hasGraphic && OwnsTravellingObject(type)) hasGraphic = graphic->CellCreated;
-  io.props->HasGraphic = hasGraphic;
-  writer.WriteComponent(io.props);
-  if (!hasGraphic) return;
-
-  ioGraphic->CellText.clear();
-  ioGraphic->Assign(graphic);
-  writer.WriteComponent(io.graphic);
-  switch (type) {
-    case ctBitmap:
-    case ctBitButton:
-      io.bitmap->Bitmap()->Assign(graphic->CellContent.As<fw::TBitmap>());
-      writer.WriteComponent(io.bitmap);
-      break;
-    case ctIcon:
-      io.icon->Icon()->Assign(graphic->CellIconContent.As<fw::TIcon>());
-      writer.WriteComponent(io.icon);
-      break;
-    case ctRadio:
-      io.strings->Strings()->Assign(graphic->CellContent.As<fw::TStrings>());
-      writer.WriteComponent(io.strings);
-      break;
-    case ctImages: {
-      const auto* indexes = graphic->CellContent.As<TIntList>();
-      io.strings->Strings()->SetCommaText(indexes != nullptr ? indexes->CommaText() : std::string());
-      writer.WriteComponent(io.strings);
-      break;
-    }
-    case ctPicture:
-      io.picture->Picture()->Assign(graphic->CellContent.As<fw::TPicture>());
-      writer.WriteComponent(io.picture);
-      break;
-    case ctFilePicture:
-      io.filePicture->Picture()->Assign(graphic->CellContent.As<TFilePicture>());
-      writer.WriteComponent(io.filePicture);
-      break;
-    default:
-      break;
-  }
-}
-
 // Spans that travel in a block are made to fit the grid they land in, so that every covered cell leads to
 // its base cell in one step and no area reaches past the grid: a base cell's area is cut at the grid's last
 // column and row, a covered cell must lie right of or below a base cell inside the grid, and anything else
@@ -294,6 +194,12 @@ struct TReadCellBlock {
 };
 
 namespace {
+
+// Where a whole grid's block lays its first cell: at (0, 0), or, for a block of the normal cells alone, at the
+// grid's first normal cell; the fixed cells before it keep their texts and sizes, and the counts take them in.
+fw::TPoint WholeGridLanding(const TReadCellBlock& block) {
+  return block.cells.empty() ? fw::TPoint{0, 0} : block.cells.front().target;
+}
 
 // Reads the block at the stream's position whole, raising EReadError for one that cannot be placed whole (see
 // CheckCellBlock), and puts the position back. Keeps what the placing needs in block, when given.
@@ -383,21 +289,6 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   progressReports.PassOnRaised();
 }
 
-std::string CellLookRecord(TVxStringGrid& grid, int col, int row) {
-  if (!grid.HasCellProperties(col, row)) return std::string();
-  TCellStreamComponents io(&grid);
-  fw::TMemoryStream stream;
-  {
-    fw::TWriter writer(&stream);
-    const TCellProperties fresh(&grid, 0, 0);
-    // Copying the cell's properties into the record's asks for a repaint of nothing that changed.
-    const fw::PairedScope repaints = grid.GatherCellRepaints();
-    WriteCellLook(grid, io, writer, col, row, fresh);
-  }
-  const auto* bytes = static_cast<const char*>(stream.Memory());
-  return bytes == nullptr ? std::string() : std::string(bytes, static_cast<std::size_t>(stream.Size()));
-}
-
 TRealCol TGridExchange::BlockStoreCol(TDisplCol col) const {
   if (col.Index() < q.ColCount()) return q.RealOf(col);
   // Past the shown columns: every hidden column lies before them.
@@ -450,21 +341,21 @@ void TGridExchange::PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream) {
     std::erase_if(block.cells,
                   [firstFooter](const TReadCellBlock::TCell& cell) { return cell.target.Y >= firstFooter; });
   }
-  // The cells the block can change, as the user's paste finds them: the landed ones, or, for a whole grid that
-  // clears it, every cell of the grid before and after.
-  fw::TRect landed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  // The cells the block can change, as the user's paste finds them, by the shown columns it lands on: the
+  // landed ones, or, for a whole grid that clears it, every cell from the block's first one on, before and after.
+  fw::TRect area{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
   for (const TReadCellBlock::TCell& cell : block.cells) {
-    // By the store's columns, as a paste of text names its cells.
-    const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
-    landed = fw::TRect{std::min(landed.Left, col), std::min(landed.Top, cell.target.Y), std::max(landed.Right, col),
-                       std::max(landed.Bottom, cell.target.Y)};
+    area = fw::TRect{std::min(area.Left, cell.target.X), std::min(area.Top, cell.target.Y),
+                     std::max(area.Right, cell.target.X), std::max(area.Bottom, cell.target.Y)};
   }
-  constexpr fw::TRect kWholeGrid{0, 0, INT_MAX, INT_MAX};
-  const fw::TRect area = block.header.FullGrid ? kWholeGrid : landed;
-  const TCellsAsFound found(q, area, TCellsCompared::TextsAndLooks);
+  if (block.header.FullGrid) {
+    const fw::TPoint first = WholeGridLanding(block);
+    area = fw::TRect{first.X, first.Y, INT_MAX, INT_MAX};
+  }
+  TCellsAsFound found(q, area, TCellsCompared::TextsAndLooks);
   THeldException placing;
   placing.Run([&] { PlaceReadCellBlock(block, stream, TBlockChanges::Recorded); });
-  if (const std::optional<fw::TRect> changed = found.Changed(area)) {
+  if (const std::optional<fw::TRect> changed = found.Changed()) {
     placing.Run([&] { q.CellsChanged(*changed); });
   }
   placing.PassOn();
@@ -630,10 +521,20 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   // A user's paste or drop is recorded as a text paste is: every cell it changes, as one sequence.
   TVxGridUndoRedo* const undo = changes == TBlockChanges::Recorded ? q.UndoRedo() : nullptr;
   fw::PairedScope sequence = undo != nullptr ? UndoSequence(q) : fw::PairedScope();
-  // The nodes of the rows the block leaves alone (hidden ones) stay; those of the shown rows are what the grid
-  // holds once the block is in: a whole grid read into a grid that hides nothing clears it, nodes and all, and
-  // the block's node rows bring theirs, levels and all.
-  const int nodesElsewhere = q.Model().NodesAmongHiddenRows();
+  // The nodes of the rows the block leaves alone (hidden ones, and the shown rows it does not land on) stay;
+  // those of the rows it lands on are what the grid holds once the block is in: a whole grid read into a grid
+  // that hides nothing clears it, nodes and all, and the block's node rows bring theirs, levels and all.
+  TDisplRow blockTop{INT_MAX};
+  TDisplRow blockBottom{INT_MIN};
+  if (header.FullGrid) {
+    blockTop = TDisplRow{0};
+    blockBottom = TDisplRow{INT_MAX};
+  }
+  for (const TReadCellBlock::TCell& cell : block.cells) {
+    blockTop = TDisplRow{std::min(blockTop.Index(), cell.target.Y)};
+    blockBottom = TDisplRow{std::max(blockBottom.Index(), cell.target.Y)};
+  }
+  const int nodesElsewhere = q.Model().NodesApartFromRows(blockTop, blockBottom);
   // A node keeps the role of the node it lands on (NodeRoleAt), also where the block clears the grid first.
   std::vector<TCellVariant> nodeRolesBefore;
   THeldException clearing;
@@ -703,7 +604,7 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   }
   UndoHalfLandedAreas(block, spansAsTheyAre);
   stream->SetPosition(block.end);
-  q.Model().RecountNodesAfterBlock(nodesElsewhere);
+  q.Model().RecountNodesAfterBlock(nodesElsewhere, blockTop, blockBottom);
   sequence.Close();
   clearing.PassOn();
   if (!refusedFiles.empty()) throw EVxGridError(NotOrdinaryLocalFileMessage("Pasted pictures", refusedFiles));
@@ -714,9 +615,7 @@ std::vector<TCellVariant> TGridExchange::MakeRoomForWholeGrid(const TReadCellBlo
                                                               TVxGridUndoRedo* undo, THeldException& clearing) {
   const TCellBlockHeader& header = block.header;
   std::vector<TCellVariant> nodeRolesBefore;
-  // The block's first cell lands at (0, 0), or, for a block of the normal cells alone, at this grid's first
-  // normal cell: the fixed cells before it keep their texts and sizes, and the counts take them in.
-  const fw::TPoint at = block.cells.empty() ? fw::TPoint{0, 0} : block.cells.front().target;
+  const fw::TPoint at = WholeGridLanding(block);
   if (q.NumHiddenColumns() == 0 && q.NumHiddenRows() == 0) {
     nodeRolesBefore = NodeRolesBeforeClearing(q, block);
     if (undo != nullptr) {

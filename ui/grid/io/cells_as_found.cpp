@@ -2,56 +2,76 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
 
+#include "framework/classes/paired_scope.h"
+#include "ui/grid/core/column_index.h"
 #include "ui/grid/io/cell_look_record.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
+
+TCellsAsFound::TCellsAsFound(TVxStringGrid& grid, const fw::TRect& shown, TCellsCompared compared)
+    : grid_(grid),
+      area_(shown),
+      looks_(compared == TCellsCompared::TextsAndLooks ? std::make_unique<TCellLookRecorder>(grid) : nullptr),
+      found_(Record()) {}
+
+TCellsAsFound::~TCellsAsFound() = default;
+
+TCellsAsFound::TRecord TCellsAsFound::Record() {
+  TRecord record;
+  record.shown = fw::TRect{std::max(area_.Left, 0), std::max(area_.Top, 0), std::min(area_.Right, grid_.ColCount() - 1),
+                           std::min(area_.Bottom, grid_.RowCount() - 1)};
+  const fw::TRect& shown = record.shown;
+  if (shown.Right < shown.Left || shown.Bottom < shown.Top) return record;
+  for (int col = shown.Left; col <= shown.Right; ++col) record.cols.push_back(grid_.RealOf(TDisplCol{col}).Index());
+  record.ends.reserve(record.cols.size() * static_cast<std::size_t>(shown.Bottom - shown.Top + 1) * 2);
+  // Recording a look copies the cell's properties, which asks for a repaint of a cell that did not change.
+  const fw::PairedScope repaints = looks_ ? grid_.GatherCellRepaints() : fw::PairedScope();
+  for (int row = shown.Top; row <= shown.Bottom; ++row) {
+    for (const int col : record.cols) {
+      record.bytes += grid_.GetCellEx(col, row);
+      record.ends.push_back(record.bytes.size());
+      if (looks_) looks_->Append(col, row, record.bytes);
+      record.ends.push_back(record.bytes.size());
+    }
+  }
+  return record;
+}
+
 namespace {
 
-fw::TRect ClippedToGrid(TVxStringGrid& grid, const fw::TRect& area) {
-  return fw::TRect{std::max(area.Left, 0), std::max(area.Top, 0), std::min(area.Right, grid.GetColCountEx() - 1),
-                   std::min(area.Bottom, grid.RowCount() - 1)};
-}
+// A cell's text and look as a record holds them.
+struct TCellBytes {
+  std::string_view text;
+  std::string_view look;
+};
 
 }  // namespace
 
-TCellsAsFound::TCellsAsFound(TVxStringGrid& grid, const fw::TRect& area, TCellsCompared compared)
-    : grid_(grid), compared_(compared), found_(ClippedToGrid(grid, area)) {
-  if (found_.Right < found_.Left || found_.Bottom < found_.Top) return;
-  const auto cells = static_cast<std::size_t>(found_.Right - found_.Left + 1) *
-                     static_cast<std::size_t>(found_.Bottom - found_.Top + 1);
-  texts_.reserve(cells);
-  if (compared == TCellsCompared::TextsAndLooks) looks_.reserve(cells);
-  for (int row = found_.Top; row <= found_.Bottom; ++row) {
-    for (int col = found_.Left; col <= found_.Right; ++col) {
-      texts_.push_back(grid.GetCellEx(col, row));
-      if (compared == TCellsCompared::TextsAndLooks) looks_.push_back(CellLookRecord(grid, col, row));
-    }
-  }
-}
-
-std::optional<fw::TRect> TCellsAsFound::Changed(const fw::TRect& area) const {
-  fw::TRect changed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-  const auto take = [&changed](int col, int row) {
-    changed = fw::TRect{std::min(changed.Left, col), std::min(changed.Top, row), std::max(changed.Right, col),
-                        std::max(changed.Bottom, row)};
+std::optional<fw::TRect> TCellsAsFound::Changed() {
+  const TRecord now = Record();
+  const auto cellOf = [](const TRecord& record, int col, int row) {
+    const std::size_t at = (static_cast<std::size_t>(row - record.shown.Top) * record.cols.size() +
+                            static_cast<std::size_t>(col - record.shown.Left)) *
+                           2;
+    const std::size_t start = at == 0 ? 0 : record.ends[at - 1];
+    const std::string_view bytes(record.bytes);
+    return TCellBytes{bytes.substr(start, record.ends[at] - start),
+                      bytes.substr(record.ends[at], record.ends[at + 1] - record.ends[at])};
   };
-  const fw::TRect now = ClippedToGrid(grid_, area);
-  const bool anyFound = found_.Right >= found_.Left && found_.Bottom >= found_.Top;
-  for (int row = now.Top; row <= now.Bottom; ++row) {
-    for (int col = now.Left; col <= now.Right; ++col) {
-      const bool wasFound =
-          anyFound && col >= found_.Left && col <= found_.Right && row >= found_.Top && row <= found_.Bottom;
-      const std::size_t at = wasFound ? static_cast<std::size_t>(row - found_.Top) *
-                                                static_cast<std::size_t>(found_.Right - found_.Left + 1) +
-                                            static_cast<std::size_t>(col - found_.Left)
-                                      : 0;
-      const std::string text = grid_.GetCellEx(col, row);
-      const bool looks = compared_ == TCellsCompared::TextsAndLooks;
-      const std::string look = looks ? CellLookRecord(grid_, col, row) : std::string();
-      if (wasFound ? (text != texts_[at] || (looks && look != looks_[at])) : (!text.empty() || !look.empty()))
-        take(col, row);
+  const fw::TRect& was = found_.shown;
+  fw::TRect changed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (int row = now.shown.Top; row <= now.shown.Bottom; ++row) {
+    for (int col = now.shown.Left; col <= now.shown.Right; ++col) {
+      const TCellBytes cell = cellOf(now, col, row);
+      const bool wasFound = col >= was.Left && col <= was.Right && row >= was.Top && row <= was.Bottom;
+      const TCellBytes before = wasFound ? cellOf(found_, col, row) : TCellBytes{};
+      if (cell.text == before.text && cell.look == before.look) continue;
+      const int storeCol = now.cols[static_cast<std::size_t>(col - now.shown.Left)];
+      changed = fw::TRect{std::min(changed.Left, storeCol), std::min(changed.Top, row),
+                          std::max(changed.Right, storeCol), std::max(changed.Bottom, row)};
     }
   }
   if (changed.Right < changed.Left) return std::nullopt;

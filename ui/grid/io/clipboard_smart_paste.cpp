@@ -126,11 +126,10 @@ void TVxStringGrid::ClipboardPasteSelection() {
   // One paste, one change: the pastes and fills it is made of tell nothing of their own; the cells they changed are
   // told once, when the paste is complete (also when a paste handler stopped it). The pastes tell the cells they
   // changed (wherever their text reaches); the fills write into the selection, whose cells are compared.
-  const TRealCol first = RealOf(TDisplCol{sel.Left});
-  const TRealCol last = RealOf(TDisplCol{std::min(sel.Right, ColCount() - 1)});
-  const fw::TRect selected{first.Index(), sel.Top, last.Index(), sel.Bottom};
   std::optional<TCellsAsFound> found;
-  if (Navigation()->AllowSmartClipboard()) found.emplace(*this, selected, TCellsCompared::Texts);
+  if (Navigation()->AllowSmartClipboard()) {
+    found.emplace(*this, fw::TRect{sel.Left, sel.Top, sel.Right, sel.Bottom}, TCellsCompared::Texts);
+  }
   bool smart = false;
   std::optional<fw::TRect> changed;
   THeldException stopped;
@@ -226,7 +225,7 @@ void TVxStringGrid::ClipboardPasteSelection() {
         }
       }
     });
-    if (const std::optional<fw::TRect> filled = found ? found->Changed(selected) : std::nullopt) CellsChanged(*filled);
+    if (const std::optional<fw::TRect> filled = found ? found->Changed() : std::nullopt) CellsChanged(*filled);
   }
   if (smart) PasteNotify(2, fw::TGridCoord{-1, -1});
   if (changed) stopped.Run([&] { CellsChanged(*changed); });

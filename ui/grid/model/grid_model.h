@@ -196,17 +196,17 @@ class TGridModel {
   // while a node opens or a row goes stops nothing: its exception is held for the removal's end.
   using TRowRemoval = void (TVxStringGrid::*)(int row, int count);
   bool RemoveRowsAroundNodes(int row, int count, THeldException& held, TRowRemoval remove);
-  // The node rows among the shown rows; the nodes among the rows the grid does not show; after a cell block is
-  // in, the node count is those and the node rows shown.
-  int ShownNodeRows();
   // The node graphic of a row's column 0; nullptr for other rows.
   TCellGraphic* NodeGraphicOf(TDisplRow row);
   // The node a row lies inside as one of its rows: for a node row the node enclosing it, not the node itself.
   int HoldingNodeRow(int row);
   // The shown row a node row's span ends before: its span counts real rows, the hidden ones among them too.
   TDisplRow NodeShownEnd(TDisplRow nodeRow);
-  int NodesAmongHiddenRows();
-  void RecountNodesAfterBlock(int nodesAmongHiddenRows);
+  // A cell block changes the nodes of the shown rows it lands on (first .. last) and of no other row: before it
+  // lands, the nodes apart from those rows' (the rows the grid does not show included); once it is in, the node
+  // count is those and the node rows it left there.
+  int NodesApartFromRows(TDisplRow first, TDisplRow last);
+  void RecountNodesAfterBlock(int nodesApart, TDisplRow first, TDisplRow last);
   // The hide level ContractAllNodes opened: it opens the level, which stays the nodes' until they are all
   // expanded again; the rows still held in it come back once every node is open.
   void OpenNodesLevel();

@@ -185,16 +185,24 @@ bool TGridModel::RemoveRowsAroundNodes(int row, int count, THeldException& held,
   return true;
 }
 
-int TGridModel::ShownNodeRows() {
+namespace {
+
+// The node rows among shown rows first .. last, as far as the grid reaches.
+int NodeRowsAmong(TVxStringGrid& grid, TDisplRow first, TDisplRow last) {
   int nodes = 0;
-  for (int row = 0; row < q.RowCount(); ++row) nodes += q.RowIsNode(row) ? 1 : 0;
+  const int end = std::min(last.Index(), grid.RowCount() - 1);
+  for (int row = std::max(first.Index(), 0); row <= end; ++row) nodes += grid.RowIsNode(row) ? 1 : 0;
   return nodes;
 }
 
-int TGridModel::NodesAmongHiddenRows() { return q.GridHasNodes() ? nodeCount_ - ShownNodeRows() : 0; }
+}  // namespace
 
-void TGridModel::RecountNodesAfterBlock(int nodesAmongHiddenRows) {
-  nodeCount_ = nodesAmongHiddenRows + ShownNodeRows();
+int TGridModel::NodesApartFromRows(TDisplRow first, TDisplRow last) {
+  return q.GridHasNodes() ? nodeCount_ - NodeRowsAmong(q, first, last) : 0;
+}
+
+void TGridModel::RecountNodesAfterBlock(int nodesApart, TDisplRow first, TDisplRow last) {
+  nodeCount_ = nodesApart + NodeRowsAmong(q, first, last);
 }
 
 int TGridModel::HoldingNodeRow(int row) {

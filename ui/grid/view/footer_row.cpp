@@ -103,8 +103,8 @@ void TVxStringGrid::FollowFooterFigures() {
 void TVxStringGrid::FooterRowRead() { FollowFooterFigures(); }
 
 void TVxStringGrid::UpdateFooter(int col) {
+  if (!FooterCalculates()) return;
   TFloatingFooter* footer = FloatingFooter();
-  if (!footer->Visible() || footer->FooterStyle() != fsFixedLastRow || !footer->CalculationOn()) return;
   const int hidden = footer->CalculateHiddenRows ? NumHiddenRows() : 0;
   const int footerRow = RowCount() - 1;
   const int fromRow = FixedRows();

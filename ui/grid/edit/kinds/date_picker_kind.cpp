@@ -37,9 +37,7 @@ TGridDatePicker* TDatePickerKind::PickerOf(TEditorHost& host) {
     made->OnDropDown = [relay, made](fw::TObject*) {
       RelayDatePickerDropDown(*relay, made->Handle(), made->ShowToday, made->ShowTodayCircle, made->Weeknumbers);
     };
-    made->OnChange = [relay, made](fw::TObject*) {
-      RelayDatePickerChange(*relay, made->DateTime(), made->Kind() == fw::dtkTime);
-    };
+    made->OnChange = [relay, made](fw::TObject*) { RelayDatePickerChange(*relay, made->ValueText()); };
     picker = made;
   }
   return picker;

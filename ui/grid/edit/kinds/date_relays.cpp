@@ -27,9 +27,7 @@ void RelayDateTimeChange(TEditorHost& host, bool ticked, fw::TDateTime value) {
   host.ReportDateTimeChange(ticked ? value : 0);
 }
 
-void RelayDatePickerChange(TEditorHost& host, fw::TDateTime value, bool editsTime) {
-  host.ReportEditorChange(editsTime ? fw::TimeToStr(value) : fw::DateToStr(value));
-}
+void RelayDatePickerChange(TEditorHost& host, const std::string& valueText) { host.ReportEditorChange(valueText); }
 
 void RelayDatePickerCloseUp(TEditorHost& host) {
   FireEvent(Completed(), host.Events().OnDatePickerCloseUp, &host.Owner(), host.CurrentRow().Index(),

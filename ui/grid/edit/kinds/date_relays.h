@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "framework/rtl/datetime.h"
 
 namespace ui {
@@ -15,7 +17,8 @@ class TEditorHost;
 // The editor's value reported as its change (0 while its box is unticked): heard without an event while the
 // editor is filled, told as OnDateTimeChange where it differs from the value heard last.
 void RelayDateTimeChange(TEditorHost& host, bool ticked, fw::TDateTime value);
-void RelayDatePickerChange(TEditorHost& host, fw::TDateTime value, bool editsTime);
+// The picker's value as the cell takes it (TGridDatePicker::ValueText), the text its opening was heard as.
+void RelayDatePickerChange(TEditorHost& host, const std::string& valueText);
 void RelayDatePickerCloseUp(TEditorHost& host);
 void RelayDatePickerDropDown(TEditorHost& host, HWND picker, bool showToday, bool showTodayCircle, bool weekNumbers);
 
