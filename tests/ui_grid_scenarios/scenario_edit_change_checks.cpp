@@ -49,6 +49,7 @@ void EditChangeChecks::Install(TVxStringGrid* grid) {
   grid_ = grid;
   ChainCheck(grid->OnEditChange, [this](int, int, const std::string& text) { EditChanged(text); });
   ChainCheck(grid->OnGetEditorType, [this](int, int, TEditorType&) { lastTold_.reset(); });
+  ChainCheck(grid->OnEditingDone, [this] { editEnded_ = editEnded_ || inInput_; });
 }
 
 bool EditChangeChecks::Tells(TEditorType kind, Input input) {
@@ -102,6 +103,7 @@ void EditChangeChecks::BeginInput(Input input) {
   inInput_ = true;
   input_ = input;
   told_.clear();
+  editEnded_ = false;
   before_ = Read();
 }
 
@@ -111,9 +113,10 @@ void EditChangeChecks::EndInput(const std::string& what) {
   const Shown after = Read();
   const std::string events = std::to_string(told_.size()) + " OnEditChange" +
                              (told_.empty() ? "" : " (" + ListedTold(told_) + ")");
-  // The same editor on the same cell (the grid asking the kind again on the way is no new edit).
-  const bool sameEdit = before_.open && after.open && after.kind == before_.kind && after.window == before_.window &&
-                        after.col == before_.col && after.row == before_.row;
+  // The same editor on the same cell (the grid asking the kind again on the way is no new edit); an edit the
+  // input ended is left, also where the next opens on the same cell.
+  const bool sameEdit = before_.open && after.open && !editEnded_ && after.kind == before_.kind &&
+                        after.window == before_.window && after.col == before_.col && after.row == before_.row;
   // The text the one event saw against the text the editor shows after the input.
   const auto seesShown = [&] {
     if (told_.size() == 1 && after.open && after.textTold && after.text && told_[0] != *after.text) {

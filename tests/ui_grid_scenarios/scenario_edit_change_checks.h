@@ -70,6 +70,8 @@ class EditChangeChecks {
   bool inInput_ = false;
   Input input_ = Input::Key;
   Shown before_;
+  // Whether the grid ended an edit during the input (OnEditingDone).
+  bool editEnded_ = false;
   // What the input's OnEditChange events told.
   std::vector<std::string> told_;
   // The last text told in the edit under way; none once an editor opens.
