@@ -1,7 +1,7 @@
 // The list combo's list dropped down, another item chosen by a key, then the list given up by a click away from
 // it (the mouse goes to the window that holds the capture, as a user's does): the window puts back the item
 // chosen before the list dropped down, with no selection notice. What the editor shows after each step is what
-// OnEditChange told last: each change told once, where the editor's text changed.
+// OnEditChange and OnComboChange told last: each change told once, where the editor's text and item changed.
 #include <windows.h>
 
 #include <string>
@@ -20,6 +20,7 @@ class ComboListGivenUpTest : public ShownCellEditorTest {
     ShownCellEditorTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(ReadyForKeys());
     grid_->OnEditChange = [this](fw::TObject*, int, int, const std::string& text) { told_.push_back(text); };
+    grid_->OnComboChange = [this](fw::TObject*, int, int, int index, const std::string&) { items_.push_back(index); };
   }
 
   static std::string WindowText(HWND window) {
@@ -29,6 +30,7 @@ class ComboListGivenUpTest : public ShownCellEditorTest {
   }
 
   std::vector<std::string> told_;
+  std::vector<int> items_;  // the items OnComboChange told
 };
 
 TEST_F(ComboListGivenUpTest, TheItemPutBackIsToldAsTheEditorShowsIt) {
@@ -45,12 +47,15 @@ TEST_F(ComboListGivenUpTest, TheItemPutBackIsToldAsTheEditorShowsIt) {
     const HWND combo = GetFocus();
     ASSERT_EQ(WindowText(combo), "Apple");
     told_.clear();
+    items_.clear();
 
     Keys().Press(VK_F4);
     Keys().Press(key);
     const std::string chosen = WindowText(combo);
     ASSERT_NE(chosen, "Apple") << "the key chose nothing";
     ASSERT_EQ(told_, std::vector<std::string>{chosen});
+    const int chosenItem = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
+    ASSERT_EQ(items_, std::vector<int>{chosenItem});
 
     // A click on another cell, where the list has the mouse.
     const fw::TRect cell = grid_->CellRect(0, 1);
@@ -68,6 +73,9 @@ TEST_F(ComboListGivenUpTest, TheItemPutBackIsToldAsTheEditorShowsIt) {
     const std::string shown = WindowText(combo);
     EXPECT_EQ(told_.back(), shown) << "the editor shows a text no event told";
     EXPECT_EQ(told_.size(), shown == chosen ? 1u : 2u);
+    const int shownItem = static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0));
+    EXPECT_EQ(items_.back(), shownItem) << "the editor shows an item no OnComboChange told";
+    EXPECT_EQ(items_.size(), shownItem == chosenItem ? 1u : 2u);
   }
 }
 
