@@ -1,9 +1,10 @@
-// The combo editors' list dropped down and closed again by every key a user drops or closes it with, over every
-// kind of text the editor holds (an item's text in another case, an item's own text, the start of an item's,
-// a text no item begins with, an empty one). The oracle reads the editor's window after each step: OnEditChange
-// tells each change of the shown text once, seeing it, and nothing where the text stayed; a step that ends the
-// edit tells nothing. The list's own selection of an item as it drops is no choice of the user's: the edit combo
-// goes on showing the typed text, and the edit ended by Enter or Escape leaves the cell's text.
+// The combo editors' list (8-bit and Unicode, editable and list-only) dropped down and closed again by every key a
+// user drops or closes it with, over every kind of text the editor holds (an item's text in another case, an
+// item's own text, the start of an item's, a text no item begins with, an empty one). The oracle reads the editor's
+// window after each step: OnEditChange tells each change of the shown text once, seeing it, and nothing where the
+// text stayed; a step that ends the edit tells nothing. The list's own selection of an item as it drops is no
+// choice of the user's: an edit combo goes on showing the typed text, and the edit ended by Enter or Escape leaves
+// the cell's text.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -12,6 +13,7 @@
 
 #include "tests/support/real_keyboard.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
+#include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -32,8 +34,8 @@ struct DropKey {
   WORD key;
   unsigned held;
 };
-constexpr DropKey kDropKeys[] = {{"F4", VK_F4, kNoKeyHeld}, {"Shift+F4", VK_F4, kShiftHeld},
-                                 {"Alt+Down", VK_DOWN, kAltHeld}};
+constexpr DropKey kDropKeys[] = {
+    {"F4", VK_F4, kNoKeyHeld}, {"Shift+F4", VK_F4, kShiftHeld}, {"Alt+Down", VK_DOWN, kAltHeld}};
 
 enum class Closing { Escape, Enter, ClickAway, F4Again };
 constexpr Closing kClosings[] = {Closing::Escape, Closing::Enter, Closing::ClickAway, Closing::F4Again};
@@ -53,6 +55,7 @@ class ComboListDroppedEventsTest : public ShownCellEditorTest {
   void SetUp() override {
     ShownCellEditorTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(ReadyForKeys());
+    for (const wchar_t* item : {L"Apple", L"Banana", L"Cherry"}) grid_->GetUniComboEditor()->Items()->Add(item);
     grid_->OnEditChange = [this](fw::TObject*, int, int, const std::string& text) {
       told_.push_back({text, ComboWindowText(combo_)});
     };
@@ -79,8 +82,7 @@ class ComboListDroppedEventsTest : public ShownCellEditorTest {
     told_.clear();
     step();
     if (!grid_->Editing() || !IsWindowVisible(combo_)) {
-      EXPECT_TRUE(told_.empty()) << told_.size() << " told as the edit ended, the first \"" << told_[0].told
-                                 << "\"";
+      EXPECT_TRUE(told_.empty()) << told_.size() << " told as the edit ended, the first \"" << told_[0].told << "\"";
       return;
     }
     const std::string after = ComboWindowText(combo_);
@@ -101,12 +103,21 @@ class ComboListDroppedEventsTest : public ShownCellEditorTest {
 
 TEST_F(ComboListDroppedEventsTest, EachChangeOfTheShownTextIsToldOnceAsTheListDropsAndCloses) {
   constexpr int col = 2, row = 3;
-  for (const TEditorType kind : {edComboEdit, edComboList}) {
+  struct Kind {
+    TEditorType kind;
+    const char* name;
+    bool typed;  // the text is the user's to type (the edit part has the focus)
+  };
+  constexpr Kind kinds[] = {{edComboEdit, "edit combo", true},
+                            {edComboList, "list combo", false},
+                            {edUniComboEdit, "Unicode edit combo", true},
+                            {edUniComboList, "Unicode list combo", false}};
+  for (const auto& [kind, kindName, typed] : kinds) {
     for (const char* held : {"banana", "Banana", "ban", "Zebra", ""}) {
       for (const DropKey& drop : kDropKeys) {
         for (const Closing closing : kClosings) {
-          SCOPED_TRACE(std::string(kind == edComboEdit ? "edit combo" : "list combo") + " holding \"" + held +
-                       "\", " + drop.name + ", then " + ClosingName(closing));
+          SCOPED_TRACE(std::string(kindName) + " holding \"" + held + "\", " + drop.name + ", then " +
+                       ClosingName(closing));
           grid_->HideCellEditor();
           kind_ = kind;
           grid_->SetCells(col, row, held);
@@ -116,7 +127,7 @@ TEST_F(ComboListDroppedEventsTest, EachChangeOfTheShownTextIsToldOnceAsTheListDr
           Keys().Press(VK_F2);
           ASSERT_TRUE(grid_->Editing());
           combo_ = GetFocus();
-          if (kind == edComboEdit) combo_ = GetParent(combo_);
+          if (typed) combo_ = GetParent(combo_);
           const std::string opened = ComboWindowText(combo_);
 
           Expect("dropping the list", [&] { Keys().Press(drop.key, drop.held); });
@@ -135,7 +146,7 @@ TEST_F(ComboListDroppedEventsTest, EachChangeOfTheShownTextIsToldOnceAsTheListDr
           if (closing == Closing::Escape || closing == Closing::Enter) {
             EXPECT_EQ(grid_->Cells(col, row), held);
           }
-          if (kind == edComboEdit) {
+          if (typed) {
             EXPECT_EQ(shown, opened) << "dropping the list changed the typed text";
           }
         }
