@@ -286,6 +286,24 @@ void TGridCombo::DoExit() {
   TAsgComboBox::DoExit();
 }
 
+void TGridCombo::WndProc(fw::TMessage& Message) {
+  if (listOpening_.Toggles(this, [&] { TAsgComboBox::WndProc(Message); })) ListToggled();
+}
+
+void TGridCombo::ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) {
+  if (listOpening_.Toggles(this, [&] { TAsgComboBox::ComboWndProc(Message, ChildWindow, ChildProc); })) {
+    ListToggled();
+  }
+}
+
+void TGridCombo::ListToggled() {
+  if (host_ == nullptr || !host_->Editing() || !Visible()) return;
+  listOpening_.KeepOpeningText(this);
+  host_->ReportEditorChange(Text());
+  // The list combo's item is its value; the edit combo's list only points at an item while it is open.
+  if (Style() == fw::csDropDownList) ReportComboValue();
+}
+
 void TGridCombo::Dispatch(fw::TMessage& Message) {
   if (host_ != nullptr && Message.Msg == host_->WheelMessage()) {
     WheelStep(Message);
@@ -296,9 +314,6 @@ void TGridCombo::Dispatch(fw::TMessage& Message) {
     if (code == CBN_DROPDOWN) listOpening_.Opened(Text());
     if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) listOpening_.Taken();
     TAsgComboBox::Dispatch(Message);
-    // A list given up (a click away from it) puts back the item chosen before it dropped down, with no
-    // selection notice: the text the editor shows then is told where it differs from the one told last.
-    if (host_ != nullptr && (code == CBN_SELENDCANCEL || code == CBN_CLOSEUP)) host_->ReportEditorChange(Text());
     return;
   }
   if (Message.Msg == fw::CM_WANTSPECIALKEY) {

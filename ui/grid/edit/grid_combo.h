@@ -35,6 +35,7 @@ class TGridCombo : public TAsgComboBox {
   fw::TNotifyEvent OnReturnKey;
 
   void Dispatch(fw::TMessage& Message) override;
+  void WndProc(fw::TMessage& Message) override;
 
  protected:
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
@@ -43,8 +44,13 @@ class TGridCombo : public TAsgComboBox {
   void Change() override;
   void DoEnter() override;
   void DoExit() override;
+  void ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) override;
 
  private:
+  // Once a message dropped or closed the list of the editor in use: the text the list opened on stays where
+  // the user made no move in it, and the text then shown (and the list combo's item) is told where it differs
+  // from the one told last (the item the window puts back as its list is given up included).
+  void ListToggled();
   // The grid's OnComboChange and OnComboObjectChange for the current cell, item and text.
   void FireComboChange(int AItemIndex, const std::string& ASelection);
   // Completes the text from the first item (then lookup item) that begins with the typed part.

@@ -221,7 +221,7 @@ void TGridUniCombo::WndProc(fw::TMessage& Message) {
   const bool wheel =
       Message.Msg == WM_MOUSEWHEEL || (host_->WheelMessage() != 0 && Message.Msg == host_->WheelMessage());
   if (!wheel) {
-    TASGUniComboBox::WndProc(Message);
+    if (listOpening_.Toggles(this, [&] { TASGUniComboBox::WndProc(Message); })) ListToggled();
     return;
   }
   const auto delta = static_cast<short>(HIWORD(Message.WParam));
@@ -236,6 +236,18 @@ void TGridUniCombo::WndProc(fw::TMessage& Message) {
   if (now != index) host_->ReportEditorChange(now >= 0 ? NarrowText(Items()->Strings(now)) : std::string());
   ReportComboValue(&host_->Owner());
   Message.Result = 0;
+}
+
+void TGridUniCombo::ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) {
+  if (listOpening_.Toggles(this, [&] { TASGUniComboBox::ComboWndProc(Message, ChildWindow, ChildProc); })) {
+    ListToggled();
+  }
+}
+
+void TGridUniCombo::ListToggled() {
+  if (!host_->Editing() || !Visible()) return;
+  listOpening_.KeepOpeningText(this);
+  if (Style() == fw::csDropDownList) ReportComboValue(&host_->Owner());
 }
 
 void TGridUniCombo::Dispatch(fw::TMessage& Message) {

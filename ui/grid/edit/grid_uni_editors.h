@@ -89,8 +89,12 @@ class TGridUniCombo : public TASGUniComboBox {
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
   void KeyPress(char& Key) override;
+  void ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) override;
 
  private:
+  // Once a message dropped or closed the list of the editor in use: the text the list opened on stays where the
+  // user made no move in it, and the list combo's item is told where it differs from the one told last.
+  void ListToggled();
   // The one place the grid's OnComboChange and OnComboObjectChange are raised from: where the item differs from
   // the one heard last (no change, no event).
   void ReportComboValue(fw::TObject* Sender);
