@@ -87,32 +87,42 @@ class EditChangeEventsTable : public EditingGridTest {
 
 TEST_F(EditChangeEventsTable, EachKeyTellsOneEventExactlyWhereTheEditorsTextChanged) {
   RealKeyboard keyboard(App());
+  grid_->LookupItems()->Add("Apple");
+  grid_->LookupItems()->Add("ab 12 x");
+  grid_->LookupItems()->Add("777");
   for (const TEditorType kind : kTextKinds) {
-    for (const TextState& state : kTextStates) {
-      for (const TypedKey& key : kTypedKeys) {
-        SCOPED_TRACE(std::string(EditorKind(kind).storedName) + ", " + state.name + ", " + key.name);
-        const HWND editor = Open(kind, state.text);
-        ASSERT_NE(editor, nullptr);
-        SendMessageA(editor, EM_SETSEL, static_cast<WPARAM>(state.selStart), state.selEnd);
-        ProcessMessages();
-        const std::string before = TextOfWindow(editor);
-        told_.clear();
-        seen_.clear();
-        ASSERT_TRUE(keyboard.Press(key.key, key.held));
-        ASSERT_TRUE(grid_->Editing());
-        const std::string after = TextOfWindow(editor);
-        ASSERT_EQ(told_.size(), after != before ? 1u : 0u) << "from \"" << before << "\" to \"" << after
-                                                           << "\", told " << Told();
-        if (!told_.empty()) {
-          EXPECT_EQ(told_[0], after);
-          EXPECT_EQ(seen_[0], after) << "the handler saw the window before the change was in place";
+    for (const bool lookup : {false, true}) {
+      // The look-up completes a typed character to an item: the character and its completion are one change.
+      if (lookup && kind != edNormal && kind != edMixedCase) continue;
+      grid_->Lookup = lookup;
+      for (const TextState& state : kTextStates) {
+        for (const TypedKey& key : kTypedKeys) {
+          SCOPED_TRACE(std::string(EditorKind(kind).storedName) + ", " + state.name + ", " + key.name +
+                       (lookup ? ", look-up" : ""));
+          const HWND editor = Open(kind, state.text);
+          ASSERT_NE(editor, nullptr);
+          SendMessageA(editor, EM_SETSEL, static_cast<WPARAM>(state.selStart), state.selEnd);
+          ProcessMessages();
+          const std::string before = TextOfWindow(editor);
+          told_.clear();
+          seen_.clear();
+          ASSERT_TRUE(keyboard.Press(key.key, key.held));
+          ASSERT_TRUE(grid_->Editing());
+          const std::string after = TextOfWindow(editor);
+          ASSERT_EQ(told_.size(), after != before ? 1u : 0u) << "from \"" << before << "\" to \"" << after
+                                                             << "\", told " << Told();
+          if (!told_.empty()) {
+            EXPECT_EQ(told_[0], after);
+            EXPECT_EQ(seen_[0], after) << "the handler saw the window before the change was in place";
+          }
+          told_.clear();
+          Close();
+          EXPECT_TRUE(told_.empty()) << "closing told " << Told();
         }
-        told_.clear();
-        Close();
-        EXPECT_TRUE(told_.empty()) << "closing told " << Told();
       }
     }
   }
+  grid_->Lookup = false;
 }
 
 // A character typed on a closed cell opens its editor with the character in place of the cell's text: one change,

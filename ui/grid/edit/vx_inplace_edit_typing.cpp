@@ -110,18 +110,24 @@ void TVxInplaceEdit::WMChar(fw::TMessage& Message) {
   if (!FilterChar(key)) return;
   const int caret = CaretPos();
   Message.WParam = (Message.WParam & ~static_cast<WPARAM>(0xFF)) | static_cast<unsigned char>(key);
-  if (kind.typing == TTypingRule::MixedCase && static_cast<unsigned char>(key) >= ' ') {
+  const bool printable = static_cast<unsigned char>(key) >= ' ';
+  const bool recased = kind.typing == TTypingRule::MixedCase && printable;
+  if (recased || (printable && grid_->Lookup)) {
     {
-      // The character and the re-casing after it are one change of the user's, told once the text is re-cased.
+      // The character and what the editor makes of the text after it (the re-casing, the look-up's completion)
+      // are one change of the user's, told once the text is whole.
       const FlagScope held = grid_->EditPart().EditorChangeHeldRun();
       fw::TInplaceEdit::WndProc(Message);
-      std::string recased;
-      ProperCase(Text(), recased);
-      if (recased != Text()) SetText(recased);
+      if (recased) {
+        std::string proper;
+        ProperCase(Text(), proper);
+        if (proper != Text()) SetText(proper);
+        SetSelStart(caret + 1);
+        SetSelLength(0);
+      }
+      AutoComplete();
     }
     changeRaised_.RunHandler([this] { grid_->EditPart().ReportEditorChange(Text()); });
-    SetSelStart(caret + 1);
-    SetSelLength(0);
   } else {
     fw::TInplaceEdit::WndProc(Message);
   }
