@@ -141,6 +141,9 @@ const std::vector<EditorStep>& Steps() {
       {"a click on another cell with the calendar dropped down", StepBy::UserLeaving,
        [](DateEditChangeEventsTable& t) { t.PostClickOnCell(1, 1); }, EditorStep::Calendar::DroppedFirst},
       {"Tab", StepBy::UserLeaving, [](DateEditChangeEventsTable& t) { t.Keys().Press(VK_TAB); }},
+      {"Enter", StepBy::UserLeaving, [](DateEditChangeEventsTable& t) { t.Keys().Press(VK_RETURN); }},
+      {"Shift+Enter", StepBy::UserLeaving,
+       [](DateEditChangeEventsTable& t) { t.Keys().Press(VK_RETURN, trelvik::testing::kShiftHeld); }},
       {"the border style", StepBy::Program,
        [](DateEditChangeEventsTable& t) {
          t.grid_->SetBorderStyle(t.grid_->BorderStyle() == fw::bsNone ? fw::bsSingle : fw::bsNone);

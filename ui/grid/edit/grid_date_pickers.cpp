@@ -1,6 +1,5 @@
 #include "ui/grid/edit/grid_date_pickers.h"
 
-#include <optional>
 
 #include "framework/classes/paired_scope.h"
 #include "framework/controls/messages.h"
@@ -98,12 +97,11 @@ std::string TGridDatePicker::ValueText() const {
   return Checked() ? fw::FormatDateTime("ddddd", Date()) : std::string();
 }
 
-bool TGridDatePicker::WriteAndValidate(bool leaving) {
+bool TGridDatePicker::WriteAndValidate() {
   {
-    // The digits the native control still holds in a field are part of the value written: a change of the
-    // user's where the editor stays open, what the editor makes of its value where the key leaves it.
-    std::optional<FlagScope> quiet;
-    if (leaving) quiet.emplace(host_->EditorExitRun());
+    // The digits the native control still holds in a field are part of the value written: what the editor makes
+    // of its value as the key leaves it.
+    const FlagScope quiet = host_->EditorExitRun();
     FinishTypedEntry();
   }
   // An unchanged value leaves the cell's own text as it is, and that text is validated.
@@ -125,12 +123,13 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     host_->CancelEditorValue();
     if (!TakeText(host_->CurrentCellText())) SetDateTime(fw::Now());
   }
-  if (Key == VK_RETURN && !WriteAndValidate(host_->Navigation()->AdvanceOnEnter())) {
+  // Enter leaves the editor whether or not it moves on to the next cell.
+  if (Key == VK_RETURN && !WriteAndValidate()) {
     Key = 0;
     return;
   }
   if (Key == VK_TAB && host_->EditorWantsTab()) {
-    if (WriteAndValidate(true)) host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    if (WriteAndValidate()) host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     Key = 0;
     return;
   }

@@ -82,8 +82,7 @@ class TGridDatePicker : public TAsgDateTimePicker {
 
  private:
   // Enter or Tab: the text into the current cell and validated; false when refused (the editor stays).
-  // leaving: the key leaves the editor.
-  bool WriteAndValidate(bool leaving);
+  bool WriteAndValidate();
   // The calendar closed up: the focus it had goes back to the picker, unless a click took it elsewhere, which
   // leaves the editor.
   void FocusAfterCalendar();
