@@ -125,6 +125,30 @@ TEST_F(EditChangeEventsTable, EachKeyTellsOneEventExactlyWhereTheEditorsTextChan
   grid_->Lookup = false;
 }
 
+// The program showing the open, focused editor again goes on with the same edit: a key that leaves its text as it
+// was tells nothing, one that changes it tells once.
+TEST_F(EditChangeEventsTable, AnEditorShownAgainByTheProgramTellsOnlyARealChange) {
+  RealKeyboard keyboard(App());
+  for (const TEditorType kind : kTextKinds) {
+    for (const WORD key : {WORD{'4'}, WORD{'5'}}) {
+      SCOPED_TRACE(std::string(EditorKind(kind).storedName) + ", " + static_cast<char>(key) + " over \"4\"");
+      const HWND editor = Open(kind, "4");
+      ASSERT_NE(editor, nullptr);
+      grid_->ShowEditor();
+      ProcessMessages();
+      ASSERT_EQ(GetFocus(), editor);
+      SendMessageA(editor, EM_SETSEL, 0, -1);
+      told_.clear();
+      const std::string before = TextOfWindow(editor);
+      ASSERT_TRUE(keyboard.Press(key));
+      const std::string after = TextOfWindow(editor);
+      EXPECT_EQ(told_.size(), after != before ? 1u : 0u) << "from \"" << before << "\" to \"" << after << "\", told "
+                                                         << Told();
+      Close();
+    }
+  }
+}
+
 // A character typed on a closed cell opens its editor with the character in place of the cell's text: one change,
 // told once with the text the editor then shows; a closing by the program after typing that the editor turns into
 // its own form (the spin's number within its limits) tells nothing.

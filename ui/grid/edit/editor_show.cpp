@@ -41,9 +41,11 @@ bool TGridEditing::CanEditShow() {
   } else if (answer && !NonTextEditing()) {
     // The text editor open with the focus already takes none again, so no focus would end a load begun here (a
     // refill of it is quiet on its own): what is typed into it goes on being the user's.
-    loadingEditor_ = !(Editing() && FocusInEditor());
-    // A new edit: what its editor shows is heard as it is filled; an earlier one's cancel is over.
-    heardEditorText_.Forget();
+    const bool shownWithFocus = Editing() && FocusInEditor();
+    loadingEditor_ = !shownWithFocus;
+    // A new edit: what its editor shows is heard as it is filled; an earlier one's cancel is over. The open editor
+    // shown again keeps what it was heard to show (its refill is heard as it comes).
+    if (!shownWithFocus) heardEditorText_.Forget();
     ++editsBegun_;
     heardDateTime_.Forget();
     editorValueCancelled_ = false;
