@@ -11,6 +11,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/classes/paired_scope.h"
@@ -261,6 +262,41 @@ TEST_F(ViewLevelsTest, EveryPairSwitchedOnAndOffInEitherOrderLeavesWhatTheOtherH
         grid->Free();
       }
     }
+  }
+}
+
+// The filter and every node contracted at once, each switched any number of times in any order (every sequence of
+// four switches): the rows shown are what the two still hide, and the hide levels counted are only those standing
+// (the filter's, the nodes' while it holds rows): a level whose rows came back while another lay over it closes
+// with that one, so none is left open for the next filter to stack on.
+TEST_F(ViewLevelsTest, TheFilterAndEveryNodeContractedSwitchedInAnyOrderLeaveNoEmptyLevel) {
+  const std::pair<ViewLevel, bool> switches[] = {
+      {ViewLevel::Filter, true}, {ViewLevel::Filter, false}, {ViewLevel::AllNodes, true}, {ViewLevel::AllNodes, false}};
+  constexpr int kSteps = 4;
+  int sequences = 1;
+  for (int k = 0; k < kSteps; ++k) sequences *= 4;
+  for (int sequence = 0; sequence < sequences; ++sequence) {
+    TVxStringGrid* grid = MakeLevelsGrid();
+    ViewLevelsModel model;
+    std::string done;
+    for (int k = 0, rest = sequence; k < kSteps; ++k, rest /= 4) {
+      const auto [level, on] = switches[rest % 4];
+      done += std::string(k == 0 ? "" : ", ") + (on ? "on " : "off ") + LevelName(level);
+      SCOPED_TRACE(done);
+      Switch(grid, model, level, on);
+      model.Switch(level, on);
+      EXPECT_EQ(ShownRows(grid), model.ShownRows());
+      EXPECT_EQ(grid->FilterActive(), model.filter);
+      const bool contracted = model.firstContracted || model.secondContracted;
+      EXPECT_LE(grid->HideLevel(), (model.filter ? 1 : 0) + (contracted ? 1 : 0));
+      if (!model.filter && !contracted) {
+        EXPECT_EQ(grid->HideLevel(), 0);
+      }
+      if (model.filter) {
+        EXPECT_GE(grid->HideLevel(), 1);
+      }
+    }
+    grid->Free();
   }
 }
 

@@ -136,18 +136,19 @@ bool FixedDragPoints(TVxStringGrid& grid, int kind, int share, int target, fw::T
 }
 
 std::vector<int> ColsBorderedNear(TVxStringGrid& grid, int x, int reach) {
+  // Where the grid itself puts each column in view (it draws its lines inside the cells, so that the columns
+  // lie edge to edge, whatever width of line it draws).
   std::vector<int> cols;
-  int start = 0;
-  const auto lay = [&](int c) {
-    const int width = grid.ColWidths(c);
-    if (width < 0) return;
-    const int border = start + width;
-    if (std::abs(x - border) <= reach) cols.push_back(c);
-    start = border + grid.GridLineWidth();
+  const auto laid = [&](int c) {
+    const fw::TRect cell = grid.CellRect(c, 0);
+    // Out of view: an empty rectangle at the origin.
+    if (cell.Right == 0 && cell.Left == 0 && c > 0) return false;
+    if (std::abs(x - cell.Right) <= reach) cols.push_back(c);
+    return true;
   };
-  for (int c = 0; c < std::min(grid.FixedCols(), grid.ColCount()); ++c) lay(c);
-  for (int c = std::max(grid.LeftCol(), grid.FixedCols()); c < grid.ColCount() && start < grid.ClientWidth(); ++c) {
-    lay(c);
+  for (int c = 0; c < std::min(grid.FixedCols(), grid.ColCount()); ++c) laid(c);
+  for (int c = std::max(grid.LeftCol(), grid.FixedCols()); c < grid.ColCount(); ++c) {
+    if (!laid(c)) break;
   }
   return cols;
 }

@@ -38,10 +38,12 @@ std::string EditingAnswerProblem(TVxStringGrid& grid) {
 }
 
 std::string FilterAnswerProblem(const TVxStringGrid& grid, int modelHideLevels, bool nodesLevel) {
-  // Contracting every node hides their rows at a level of their own, below the filter's, which the grid keeps
-  // until they are all expanded and no filter level lies over it: the model then counts no levels.
+  // Contracting every node hides their rows at a level of their own, below or over the filter's, which the grid
+  // keeps until they are all expanded: the model then counts no levels. Never more than the two.
   if (nodesLevel) {
     if (grid.FilterActive() && grid.HideLevel() == 0) return "the filter is on with no hide level";
+    if (grid.FilterActive() && grid.HideLevel() > 2)
+      return "the filter is on with " + std::to_string(grid.HideLevel()) + " hide levels";
     if (!grid.FilterActive() && grid.HideLevel() > 1)
       return "the filter is off with " + std::to_string(grid.HideLevel()) + " hide levels";
     return {};

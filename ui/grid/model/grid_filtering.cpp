@@ -227,7 +227,6 @@ void TVxStringGrid::SetFilterActive(bool value) {
       held.Run([this] { SetFixedRows(model_->FilterHeaderRows()); });
       if (model_->SelectionHidden()) held.Run([this] { RestoreSelection(); });
       if (HideLevel() > 0) SetHideLevel(HideLevel() - 1);
-      model_->CloseExpandedNodesLevel();
       model_->EndFilterHeaderRows();
       held.Run([this, &contracted] { model_->ContractNodesAgain(contracted); });
     }
@@ -254,7 +253,6 @@ void TVxStringGrid::RemoveLastFilter() {
   held.Run([this] { SetFixedRows(model_->FilterHeaderRows()); });
   if (model_->SelectionHidden()) held.Run([this] { RestoreSelection(); });
   SetHideLevel(HideLevel() - 1);
-  model_->CloseExpandedNodesLevel();
   model_->EndFilterHeaderRows();
   held.Run([this, &contracted] { model_->ContractNodesAgain(contracted); });
   held.PassOn();

@@ -212,11 +212,9 @@ class TGridModel {
   void OpenNodesLevel();
   bool InNodesLevel(const TGridItem& item) const { return item.Level() == contractAllLevel_; }
   void ShowRowsLeftInNodesLevel();
-  // Every node is open or gone: the rows of the level ContractAllNodes opened are all back; it closes unless a
-  // newer level is open.
+  // Every node is open or gone: the rows of the level ContractAllNodes opened are all back, and it closes, a
+  // filter's level over it moving down in its place.
   void NodesLevelEmptied();
-  // Closes the hide level ContractAllNodes opened once every node is expanded and no newer level is open.
-  void CloseExpandedNodesLevel();
   // Before a filter's level is undone: when the newest level is the nodes' (ContractAllNodes after the filter),
   // every node opens, closing it, so that the filter's own level is the one undone. The real rows of the nodes
   // that were contracted, for ContractNodesAgain once the filter's level is gone.
@@ -673,9 +671,8 @@ class TGridModel {
   bool fixedRowAlwaysForFilter_ = false;
   std::unique_ptr<TCellNode> cellNode_;
   int nodeCount_ = 0;
-  // The hide level ContractAllNodes opened (-1 while none is open), and whether its rows are all back.
+  // The hide level ContractAllNodes opened (-1 while none is open).
   int contractAllLevel_ = -1;
-  bool contractAllLevelEmptied_ = false;
   std::unique_ptr<TFilter> filter_;
   std::unique_ptr<TFilterDropDown> filterDropDown_;
   TDropList* dropList_ = nullptr;

@@ -1,6 +1,7 @@
 // TVxStringGrid: contracting and expanding nodes through the hidden-row store, and inserting and removing
 // rows of a tree (top-level rows and rows inside a node, with the spans of the enclosing nodes kept).
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "framework/controls/control.h"
@@ -259,7 +260,7 @@ void TVxStringGrid::ContractAllNodes() {
     while (end < RowCount() && DisplToRealRow(end) < realEnd) rows.Add(end++);
     row = std::max(end, row + 1);
   }
-  // The level is the nodes' until they are all expanded again (CloseExpandedNodesLevel); with nothing to hide
+  // The level is the nodes' until they are all expanded again (NodesLevelEmptied); with nothing to hide
   // none is opened.
   if (rows.Count() > 0) {
     model_->OpenNodesLevel();
@@ -268,27 +269,23 @@ void TVxStringGrid::ContractAllNodes() {
   UpdateCellControls(false);
 }
 
-void TGridModel::OpenNodesLevel() {
-  contractAllLevel_ = hideLevel_;
-  contractAllLevelEmptied_ = false;
-}
+void TGridModel::OpenNodesLevel() { contractAllLevel_ = hideLevel_; }
 
-void TGridModel::CloseExpandedNodesLevel() {
-  // A filter level opened after the nodes' level is undone first: the nodes' level closes with the last of them.
-  if (!contractAllLevelEmptied_ || hideLevel_ != contractAllLevel_ + 1) return;
+void TGridModel::NodesLevelEmptied() {
+  const int level = std::exchange(contractAllLevel_, -1);
+  if (level < 0 || level >= hideLevel_) return;
+  // The level closes now, whatever levels lie over it: their rows move down one level, so that no empty level
+  // stays open under a filter, for the filter's end to leave behind or the next filter to stack on.
+  for (int i = 0; i < hiddenRows_.Count(); ++i) {
+    TGridItem* item = hiddenRows_.Item(i);
+    if (item->Level() > level) item->SetLevel(item->Level() - 1);
+  }
   --hideLevel_;
-  contractAllLevel_ = -1;
-  contractAllLevelEmptied_ = false;
   EndFilterHeaderRows();
 }
 
-void TGridModel::NodesLevelEmptied() {
-  contractAllLevelEmptied_ = contractAllLevel_ >= 0;
-  CloseExpandedNodesLevel();
-}
-
 std::vector<int> TGridModel::OpenNodesOverFilterLevel() {
-  if (contractAllLevel_ < 0 || contractAllLevelEmptied_ || contractAllLevel_ != hideLevel_ - 1) return {};
+  if (contractAllLevel_ < 0 || contractAllLevel_ != hideLevel_ - 1) return {};
   std::vector<int> contracted;
   for (int row = q.FixedRows(); row < q.RowCount(); ++row) {
     if (q.IsNodeContracted(row)) contracted.push_back(q.DisplToRealRow(row));
