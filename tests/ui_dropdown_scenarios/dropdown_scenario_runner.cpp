@@ -932,7 +932,12 @@ class Run {
     shown.setf(std::ios::fixed);
     shown.precision(calculator->Precision());
     shown << (std::isfinite(result) ? result : 0.0);
-    return shown.str();
+    // A result that shows as zero shows no sign (a negative number times zero, a small negative rounded away).
+    std::string resultText = shown.str();
+    if (resultText.starts_with('-') && resultText.find_first_not_of("0.,", 1) == std::string::npos) {
+      resultText.erase(0, 1);
+    }
+    return resultText;
   }
 
   // Enter finished the calculator's pending operation (none is pending after it): the edit shows its result.

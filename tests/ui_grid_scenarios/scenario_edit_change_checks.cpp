@@ -83,6 +83,11 @@ EditChangeChecks::Shown EditChangeChecks::Read() const {
   const TRealCell cell = edit.EditedCell();
   shown.col = cell.Col.Index();
   shown.row = cell.Row.Index();
+  if (shown.col >= 0 && shown.col < grid_->ColCount() + grid_->NumHiddenColumns() && shown.row >= 0 &&
+      shown.row < grid_->RowCount()) {
+    const fw::TPoint base = grid_->BaseCellOf(shown.col, shown.row);
+    shown.cellText = grid_->GetRawCellText(base.X, base.Y);
+  }
   if (!Tells(shown.kind, Input::Wheel)) return shown;
   fw::TWinControl* control = testing::FamilyOf(shown.kind) == testing::KindFamily::Text
                                  ? static_cast<fw::TWinControl*>(edit.TextEditor())
@@ -152,7 +157,11 @@ void EditChangeChecks::EndInput(const std::string& what) {
     return;
   }
   const bool changed = *after.text != *before_.text;
-  if (told_.size() != (changed ? 1u : 0u)) {
+  // The grid filled the editor again from its cell (a vertical move key that moved nowhere), which the program
+  // wrote while the editor was open: the editor now shows the value in force, which is no change of the user's.
+  const bool refilled = changed && told_.empty() && after.textTold && before_.text != before_.cellText &&
+                        after.cellText == before_.cellText && after.text == after.cellText;
+  if (!refilled && told_.size() != (changed ? 1u : 0u)) {
     Note(what + " in the editor of kind " + std::to_string(before_.kind) +
          (changed ? " changed its text from " + QuotedTold(*before_.text) + " to " + QuotedTold(*after.text)
                   : " left its text " + QuotedTold(*after.text)) +

@@ -60,6 +60,8 @@ class EditChangeChecks {
     HWND window = nullptr;
     // The text is the one OnEditChange tells (a date picker tells its date in the program's format instead).
     bool textTold = false;
+    // The edited cell's stored text (its merged area's base cell's).
+    std::string cellText;
   };
   Shown Read() const;
   static bool Tells(TEditorType kind, Input input);
