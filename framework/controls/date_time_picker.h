@@ -71,6 +71,10 @@ class TDateTimePicker : public TWinControl {
   TTypedField TypedField() const;
   // The month calendar's window while it is dropped down, else nullptr.
   HWND CalendarHandle() const;
+  // Takes digits typed into a field and still held by the native control into the value, as the focus
+  // leaving would; nothing when the window lacks the focus or no character reached it since it last took
+  // the focus or the typing.
+  void FinishTypedEntry();
 
   void Dispatch(TMessage& Message) override;
 
@@ -88,10 +92,6 @@ class TDateTimePicker : public TWinControl {
   // Stores and writes the value as it is, typing held in a field left where it is (for reading back a
   // value the control itself spreads over windows).
   void StoreDateTime(TDateTime value);
-  // Takes digits typed into a field and still held by the native control into the value, as the focus
-  // leaving would; nothing when the window lacks the focus or no character reached it since it last took
-  // the focus or the typing.
-  void FinishTypedEntry();
 
  private:
   // A date or an empty box another window set with DTM_SETSYSTEMTIME is the program's write: the value kept

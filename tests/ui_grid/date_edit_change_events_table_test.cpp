@@ -1,11 +1,16 @@
-// OnEditChange of the date picker editors (a date with a calendar, a date with up-down fields, a time) against the
-// changes a user makes to the value they show, over two states of the open editor: nothing typed, and a 1 typed
-// into the first field, which the native control holds until the field is left. Each step is a user's (a digit
-// through the system's queue, the calendar dropped down and a day clicked), a user's leaving of the editor (a
-// node's button, another cell, Tab) or a program's (border, scroll bars, a column's width, the font, a row's
-// height). The oracle reads the native control's own value before and after a user's step: one event exactly
-// where it changed, telling it in the program's format and seeing it in the editor; none where it did not. What
-// the editor makes of its value as it is left, and whatever a program's step does to it, tells nothing.
+// The change events of the date picker editors (a date with a calendar, a date with up-down fields, a time, a date
+// with its time beside it) against the changes a user makes to the value they show, over two states of the open
+// editor: nothing typed, and a 1 typed into a field (the date's first, or the time's first), which the native
+// control holds until the field is left. Each step is a user's (a digit through the system's queue, the calendar
+// dropped down and a day clicked), a user's leaving of the editor (a node's button, another cell, Tab, Enter,
+// Escape) or a program's (border, scroll bars, a column's width, the font, a row's height). The oracle reads the
+// native controls' own value before and after a step (the cell's once the editor was left). OnEditChange, the
+// date kinds' text event: one exactly where a user's step changed that value, telling it in the program's format
+// and seeing it in the editor; none where it did not, none for what the editor makes of its value as it is left or
+// whatever a program's step does to it, and none from the date-and-time editor, which tells its changes by
+// OnDateTimeChange alone. OnDateTimeChange, every kind's: one exactly where the value changed, the held typing
+// taken as the editor is left or as the program makes its windows again too, telling the value and seeing it in
+// the editor; none for the value Escape puts back. However the editor was left, what was typed is in the cell.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -43,21 +48,55 @@ class DateEditChangeEventsTable : public DayFirstDateEditorTest {
       told_.push_back(value);
       seen_.push_back(ShownText());
     };
+    grid_->OnDateTimeChange = [this](fw::TObject*, int, int, fw::TDateTime value) {
+      toldValues_.push_back(TextOf(value));
+      seenValues_.push_back(ShownText());
+    };
   }
 
-  // The native control's value in the program's format, as the editor tells it; "none" without an editor.
-  std::string ShownText() {
-    TGridDatePicker* picker = grid_->GetDatePickerEditor();
-    if (picker == nullptr || !picker->HandleAllocated() || !grid_->Editing()) return "none";
+  // The editor's window for the kind.
+  HWND EditorWindow() {
+    fw::TWinControl* editor = kind_ == edDateTimeEdit ? static_cast<fw::TWinControl*>(grid_->GetDateTimePickerEditor())
+                                                      : grid_->GetDatePickerEditor();
+    return editor->HandleAllocated() ? editor->Handle() : nullptr;
+  }
+
+  // A value in the program's format for the kind, as the cell takes it.
+  std::string TextOf(fw::TDateTime value) const {
+    if (kind_ == edTimeEdit) return fw::TimeToStr(value);
+    if (kind_ == edDateTimeEdit) return fw::DateToStr(value) + " " + fw::FormatDateTime("t", value);
+    return fw::DateToStr(value);
+  }
+
+  // The date-and-time editor's time companion's window.
+  HWND TimeWindow() {
+    TCustomDateTimePicker* companion = grid_->GetDateTimePickerEditor()->Companion();
+    return companion != nullptr && companion->HandleAllocated() ? companion->Handle() : nullptr;
+  }
+
+  // The native controls' value (the date's, and the time companion's for the date-and-time editor) in the
+  // program's format, open or closed.
+  std::string NativeText() {
+    const HWND editor = EditorWindow();
     SYSTEMTIME st{};
-    if (SendMessageA(picker->Handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)) != GDT_VALID) {
+    if (editor == nullptr || SendMessageA(editor, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)) != GDT_VALID) {
       return "";
     }
-    if (kind_ == edTimeEdit) {
-      return fw::TimeToStr(fw::EncodeTime(st.wHour, st.wMinute, st.wSecond, 0));
+    if (kind_ == edDateTimeEdit) {
+      SYSTEMTIME time{};
+      const HWND companion = TimeWindow();
+      if (companion == nullptr ||
+          SendMessageA(companion, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time)) != GDT_VALID) {
+        return "no time";
+      }
+      st.wHour = time.wHour;
+      st.wMinute = time.wMinute;
+      st.wSecond = time.wSecond;
     }
-    return fw::DateToStr(fw::EncodeDate(st.wYear, st.wMonth, st.wDay));
+    return TextOf(fw::EncodeDate(st.wYear, st.wMonth, st.wDay) + fw::EncodeTime(st.wHour, st.wMinute, st.wSecond, 0));
   }
+  // What the open editor shows; "none" without one.
+  std::string ShownText() { return grid_->Editing() ? NativeText() : "none"; }
 
   void Open(const char* held) {
     grid_->SetCells(kEditCol, kEditRow, held);
@@ -74,8 +113,18 @@ class DateEditChangeEventsTable : public DayFirstDateEditorTest {
     Keys().Settle();
   }
 
+  // A click on the first field (the hours) of the date-and-time editor's time.
+  void ClickTimeField() {
+    const HWND companion = TimeWindow();
+    ASSERT_NE(companion, nullptr) << "the editor shows no time";
+    RECT r{};
+    GetClientRect(companion, &r);
+    Click(companion, 6, r.bottom / 2);
+    ASSERT_EQ(GetFocus(), companion) << "the click did not take the keys to the time";
+  }
+
   void DropCalendar() {
-    const HWND picker = grid_->GetDatePickerEditor()->Handle();
+    const HWND picker = EditorWindow();
     RECT r{};
     GetClientRect(picker, &r);
     Click(picker, r.right - 5, r.bottom / 2);
@@ -83,7 +132,7 @@ class DateEditChangeEventsTable : public DayFirstDateEditorTest {
 
   // A click on the calendar's day before (or after, on the first) the one the editor shows.
   void ClickOtherDay() {
-    const HWND picker = grid_->GetDatePickerEditor()->Handle();
+    const HWND picker = EditorWindow();
     const auto calendar = reinterpret_cast<HWND>(SendMessageA(picker, DTM_GETMONTHCAL, 0, 0));
     ASSERT_TRUE(calendar != nullptr && IsWindowVisible(calendar)) << "the calendar is not dropped down";
     SYSTEMTIME shown{};
@@ -108,28 +157,40 @@ class DateEditChangeEventsTable : public DayFirstDateEditorTest {
     ADD_FAILURE() << "no node button shown";
   }
 
-  std::string Told() const {
+  static std::string List(const std::vector<std::string>& texts) {
     std::string list;
-    for (const std::string& text : told_) list += " \"" + text + "\"";
+    for (const std::string& text : texts) list += " \"" + text + "\"";
     return list;
   }
+  void ClearHeard() {
+    told_.clear();
+    seen_.clear();
+    toldValues_.clear();
+    seenValues_.clear();
+  }
 
+  // OnEditChange: the text told, and the editor's value its handler found.
   std::vector<std::string> told_;
   std::vector<std::string> seen_;
+  // OnDateTimeChange: the value told, in the program's format, and the editor's value its handler found.
+  std::vector<std::string> toldValues_;
+  std::vector<std::string> seenValues_;
 };
 
-// What a step is: the user's change of the open editor, the user leaving it, or the program's.
-enum class StepBy { UserChange, UserLeaving, Program };
+// What a step is: the user's change of the open editor, the user leaving it, the user cancelling it, or the
+// program's.
+enum class StepBy { UserChange, UserLeaving, UserCancel, Program };
 
 struct EditorStep {
   const char* name;
   StepBy by;
   std::function<void(DateEditChangeEventsTable&)> act;
-  // Only the calendar kind has the step; DroppedFirst: its calendar dropped down before the step.
+  // Only the kinds with a calendar have the step; DroppedFirst: the calendar dropped down before the step.
   enum class Calendar { None, Needed, DroppedFirst } calendar = Calendar::None;
 };
 
 const std::vector<EditorStep>& Steps() {
+  using trelvik::testing::kShiftHeld;
   static const std::vector<EditorStep> steps = {
       {"typing 5", StepBy::UserChange, [](DateEditChangeEventsTable& t) { t.Keys().Type("5"); }},
       {"the calendar dropped down by a click", StepBy::UserChange,
@@ -141,9 +202,11 @@ const std::vector<EditorStep>& Steps() {
       {"a click on another cell with the calendar dropped down", StepBy::UserLeaving,
        [](DateEditChangeEventsTable& t) { t.PostClickOnCell(1, 1); }, EditorStep::Calendar::DroppedFirst},
       {"Tab", StepBy::UserLeaving, [](DateEditChangeEventsTable& t) { t.Keys().Press(VK_TAB); }},
+      {"Shift+Tab", StepBy::UserLeaving, [](DateEditChangeEventsTable& t) { t.Keys().Press(VK_TAB, kShiftHeld); }},
       {"Enter", StepBy::UserLeaving, [](DateEditChangeEventsTable& t) { t.Keys().Press(VK_RETURN); }},
       {"Shift+Enter", StepBy::UserLeaving,
-       [](DateEditChangeEventsTable& t) { t.Keys().Press(VK_RETURN, trelvik::testing::kShiftHeld); }},
+       [](DateEditChangeEventsTable& t) { t.Keys().Press(VK_RETURN, kShiftHeld); }},
+      {"Escape", StepBy::UserCancel, [](DateEditChangeEventsTable& t) { t.Keys().Press(VK_ESCAPE); }},
       {"the border style", StepBy::Program,
        [](DateEditChangeEventsTable& t) {
          t.grid_->SetBorderStyle(t.grid_->BorderStyle() == fw::bsNone ? fw::bsSingle : fw::bsNone);
@@ -166,44 +229,63 @@ struct PickerKindCase {
   TEditorType kind;
   const char* name;
   const char* held;
-  const char* heldWithA1;  // the value once a 1 typed into its first field is taken
+  const char* heldWithA1;  // the value once a 1 typed into its first field (or its time's) is taken
+  bool typedInTime = false;  // the date-and-time editor's keys taken to its time first, by a click
 };
-constexpr PickerKindCase kPickerKinds[] = {{edDateEdit, "date, calendar", "14/03/2024", "01/03/2024"},
-                                           {edDateEditUpDown, "date, up-down", "14/03/2024", "01/03/2024"},
-                                           {edTimeEdit, "time", "10:30:20", "01:30:20"}};
+const PickerKindCase kPickerKinds[] = {
+    {edDateEdit, "date, calendar", "14/03/2024", "01/03/2024"},
+    {edDateEditUpDown, "date, up-down", "14/03/2024", "01/03/2024"},
+    {edTimeEdit, "time", "10:30:20", "01:30:20"},
+    {edDateTimeEdit, "date and time", "14/03/2024 10:30", "01/03/2024 10:30"},
+    {edDateTimeEdit, "date and time, keys in its time", "14/03/2024 10:30", "14/03/2024 01:30", true},
+};
 
-TEST_F(DateEditChangeEventsTable, OnlyAUsersChangeOfTheShownValueIsToldOnceSeeingIt) {
+bool HasCalendar(TEditorType kind) { return kind == edDateEdit || kind == edDateTimeEdit; }
+
+TEST_F(DateEditChangeEventsTable, EachChangeOfTheShownValueIsToldOnceSeeingItAndLandsInTheCell) {
   for (const PickerKindCase& k : kPickerKinds) {
     for (const bool digitHeld : {false, true}) {
       for (const EditorStep& step : Steps()) {
-        if (step.calendar != EditorStep::Calendar::None && k.kind != edDateEdit) continue;
+        if (step.calendar != EditorStep::Calendar::None && !HasCalendar(k.kind)) continue;
         SCOPED_TRACE(std::string(k.name) + (digitHeld ? ", a 1 typed" : "") + ": " + step.name);
         kind_ = k.kind;
         Open(k.held);
         ASSERT_TRUE(grid_->Editing());
+        if (k.typedInTime) ClickTimeField();
         if (digitHeld) Keys().Type("1");
         if (step.calendar == EditorStep::Calendar::DroppedFirst) DropCalendar();
-        told_.clear();
-        seen_.clear();
-        const std::string before = ShownText();
+        ClearHeard();
+        const std::string before = NativeText();
         step.act(*this);
         Keys().Settle();
-        const std::string after = ShownText();
+        // The editor is still open on the cell (a program's step that did not make its window again), or its value
+        // is the cell's once it was left.
+        const bool open = grid_->Editing() && grid_->Col() == kEditCol && grid_->Row() == kEditRow;
         if (step.by == StepBy::UserChange) {
-          EXPECT_TRUE(grid_->Editing()) << "the step left the editor";
-          EXPECT_EQ(told_.size(), after != before ? 1u : 0u) << before << " -> " << after << ", told" << Told();
-          for (std::size_t i = 0; i < told_.size(); ++i) {
-            EXPECT_EQ(told_[i], after);
-            EXPECT_EQ(seen_[i], after) << "the handler found the editor before the change was in place";
-          }
-        } else {
-          EXPECT_TRUE(told_.empty()) << "told" << Told();
+          EXPECT_TRUE(open) << "the step left the editor";
         }
+        std::string after = NativeText();
+        const std::vector<std::string> told = told_, seen = seen_, toldValues = toldValues_, seenValues = seenValues_;
         grid_->HideCellEditor();
         Keys().Settle();
-        // However the editor was left, what the user typed or picked in it is in the cell.
-        EXPECT_EQ(grid_->Cells(kEditCol, kEditRow),
-                  step.by == StepBy::UserChange ? after : digitHeld ? k.heldWithA1 : k.held);
+        const std::string cell = grid_->Cells(kEditCol, kEditRow);
+        if (!open) after = cell;
+        // OnEditChange, the date kinds' own: a user's change of the value only.
+        const bool toldAsText = step.by == StepBy::UserChange && k.kind != edDateTimeEdit;
+        EXPECT_EQ(told.size(), toldAsText && after != before ? 1u : 0u)
+            << before << " -> " << after << ", told" << List(told);
+        for (const std::string& text : told) EXPECT_EQ(text, after);
+        EXPECT_EQ(told, seen) << "the handler found the editor before the change was in place";
+        // OnDateTimeChange: any change of the value, the held typing taken as the editor is left too; the value
+        // Escape puts back is none.
+        EXPECT_EQ(toldValues.size(), after != before && step.by != StepBy::UserCancel ? 1u : 0u)
+            << before << " -> " << after << ", told" << List(toldValues);
+        for (const std::string& value : toldValues) EXPECT_EQ(value, after);
+        EXPECT_EQ(toldValues, seenValues) << "the handler found the editor before the change was in place";
+        // However the editor was left, what the user typed or picked in it is in the cell; Escape gives the cell's
+        // text back.
+        const char* kept = step.by == StepBy::UserCancel ? k.held : digitHeld ? k.heldWithA1 : k.held;
+        EXPECT_EQ(cell, step.by == StepBy::UserChange ? after : kept);
       }
     }
   }

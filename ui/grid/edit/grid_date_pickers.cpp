@@ -259,6 +259,21 @@ std::string TGridDateTimePicker::ValueText() {
   return fw::FormatDateTime("ddddd", value) + " " + fw::FormatDateTime("t", value);
 }
 
+void TGridDateTimePicker::TakeHeldTyping() {
+  FinishTypedEntry();
+  if (Companion() != nullptr) Companion()->FinishTypedEntry();
+}
+
+void TGridDateTimePicker::WndProc(fw::TMessage& Message) {
+  // The time's window goes before the date's as the program makes the windows again: digits the date holds are
+  // taken while the time still shows, so that its change is told with the value in view.
+  if (Message.Msg == WM_PARENTNOTIFY && LOWORD(Message.WParam) == WM_DESTROY && Companion() != nullptr &&
+      Companion()->HandleAllocated() && reinterpret_cast<HWND>(Message.LParam) == Companion()->Handle()) {
+    FinishTypedEntry();
+  }
+  TVxDateTimePicker::WndProc(Message);
+}
+
 void TGridDateTimePicker::Dispatch(fw::TMessage& Message) {
   TVxDateTimePicker::Dispatch(Message);
   if (Message.Msg == fw::CM_WANTSPECIALKEY && DateEditorWantsKey(host_, static_cast<WORD>(Message.WParam))) {

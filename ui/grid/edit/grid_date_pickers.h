@@ -105,11 +105,15 @@ class TGridDateTimePicker : public TVxDateTimePicker {
   void Dispatch(fw::TMessage& Message) override;
   // The value it opened with, which Escape puts back.
   void KeepOpeningValue(fw::TDateTime value) { openingValue_ = value; }
+  // Digits typed into a field of the date or of its time that the native control still holds are taken into the
+  // value, as the focus leaving the field would take them (their change told), before the value is read.
+  void TakeHeldTyping();
 
  protected:
   void CreateWnd() override;
   void DoEnter() override;
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void WndProc(fw::TMessage& Message) override;
 
  private:
   // The date and its time companion show the program's short date and short time formats where the program

@@ -72,6 +72,8 @@ class TDateTimeKind : public TKindEditor {
 
   void Store(TRealCol col, TDisplRow row) override {
     if (!ComCtrlOK() || picker_ == nullptr) return;
+    // However the edit ends (a key, a click, the program), what the user typed into a field is in the value read.
+    picker_->TakeHeldTyping();
     const std::string text = picker_->ValueText();
     if (Host().EditorValueChanged(text)) Host().WriteBackText(col, row, text);
     Host().MarkEditing(false);
