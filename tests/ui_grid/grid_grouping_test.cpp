@@ -960,5 +960,84 @@ TEST_F(GroupingTest, FooterCalculationsLeaveHeaderAndSummaryRowsOut) {
   EXPECT_EQ(grid->Cells(1, grid->RowCount() - 1), "10.00");  // 1 + 2 + 3 + 4, not the headers' 100
 }
 
+// The program removes group header rows, a contracted group's among them, while the user's edit waits on a check
+// that raises at every call: each group ends whatever the check raises, the rows it hid coming back, and the
+// check's exception reaches the program once the rows are gone; the typed value stays in its cell. A plain sort
+// first takes the data rows above every header, the contracted group's rows left hidden where they were: they
+// stay in the grid.
+TEST_F(GroupingTest, RemovedHeaderRowsEndTheirGroupsWhileTheEditsCheckRaises) {
+  const struct {
+    const char* name;
+    bool sorted;                          // the program's plain sort on the numbers, largest first
+    int editRow;                          // the data row the user edits (c1 moves as B's rows come back)
+    int firstRemoved, removed;            // the rows the program removes, the contracted header among them
+    std::vector<std::string> shownAfter;  // column 1 once they are gone
+    std::map<std::string, std::string> data;  // every data row's number once every row shows
+  } cases[] = {
+      {"in the grouping's order", false, 6, 4, 2, {"A", "a1", "a2", "b1", "b2", "c1", "c2"},
+       {{"a1", "10"}, {"a2", "20"}, {"b1", "30"}, {"b2", "40"}, {"c1", "7"}, {"c2", "60"}}},
+      {"after a plain sort", true, 1, 5, 3, {"c2", "c1", "a2", "a1"},
+       {{"a1", "10"}, {"a2", "20"}, {"b1", "30"}, {"b2", "40"}, {"c1", "50"}, {"c2", "7"}}},
+  };
+  Form()->SetBounds(-3000, -3000, 500, 500);
+  Form()->Show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 400, 400});
+    grid->SetColCount(4);
+    grid->SetRowCount(7);
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+    grid->MouseActions()->SetPreciseNodeClick(false);
+    const char* rows[6][3] = {{"a1", "10", "A"}, {"a2", "20", "A"}, {"b1", "30", "B"},
+                              {"b2", "40", "B"}, {"c1", "50", "C"}, {"c2", "60", "C"}};
+    for (int r = 0; r < 6; ++r) {
+      for (int col = 0; col < 3; ++col) grid->SetCells(col + 1, r + 1, rows[r][col]);
+    }
+    grid->Group(3);
+    ASSERT_EQ(Rows(grid, 1), "A,a1,a2,B,b1,b2,C,c1,c2,");
+    // The user closes group B by its node button.
+    const fw::TPoint button = Mid(grid, 0, 4);
+    Click(grid, button.X, button.Y);
+    ASSERT_TRUE(grid->IsNodeContracted(4));
+    if (c.sorted) {
+      grid->SortSettings()->Column = 2;
+      grid->SortSettings()->Direction = sdDescending;
+      grid->QSort();
+      ASSERT_EQ(Rows(grid, 1).substr(0, 12), "c2,c1,a2,a1,");
+    }
+    grid->OnCellValidate = [](fw::TObject*, int, int, std::string&, bool&) { throw fw::Exception("validate"); };
+    grid->SetFocus();
+    grid->SetSelection(fw::TGridRect{2, c.editRow, 2, c.editRow});
+    PressOnFocused(App(), VK_F2);
+    PressOnFocused(App(), '7');
+    ASSERT_TRUE(grid->Editing());
+
+    // The editor's loss of the focus writes back through the application; the waiting value's check raises to
+    // the program.
+    std::vector<std::string> reported;
+    App().OnException = [&reported](fw::TObject*, fw::Exception& ex) { reported.push_back(ex.Message()); };
+    try {
+      grid->RemoveRows(c.firstRemoved, c.removed);
+    } catch (const fw::Exception& ex) {
+      reported.push_back(ex.Message());
+    }
+    App().OnException = nullptr;
+    EXPECT_FALSE(reported.empty());
+    for (const std::string& message : reported) EXPECT_EQ(message, "validate");
+    std::vector<std::string> shown;
+    for (int row = 1; row < grid->RowCount(); ++row) shown.push_back(grid->Cells(1, row));
+    EXPECT_EQ(shown, c.shownAfter);
+    EXPECT_EQ(grid->NodeCount(), c.sorted ? 0 : 1);
+    grid->OnCellValidate = nullptr;
+    grid->UnhideRows(0, grid->RowCount() + grid->NumHiddenRows() - 1);
+    std::map<std::string, std::string> data;
+    for (int row = 1; row < grid->RowCount(); ++row) {
+      if (!grid->RowIsNode(row)) data[grid->Cells(1, row)] = grid->Cells(2, row);
+    }
+    EXPECT_EQ(data, c.data);
+    grid->Free();
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -169,16 +169,19 @@ void TGridModel::HideRowBlock(int first, int last, bool byProgram) {
 
 void TVxStringGrid::UnhideRows(int first, int last) {
   model_->EndEditBeforeRowsChange();
-  const bool modifiedShown = ShowModified()->Enabled();
-  ShowModified()->SetEnabled(false);
-  fw::PairedScope modifiedBack([this, modifiedShown] { ShowModified()->SetEnabled(modifiedShown); });
+  model_->ShowHiddenRowBlock(first, last);
+}
+
+void TGridModel::ShowHiddenRowBlock(int first, int last) {
+  const bool modifiedShown = q.ShowModified()->Enabled();
+  q.ShowModified()->SetEnabled(false);
+  fw::PairedScope modifiedBack([this, modifiedShown] { q.ShowModified()->SetEnabled(modifiedShown); });
   // Every entry of the block hidden outside the filter levels gets a row of its own, in the order of the indices;
   // a filter's entries stay, so the block's rows need not come back side by side.
   std::vector<TGridItem*> entries;
-  TGridItems& hiddenRows = model_->HiddenRows();
-  for (int i = 0; i < hiddenRows.Count(); ++i) {
-    TGridItem* item = hiddenRows.Item(i);
-    const bool outsideFilters = item->Level() == TGridItem::kOutsideLevels || model_->InNodesLevel(*item);
+  for (int i = 0; i < hiddenRows_.Count(); ++i) {
+    TGridItem* item = hiddenRows_.Item(i);
+    const bool outsideFilters = item->Level() == TGridItem::kOutsideLevels || InNodesLevel(*item);
     if (item->Idx() >= first && item->Idx() <= last && outsideFilters) entries.push_back(item);
   }
   std::stable_sort(entries.begin(), entries.end(),
@@ -188,7 +191,7 @@ void TVxStringGrid::UnhideRows(int first, int last) {
   if (count > 0) {
     // Each entry's row once the entries before it are back.
     for (int k = 0; k < count; ++k) {
-      shownAt.push_back(RealToDisplRow(entries[static_cast<std::size_t>(k)]->Idx()) + k);
+      shownAt.push_back(q.RealToDisplRow(entries[static_cast<std::size_t>(k)]->Idx()) + k);
     }
     // The rows take their entries whatever an insertion's change notice does: a handler that raises there must
     // not leave the rows empty and their entries in the store. Rows that come back side by side come in at once.
@@ -199,33 +202,33 @@ void TVxStringGrid::UnhideRows(int first, int last) {
         ++end;
       }
       try {
-        InsertRowsInternal(shownAt[static_cast<std::size_t>(k)], end - k, false);
+        q.InsertRowsInternal(shownAt[static_cast<std::size_t>(k)], end - k, false);
       } catch (...) {
         if (!raised) raised = std::current_exception();
       }
       for (; k < end; ++k) {
-        model_->MoveItemToRow(entries[static_cast<std::size_t>(k)], TDisplRow{shownAt[static_cast<std::size_t>(k)]});
+        MoveItemToRow(entries[static_cast<std::size_t>(k)], TDisplRow{shownAt[static_cast<std::size_t>(k)]});
       }
     }
     // HideRows took the control of the block's first row out of view: it comes back on that row's cell.
     const int at = shownAt.front();
-    if (fw::TControl* control = GetCellControl(1, at)) {
-      const fw::TRect cell = CellRect(1, at);
+    if (fw::TControl* control = q.GetCellControl(1, at)) {
+      const fw::TRect cell = q.CellRect(1, at);
       control->SetBounds(cell.Left, cell.Top, cell.Width(), cell.Height());
       control->SetVisible(true);
     }
     std::sort(entries.begin(), entries.end());
-    hiddenRows.DeleteIf([&entries](fw::TCollectionItem* item) {
+    hiddenRows_.DeleteIf([&entries](fw::TCollectionItem* item) {
       return std::binary_search(entries.begin(), entries.end(), static_cast<TGridItem*>(item));
     });
     if (raised) std::rethrow_exception(raised);
   }
   modifiedBack.Close();
-  model_->FilterRowsShownAgain(shownAt);
+  FilterRowsShownAgain(shownAt);
   // Normal rows are back: the header rows held fixed while none was shown go back to the program's setting,
   // unless a filter level still holds them.
-  if (HideLevel() == 0) model_->EndFilterHeaderRows();
-  UpdateCellControls(false);
+  if (q.HideLevel() == 0) EndFilterHeaderRows();
+  q.UpdateCellControls(false);
 }
 
 void TGridModel::FilterRowsShownAgain(const std::vector<int>& rows) {

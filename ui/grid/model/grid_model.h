@@ -127,6 +127,8 @@ class TGridModel {
   void HideRowBlock(int first, int last, bool byProgram);
   // The listed grid rows (ascending) hidden into a level; a new one when opensLevel.
   void HideRowListInLevel(const TIntList& rows, int level, bool opensLevel);
+  // UnhideRows once the edit has ended.
+  void ShowHiddenRowBlock(int first, int last);
   // Grid rows just shown again that the filter switched on fails go into its level.
   void FilterRowsShownAgain(const std::vector<int>& rows);
   // Hidden rows about to leave no normal row (a filter, a narrowing, the program's hiding): FixedRowAlways is
@@ -189,6 +191,17 @@ class TGridModel {
   // RemoveNode but for the levels of the rows below the node row: the node's span (the rows whose levels still
   // count it, the node row first), or -1 when the row holds no node.
   int TakeNodeAway(TRealRow realRow);
+  // TakeNodeAway's last step, the node's rows already open: the node's mark and the node row's level go.
+  int TakeNodeMark(TRealRow realRow);
+  // The shown rows below a node row that its span (TakeNodeAway's) covered leave its level.
+  void RowsBelowLeaveNode(TRealRow realRow, int span);
+  // ExpandOneNode once the edit has ended: a contracted node's rows come back, whatever a handler raises on
+  // the way (the node is marked open first).
+  void OpenContractedNode(TDisplRow row);
+  // A node among rows about to be removed ends whatever a handler raises, the edit's check that ExpandOneNode
+  // makes first too (the exception goes into held): a node left standing would be met again by the removal of
+  // its own row.
+  void EndNodeOfRemovedRow(TRealRow realRow, THeldException& held);
   // Before display rows row .. row + count - 1 are removed: a node among them ends first (RemoveNode), so that
   // the rows it covers, hidden ones too, stay in their places and leave its level. The rows to remove no longer
   // stand together then: each goes by itself through remove (RemoveRows, RemoveRowsEx or RemoveRowsShift), the

@@ -36,36 +36,41 @@ void TVxStringGrid::ContractNode(int realRow) {
 }
 
 void TVxStringGrid::ExpandOneNode(int realRow) {
-  const int row = RealToDisplRow(realRow);
-  TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row});
-  if (node == nullptr || !node->CellBoolean) return;
+  const TDisplRow row{RealToDisplRow(realRow)};
+  if (!IsNodeContracted(row.Index())) return;
   // As for a contraction: an open editor writes its value back while its cell is still the row it edits (the
   // rows shown above it would slide another row under it), and the value is checked before the mark changes.
   model_->EndEditBeforeRowsChange();
+  model_->OpenContractedNode(row);
+}
+
+void TGridModel::OpenContractedNode(TDisplRow row) {
+  TCellGraphic* node = NodeGraphicOf(row);
+  if (node == nullptr || !node->CellBoolean) return;
   node->CellBoolean = false;
   // The node's own rows: rows hidden right after them (the program's, another level's) stay hidden, and so do
   // the rows of a node among them still contracted.
-  const int realEnd = model_->NodeRealEnd(TDisplRow{row});
-  const int keptTop = TopRow();
-  const int keptRow = Row();
-  fw::PairedScope disjunctOff([this, disjunctRows = MouseActions()->DisjunctRowSelect()] {
-    MouseActions()->SetDisjunctRowSelect(disjunctRows);
+  const int realEnd = NodeRealEnd(row);
+  const int keptTop = q.TopRow();
+  const int keptRow = q.Row();
+  fw::PairedScope disjunctOff([this, disjunctRows = q.MouseActions()->DisjunctRowSelect()] {
+    q.MouseActions()->SetDisjunctRowSelect(disjunctRows);
   });
-  MouseActions()->SetDisjunctRowSelect(false);
-  const bool rowSelect = Options().Contains(fw::goRowSelect);
+  q.MouseActions()->SetDisjunctRowSelect(false);
+  const bool rowSelect = q.Options().Contains(fw::goRowSelect);
   fw::PairedScope rowSelectOff;
   if (rowSelect) {
-    SetOptions(Options() - fw::TGridOptions{fw::goRowSelect});
-    rowSelectOff = fw::PairedScope([this] { SetOptions(Options() + fw::TGridOptions{fw::goRowSelect}); });
+    q.SetOptions(q.Options() - fw::TGridOptions{fw::goRowSelect});
+    rowSelectOff = fw::PairedScope([this] { q.SetOptions(q.Options() + fw::TGridOptions{fw::goRowSelect}); });
   }
 
   {
-    const fw::PairedScope update = UpdateLock();
-    model_->ShowRowsOutsideContractedNodes(DisplToRealRow(row) + 1, realEnd - 1);
+    const fw::PairedScope update = q.UpdateLock();
+    ShowRowsOutsideContractedNodes(q.DisplToRealRow(row.Index()) + 1, realEnd - 1);
     if (rowSelect) {
       rowSelectOff.Close();
-      if (keptRow >= FixedRows() && keptRow < RowCount()) MoveColRow(Col(), keptRow, true, false);
-      SetTopRow(keptTop);
+      if (keptRow >= q.FixedRows() && keptRow < q.RowCount()) q.MoveColRow(q.Col(), keptRow, true, false);
+      q.SetTopRow(keptTop);
     }
   }
   disjunctOff.Close();
@@ -139,7 +144,7 @@ void TGridModel::ShowRowsOutsideContractedNodes(int first, int last) {
     }
     int end = real;
     while (end + 1 <= last && !staysHidden[static_cast<std::size_t>(end + 1 - first)]) ++end;
-    held.Run([this, real, end] { q.UnhideRows(real, end); });
+    held.Run([this, real, end] { ShowHiddenRowBlock(real, end); });
     real = end + 1;
   }
   held.PassOn();

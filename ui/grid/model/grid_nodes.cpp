@@ -147,6 +147,10 @@ void TVxStringGrid::MarkSummaryRow(int realRow) {
 
 int TGridModel::TakeNodeAway(TRealRow realRow) {
   q.ExpandOneNode(realRow.Index());
+  return TakeNodeMark(realRow);
+}
+
+int TGridModel::TakeNodeMark(TRealRow realRow) {
   const int row = q.DisplOf(realRow).Index();
   // A row that holds no node leaves the levels and the node count alone.
   if (!q.RowIsNode(row)) return -1;
@@ -157,12 +161,27 @@ int TGridModel::TakeNodeAway(TRealRow realRow) {
   return span;
 }
 
+void TGridModel::RowsBelowLeaveNode(TRealRow realRow, int span) {
+  const int row = q.DisplOf(realRow).Index();
+  const int end = ShownSpanEnd(TDisplRow{row}, span).Index();
+  for (int r = row + 1; r < end; ++r) --q.GetCellProperties(0, r)->NodeLevel;
+}
+
 void TVxStringGrid::RemoveNode(int realRow) {
   const int span = model_->TakeNodeAway(TRealRow{realRow});
   // The rows below the node row leave its level too.
-  const int row = RealToDisplRow(realRow);
-  const int end = model_->ShownSpanEnd(TDisplRow{row}, span).Index();
-  for (int r = row + 1; r < end; ++r) --GetCellProperties(0, r)->NodeLevel;
+  model_->RowsBelowLeaveNode(TRealRow{realRow}, span);
+}
+
+void TGridModel::EndNodeOfRemovedRow(TRealRow realRow, THeldException& held) {
+  const TDisplRow row = q.DisplOf(realRow);
+  if (q.IsNodeContracted(row.Index())) {
+    // The edit's value is checked before the rows come back; a check that raises leaves it waiting in its cell,
+    // which goes with the rows as they move, and the node opens all the same.
+    held.Run([this] { EndEditBeforeRowsChange(); });
+    held.Run([this, row] { OpenContractedNode(row); });
+  }
+  RowsBelowLeaveNode(realRow, TakeNodeMark(realRow));
 }
 
 bool TGridModel::RemoveRowsAroundNodes(int row, int count, THeldException& held, TRowRemoval remove) {
@@ -176,7 +195,7 @@ bool TGridModel::RemoveRowsAroundNodes(int row, int count, THeldException& held,
   if (!nodeMet) return false;
   TVxStringGrid& grid = q;
   for (const int realRow : realRows) {
-    if (grid.RowIsNode(grid.RealToDisplRow(realRow))) held.Run([&grid, realRow] { grid.RemoveNode(realRow); });
+    if (grid.RowIsNode(grid.RealToDisplRow(realRow))) EndNodeOfRemovedRow(TRealRow{realRow}, held);
   }
   // The rows a node held came back between the removed ones.
   for (auto it = realRows.rbegin(); it != realRows.rend(); ++it) {
