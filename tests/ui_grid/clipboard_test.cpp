@@ -970,6 +970,48 @@ TEST_F(ClipboardTest, ACutOrPasteTellsTheCellsItChangedByTheirRealColumnsOrNothi
   }
 }
 
+// A cell left over from a merged area whose base row was removed shows and reads as a cell of its own: a cell block
+// of the same text and look pasted over it (its own, copied; or a plain cell's) changes nothing the user sees, and
+// tells nothing; another text is told.
+TEST_F(ClipboardTest, APasteOverACellLeftFromAMergedAreaTellsOnlyARealChange) {
+  struct Case {
+    const char* name;
+    int copiedRow;        // the row of column 2 copied (1: the left-over cell itself)
+    const char* copied;   // its text
+    bool told;
+  };
+  const Case cases[] = {
+      {"its own cell block", 1, "ab", false},
+      {"a plain cell of the same text", 4, "ab", false},
+      {"a plain cell of another text", 4, "cd", true},
+  };
+  grid_->Navigation()->SetAllowFmtClipboard(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid_->FreeAllCellProps();
+    grid_->SetRowCount(8);
+    grid_->SetCells(2, 1, "base");
+    grid_->SetCells(2, 2, "ab");
+    grid_->MergeCells(2, 1, 1, 2);
+    grid_->RemoveRows(1, 1);
+    // The area's second cell, now on row 1, still marks itself part of an area whose base is gone.
+    ASSERT_EQ(grid_->Cells(2, 1), "ab");
+    ASSERT_TRUE(grid_->HasCellProperties(2, 1));
+    ASSERT_FALSE(grid_->GetCellProperties(2, 1)->IsBaseCell);
+    ASSERT_EQ(grid_->BaseCellOf(2, 1), (fw::TPoint{2, 1}));
+    grid_->SetCells(2, 4, c.copied);
+    Select(2, c.copiedRow, 2, c.copiedRow);
+    grid_->ClipboardCopySelection();
+    std::vector<fw::TRect> reports;
+    grid_->OnCellsChanged = [&](fw::TObject*, const fw::TRect& r) { reports.push_back(r); };
+    Select(2, 1, 2, 1);
+    grid_->ClipboardPasteSelection();
+    grid_->OnCellsChanged = nullptr;
+    EXPECT_EQ(grid_->Cells(2, 1), c.copied);
+    EXPECT_EQ(reports.size(), c.told ? 1u : 0u);
+  }
+}
+
 // A paste handler that raises stops a paste of text where it is: the cells written before it are the paste's
 // change all the same, told once over them before the exception goes on; a stop before any cell changed tells
 // nothing.

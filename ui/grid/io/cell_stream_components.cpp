@@ -50,6 +50,13 @@ void WriteCellLook(TVxStringGrid& grid, TCellStreamComponents& io, fw::TWriter& 
   TCellProperties* ioProps = io.props->CellProperties();
   TCellGraphic* ioGraphic = io.graphic->CellGraphic();
   ioProps->Assign(grid.GetCellProperties(col, row));
+  // A cell left over from a merged area that rows or columns took apart reads and shows as a cell of its own: so it
+  // is written (its look compared with one brought in, its copy pasted elsewhere).
+  if (!ioProps->IsBaseCell && grid.BaseCellOf(col, row) == fw::TPoint{col, row}) {
+    ioProps->IsBaseCell = true;
+    ioProps->CellSpanX = -1;
+    ioProps->CellSpanY = -1;
+  }
   ioProps->SetBrushColorTo(fresh.BrushColorTo());
   ioProps->GradientDirection = fresh.GradientDirection;
   const TCellType type = grid.GetCellType(col, row);
