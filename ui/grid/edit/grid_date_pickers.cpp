@@ -1,6 +1,5 @@
 #include "ui/grid/edit/grid_date_pickers.h"
 
-
 #include "framework/classes/paired_scope.h"
 #include "framework/controls/messages.h"
 #include "framework/controls/picker_format_letters.h"

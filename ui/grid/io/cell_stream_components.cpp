@@ -52,7 +52,7 @@ void WriteCellLook(TVxStringGrid& grid, TCellStreamComponents& io, fw::TWriter& 
   ioProps->Assign(grid.GetCellProperties(col, row));
   // A cell left over from a merged area that rows or columns took apart reads and shows as a cell of its own: so it
   // is written (its look compared with one brought in, its copy pasted elsewhere).
-  if (!ioProps->IsBaseCell && grid.BaseCellOf(col, row) == fw::TPoint{col, row}) {
+  if (!ioProps->IsBaseCell && grid.IsBaseCell(col, row)) {
     ioProps->IsBaseCell = true;
     ioProps->CellSpanX = -1;
     ioProps->CellSpanY = -1;
