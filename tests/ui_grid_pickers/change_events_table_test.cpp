@@ -210,6 +210,16 @@ const std::vector<std::pair<char, Way>>& EditorWays() {
                SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
                t.Keys().Press('V', kCtrlHeld);
              }}},
+      {'P', {"pasting a time over all", [](ChangeEventsTableTest& t) {
+               PutOnClipboard("08:30:00");
+               SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
+               t.Keys().Press('V', kCtrlHeld);
+             }}},
+      {'Z', {"pasting an empty text over all", [](ChangeEventsTableTest& t) {
+               PutOnClipboard("");
+               SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
+               t.Keys().Press('V', kCtrlHeld);
+             }}},
       {'c', {"cutting all", [](ChangeEventsTableTest& t) {
                SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
                t.Keys().Press('X', kCtrlHeld);
@@ -262,6 +272,9 @@ constexpr EditorCase kEditorCases[] = {
     {edVxGridDropDown, "grid-rows drop-down", "Cherry", "tCErzbDc ", "e"},
     {edVxGridDropDown, "grid-rows drop-down, empty", "", "tCBD ", "e"},
     {edVxGridDropDown, "grid-rows drop-down without look-up", "Cherry", "tCErzbDc ", "e", lmNone},
+    // The time picker's empty cell shows its mask's blanks (the value it would store is the empty text); a paste
+    // of nothing leaves them as they were.
+    {edTimePickerDropDown, "time picker, empty", "", "ZP", "e"},
 };
 
 // What an edit left before: nothing, an edit left unchanged by Enter, an edit cancelled after typing.

@@ -12,7 +12,9 @@ std::string TGridEditing::EditorValueText() { return kinds_->Of(currentEditor_).
 
 void TGridEditing::EditorValueOpened(const std::string& ValueText) {
   editorValueAtShow_ = ValueText;
-  heardEditorText_.Heard(ValueText);
+  // A change is told where the text the user sees changed, which is not always the value's form (a time's
+  // blank mask stores an empty cell).
+  heardEditorText_.Heard(kinds_->Of(currentEditor_).ReportedText());
   editorValueCancelled_ = false;
   valueAtShowIsCorrection_ = false;
 }

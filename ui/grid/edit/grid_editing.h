@@ -66,7 +66,7 @@ class TGridEditing final : public TEditorHost {
   int TakeSpinPress() override;
   void MarkEditing(bool on) override { editing_ = on; }
   void EditWith(fw::TWinControl* control) override { editControl_ = control; }
-  // Its edit is not cancelled.
+  // Its edit is not cancelled; the kind's text as it shows it (ReportedText) is heard.
   void EditorValueOpened(const std::string& ValueText) override;
   bool Editing() const override;
   unsigned EditsBegun() const override { return editsBegun_; }
@@ -492,8 +492,8 @@ class TGridEditing final : public TEditorHost {
   bool correctionInCell_ = false;
   // An editor's value text as it opened.
   std::string editorValueAtShow_;
-  // The open editor's text as OnEditChange last told it (or as the editor was filled): a report of the same
-  // text is no change.
+  // The open editor's text as OnEditChange last told it (or as the editor was filled, in the form its changes
+  // are told in): a report of the same text is no change.
   THeardValue<std::string> heardEditorText_;
   // The open date or time editor's value as OnDateTimeChange last told it (or as the editor was filled).
   THeardValue<fw::TDateTime> heardDateTime_;

@@ -107,6 +107,8 @@ void TDropDownKind::WriteBack(TRealCol col, TDisplRow row) {
 
 std::string TDropDownKind::Value() { return editor_ != nullptr ? ValueOf(editor_) : std::string(); }
 
+std::string TDropDownKind::ReportedText() { return editor_ != nullptr ? editor_->Text() : std::string(); }
+
 void TDropDownKind::StoreValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row) {
   Host().WriteBackText(col, row, editor->Text());
 }

@@ -28,6 +28,8 @@ class TDropDownKind : public TKindEditor {
   void Store(TRealCol col, TDisplRow row) override;
   void WriteBack(TRealCol col, TDisplRow row) override;
   std::string Value() override;
+  // The edit's text, whatever the kind stores of it.
+  std::string ReportedText() override;
   fw::TWinControl* Control() override;
   void FollowGridStyle(int style) override;
   void TakeStyleColors(const TControlFaceColors& colors) override;

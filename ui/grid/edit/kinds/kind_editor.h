@@ -48,6 +48,9 @@ class TKindEditor {
   virtual void Store(TRealCol col, TDisplRow row) = 0;
   // The value the open editor holds, as the write-back would store it; empty without a control.
   virtual std::string Value() { return {}; }
+  // The text its control's changes are told with (OnEditChange), as the user sees it: the value, unless the
+  // value is another form than the control shows. An edit's first change is measured against it.
+  virtual std::string ReportedText() { return Value(); }
   // Its changed value written into the cell (real column) as Store writes it, the editor left open: a key that
   // leaves the editor has the text the cell took checked first, and a refused value stays in the editor. Nothing
   // for the kinds that keep their own checks.
