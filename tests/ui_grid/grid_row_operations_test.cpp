@@ -286,7 +286,7 @@ TEST_F(RowOpsTest, RemovedColumnsAreCutAtTheLastColumnAndHiddenOnesLeaveTheHidde
 TEST_F(RowOpsTest, AColumnRemovalWhoseChangeHandlerRaisesStillTakesTheColumnOut) {
   auto* grid = Make<TVxStringGrid>();
   FillAddressedCells(grid);
-  // The first notice is the clearing's, before the column has gone.
+  // The removal is told once the column has gone; the handler that raises there finds it gone.
   grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("handler failed"); };
   EXPECT_THROW(grid->RemoveCols(1, 1), fw::Exception);
   EXPECT_EQ(grid->ColCount(), 4);

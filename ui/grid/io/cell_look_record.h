@@ -7,20 +7,22 @@
 #include <memory>
 #include <string>
 
+#include "ui/grid/model/cells_as_found.h"
+
 namespace ui {
 
 class TVxStringGrid;
 
-class TCellLookRecorder {
+class TCellLookRecorder : public TCellLooks {
  public:
   explicit TCellLookRecorder(TVxStringGrid& grid);
-  ~TCellLookRecorder();
+  ~TCellLookRecorder() override;
   TCellLookRecorder(const TCellLookRecorder&) = delete;
   TCellLookRecorder& operator=(const TCellLookRecorder&) = delete;
 
   // Appends the look of the cell at a store column to looks. Recording a look asks for a repaint of its cell:
   // record many within the grid's GatherCellRepaints.
-  void Append(int col, int row, std::string& looks);
+  void Append(int col, int row, std::string& looks) override;
 
  private:
   struct TParts;

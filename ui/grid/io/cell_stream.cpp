@@ -13,9 +13,9 @@
 #include "framework/streams/memory_stream.h"
 #include "ui/foundation/held_exception.h"
 #include "ui/foundation/local_file.h"
+#include "ui/grid/io/cell_look_record.h"
 #include "ui/grid/io/cell_stream_components.h"
 #include "ui/grid/io/cell_stream_io.h"
-#include "ui/grid/io/cells_as_found.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/io/progress_reports.h"
@@ -352,7 +352,7 @@ void TGridExchange::PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream) {
     const fw::TPoint first = WholeGridLanding(block);
     area = fw::TRect{first.X, first.Y, INT_MAX, INT_MAX};
   }
-  TCellsAsFound found(q, area, TCellsCompared::TextsAndLooks);
+  TCellsAsFound found(q, area, TCellColumns::Shown, std::make_unique<TCellLookRecorder>(q));
   THeldException placing;
   placing.Run([&] { PlaceReadCellBlock(block, stream, TBlockChanges::Recorded); });
   if (const std::optional<fw::TRect> changed = found.Changed()) {

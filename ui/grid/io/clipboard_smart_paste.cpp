@@ -13,7 +13,7 @@
 #include "framework/rtl/intconv.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/held_exception.h"
-#include "ui/grid/io/cells_as_found.h"
+#include "ui/grid/model/cells_as_found.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/check_texts.h"
@@ -128,7 +128,7 @@ void TVxStringGrid::ClipboardPasteSelection() {
   // changed (wherever their text reaches); the fills write into the selection, whose cells are compared.
   std::optional<TCellsAsFound> found;
   if (Navigation()->AllowSmartClipboard()) {
-    found.emplace(*this, fw::TRect{sel.Left, sel.Top, sel.Right, sel.Bottom}, TCellsCompared::Texts);
+    found.emplace(*this, fw::TRect{sel.Left, sel.Top, sel.Right, sel.Bottom}, TCellColumns::Shown);
   }
   bool smart = false;
   std::optional<fw::TRect> changed;

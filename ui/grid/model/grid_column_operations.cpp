@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/core/cell_properties.h"
 #include "ui/grid/core/grid_item.h"
 #include "ui/grid/model/grid_row_col_map.h"
@@ -117,34 +118,36 @@ void TVxStringGrid::InsertCols(int col, int count) {
   if (count <= 0) return;
   // An open editor writes its value back before the columns shift: its cell would be another column's after.
   HideCellEditor();
-  // The column a grouping took out keeps its place between the same neighbours: columns inserted before it
-  // move it right.
-  model_->FollowGroupColumnsInsertion(col, count);
-  SetColCount(ColCount() + count);
-  {
-    TWithHiddenColumns all(this, rowColMap_->HiddenColumnCount());
-    const int shown = ColCount() - rowColMap_->HiddenColumnCount();
-    // The columns from col on move right by count; the count columns that come round to col are emptied below.
-    const bool cellsCameRound =
-        col + count >= ColCount() ||
-        model_->RotateColumnCells(TRealCol{col}, TRealCol{ColCount() - count}, TRealCol{ColCount()}).cameRound;
-    for (int i = ColCount() - 1; i >= col + count; --i) {
-      if (i < shown) SetColWidths(i, ColWidths(i - count));
-      rowColMap_->TakeColumnEntry(i, i - count);
-    }
-    for (int i = col; i < col + count; ++i) {
-      if (i < shown) SetColWidths(i, DefaultColWidth());
-      rowColMap_->ClearColumnEntry(i);
-      if (cellsCameRound) {
-        DetachColumnObjects(i);
-      } else {
-        // Nothing came round into the column; the last row's write still updates a floating footer.
-        SetRawCellObject(i, RowCount() - 1, nullptr);
-        SetCellEx(i, RowCount() - 1, "");
+  model_->RunRowColumnStep(TDisplRow{0}, TRealCol{col}, [&] {
+    // The column a grouping took out keeps its place between the same neighbours: columns inserted before it
+    // move it right.
+    model_->FollowGroupColumnsInsertion(col, count);
+    SetColCount(ColCount() + count);
+    {
+      TWithHiddenColumns all(this, rowColMap_->HiddenColumnCount());
+      const int shown = ColCount() - rowColMap_->HiddenColumnCount();
+      // The columns from col on move right by count; the count columns that come round to col are emptied below.
+      const bool cellsCameRound =
+          col + count >= ColCount() ||
+          model_->RotateColumnCells(TRealCol{col}, TRealCol{ColCount() - count}, TRealCol{ColCount()}).cameRound;
+      for (int i = ColCount() - 1; i >= col + count; --i) {
+        if (i < shown) SetColWidths(i, ColWidths(i - count));
+        rowColMap_->TakeColumnEntry(i, i - count);
+      }
+      for (int i = col; i < col + count; ++i) {
+        if (i < shown) SetColWidths(i, DefaultColWidth());
+        rowColMap_->ClearColumnEntry(i);
+        if (cellsCameRound) {
+          DetachColumnObjects(i);
+        } else {
+          // Nothing came round into the column; the last row's write still updates a floating footer.
+          SetRawCellObject(i, RowCount() - 1, nullptr);
+          SetCellEx(i, RowCount() - 1, "");
+        }
       }
     }
-  }
-  InsertHiddenRowColumns(&model_->HiddenRows(), TRealCol{col}, count);
+    InsertHiddenRowColumns(&model_->HiddenRows(), TRealCol{col}, count);
+  });
 }
 
 void TVxStringGrid::RemoveCols(int col, int count) {
@@ -154,62 +157,63 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   // The edit ends first, as a removal of rows ends it: a value waiting for its check is told while its cell is
   // still there.
   EndEditForProgram();
-  model_->CountNodeMarksOfRemovedColumns(TRealCol{col}, count);
-  // ... and columns removed before it move it left (never onto column 0, which ungrouping leaves alone).
-  model_->FollowGroupColumnsRemoval(col, count, all);
-  // The columns go whatever the clearing's change notice does: a handler that raises there must not leave
-  // them emptied and still in the grid. Its exception goes on to the caller once they are gone.
-  std::exception_ptr clearError;
-  // Columns whose cells hold no object, removed while no handler hears of their clearing, have their texts
-  // emptied by the turn itself: the clearing's notice would only bring the footer row up to date, which the
-  // removal's own notice does, and the turn repaints the whole grid.
-  const bool emptiedByTurn = !OnCellsChanged && !IncludeHiddenColumns && col > 0 &&
-                             !ComponentState().Contains(fw::csDestroying) &&
-                             !CellStore().HoldsObject(RowCount(), col, col + count);
-  try {
-    if (!emptiedByTurn) ClearCols(col, count);
-  } catch (...) {
-    clearError = std::current_exception();
-  }
-  RemoveHiddenRowColumns(*this, &model_->HiddenRows(), TRealCol{col}, count);
-  const int hiddenRemoved = rowColMap_->HiddenAmong(col, count);
-  {
-    TWithHiddenColumns withHidden(this, rowColMap_->HiddenColumnCount());
-    const int total = ColCount();
-    // The columns after the removed ones move left by count; the removed ones come round to the end, where
-    // they are emptied (the clearing emptied them already unless a derived grid's kept something).
-    bool cellsWentRound = col + count >= total;
-    if (emptiedByTurn) {
-      cellsWentRound =
-          model_->EmptyAndRotateColumnCells(TRealCol{col}, TRealCol{col + count},
-                                            TRealCol{std::max(total, col + count)})
-              .wentRound ||
-          cellsWentRound;
-    } else if (!cellsWentRound) {
-      cellsWentRound = model_->RotateColumnCells(TRealCol{col}, TRealCol{col + count}, TRealCol{total}).wentRound;
+  // While grouped, the groups' values may go to a column before the removed ones.
+  const bool grouped = model_->GroupedColumn().Index() >= 1;
+  model_->RunRowColumnStep(TDisplRow{0}, TRealCol{grouped ? 0 : col}, [&] {
+    model_->CountNodeMarksOfRemovedColumns(TRealCol{col}, count);
+    // ... and columns removed before it move it left (never onto column 0, which ungrouping leaves alone).
+    model_->FollowGroupColumnsRemoval(col, count, all);
+    // The columns go whatever the clearing does: a derived grid's clearing that raises must not leave them
+    // emptied and still in the grid. Its exception goes on to the caller once they are gone.
+    std::exception_ptr clearError;
+    // Columns whose cells hold no object have their texts emptied by the turn itself: the clearing would only
+    // bring the footer row up to date, which the removal's own notice does, and the turn repaints the whole grid.
+    const bool emptiedByTurn = !IncludeHiddenColumns && col > 0 && !ComponentState().Contains(fw::csDestroying) &&
+                               !CellStore().HoldsObject(RowCount(), col, col + count);
+    try {
+      // The clearing is part of the removal, told with it.
+      const FlagScope toldByRemoval = model_->SuppressCellsChangedWhileClearing();
+      if (!emptiedByTurn) ClearCols(col, count);
+    } catch (...) {
+      clearError = std::current_exception();
     }
-    for (int i = col; i < total; ++i) {
-      if (i + count < total) {
-        SetColWidths(i, ColWidths(i + count));
-      } else if (cellsWentRound) {
-        DetachColumnObjects(i);
-      } else {
-        // Nothing went round into the column; the last row's write still updates a floating footer.
-        SetRawCellObject(i, RowCount() - 1, nullptr);
-        SetCellEx(i, RowCount() - 1, "");
+    RemoveHiddenRowColumns(*this, &model_->HiddenRows(), TRealCol{col}, count);
+    const int hiddenRemoved = rowColMap_->HiddenAmong(col, count);
+    {
+      TWithHiddenColumns withHidden(this, rowColMap_->HiddenColumnCount());
+      const int total = ColCount();
+      // The columns after the removed ones move left by count; the removed ones come round to the end, where
+      // they are emptied (the clearing emptied them already unless a derived grid's kept something).
+      bool cellsWentRound = col + count >= total;
+      if (emptiedByTurn) {
+        const TRealCol end{std::max(total, col + count)};
+        cellsWentRound =
+            model_->EmptyAndRotateColumnCells(TRealCol{col}, TRealCol{col + count}, end).wentRound || cellsWentRound;
+      } else if (!cellsWentRound) {
+        cellsWentRound = model_->RotateColumnCells(TRealCol{col}, TRealCol{col + count}, TRealCol{total}).wentRound;
       }
-      if (i + count < total) {
-        rowColMap_->TakeColumnEntry(i, i + count);
-      } else {
-        rowColMap_->ClearColumnEntry(i);
+      for (int i = col; i < total; ++i) {
+        if (i + count < total) {
+          SetColWidths(i, ColWidths(i + count));
+        } else if (cellsWentRound) {
+          DetachColumnObjects(i);
+        } else {
+          // Nothing went round into the column; the last row's write still updates a floating footer.
+          SetRawCellObject(i, RowCount() - 1, nullptr);
+          SetCellEx(i, RowCount() - 1, "");
+        }
+        if (i + count < total) {
+          rowColMap_->TakeColumnEntry(i, i + count);
+        } else {
+          rowColMap_->ClearColumnEntry(i);
+        }
       }
     }
-  }
-  // A removed hidden column leaves the hidden count with it; the shown ones leave ColCount.
-  rowColMap_->ForgetHidden(hiddenRemoved);
-  SetColCount(ColCount() - (count - hiddenRemoved));
-  if (clearError) std::rethrow_exception(clearError);
-  CellsChanged(fw::TRect{col, 0, col + count, RowCount() - 1});
+    // A removed hidden column leaves the hidden count with it; the shown ones leave ColCount.
+    rowColMap_->ForgetHidden(hiddenRemoved);
+    SetColCount(ColCount() - (count - hiddenRemoved));
+    if (clearError) std::rethrow_exception(clearError);
+  });
 }
 
 }  // namespace ui

@@ -197,135 +197,136 @@ void TVxStringGrid::Group(int col) {
   // The edit ends before rows are inserted and the column goes, as before a sort: an open editor writes its value
   // back, and a value waiting for its check is checked and told now.
   EndEditForProgram();
-
-  TGrouping* g = Grouping();
-  // The search bar is laid out again once the update is over (declared first, so closed last).
-  const fw::PairedScope relayout([this] { model_->RelayoutSearchPanel(); });
-  const fw::PairedScope update = UpdateLock();
-  // A raising handler (the sort's, a change event's) before the column has gone leaves the grid not grouped:
-  // the recorded column goes too, so that no later UnGroup puts a column back that was never taken out. The
-  // column counts as gone once the grid has one column less, also when a notice of its removal raised.
-  const int columnsBefore = GetAllColCount();
-  fw::PairedScope forgetUnlessGrouped([this, columnsBefore] {
-    if (GetAllColCount() == columnsBefore) model_->KeepGroupColumn(TRealCol{-1}, TRealCol{-1});
-  });
-  // A change notice that raises while the group rows come in stops nothing half-way: the grid is grouped
-  // whole and the exception passes on at the end.
-  THeldException held;
-  {
-    model_->RecordGroupColumn(TRealCol{col}, TRealCol{-1}, false);
-    const int header = col == 1 ? 2 : 1;
-    if (SortSettings()->AutoSortForGrouping) {
-      SortSettings()->Column = col;
-      QSort();
-    }
-
-    // The groups: each run of equal stored texts in the column, by its first row.
-    const int end = RowCount() - FixedFooters();
-    std::vector<int> starts;
-    std::vector<std::string> values;
-    for (int i = FixedRows(); i < end; ++i) {
-      const std::string& value = CellStore().Text(col, i);
-      if (!values.empty() && value == values.back()) continue;
-      starts.push_back(i);
-      values.push_back(value);
-    }
-    const int groups = static_cast<int>(starts.size());
-    const auto groupEnd = [&](int group) {
-      return group + 1 < groups ? starts[static_cast<std::size_t>(group + 1)] : end;
-    };
-
-    // A header row above each group and, with summaries, a summary row after each, all come in one pass: the
-    // summary of a group before the next group's header.
-    std::vector<TDisplRow> newRows;
-    for (int group = 0; group < groups; ++group) {
-      const int first = starts[static_cast<std::size_t>(group)];
-      if (g->Summary && group > 0) newRows.emplace_back(first);
-      newRows.emplace_back(first);
-    }
-    if (g->Summary && groups > 0) newRows.emplace_back(end);
-    held.Run([&] { model_->InsertRowsBefore(newRows); });
-    // A node the program added before the grouping keeps its rows: the grouping's rows that come in among them
-    // are in its span until the ungrouping takes them out again.
-    std::vector<TDisplRow> groupRows;
-    groupRows.reserve(newRows.size());
-    for (std::size_t k = 0; k < newRows.size(); ++k) groupRows.emplace_back(newRows[k].Index() + static_cast<int>(k));
-    model_->WidenNodesOverNewRows(groupRows);
-
-    // Each group's header (its value in the header column, the header colours) becomes a node over the group's
-    // rows, followed by its summary row.
-    int added = 0;
-    TDisplRow last{-1};
-    std::vector<std::pair<int, int>> headerSpans;
-    for (int group = 0; group < groups; ++group) {
-      const int first = starts[static_cast<std::size_t>(group)];
-      const int rows = groupEnd(group) - first;
-      const TDisplRow headerRow{first + added};
-      held.Run([&] { SetCellEx(header, headerRow.Index(), values[static_cast<std::size_t>(group)]); });
-      if (!g->MergeHeader) {
-        model_->ApplyGroupRowColors(headerRow, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, true);
-      }
-      // The span counts real rows: the rows hidden among the group's are in its node, so that its contraction
-      // hides every row of the group and its opening leaves them hidden.
-      const TDisplRow groupEndRow{headerRow.Index() + rows + 1};
-      headerSpans.emplace_back(RealOf(headerRow).Index(), model_->RealSpanOf(headerRow, groupEndRow));
-      AddNode(headerSpans.back().first, headerSpans.back().second);
-      if (TCellGraphic* node = model_->NodeGraphicOf(headerRow)) node->CellVariantValue = kGroupHeaderNode;
-      added += 1;
-      if (g->Summary) {
-        const TDisplRow summaryRow{first + added + rows};
-        MarkSummaryRow(RealOf(summaryRow).Index());
-        if (!g->MergeSummary) {
-          model_->ApplyGroupRowColors(summaryRow, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
-        }
-        added += 1;
-      }
-      last = headerRow;
-    }
-    if (groups > 0 && !g->MergeHeader) {
-      model_->ApplyGroupRowColors(last, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
-    }
-    // The rows hidden among a group's count its header as its shown rows do, for when they are shown again.
-    model_->ChangeHiddenRowLevels(std::move(headerSpans), 1);
-
-    // A row hidden now (filtered out) is in no group: it keeps its value aside for the ungrouping.
-    for (int i = 0; i < model_->HiddenRows().Count(); ++i) {
-      TGridItem* item = model_->HiddenRows().Item(i);
-      item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col}))
-                                                 : std::nullopt);
-    }
-    // The column goes whatever the notice of its clearing does: a handler that raises there leaves the grid
-    // grouped with its values' column known, which ungrouping reads and every column move follows.
-    held.Run([&] { RemoveCols(col, 1); });
-    // Column 1 holds the values now, whichever column the header column was before the grouped one went.
-    model_->KeepGroupValuesColumn(TRealCol{1});
-
-    const bool mergeSummary = g->MergeSummary && g->Summary;
-    if (g->MergeHeader || mergeSummary) {
-      for (int row = FixedRows(); row < RowCount(); ++row) {
-        if (g->MergeHeader && RowIsNode(row)) {
-          model_->MergeGroupRow(TDisplRow{row}, TRealCol{1}, AsRGB(g->HeaderColor, true), AsRGB(g->HeaderColorTo, true),
-                                AsRGB(g->HeaderTextColor, true));
-        } else if (mergeSummary && IsSummaryRow(row)) {
-          model_->MergeGroupRow(TDisplRow{row}, TRealCol{1}, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor);
-        }
-      }
-    }
-    if (CellNode()->ExpandOne()) {
-      for (int row = FixedRows(); row < RowCount(); ++row) {
-        if (!RowIsNode(row)) continue;
-        held.Run([&] { ExpandNode(DisplToRealRow(row)); });
-        break;
-      }
-    }
-    held.Run([&] {
-      if (Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) {
-        MoveColRow(FixedCols(), FixedRows(), false, false);
-      }
+  model_->RunRowColumnStep(TDisplRow{0}, TRealCol{0}, [&] {
+    TGrouping* g = Grouping();
+    // The search bar is laid out again once the update is over (declared first, so closed last).
+    const fw::PairedScope relayout([this] { model_->RelayoutSearchPanel(); });
+    const fw::PairedScope update = UpdateLock();
+    // A raising handler (the sort's, a change event's) before the column has gone leaves the grid not grouped:
+    // the recorded column goes too, so that no later UnGroup puts a column back that was never taken out. The
+    // column counts as gone once the grid has one column less, also when a notice of its removal raised.
+    const int columnsBefore = GetAllColCount();
+    fw::PairedScope forgetUnlessGrouped([this, columnsBefore] {
+      if (GetAllColCount() == columnsBefore) model_->KeepGroupColumn(TRealCol{-1}, TRealCol{-1});
     });
-    held.Run([&] { SetRow(FixedRows()); });
-  }
-  held.PassOn();
+    // A change notice that raises while the group rows come in stops nothing half-way: the grid is grouped
+    // whole and the exception passes on at the end.
+    THeldException held;
+    {
+      model_->RecordGroupColumn(TRealCol{col}, TRealCol{-1}, false);
+      const int header = col == 1 ? 2 : 1;
+      if (SortSettings()->AutoSortForGrouping) {
+        SortSettings()->Column = col;
+        QSort();
+      }
+
+      // The groups: each run of equal stored texts in the column, by its first row.
+      const int end = RowCount() - FixedFooters();
+      std::vector<int> starts;
+      std::vector<std::string> values;
+      for (int i = FixedRows(); i < end; ++i) {
+        const std::string& value = CellStore().Text(col, i);
+        if (!values.empty() && value == values.back()) continue;
+        starts.push_back(i);
+        values.push_back(value);
+      }
+      const int groups = static_cast<int>(starts.size());
+      const auto groupEnd = [&](int group) {
+        return group + 1 < groups ? starts[static_cast<std::size_t>(group + 1)] : end;
+      };
+
+      // A header row above each group and, with summaries, a summary row after each, all come in one pass: the
+      // summary of a group before the next group's header.
+      std::vector<TDisplRow> newRows;
+      for (int group = 0; group < groups; ++group) {
+        const int first = starts[static_cast<std::size_t>(group)];
+        if (g->Summary && group > 0) newRows.emplace_back(first);
+        newRows.emplace_back(first);
+      }
+      if (g->Summary && groups > 0) newRows.emplace_back(end);
+      held.Run([&] { model_->InsertRowsBefore(newRows); });
+      // A node the program added before the grouping keeps its rows: the grouping's rows that come in among them
+      // are in its span until the ungrouping takes them out again.
+      std::vector<TDisplRow> groupRows;
+      groupRows.reserve(newRows.size());
+      for (std::size_t k = 0; k < newRows.size(); ++k) groupRows.emplace_back(newRows[k].Index() + static_cast<int>(k));
+      model_->WidenNodesOverNewRows(groupRows);
+
+      // Each group's header (its value in the header column, the header colours) becomes a node over the group's
+      // rows, followed by its summary row.
+      int added = 0;
+      TDisplRow last{-1};
+      std::vector<std::pair<int, int>> headerSpans;
+      for (int group = 0; group < groups; ++group) {
+        const int first = starts[static_cast<std::size_t>(group)];
+        const int rows = groupEnd(group) - first;
+        const TDisplRow headerRow{first + added};
+        held.Run([&] { SetCellEx(header, headerRow.Index(), values[static_cast<std::size_t>(group)]); });
+        if (!g->MergeHeader) {
+          model_->ApplyGroupRowColors(headerRow, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, true);
+        }
+        // The span counts real rows: the rows hidden among the group's are in its node, so that its contraction
+        // hides every row of the group and its opening leaves them hidden.
+        const TDisplRow groupEndRow{headerRow.Index() + rows + 1};
+        headerSpans.emplace_back(RealOf(headerRow).Index(), model_->RealSpanOf(headerRow, groupEndRow));
+        AddNode(headerSpans.back().first, headerSpans.back().second);
+        if (TCellGraphic* node = model_->NodeGraphicOf(headerRow)) node->CellVariantValue = kGroupHeaderNode;
+        added += 1;
+        if (g->Summary) {
+          const TDisplRow summaryRow{first + added + rows};
+          MarkSummaryRow(RealOf(summaryRow).Index());
+          if (!g->MergeSummary) {
+            model_->ApplyGroupRowColors(summaryRow, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
+          }
+          added += 1;
+        }
+        last = headerRow;
+      }
+      if (groups > 0 && !g->MergeHeader) {
+        model_->ApplyGroupRowColors(last, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
+      }
+      // The rows hidden among a group's count its header as its shown rows do, for when they are shown again.
+      model_->ChangeHiddenRowLevels(std::move(headerSpans), 1);
+
+      // A row hidden now (filtered out) is in no group: it keeps its value aside for the ungrouping.
+      for (int i = 0; i < model_->HiddenRows().Count(); ++i) {
+        TGridItem* item = model_->HiddenRows().Item(i);
+        item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col}))
+                                                   : std::nullopt);
+      }
+      // The column goes whatever the notice of its clearing does: a handler that raises there leaves the grid
+      // grouped with its values' column known, which ungrouping reads and every column move follows.
+      held.Run([&] { RemoveCols(col, 1); });
+      // Column 1 holds the values now, whichever column the header column was before the grouped one went.
+      model_->KeepGroupValuesColumn(TRealCol{1});
+
+      const bool mergeSummary = g->MergeSummary && g->Summary;
+      if (g->MergeHeader || mergeSummary) {
+        for (int row = FixedRows(); row < RowCount(); ++row) {
+          if (g->MergeHeader && RowIsNode(row)) {
+            model_->MergeGroupRow(TDisplRow{row}, TRealCol{1}, AsRGB(g->HeaderColor, true),
+                                  AsRGB(g->HeaderColorTo, true), AsRGB(g->HeaderTextColor, true));
+          } else if (mergeSummary && IsSummaryRow(row)) {
+            model_->MergeGroupRow(TDisplRow{row}, TRealCol{1}, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor);
+          }
+        }
+      }
+      if (CellNode()->ExpandOne()) {
+        for (int row = FixedRows(); row < RowCount(); ++row) {
+          if (!RowIsNode(row)) continue;
+          held.Run([&] { ExpandNode(DisplToRealRow(row)); });
+          break;
+        }
+      }
+      held.Run([&] {
+        if (Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) {
+          MoveColRow(FixedCols(), FixedRows(), false, false);
+        }
+      });
+      held.Run([&] { SetRow(FixedRows()); });
+    }
+    held.PassOn();
+  });
 }
 
 void TGridModel::RelayoutSearchPanel() {
@@ -337,73 +338,78 @@ void TGridModel::RelayoutSearchPanel() {
 
 void TVxStringGrid::SubGroup(int col) {
   if (col < FixedCols() || col < 1) return;
-  TGrouping* g = Grouping();
-  const fw::PairedScope update = UpdateLock();
-  {
-    // Ungrouping reads the values from column 1 (column 2 once the recorded column is back at 1).
-    model_->RecordGroupColumn(TRealCol{col}, TRealCol{1}, true);
-    const int header = col + 1;
-    const auto plainRow = [&](int row) { return !RowIsNode(row) && !IsSummaryRow(row); };
-    const auto styleHeader = [&](int row) {
-      if (g->MergeHeader) {
-        model_->MergeGroupRow(TDisplRow{row}, TRealCol{header}, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor);
-      } else {
-        model_->ApplyGroupRowColors(TDisplRow{row}, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
-      }
-    };
-    const auto makeSubNode = [&](int row, int span) {
-      AddNode(DisplToRealRow(row), span);
-      model_->NodeGraphicOf(TDisplRow{row})->CellVariantValue = col;
-    };
+  // As before grouping: the edit ends before rows are inserted.
+  EndEditForProgram();
+  model_->RunRowColumnStep(TDisplRow{0}, TRealCol{0}, [&] {
+    TGrouping* g = Grouping();
+    const fw::PairedScope update = UpdateLock();
+    {
+      // Ungrouping reads the values from column 1 (column 2 once the recorded column is back at 1).
+      model_->RecordGroupColumn(TRealCol{col}, TRealCol{1}, true);
+      const int header = col + 1;
+      const auto plainRow = [&](int row) { return !RowIsNode(row) && !IsSummaryRow(row); };
+      const auto styleHeader = [&](int row) {
+        if (g->MergeHeader) {
+          model_->MergeGroupRow(TDisplRow{row}, TRealCol{header}, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor);
+        } else {
+          model_->ApplyGroupRowColors(TDisplRow{row}, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
+        }
+      };
+      const auto makeSubNode = [&](int row, int span) {
+        AddNode(DisplToRealRow(row), span);
+        model_->NodeGraphicOf(TDisplRow{row})->CellVariantValue = col;
+      };
 
-    int i = FixedRows() + 1;
-    std::string previous = kNoValue;
-    int last = -1;
-    bool boundary = false;
-    while (i < RowCount() - FixedFooters()) {
-      const std::string value = GetCellEx(col, i);
-      if (value != previous || !plainRow(i)) {
-        boundary = true;
-        if (last != -1 && plainRow(last)) makeSubNode(last, i - last);
-        if (plainRow(i)) {
-          InsertNodeChild(DisplToRealRow(i), false);
-          SetCellEx(header, i, value);
-          styleHeader(i);
+      int i = FixedRows() + 1;
+      std::string previous = kNoValue;
+      int last = -1;
+      bool boundary = false;
+      while (i < RowCount() - FixedFooters()) {
+        const std::string value = GetCellEx(col, i);
+        if (value != previous || !plainRow(i)) {
+          boundary = true;
+          if (last != -1 && plainRow(last)) makeSubNode(last, i - last);
+          if (plainRow(i)) {
+            InsertNodeChild(DisplToRealRow(i), false);
+            SetCellEx(header, i, value);
+            styleHeader(i);
+          }
+          last = i;
+          ++i;
         }
-        last = i;
-        ++i;
-      }
-      if (i < RowCount() && plainRow(i - 1)) {
-        previous = GetCellEx(col, i);
-        SetCellEx(col, i, "");
-        ++i;
-      } else {
-        previous = kNoValue;
-      }
-    }
-    if (last == -1 || !IsSummaryRow(last)) {
-      if (!boundary) {
-        if (i + 1 < RowCount()) {
-          InsertNodeChild(DisplToRealRow(i), false);
-          makeSubNode(i, 2);
-          SetCellEx(header, i, GetCellEx(col, i + 1));
-          SetCellEx(col, i + 1, "");
+        if (i < RowCount() && plainRow(i - 1)) {
+          previous = GetCellEx(col, i);
+          SetCellEx(col, i, "");
+          ++i;
+        } else {
+          previous = kNoValue;
         }
-      } else if (plainRow(last)) {
-        makeSubNode(last, i - last);
       }
-    }
-    if (g->Summary) {
-      InsertRows(i, 1);
-      MarkSummaryRow(DisplToRealRow(i));
-      if (g->MergeSummary) {
-        model_->MergeGroupRow(TDisplRow{i}, TRealCol{header}, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor);
-      } else {
-        model_->ApplyGroupRowColors(TDisplRow{i}, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
+      if (last == -1 || !IsSummaryRow(last)) {
+        if (!boundary) {
+          if (i + 1 < RowCount()) {
+            InsertNodeChild(DisplToRealRow(i), false);
+            makeSubNode(i, 2);
+            SetCellEx(header, i, GetCellEx(col, i + 1));
+            SetCellEx(col, i + 1, "");
+          }
+        } else if (plainRow(last)) {
+          makeSubNode(last, i - last);
+        }
       }
+      if (g->Summary) {
+        InsertRows(i, 1);
+        MarkSummaryRow(DisplToRealRow(i));
+        if (g->MergeSummary) {
+          model_->MergeGroupRow(TDisplRow{i}, TRealCol{header}, g->SummaryColor, g->SummaryColorTo,
+                                g->SummaryTextColor);
+        } else {
+          model_->ApplyGroupRowColors(TDisplRow{i}, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
+        }
+      }
+      SetRow(FixedRows());
     }
-    SetRow(FixedRows());
-  }
+  });
 }
 
 bool TGridModel::ShowsGroupCount() const { return q.Grouping()->ShowGroupCount && !groupValuesRun_; }
@@ -425,179 +431,179 @@ void TVxStringGrid::UnGroup() {
   if (model_->GroupedColumn().Index() < 1) return;
   // As before grouping: the edit ends before the rows go.
   EndEditForProgram();
-  // One repaint at the end, not one per cell written and row removed.
-  const fw::PairedScope update = UpdateLock();
-  TGrouping* g = Grouping();
-  const bool expandOne = CellNode()->ExpandOne();
-  CellNode()->SetExpandOne(false);
-  // Once the column is back the grid is no longer grouped, also when a handler raises while the group rows
-  // are taken out; ExpandOne gets its value back in any case.
-  const int columnsBefore = GetColCountEx();
-  fw::PairedScope ungrouped([this, expandOne, columnsBefore] {
-    if (GetColCountEx() > columnsBefore) model_->KeepGroupColumn(TRealCol{-1}, TRealCol{-1});
-    CellNode()->SetExpandOne(expandOne);
-  });
-  // The header and summary rows go whatever the change notices of the nodes' opening, the rows' clearing and
-  // their removal do: a handler that raises there must not leave a cleared row behind and the rest of the groups
-  // in place. Its exception goes on to the caller once the grid is ungrouped.
-  THeldException held;
-  // Taken before the nodes open: a row they show again (a program's contracted node) had its value kept aside.
-  const std::map<int, std::string> keptAside = model_->GroupTextsKeptAside();
-  // The headers and summaries the program hid go with the others, and the rows hidden under a hidden header take
-  // that header's value.
-  held.Run([this] { model_->ShowHiddenGroupRows(); });
-  // With no row hidden, no closed node hides any: one closed that spans no other row is opened where the walk
-  // below meets it (a header by its removal), rather than in a pass of its own over every row. With a handler
-  // listening to the rows' changes, every node opens first, as it did.
-  const bool opensInWalk = NumHiddenRows() == 0 && !OnCellsChanged;
-  const auto openNode = [&](int row) {
-    TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row});
-    if (node == nullptr || !node->CellBoolean) return;
-    held.Run([&] { ExpandNode(DisplToRealRow(row)); });
-    node->CellBoolean = false;
-  };
-  if (opensInWalk) {
-    for (int row = RowCount() - FixedFooters(); row < RowCount(); ++row) openNode(row);
-  } else {
-    held.Run([this] { ExpandAllNodes(); });
-  }
-  // The column goes back where it was taken out, or last when a program cut the column count below that
-  // place (the recorded place follows the insertion itself).
-  const int col = std::min(model_->GroupedColumn().Index(), GetColCountEx());
-
-  InsertCols(col, 1);
-  model_->RestoreGroupColumn(TRealCol{col});
-  const int header = model_->GroupValuesColumn(col);
-
-  // A node the program added is a row of the group it lies in, never a header: it keeps its texts.
-  const auto programNode = [this](int row) {
-    const TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row});
-    return node != nullptr && node->CellVariantValue == TCellVariant(kProgramNodeVariant);
-  };
-  // Each is cleared where the walk meets it, and all go together once the walk is over (rows below them move up
-  // once, not once per header); the walk's rows keep their places meanwhile.
-  std::vector<char> taken(static_cast<std::size_t>(RowCount()), 0);
-  bool anyTaken = false;
-  bool nodesMet = false;
-  const auto takeOut = [&](int row) {
-    held.Run([&] { ClearRows(row, 1); });
-    // Whether the first row to go left a grid with nodes: removed then, it would have put the current cell in
-    // the first normal column.
-    if (!anyTaken) nodesMet = GridHasNodes();
-    anyTaken = true;
-    taken[static_cast<std::size_t>(row)] = 1;
-  };
-  const int end = RowCount() - FixedFooters();
-  std::string value;
-  // The column came in without objects, and the whole grid is repainted at the end: a data row's value goes
-  // straight into the store. A cell that got an object meanwhile (from a change handler) and the last row (which
-  // a floating footer shows) take the full write.
-  const auto writeValue = [&](int row) {
-    if (CellStore().Object(col, row) != nullptr || row == RowCount() - 1) {
-      SetCellEx(col, row, value);
+  model_->RunRowColumnStep(TDisplRow{0}, TRealCol{0}, [&] {
+    // One repaint at the end, not one per cell written and row removed.
+    const fw::PairedScope update = UpdateLock();
+    TGrouping* g = Grouping();
+    const bool expandOne = CellNode()->ExpandOne();
+    CellNode()->SetExpandOne(false);
+    // Once the column is back the grid is no longer grouped, also when a handler raises while the group rows
+    // are taken out; ExpandOne gets its value back in any case.
+    const int columnsBefore = GetColCountEx();
+    fw::PairedScope ungrouped([this, expandOne, columnsBefore] {
+      if (GetColCountEx() > columnsBefore) model_->KeepGroupColumn(TRealCol{-1}, TRealCol{-1});
+      CellNode()->SetExpandOne(expandOne);
+    });
+    // The header and summary rows go whatever a handler of the nodes' opening or the rows' removal does: one that
+    // raises there must not leave a cleared row behind and the rest of the groups in place. Its exception goes on
+    // to the caller once the grid is ungrouped. The rows' clearing is part of the step, told with it.
+    THeldException held;
+    const FlagScope toldByStep = model_->SuppressCellsChangedWhileClearing();
+    // Taken before the nodes open: a row they show again (a program's contracted node) had its value kept aside.
+    const std::map<int, std::string> keptAside = model_->GroupTextsKeptAside();
+    // The headers and summaries the program hid go with the others, and the rows hidden under a hidden header take
+    // that header's value.
+    held.Run([this] { model_->ShowHiddenGroupRows(); });
+    // With no row hidden, no closed node hides any: one closed that spans no other row is opened where the walk
+    // below meets it (a header by its removal), rather than in a pass of its own over every row.
+    const bool opensInWalk = NumHiddenRows() == 0;
+    const auto openNode = [&](int row) {
+      TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row});
+      if (node == nullptr || !node->CellBoolean) return;
+      held.Run([&] { ExpandNode(DisplToRealRow(row)); });
+      node->CellBoolean = false;
+    };
+    if (opensInWalk) {
+      for (int row = RowCount() - FixedFooters(); row < RowCount(); ++row) openNode(row);
     } else {
-      CellStore().SetText(col, row, value);
+      held.Run([this] { ExpandAllNodes(); });
     }
-  };
-  // The headers by real row, with their values: a row hidden while the grid was grouped takes its group's.
-  std::vector<std::pair<int, std::string>> headers;
-  // The group headers' spans by real row: the rows still hidden inside them leave their levels too.
-  std::vector<std::pair<int, int>> headerSpans;
-  // A header's node leaves the levels of the rows below it as the walk comes to each (the rows keep their places
-  // until the walk is over), not in a pass of its own over them: the ends of the headers' spans still open. With
-  // a handler listening to the rows' clearing, each header's removal takes its levels at once, as it did.
-  const bool levelsInWalk = !OnCellsChanged;
-  std::vector<int> openSpans;
-  for (int i = FixedRows(); i < end; ++i) {
-    if (!openSpans.empty()) {
-      std::erase_if(openSpans, [i](int spanEnd) { return spanEnd <= i; });
-      if (!openSpans.empty() && taken[static_cast<std::size_t>(i)] == 0) {
-        GetCellProperties(0, i)->NodeLevel -= static_cast<int>(openSpans.size());
+    // The column goes back where it was taken out, or last when a program cut the column count below that
+    // place (the recorded place follows the insertion itself).
+    const int col = std::min(model_->GroupedColumn().Index(), GetColCountEx());
+
+    InsertCols(col, 1);
+    model_->RestoreGroupColumn(TRealCol{col});
+    const int header = model_->GroupValuesColumn(col);
+
+    // A node the program added is a row of the group it lies in, never a header: it keeps its texts.
+    const auto programNode = [this](int row) {
+      const TCellGraphic* node = model_->NodeGraphicOf(TDisplRow{row});
+      return node != nullptr && node->CellVariantValue == TCellVariant(kProgramNodeVariant);
+    };
+    // Each is cleared where the walk meets it, and all go together once the walk is over (rows below them move up
+    // once, not once per header); the walk's rows keep their places meanwhile.
+    std::vector<char> taken(static_cast<std::size_t>(RowCount()), 0);
+    bool anyTaken = false;
+    bool nodesMet = false;
+    const auto takeOut = [&](int row) {
+      held.Run([&] { ClearRows(row, 1); });
+      // Whether the first row to go left a grid with nodes: removed then, it would have put the current cell in
+      // the first normal column.
+      if (!anyTaken) nodesMet = GridHasNodes();
+      anyTaken = true;
+      taken[static_cast<std::size_t>(row)] = 1;
+    };
+    const int end = RowCount() - FixedFooters();
+    std::string value;
+    // The column came in without objects, and the whole grid is repainted at the end: a data row's value goes
+    // straight into the store. A cell that got an object meanwhile (from a change handler) and the last row (which
+    // a floating footer shows) take the full write.
+    const auto writeValue = [&](int row) {
+      if (CellStore().Object(col, row) != nullptr || row == RowCount() - 1) {
+        SetCellEx(col, row, value);
+      } else {
+        CellStore().SetText(col, row, value);
       }
-    }
-    if (taken[static_cast<std::size_t>(i)] != 0) continue;
-    const TCellType kind = GetCellType(0, i);
-    // A summary row whose group's summaries were switched off since the grouping stays, a plain row.
-    if (kind == ctSummary) RemoveCellGraphicOfType(0, i, ctSummary);
-    const bool isNode = kind == ctNode;
-    if (!isNode || programNode(i)) {
-      if (isNode && opensInWalk) openNode(i);
-      writeValue(i);
-      continue;
-    }
-    if (g->Summary) {
-      const int summary = model_->GroupSummaryRow(TDisplRow{i}).Index();
-      if (summary >= 0 && taken[static_cast<std::size_t>(summary)] == 0) {
-        if (g->MergeSummary) {
-          UnmergeCells(1, summary);
-        } else {
-          model_->ClearGroupRowColors(TDisplRow{summary}, g->SummaryColor, g->SummaryColorTo);
+    };
+    // The headers by real row, with their values: a row hidden while the grid was grouped takes its group's.
+    std::vector<std::pair<int, std::string>> headers;
+    // The group headers' spans by real row: the rows still hidden inside them leave their levels too.
+    std::vector<std::pair<int, int>> headerSpans;
+    // A header's node leaves the levels of the rows below it as the walk comes to each (the rows keep their places
+    // until the walk is over), not in a pass of its own over them: the ends of the headers' spans still open.
+    std::vector<int> openSpans;
+    for (int i = FixedRows(); i < end; ++i) {
+      if (!openSpans.empty()) {
+        std::erase_if(openSpans, [i](int spanEnd) { return spanEnd <= i; });
+        if (!openSpans.empty() && taken[static_cast<std::size_t>(i)] == 0) {
+          GetCellProperties(0, i)->NodeLevel -= static_cast<int>(openSpans.size());
         }
-        takeOut(summary);
       }
-    }
-    value = GetRawCellText(header, i);
-    headers.emplace_back(RealOf(TDisplRow{i}).Index(), value);
-    if (model_->NodeGraphicOf(TDisplRow{i})->CellVariantValue == TCellVariant(kGroupHeaderNode)) {
-      headerSpans.emplace_back(headers.back().first, NodeSpanOf(i));
-    }
-    if (levelsInWalk) {
+      if (taken[static_cast<std::size_t>(i)] != 0) continue;
+      const TCellType kind = GetCellType(0, i);
+      // A summary row whose group's summaries were switched off since the grouping stays, a plain row.
+      if (kind == ctSummary) RemoveCellGraphicOfType(0, i, ctSummary);
+      const bool isNode = kind == ctNode;
+      if (!isNode || programNode(i)) {
+        if (isNode && opensInWalk) openNode(i);
+        writeValue(i);
+        continue;
+      }
+      if (g->Summary) {
+        const int summary = model_->GroupSummaryRow(TDisplRow{i}).Index();
+        if (summary >= 0 && taken[static_cast<std::size_t>(summary)] == 0) {
+          if (g->MergeSummary) {
+            UnmergeCells(1, summary);
+          } else {
+            model_->ClearGroupRowColors(TDisplRow{summary}, g->SummaryColor, g->SummaryColorTo);
+          }
+          takeOut(summary);
+        }
+      }
+      value = GetRawCellText(header, i);
+      headers.emplace_back(RealOf(TDisplRow{i}).Index(), value);
+      if (model_->NodeGraphicOf(TDisplRow{i})->CellVariantValue == TCellVariant(kGroupHeaderNode)) {
+        headerSpans.emplace_back(headers.back().first, NodeSpanOf(i));
+      }
       const int span = model_->TakeNodeAway(RealOf(TDisplRow{i}));
       if (span > 1) openSpans.push_back(model_->ShownSpanEnd(TDisplRow{i}, span).Index());
-    } else {
-      RemoveNode(RealOf(TDisplRow{i}).Index());
+      if (g->MergeHeader) {
+        UnmergeCells(1, i);
+      } else {
+        model_->ClearGroupRowColors(TDisplRow{i}, g->HeaderColor, g->HeaderColorTo);
+      }
+      takeOut(i);
     }
-    if (g->MergeHeader) {
-      UnmergeCells(1, i);
-    } else {
-      model_->ClearGroupRowColors(TDisplRow{i}, g->HeaderColor, g->HeaderColorTo);
+    held.Run([&] { model_->PutBackGroupTexts(TRealCol{col}, keptAside); });
+    GiveHiddenRowsTheirGroupValues(model_->HiddenRows(), TRealCol{col}, headers);
+    // Without header rows a grid whose every row was a group's keeps one row, emptied.
+    std::vector<TDisplRow> gone;
+    for (std::size_t row = 0; row < taken.size(); ++row) {
+      if (taken[row] != 0) gone.emplace_back(static_cast<int>(row));
     }
-    takeOut(i);
-  }
-  held.Run([&] { model_->PutBackGroupTexts(TRealCol{col}, keptAside); });
-  GiveHiddenRowsTheirGroupValues(model_->HiddenRows(), TRealCol{col}, headers);
-  // Without header rows a grid whose every row was a group's keeps one row, emptied.
-  std::vector<TDisplRow> gone;
-  for (std::size_t row = 0; row < taken.size(); ++row) {
-    if (taken[row] != 0) gone.emplace_back(static_cast<int>(row));
-  }
-  model_->ChangeHiddenRowLevels(std::move(headerSpans), -1);
-  // A node the program added keeps its own rows: the headers and summaries inside its span leave it.
-  model_->NarrowNodesOverRowsGoing(gone);
-  held.Run([&] { model_->RemoveRowsAt(gone, nodesMet); });
-  model_->DropGroupMarksLeftBehind();
+    model_->ChangeHiddenRowLevels(std::move(headerSpans), -1);
+    // A node the program added keeps its own rows: the headers and summaries inside its span leave it.
+    model_->NarrowNodesOverRowsGoing(gone);
+    held.Run([&] { model_->RemoveRowsAt(gone, nodesMet); });
+    model_->DropGroupMarksLeftBehind();
 
-  ungrouped.Close();
-  Invalidate();
-  held.PassOn();
+    ungrouped.Close();
+    Invalidate();
+    held.PassOn();
+  });
 }
 
 void TVxStringGrid::SubUnGroup(int col) {
-  ExpandAllNodes();
-  TGrouping* g = Grouping();
-  int i = FixedRows();
-  std::string value;
-  while (i <= RowCount() - 1 - FixedFooters()) {
-    if (!RowIsNode(i)) {
-      // Summary rows keep their own texts.
-      if (!IsSummaryRow(i)) SetCellEx(col, i, value);
-      ++i;
-      continue;
+  // As before ungrouping: the edit ends before the rows go.
+  EndEditForProgram();
+  model_->RunRowColumnStep(TDisplRow{0}, TRealCol{0}, [&] {
+    ExpandAllNodes();
+    TGrouping* g = Grouping();
+    int i = FixedRows();
+    std::string value;
+    while (i <= RowCount() - 1 - FixedFooters()) {
+      if (!RowIsNode(i)) {
+        // Summary rows keep their own texts.
+        if (!IsSummaryRow(i)) SetCellEx(col, i, value);
+        ++i;
+        continue;
+      }
+      if (!(model_->NodeGraphicOf(TDisplRow{i})->CellVariantValue == TCellVariant(col))) {
+        ++i;
+        continue;
+      }
+      value = GetCellEx(col + 1, i);
+      RemoveNode(DisplToRealRow(i));
+      if (g->MergeHeader) {
+        UnmergeCells(col + 1, i);
+      } else {
+        model_->ClearGroupRowColors(TDisplRow{i}, g->HeaderColor, g->HeaderColorTo);
+        if (g->HeaderTextColor != kColorNotSet) SetRowFontColor(i, fw::clNone);
+      }
+      RemoveNodeChild(DisplToRealRow(i));
     }
-    if (!(model_->NodeGraphicOf(TDisplRow{i})->CellVariantValue == TCellVariant(col))) {
-      ++i;
-      continue;
-    }
-    value = GetCellEx(col + 1, i);
-    RemoveNode(DisplToRealRow(i));
-    if (g->MergeHeader) {
-      UnmergeCells(col + 1, i);
-    } else {
-      model_->ClearGroupRowColors(TDisplRow{i}, g->HeaderColor, g->HeaderColorTo);
-      if (g->HeaderTextColor != kColorNotSet) SetRowFontColor(i, fw::clNone);
-    }
-    RemoveNodeChild(DisplToRealRow(i));
-  }
+  });
 }
 
 }  // namespace ui

@@ -139,32 +139,35 @@ void TGridModel::HideRowBlock(int first, int last, bool byProgram) {
   }
   if (already == last - first + 1) return;
   const int shownAt = q.DisplOf(TRealRow{first}).Index();
-  // Looked up before the row's cells leave the grid.
-  fw::TControl* control = q.GetCellControl(1, shownAt);
+  // The rows from the block's first shown one on move up.
+  RunRowColumnStep(TDisplRow{shownAt}, TRealCol{0}, [&] {
+    // Looked up before the row's cells leave the grid.
+    fw::TControl* control = q.GetCellControl(1, shownAt);
 
-  // The range's rows still shown stand together from shownAt on: rows of it hidden already (by a filter level
-  // or a contracted sub-node) are not in the grid, so the next shown one is the one after those taken.
-  std::vector<int> newlyHidden;
-  {
-    const std::vector<int>& hiddenBefore = hiddenRows_.DistinctIndices();
-    for (int v = first; v <= last; ++v) {
-      if (!std::binary_search(hiddenBefore.begin(), hiddenBefore.end(), v)) newlyHidden.push_back(v);
+    // The range's rows still shown stand together from shownAt on: rows of it hidden already (by a filter level
+    // or a contracted sub-node) are not in the grid, so the next shown one is the one after those taken.
+    std::vector<int> newlyHidden;
+    {
+      const std::vector<int>& hiddenBefore = hiddenRows_.DistinctIndices();
+      for (int v = first; v <= last; ++v) {
+        if (!std::binary_search(hiddenBefore.begin(), hiddenBefore.end(), v)) newlyHidden.push_back(v);
+      }
     }
-  }
-  // The entries go into the store at their place together: the entries after them move once.
-  const int added = static_cast<int>(newlyHidden.size());
-  hiddenRows_.InsertItems(place, added);
-  for (int k = 0; k < added; ++k) {
-    TGridItem* item = hiddenRows_.Item(place + k);
-    MoveRowToItem(TDisplRow{shownAt + k}, item);
-    item->SetIdx(newlyHidden[static_cast<std::size_t>(k)]);
-    item->SetLevel(TGridItem::kOutsideLevels);
-    item->SetHiddenByProgram(byProgram);
-  }
-  if (control != nullptr) control->SetVisible(false);
-  if (q.RowCount() - added - q.FixedFooters() <= q.TBaseGrid::FixedRows()) HoldHeaderRows();
-  q.RemoveRowsInternal(shownAt, added, false);
-  q.UpdateCellControls(false);
+    // The entries go into the store at their place together: the entries after them move once.
+    const int added = static_cast<int>(newlyHidden.size());
+    hiddenRows_.InsertItems(place, added);
+    for (int k = 0; k < added; ++k) {
+      TGridItem* item = hiddenRows_.Item(place + k);
+      MoveRowToItem(TDisplRow{shownAt + k}, item);
+      item->SetIdx(newlyHidden[static_cast<std::size_t>(k)]);
+      item->SetLevel(TGridItem::kOutsideLevels);
+      item->SetHiddenByProgram(byProgram);
+    }
+    if (control != nullptr) control->SetVisible(false);
+    if (q.RowCount() - added - q.FixedFooters() <= q.TBaseGrid::FixedRows()) HoldHeaderRows();
+    q.RemoveRowsInternal(shownAt, added, false);
+    q.UpdateCellControls(false);
+  });
 }
 
 void TVxStringGrid::UnhideRows(int first, int last) {
@@ -187,48 +190,53 @@ void TGridModel::ShowHiddenRowBlock(int first, int last) {
   std::stable_sort(entries.begin(), entries.end(),
                    [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
   const int count = static_cast<int>(entries.size());
-  std::vector<int> shownAt;
-  if (count > 0) {
-    // Each entry's row once the entries before it are back.
-    for (int k = 0; k < count; ++k) {
-      shownAt.push_back(q.RealToDisplRow(entries[static_cast<std::size_t>(k)]->Idx()) + k);
-    }
-    // The rows take their entries whatever an insertion's change notice does: a handler that raises there must
-    // not leave the rows empty and their entries in the store. Rows that come back side by side come in at once.
-    std::exception_ptr raised;
-    for (int k = 0; k < count;) {
-      int end = k + 1;
-      while (end < count && shownAt[static_cast<std::size_t>(end)] == shownAt[static_cast<std::size_t>(end - 1)] + 1) {
-        ++end;
+  // The rows from the first entry's place on move down.
+  const TDisplRow firstShown{count > 0 ? q.RealToDisplRow(entries.front()->Idx()) : q.RowCount()};
+  RunRowColumnStep(firstShown, TRealCol{0}, [&] {
+    std::vector<int> shownAt;
+    if (count > 0) {
+      // Each entry's row once the entries before it are back.
+      for (int k = 0; k < count; ++k) {
+        shownAt.push_back(q.RealToDisplRow(entries[static_cast<std::size_t>(k)]->Idx()) + k);
       }
-      try {
-        q.InsertRowsInternal(shownAt[static_cast<std::size_t>(k)], end - k, false);
-      } catch (...) {
-        if (!raised) raised = std::current_exception();
+      // The rows take their entries whatever an insertion's change notice does: a handler that raises there must
+      // not leave the rows empty and their entries in the store. Rows that come back side by side come in at once.
+      std::exception_ptr raised;
+      for (int k = 0; k < count;) {
+        int end = k + 1;
+        while (end < count &&
+               shownAt[static_cast<std::size_t>(end)] == shownAt[static_cast<std::size_t>(end - 1)] + 1) {
+          ++end;
+        }
+        try {
+          q.InsertRowsInternal(shownAt[static_cast<std::size_t>(k)], end - k, false);
+        } catch (...) {
+          if (!raised) raised = std::current_exception();
+        }
+        for (; k < end; ++k) {
+          MoveItemToRow(entries[static_cast<std::size_t>(k)], TDisplRow{shownAt[static_cast<std::size_t>(k)]});
+        }
       }
-      for (; k < end; ++k) {
-        MoveItemToRow(entries[static_cast<std::size_t>(k)], TDisplRow{shownAt[static_cast<std::size_t>(k)]});
+      // HideRows took the control of the block's first row out of view: it comes back on that row's cell.
+      const int at = shownAt.front();
+      if (fw::TControl* control = q.GetCellControl(1, at)) {
+        const fw::TRect cell = q.CellRect(1, at);
+        control->SetBounds(cell.Left, cell.Top, cell.Width(), cell.Height());
+        control->SetVisible(true);
       }
+      std::sort(entries.begin(), entries.end());
+      hiddenRows_.DeleteIf([&entries](fw::TCollectionItem* item) {
+        return std::binary_search(entries.begin(), entries.end(), static_cast<TGridItem*>(item));
+      });
+      if (raised) std::rethrow_exception(raised);
     }
-    // HideRows took the control of the block's first row out of view: it comes back on that row's cell.
-    const int at = shownAt.front();
-    if (fw::TControl* control = q.GetCellControl(1, at)) {
-      const fw::TRect cell = q.CellRect(1, at);
-      control->SetBounds(cell.Left, cell.Top, cell.Width(), cell.Height());
-      control->SetVisible(true);
-    }
-    std::sort(entries.begin(), entries.end());
-    hiddenRows_.DeleteIf([&entries](fw::TCollectionItem* item) {
-      return std::binary_search(entries.begin(), entries.end(), static_cast<TGridItem*>(item));
-    });
-    if (raised) std::rethrow_exception(raised);
-  }
-  modifiedBack.Close();
-  FilterRowsShownAgain(shownAt);
-  // Normal rows are back: the header rows held fixed while none was shown go back to the program's setting,
-  // unless a filter level still holds them.
-  if (q.HideLevel() == 0) EndFilterHeaderRows();
-  q.UpdateCellControls(false);
+    modifiedBack.Close();
+    FilterRowsShownAgain(shownAt);
+    // Normal rows are back: the header rows held fixed while none was shown go back to the program's setting,
+    // unless a filter level still holds them.
+    if (q.HideLevel() == 0) EndFilterHeaderRows();
+    q.UpdateCellControls(false);
+  });
 }
 
 void TGridModel::FilterRowsShownAgain(const std::vector<int>& rows) {

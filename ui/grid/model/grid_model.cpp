@@ -4,9 +4,12 @@
 #include "ui/grid/model/grid_model.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "framework/controls/control.h"
+#include "ui/foundation/held_exception.h"
+#include "ui/grid/model/cells_as_found.h"
 #include "ui/grid/settings/cell_node.h"
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/settings/search_footer.h"
@@ -65,6 +68,28 @@ fw::PairedScope TGridModel::GatherCellsChanged(std::optional<fw::TRect>& into) {
   into.reset();
   return fw::PairedScope(
       [this, outer = std::exchange(gatheredCellsChanged_, &into)] { gatheredCellsChanged_ = outer; });
+}
+
+void TGridModel::RunRowColumnStep(TDisplRow firstRow, TRealCol firstCol, const std::function<void()>& step) {
+  if (rowColumnStepRuns_) {
+    step();
+    return;
+  }
+  std::optional<TCellsAsFound> found;
+  if ((q.OnCellsChanged || gatheredCellsChanged_ != nullptr) && !q.ComponentState().Contains(fw::csDestroying)) {
+    const bool whole = q.MergedAreaCount() > 0;
+    found.emplace(q, fw::TRect{whole ? 0 : firstCol.Index(), whole ? 0 : firstRow.Index(), INT_MAX, INT_MAX},
+                  TCellColumns::Store);
+  }
+  THeldException held;
+  {
+    const fw::ValueScope<bool> runs(rowColumnStepRuns_, true);
+    held.Run(step);
+  }
+  if (const std::optional<fw::TRect> changed = found ? found->Changed() : std::nullopt) {
+    held.Run([&] { q.CellsChanged(*changed); });
+  }
+  held.PassOn();
 }
 
 bool TGridModel::GatheredCellsChanged(const fw::TRect& cells) {

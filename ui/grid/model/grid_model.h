@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -94,8 +95,8 @@ class TGridModel {
   // defined in: model/grid_row_internal.cpp model/grid_row_operations.cpp
   // The row steps: an empty row before each listed row (rows of the grid as it stands, ascending; a row named
   // twice gets two, RowCount() adds rows at the end), and the listed rows taken out (ascending, each once, all
-  // inside the grid), as InsertRowsInternal and RemoveRowsInternal would block by block from the top, each with
-  // one change notice (CellsChanged from the first new or removed row to the row after the last). nodesMet: the
+  // inside the grid), as InsertRowsInternal and RemoveRowsInternal would block by block from the top, each a step
+  // on rows told once (RunRowColumnStep from the first new or removed row on). nodesMet: the
   // current cell moves to the first normal column as when the grid has nodes (a removal that follows the nodes'
   // undoing does what the removal of each row among the nodes would have done).
   // hidden: whether the hidden rows' real indices move past the new rows (Follow), or stay because the new rows
@@ -173,6 +174,15 @@ class TGridModel {
   [[nodiscard]] fw::PairedScope GatherCellsChanged(std::optional<fw::TRect>& into);
   // True when a change of cells is gathered now (and takes it in).
   bool GatheredCellsChanged(const fw::TRect& cells);
+  // Runs a step on rows or columns (rows or columns put in, taken out, hidden or shown, cells moving with them)
+  // and tells it by one change notice over the cells whose text then differs from the text they held as it began
+  // (a cell it took out of the grid where it held something), or by none: the cells of every store column, the
+  // hidden ones too, from firstCol and firstRow on (from the first cell while merged areas stand: a move takes
+  // one apart wherever it began), recorded before the step and again after it (TCellsAsFound). Nothing is
+  // recorded while no one hears of a change. A step run by another's (the rows a grouping puts in, each row of
+  // a selection removed) tells nothing of its own: the outer one's comparison holds its change. The notice
+  // comes once the step is done, also when the step raised; the step's exception goes on first.
+  void RunRowColumnStep(TDisplRow firstRow, TRealCol firstCol, const std::function<void()>& step);
 
   // ---- Nodes ----------------------------------------------------------------------------------------------
   // defined in: model/grid_node_rows.cpp model/grid_nodes.cpp
@@ -678,6 +688,8 @@ class TGridModel {
   bool keepCellObjects_ = false;
   bool suppressCellsChanged_ = false;
   std::optional<fw::TRect>* gatheredCellsChanged_ = nullptr;
+  // Set while a step on rows or columns runs (RunRowColumnStep).
+  bool rowColumnStepRuns_ = false;
   // Set by a row operation just before it changes the row count and places every row itself.
   bool rowsPlacedByCaller_ = false;
   // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.

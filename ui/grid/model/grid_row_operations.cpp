@@ -17,6 +17,17 @@
 #include "ui/grid/model/with_hidden_columns.h"
 
 namespace ui {
+namespace {
+
+// A floating footer shown is hidden while rows are taken out: its row moves up with the other rows, not with the
+// row count.
+fw::PairedScope FooterHiddenWhileRowsMove(TVxStringGrid& grid) {
+  if (!FloatingFooterShown(grid)) return {};
+  grid.FloatingFooter()->SetVisible(false);
+  return fw::PairedScope([&grid] { grid.FloatingFooter()->SetVisible(true); });
+}
+
+}  // namespace
 
 void TGridModel::RebuildSelectedRows() {
   SelectedRows()->Clear();
@@ -82,10 +93,12 @@ void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
   // The edit ends before the rows shift (its cell would be another row's after): an open editor writes its value
   // back, and a value waiting for its check is checked and told now.
   EndEditForProgram();
-  // As InsertRowsInternal, with the hidden rows at and below the new ones moving down past them.
-  model_->InsertRowSet(std::vector<TDisplRow>(static_cast<std::size_t>(count), TDisplRow{row}), adjustControls,
-                       THiddenIndices::Follow);
-  model_->InsertRowSelectFlags(TDisplRow{row}, count);
+  model_->RunRowColumnStep(TDisplRow{row}, TRealCol{0}, [&] {
+    // As InsertRowsInternal, with the hidden rows at and below the new ones moving down past them.
+    model_->InsertRowSet(std::vector<TDisplRow>(static_cast<std::size_t>(count), TDisplRow{row}), adjustControls,
+                         THiddenIndices::Follow);
+    model_->InsertRowSelectFlags(TDisplRow{row}, count);
+  });
 }
 
 void TVxStringGrid::RemoveRows(int row, int count) {
@@ -96,13 +109,14 @@ void TVxStringGrid::RemoveRows(int row, int count) {
   THeldException held;
   held.Run([this] { EndEditForProgram(); });
   count = std::min(count, RowCount() - row);
-  if (model_->RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRows)) {
-    held.PassOn();
-    return;
-  }
-  FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
-  model_->DeleteRowSelectFlags(TDisplRow{row}, count);
-  RemoveRowsInternal(row, count, true);
+  held.Run([&] {
+    model_->RunRowColumnStep(TDisplRow{row}, TRealCol{0}, [&] {
+      if (model_->RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRows)) return;
+      FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
+      model_->DeleteRowSelectFlags(TDisplRow{row}, count);
+      RemoveRowsInternal(row, count, true);
+    });
+  });
   held.PassOn();
 }
 
@@ -115,132 +129,126 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   held.Run([this] { EndEditForProgram(); });
   // Rows past the end are not there to remove.
   count = std::min(count, RowCount() - row);
-  if (model_->RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRowsEx)) {
-    held.PassOn();
-    return;
-  }
-  const int hidden = NumHiddenColumns();
-  const int realAfter = DisplToRealRow(row + count);
-  std::vector<int> removedRealRows;
-  for (int i = row; i < row + count; ++i) removedRealRows.push_back(DisplToRealRow(i));
-  for (int i = 0; i < model_->ControlList()->Count(); ++i) {
-    TControlItem* item = model_->ControlList()->GetItem(i);
-    if (item->Row.Index() >= realAfter) item->Row = TRealRow{item->Row.Index() - count};
-  }
-  FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
-  held.Run([this] { SelectCell(Col(), Row()); });
+  held.Run([&] {
+    model_->RunRowColumnStep(TDisplRow{row}, TRealCol{0}, [&] {
+      if (model_->RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRowsEx)) return;
+      const int hidden = NumHiddenColumns();
+      const int realAfter = DisplToRealRow(row + count);
+      std::vector<int> removedRealRows;
+      for (int i = row; i < row + count; ++i) removedRealRows.push_back(DisplToRealRow(i));
+      for (int i = 0; i < model_->ControlList()->Count(); ++i) {
+        TControlItem* item = model_->ControlList()->GetItem(i);
+        if (item->Row.Index() >= realAfter) item->Row = TRealRow{item->Row.Index() - count};
+      }
+      FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
+      held.Run([this] { SelectCell(Col(), Row()); });
 
-  fw::PairedScope update = UpdateLock();
-  const int keptTop = TopRow();
-  const int keptRow = Row();
-  const int keptFooters = FixedFooters();
-  // Hidden for the duration: the footer row moves up with the other rows, not with the row count.
-  const bool footerShown = FloatingFooterShown(*this);
-  fw::PairedScope footerBack;
-  if (footerShown) {
-    FloatingFooter()->SetVisible(false);
-    footerBack = fw::PairedScope([this] { FloatingFooter()->SetVisible(true); });
-  }
-  {
-    TWithHiddenColumns all(this, hidden);
-    // Before the hidden rows move: persistent flags are dropped by the removed rows' real rows.
-    if (MouseActions()->DisjunctRowSelect()) model_->DropRowFlags(RowBlock(TDisplRow{row}, count));
-    MoveHiddenRowsPastRemoved(model_->HiddenRows(), removedRealRows);
-    model_->KeepRowIndexesOfRemovedRows(RowCount(), RowNumbers(row, count), true);
-    for (int i = 0; i < count; ++i) {
-      if (ShowModified()->Enabled() && row < model_->ModifiedRows()->Count()) model_->ModifiedRows()->Delete(row);
-      if (row < model_->DisabledRows()->Count()) model_->DisabledRows()->Delete(row);
-    }
-    const int rows = RowCount();
-    model_->RotateRowCells(TDisplRow{row}, TDisplRow{row + count}, TDisplRow{rows});
-    for (int i = row; i + count < rows; ++i) SetRowHeights(i, RowHeights(i + count));
-    for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(TDisplRow{i});
-    const int dataRows = dataRowCount_;
-    SetRowCount(rows - count);
-    dataRowCount_ = dataRows - count;
-    if (Row() >= RowCount() && RowCount() > FixedRows()) {
-      held.Run([this] { MoveColRow(Col(), RowCount() - 1, true, false); });
-    }
-  }
-  const int lastNormal = RowCount() - FixedFooters() - 1;
-  if (keptRow < RowCount() - FixedFooters()) {
-    held.Run([&] {
-      MoveColRow(Col(), keptRow, true, false);
-      SetTopRow(keptTop);
+      fw::PairedScope update = UpdateLock();
+      const int keptTop = TopRow();
+      const int keptRow = Row();
+      const int keptFooters = FixedFooters();
+      fw::PairedScope footerBack = FooterHiddenWhileRowsMove(*this);
+      {
+        TWithHiddenColumns all(this, hidden);
+        // Before the hidden rows move: persistent flags are dropped by the removed rows' real rows.
+        if (MouseActions()->DisjunctRowSelect()) model_->DropRowFlags(RowBlock(TDisplRow{row}, count));
+        MoveHiddenRowsPastRemoved(model_->HiddenRows(), removedRealRows);
+        model_->KeepRowIndexesOfRemovedRows(RowCount(), RowNumbers(row, count), true);
+        for (int i = 0; i < count; ++i) {
+          if (ShowModified()->Enabled() && row < model_->ModifiedRows()->Count()) model_->ModifiedRows()->Delete(row);
+          if (row < model_->DisabledRows()->Count()) model_->DisabledRows()->Delete(row);
+        }
+        const int rows = RowCount();
+        model_->RotateRowCells(TDisplRow{row}, TDisplRow{row + count}, TDisplRow{rows});
+        for (int i = row; i + count < rows; ++i) SetRowHeights(i, RowHeights(i + count));
+        for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(TDisplRow{i});
+        const int dataRows = dataRowCount_;
+        SetRowCount(rows - count);
+        dataRowCount_ = dataRows - count;
+        if (Row() >= RowCount() && RowCount() > FixedRows()) {
+          held.Run([this] { MoveColRow(Col(), RowCount() - 1, true, false); });
+        }
+      }
+      const int lastNormal = RowCount() - FixedFooters() - 1;
+      if (keptRow < RowCount() - FixedFooters()) {
+        held.Run([&] {
+          MoveColRow(Col(), keptRow, true, false);
+          SetTopRow(keptTop);
+        });
+      } else if (lastNormal >= FixedRows()) {
+        held.Run([&] { MoveColRow(Col(), lastNormal, true, false); });
+      } else {
+        model_->ParkSelection();
+      }
+      footerBack.Close();
+      SetFixedFooters(keptFooters);
+      update.Close();
+      if (MouseActions()->DisjunctRowSelect()) model_->RebuildSelectedRows();
+
+      const int visible = VisibleRowCount();
+      if (TopRow() >= RowCount() + FixedRows() - visible - 2 && RowCount() - visible - 1 > 0) {
+        held.Run([&] { SetTopRow(RowCount() + FixedRows() - visible - 2); });
+      }
+      if (model_->ControlList()->Count() > 0) UpdateCellControls(false);
     });
-  } else if (lastNormal >= FixedRows()) {
-    held.Run([&] { MoveColRow(Col(), lastNormal, true, false); });
-  } else {
-    model_->ParkSelection();
-  }
-  footerBack.Close();
-  SetFixedFooters(keptFooters);
-  update.Close();
-  if (MouseActions()->DisjunctRowSelect()) model_->RebuildSelectedRows();
-
-  held.Run([&] { CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count}); });
-  const int visible = VisibleRowCount();
-  if (TopRow() >= RowCount() + FixedRows() - visible - 2 && RowCount() - visible - 1 > 0) {
-    held.Run([&] { SetTopRow(RowCount() + FixedRows() - visible - 2); });
-  }
-  if (model_->ControlList()->Count() > 0) UpdateCellControls(false);
+  });
   held.PassOn();
 }
 
 void TVxStringGrid::RemoveRowsShift(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
-  count = std::min(count, RowCount() - row);
+  // As in RemoveRowsEx: the edit ends first, while its cell is still there.
   THeldException held;
-  if (model_->RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRowsShift)) {
-    held.PassOn();
-    return;
-  }
-  // The hidden rows move up past the removed ones by real row: rows hidden before a removed one stay.
-  std::vector<int> removedRealRows;
-  for (int i = row; i < row + count; ++i) removedRealRows.push_back(DisplToRealRow(i));
-  // The removed rows' properties are freed, and the rows left behind at the end emptied, so that no
-  // object is lost or held by two slots.
-  FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
-  fw::PairedScope update = UpdateLock();
-  const int keptRow = Row();
-  const int keptTop = TopRow();
-  const int keptFooters = FixedFooters();
-  // As in RemoveRowsEx: the footer row moves up with the rows.
-  const bool footerShown = FloatingFooterShown(*this);
-  fw::PairedScope footerBack;
-  if (footerShown) {
-    FloatingFooter()->SetVisible(false);
-    footerBack = fw::PairedScope([this] { FloatingFooter()->SetVisible(true); });
-  }
-  {
-    TWithHiddenColumns all(this, NumHiddenColumns());
-    const int rows = RowCount();
-    model_->KeepRowIndexesOfRemovedRows(rows, RowNumbers(row, count), true);
-    model_->RotateRowCells(TDisplRow{row}, TDisplRow{row + count}, TDisplRow{rows});
-    for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(TDisplRow{i});
-    if (MouseActions()->DisjunctRowSelect()) model_->DropRowFlags(RowBlock(TDisplRow{row}, count));
-    const int dataRows = dataRowCount_;
-    SetRowCount(rows - count);
-    dataRowCount_ = dataRows - count;
-  }
-  if (keptRow < RowCount()) {
-    MoveColRow(Col(), keptRow, true, false);
-    SetTopRow(keptTop);
-  } else if (RowCount() > FixedRows()) {
-    MoveColRow(Col(), FixedRows(), true, false);
-    SetTopRow(FixedRows());
-  }
-  footerBack.Close();
-  SetFixedFooters(keptFooters);
-  update.Close();
-  if (MouseActions()->DisjunctRowSelect()) model_->RebuildSelectedRows();
-  MoveHiddenRowsPastRemoved(model_->HiddenRows(), removedRealRows);
-  CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count});
+  held.Run([this] { EndEditForProgram(); });
+  count = std::min(count, RowCount() - row);
+  held.Run([&] {
+    model_->RunRowColumnStep(TDisplRow{row}, TRealCol{0}, [&] {
+      if (model_->RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRowsShift)) return;
+      // The hidden rows move up past the removed ones by real row: rows hidden before a removed one stay.
+      std::vector<int> removedRealRows;
+      for (int i = row; i < row + count; ++i) removedRealRows.push_back(DisplToRealRow(i));
+      // The removed rows' properties are freed, and the rows left behind at the end emptied, so that no
+      // object is lost or held by two slots.
+      FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
+      fw::PairedScope update = UpdateLock();
+      const int keptRow = Row();
+      const int keptTop = TopRow();
+      const int keptFooters = FixedFooters();
+      fw::PairedScope footerBack = FooterHiddenWhileRowsMove(*this);
+      {
+        TWithHiddenColumns all(this, NumHiddenColumns());
+        const int rows = RowCount();
+        model_->KeepRowIndexesOfRemovedRows(rows, RowNumbers(row, count), true);
+        model_->RotateRowCells(TDisplRow{row}, TDisplRow{row + count}, TDisplRow{rows});
+        for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(TDisplRow{i});
+        if (MouseActions()->DisjunctRowSelect()) model_->DropRowFlags(RowBlock(TDisplRow{row}, count));
+        const int dataRows = dataRowCount_;
+        SetRowCount(rows - count);
+        dataRowCount_ = dataRows - count;
+      }
+      if (keptRow < RowCount()) {
+        MoveColRow(Col(), keptRow, true, false);
+        SetTopRow(keptTop);
+      } else if (RowCount() > FixedRows()) {
+        MoveColRow(Col(), FixedRows(), true, false);
+        SetTopRow(FixedRows());
+      }
+      footerBack.Close();
+      SetFixedFooters(keptFooters);
+      update.Close();
+      if (MouseActions()->DisjunctRowSelect()) model_->RebuildSelectedRows();
+      MoveHiddenRowsPastRemoved(model_->HiddenRows(), removedRealRows);
+    });
+  });
+  held.PassOn();
 }
 
 void TVxStringGrid::RemoveSelectedRows() {
   fw::PairedScope update = UpdateLock();
-  if (MouseActions()->DisjunctRowSelect()) {
+  const bool disjunct = MouseActions()->DisjunctRowSelect();
+  // The rows that go, bottom up, so that each is still where it was found when its turn comes.
+  std::vector<int> rows;
+  if (disjunct) {
     const bool persistent = MouseActions()->RowSelectPersistent();
     const int lastNormal = RowCount() - FixedFooters() - 1;
     std::set<int> keys;
@@ -249,14 +257,25 @@ void TVxStringGrid::RemoveSelectedRows() {
       if (GetRowSelect(key)) keys.insert(key);
     }
     for (int row = lastNormal; row >= FixedRows(); --row) {
-      if (keys.count(persistent ? DisplToRealRow(row) : row) != 0) RemoveRows(row, 1);
+      if (keys.count(persistent ? DisplToRealRow(row) : row) != 0) rows.push_back(row);
     }
-    ClearRowSelect();
   } else {
     const fw::TGridRect range = Selection();
-    for (int row = range.Bottom; row >= range.Top; --row) RemoveRows(row, 1);
+    for (int row = range.Bottom; row >= range.Top; --row) rows.push_back(row);
   }
+  THeldException held;
+  if (!rows.empty()) {
+    // The edit ends before the first row goes, as in RemoveRows; the rows go as one step, told once.
+    held.Run([this] { EndEditForProgram(); });
+    held.Run([&] {
+      model_->RunRowColumnStep(TDisplRow{rows.back()}, TRealCol{0}, [&] {
+        for (const int row : rows) RemoveRows(row, 1);
+      });
+    });
+  }
+  if (disjunct) ClearRowSelect();
   update.Close();
+  held.PassOn();
 }
 
 void TGridModel::AppendEmptyRow() {
