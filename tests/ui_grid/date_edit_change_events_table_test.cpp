@@ -20,8 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/graphics/font.h"
 #include "framework/rtl/datetime.h"
+#include "framework/rtl/exceptions.h"
 #include "tests/ui_grid/calendar_day_point.h"
 #include "tests/ui_grid/date_editor_fixture.h"
 #include "ui/grid/edit/grid_date_pickers.h"
@@ -286,6 +288,83 @@ TEST_F(DateEditChangeEventsTable, EachChangeOfTheShownValueIsToldOnceSeeingItAnd
         // text back.
         const char* kept = step.by == StepBy::UserCancel ? k.held : digitHeld ? k.heldWithA1 : k.held;
         EXPECT_EQ(cell, step.by == StepBy::UserChange ? after : kept);
+      }
+    }
+  }
+}
+
+// Enter or Tab whose check keeps the editor open: refusing the value, refusing it with the cell's own text as its
+// correction, or raising; over a 1 typed into the first field, held there by the native control or taken as the
+// caret left the field. Held digits are taken as the key writes the value, and the editor then shows the value the
+// check left in it. The oracle is the native control's value before the key and after it
+// in the editor left open: where they differ, OnEditChange tells it once and OnDateTimeChange tells it once, each
+// seeing it in the editor; where they do not, neither is told (no step between them, such as the digit taken and
+// then put back, is told).
+TEST_F(DateEditChangeEventsTable, AValueTheCheckKeepsInTheOpenEditorIsToldOnceWhereItChanged) {
+  using trelvik::testing::kShiftHeld;
+  enum class Check { Refuses, RefusesWithTheCellsText, Raises };
+  struct CheckCase {
+    Check check;
+    const char* name;
+  };
+  const CheckCase checks[] = {{Check::Refuses, "refusing"},
+                              {Check::RefusesWithTheCellsText, "refusing with the cell's text"},
+                              {Check::Raises, "raising"}};
+  struct KeyCase {
+    WORD key;
+    bool shift;
+    const char* name;
+  };
+  const KeyCase keys[] = {{VK_RETURN, false, "Enter"}, {VK_TAB, false, "Tab"}, {VK_TAB, true, "Shift+Tab"}};
+  // A raise reaches the application's handler, as any handler's does.
+  std::vector<std::string> raised;
+  const auto reporting = App().OnException;
+  App().OnException = [&raised](fw::TObject*, fw::Exception& e) { raised.push_back(e.Message()); };
+  const fw::PairedScope reportingBack([this, reporting] { App().OnException = reporting; });
+  for (const PickerKindCase& k : kPickerKinds) {
+    if (k.kind == edDateTimeEdit) continue;  // its keys leave the editor whatever the check does
+    for (const CheckCase& c : checks) {
+      for (const bool digitHeld : {true, false}) {
+        for (const KeyCase& key : keys) {
+          SCOPED_TRACE(std::string(k.name) + ", a check " + c.name +
+                       (digitHeld ? ", a 1 held: " : ", a 1 typed and its field left: ") + key.name);
+          kind_ = k.kind;
+          grid_->OnCellValidate = nullptr;
+          Open(k.held);
+          ASSERT_TRUE(grid_->Editing());
+          Keys().Type("1");
+          if (!digitHeld) Keys().Press(VK_RIGHT);
+          const std::string cellsText = k.held;
+          grid_->OnCellValidate = [&c, cellsText](fw::TObject*, int, int, std::string& value, bool& valid) {
+            if (c.check == Check::Raises) throw fw::Exception("validate handler");
+            if (c.check == Check::RefusesWithTheCellsText) value = cellsText;
+            valid = false;
+          };
+          ClearHeard();
+          raised.clear();
+          const std::string before = NativeText();
+          if (key.shift) {
+            Keys().Press(key.key, kShiftHeld);
+          } else {
+            Keys().Press(key.key);
+          }
+          Keys().Settle();
+          ASSERT_TRUE(grid_->Editing() && grid_->Col() == kEditCol && grid_->Row() == kEditRow)
+              << "the check did not keep the editor open";
+          EXPECT_EQ(raised.size(), c.check == Check::Raises ? 1u : 0u);
+          const std::string after = NativeText();
+          const size_t expected = after != before ? 1u : 0u;
+          EXPECT_EQ(told_.size(), expected) << before << " -> " << after << ", told" << List(told_);
+          for (const std::string& text : told_) EXPECT_EQ(text, after);
+          EXPECT_EQ(told_, seen_) << "the handler found the editor before the change was in place";
+          EXPECT_EQ(toldValues_.size(), expected) << before << " -> " << after << ", told" << List(toldValues_);
+          for (const std::string& value : toldValues_) EXPECT_EQ(value, after);
+          EXPECT_EQ(toldValues_, seenValues_) << "the handler found the editor before the change was in place";
+          grid_->OnCellValidate = nullptr;
+          Keys().Press(VK_ESCAPE);
+          grid_->HideCellEditor();
+          Keys().Settle();
+        }
       }
     }
   }

@@ -97,19 +97,31 @@ std::string TGridDatePicker::ValueText() const {
 }
 
 bool TGridDatePicker::WriteAndValidate() {
+  // The value changes here in steps (the held digits taken, the check's value put back): its change is told
+  // once, for what the editor shows in the end, and as a text only where the editor stays open showing another
+  // value than before (the check refused or raised), since what it makes of its value as it is left is no change.
+  const std::string shownBefore = ValueText();
+  bool accepted = false;
+  const fw::PairedScope tellOnce([this, &shownBefore, &accepted] {
+    holdingDateTime_ = false;
+    if (!accepted && host_->Editing() && ValueText() != shownBefore) host_->ReportEditorTextLeftOpen(ValueText());
+    host_->ReportDateTimeChange(Checked() ? DateTime() : 0);
+  });
+  holdingDateTime_ = true;
   {
-    // The digits the native control still holds in a field are part of the value written: what the editor makes
-    // of its value as the key leaves it.
+    // The digits the native control still holds in a field are part of the value written.
     const FlagScope quiet = host_->EditorExitRun();
     FinishTypedEntry();
   }
   // An unchanged value leaves the cell's own text as it is, and that text is validated.
   if (!host_->TakeEditorValue(ValueText())) {
+    const FlagScope quiet = host_->EditorExitRun();
     TakeText(host_->ValidatedValue());
     Repaint();
     return false;
   }
   TakeText(host_->CurrentCellText());
+  accepted = true;
   return true;
 }
 

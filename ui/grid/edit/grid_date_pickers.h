@@ -66,6 +66,9 @@ class TGridDatePicker : public TAsgDateTimePicker {
   // Digits typed into a field that the native control still holds are taken into the value (no change of the
   // user's as the editor is left).
   void TakeHeldTyping();
+  // Whether the value is changing in steps that are told as one once done (Enter or Tab writing the value):
+  // the native control's notices of them are not the user's changes.
+  bool HoldsDateTimeChange() const { return holdingDateTime_; }
 
   void Dispatch(fw::TMessage& Message) override;
 
@@ -93,6 +96,7 @@ class TGridDatePicker : public TAsgDateTimePicker {
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
   TEditorHost* host_ = nullptr;
   TPickerFields saved_;
+  bool holdingDateTime_ = false;
 };
 
 class TGridDateTimePicker : public TVxDateTimePicker {

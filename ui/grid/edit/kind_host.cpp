@@ -76,6 +76,7 @@ void TGridEditing::NotifyDateTimeChange(const NMHDR* header) {
   // The grid's date picker has taken the notice: its value, in place now, is its change.
   const auto* picker = dynamic_cast<const TGridDatePicker*>(fw::FindControl(header->hwndFrom));
   if (picker != nullptr && picker->Owner() == &q) {
+    if (picker->HoldsDateTimeChange()) return;
     ReportDateTimeChange(picker->Checked() ? picker->DateTime() : 0);
     return;
   }
