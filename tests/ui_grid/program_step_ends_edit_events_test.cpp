@@ -1,10 +1,11 @@
 // Every step of the program's that ends a user's open edit ends it the one way an edit ends: the cell checked and
 // told when the user changed its text, nothing asked or told when the editor was left with the text the cell held.
-// The edit is opened and typed or pasted into by keys through the message queue, in the plain text editor and in
-// the edit with a button, also where it went on after a Shift+Down the text editor checked its value on and a
-// raising row-change handler kept from moving (Shift stays down over the paste that follows). The step then runs
-// on rows and columns away from the edited cell. The oracle is the cell's text before the edit and the text the user
-// left in the editor.
+// The edit is opened and typed or pasted into by keys through the message queue, in the plain text editor, the edit
+// with a button and the push button (pressed with no ellipsis handler, which leaves its value), also on a cell
+// holding a 16-bit text, and where it went on after a Shift+Down the text editor checked its value on and a raising
+// row-change handler kept from moving (Shift stays down over the paste that follows). The step then runs on rows and
+// columns away from the edited cell. The oracle is the cell's text before the edit and the text the user left in
+// the editor.
 #include <windows.h>
 
 #include <functional>
@@ -91,6 +92,7 @@ enum class EditKeys {
   Opened,           // F2 alone
   PastedAfterStop,  // F2, then Shift+Down (the move stopped) and Insert with Shift still down
   OpenedAfterStop,  // F2, then Shift+Down (the move stopped)
+  Pressed,          // F2, then Space on the push button (no ellipsis handler: the value stays)
 };
 
 struct UserEdit {
@@ -99,19 +101,29 @@ struct UserEdit {
   std::string before;
   EditKeys keys;
   std::string after;  // the text the user leaves in the editor
+  bool wide = false;  // the cell holds `before` as a 16-bit text (its stored form differs from its characters)
 };
 
 const UserEdit kUserEdits[] = {
     {"typed over", {edNormal, edEditBtn}, "x", EditKeys::TypedOver, "ab"},
     {"pasted into an empty cell", {edNormal, edEditBtn}, "", EditKeys::Pasted, "ab"},
-    {"left as it opened", {edNormal, edEditBtn}, "x", EditKeys::Opened, "x"},
-    {"left as it opened on an empty cell", {edNormal, edEditBtn}, "", EditKeys::Opened, ""},
+    {"left as it opened", {edNormal, edEditBtn, edButton}, "x", EditKeys::Opened, "x"},
+    {"left as it opened on an empty cell", {edNormal, edEditBtn, edButton}, "", EditKeys::Opened, ""},
+    {"left as it opened on a 16-bit text", {edEditBtn, edButton}, "new", EditKeys::Opened, "new", true},
+    {"pressed", {edButton}, "x", EditKeys::Pressed, "x"},
+    {"pressed on a 16-bit text", {edButton}, "new", EditKeys::Pressed, "new", true},
     // The text editor checks its value on Shift+Down; the edit goes on where the grid answers with no move.
     {"pasted into an empty cell after a move stopped", {edNormal}, "", EditKeys::PastedAfterStop, "ab"},
     {"left as it opened after a move stopped", {edNormal}, "x", EditKeys::OpenedAfterStop, "x"},
 };
 
-const char* KindName(TEditorType kind) { return kind == edNormal ? "the text editor" : "the edit with a button"; }
+const char* KindName(TEditorType kind) {
+  switch (kind) {
+    case edNormal: return "the text editor";
+    case edEditBtn: return "the edit with a button";
+    default: return "the push button";
+  }
+}
 
 class ProgramStepEndsEditTest : public ShownCellEditorTest {
  protected:
@@ -132,8 +144,9 @@ class ProgramStepEndsEditTest : public ShownCellEditorTest {
 
   static std::string CellName(int col, int row) { return std::to_string(col) + "," + std::to_string(row); }
 
-  // Cells naming their places, the edited cell holding `before` and current, the step's set-up done.
-  void Reset(const EndingStep& step, const std::string& before) {
+  // Cells naming their places, the step's set-up done (a grouping's rows in place), the edited cell holding the
+  // edit's text before it and current.
+  void Reset(const EndingStep& step, const UserEdit& edit) {
     grid_->UnGroup();
     grid_->RemoveAllNodes();
     grid_->SetFilterActive(false);
@@ -146,8 +159,12 @@ class ProgramStepEndsEditTest : public ShownCellEditorTest {
     for (int r = 0; r < 6; ++r) {
       for (int c = 0; c < 5; ++c) grid_->SetCells(c, r, "c" + std::to_string(c) + "r" + std::to_string(r));
     }
-    grid_->SetCells(kEndedEditCol, kEndedEditRow, before);
     step.before(*grid_);
+    if (edit.wide) {
+      grid_->SetCellWideText(kEndedEditCol, kEndedEditRow, std::wstring(edit.before.begin(), edit.before.end()));
+    } else {
+      grid_->SetCells(kEndedEditCol, kEndedEditRow, edit.before);
+    }
     grid_->MoveToCell(kEndedEditCol, kEndedEditRow);
     grid_->SetFocus();
     Keys().Settle();
@@ -175,6 +192,10 @@ class ProgramStepEndsEditTest : public ShownCellEditorTest {
         stopMoves();
         Keys().Press(VK_DOWN, kShiftHeld);
         break;
+      case EditKeys::Pressed:
+        Keys().Press(VK_F2);
+        Keys().Press(VK_SPACE);
+        break;
     }
     grid_->OnRowChanging = nullptr;
     Keys().Settle();
@@ -189,7 +210,7 @@ TEST_F(ProgramStepEndsEditTest, TheCellIsCheckedAndToldExactlyWhenTheUserChanged
       kind_ = kind;
       for (const EndingStep& step : EndingSteps()) {
         SCOPED_TRACE(std::string(KindName(kind)) + ", " + edit.name + ", ended by " + step.name);
-        ASSERT_NO_FATAL_FAILURE(Reset(step, edit.before));
+        ASSERT_NO_FATAL_FAILURE(Reset(step, edit));
         ASSERT_NO_FATAL_FAILURE(Edit(edit));
         ASSERT_TRUE(grid_->Editing());
         ASSERT_EQ(grid_->Row(), kEndedEditRow);
