@@ -25,23 +25,22 @@ class RealKeyboard {
 
   // The key pressed and released with the modifiers held around it; false when its release was not read
   // within five seconds.
-  bool Press(WORD key, unsigned held = kNoKeyHeld) {
-    std::vector<INPUT> keys;
-    Modifiers(keys, held, false);
-    Add(keys, key, false);
-    Add(keys, key, true);
-    Modifiers(keys, held, true);
-    return Send(keys);
-  }
+  bool Press(WORD key, unsigned held = kNoKeyHeld) { return PressHeld({key}, held); }
 
   // The keys pressed one after the other in one burst, as fast as a keyboard sends them: the first is not
   // handled before the last is in the queue.
-  bool Burst(const std::vector<WORD>& pressed) {
+  bool Burst(const std::vector<WORD>& pressed) { return PressHeld(pressed, kNoKeyHeld); }
+
+  // A burst with the modifiers held down around all its keys, as a user keeps Shift down over several keys: no
+  // press or release of a modifier comes between them.
+  bool PressHeld(const std::vector<WORD>& pressed, unsigned held) {
     std::vector<INPUT> keys;
+    Modifiers(keys, held, false);
     for (const WORD key : pressed) {
       Add(keys, key, false);
       Add(keys, key, true);
     }
+    Modifiers(keys, held, true);
     return Send(keys);
   }
 

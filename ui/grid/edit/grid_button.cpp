@@ -1,5 +1,7 @@
 #include "ui/grid/edit/grid_button.h"
 
+#include <string>
+
 #include "framework/controls/custom_control.h"
 #include "framework/controls/messages.h"
 #include "ui/grid/edit/editor_host.h"
@@ -9,7 +11,12 @@ namespace ui {
 TGridButton::TGridButton(fw::TComponent* AOwner) : fw::TButton(AOwner), host_(EditorHostOf(AOwner)) {}
 
 void TGridButton::TakeEllipsisValue() {
-  SetCaption(host_->EllipsClick(Caption()));
+  // Only a value the handler changed is written: the caption is the cell's text as shown (a 16-bit text's
+  // characters, a text without its tags), and writing it back unchanged would change what the cell holds.
+  const std::string shown = Caption();
+  const std::string value = host_->EllipsClick(shown);
+  if (value == shown) return;
+  SetCaption(value);
   host_->SetCurrentCellText(Caption());
 }
 

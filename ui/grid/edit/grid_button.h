@@ -1,7 +1,7 @@
 #pragma once
 // The grid's push-button cell editor (edButton): captioned with the cell's text, a click or Space takes
-// the grid's ellipsis value for the caption and writes it into the current cell. The arrow keys close the
-// button and move on in the grid; Escape closes it and puts the value before the edit back.
+// the grid's ellipsis value for the caption and writes it into the current cell where it changed. The arrow
+// keys close the button and move on in the grid; Escape closes it and puts the value before the edit back.
 #include "framework/controls/button.h"
 
 namespace ui {

@@ -280,10 +280,16 @@ void TVxInplaceEdit::HandleMessage(fw::TMessage& Message) {
       const FlagScope quiet = grid_->EditPart().EditorLoadRunIf(Message.WParam == VK_ESCAPE);
       bool verticalMove = false;
       if (WMKeyDown(Message, verticalMove)) return;
-      fw::TInplaceEdit::WndProc(Message);
-      if (grid_->EditPart().GoOnWithOpenEdit()) {
-        grid_->GetCurrentCellRaw(rawAtFill_);
-        StartFromShownText();
+      {
+        // An edit the key's check left open goes on also where the grid's answer raised (a row-change handler
+        // stopping the move): what is typed or pasted next is checked and told as the edit ends.
+        const fw::PairedScope goOn([this] {
+          if (grid_->EditPart().GoOnWithOpenEdit()) {
+            grid_->GetCurrentCellRaw(rawAtFill_);
+            StartFromShownText();
+          }
+        });
+        fw::TInplaceEdit::WndProc(Message);
       }
       if (verticalMove && grid_->MouseActions()->DisjunctRowSelect()) {
         grid_->ClearRowSelect();
