@@ -167,5 +167,45 @@ TEST_F(RowColumnStepsCellsChangedTest, EveryStepTellsTheCellsWhoseTextDiffersOnc
   }
 }
 
+// Clearing cells tells the cells it emptied, the same way: clearing cells that held nothing is no change, and a row
+// the user appends (Down on the last row), which the grid clears as it puts it in, tells nothing.
+TEST_F(RowColumnStepsCellsChangedTest, ClearingTellsTheCellsItEmptiedOnce) {
+  const std::vector<RowColumnStep> clearing = {
+      {"ClearRows", [](TVxStringGrid& g) { g.ClearRows(3, 2); }},
+      {"ClearCols", [](TVxStringGrid& g) { g.ClearCols(2, 2); }},
+      {"ClearRect", [](TVxStringGrid& g) { g.ClearRect(1, 1, 4, 5); }},
+      {"ClearSelection", [](TVxStringGrid& g) { g.ClearSelection(); },
+       [](TVxStringGrid& g) { g.SetSelection(fw::TGridRect{2, 3, 4, 5}); }},
+      {"ClearAll", [](TVxStringGrid& g) { g.ClearAll(); }},
+      {"Down on the last row appending one",
+       [this](TVxStringGrid& g) {
+         g.Navigation()->SetAppendOnArrowDown(true);
+         g.MoveToCell(1, g.RowCount() - 1);
+         const int rows = g.RowCount();
+         Key(VK_DOWN);
+         EXPECT_EQ(g.RowCount(), rows + 1) << "no row appended";
+       }},
+  };
+  for (const GridState& state : States()) {
+    if (state.editOpen) continue;
+    for (const RowColumnStep& step : clearing) {
+      SCOPED_TRACE(std::string(step.name) + ", " + state.name);
+      auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
+      grid->SetColCount(6);
+      grid->SetRowCount(7);
+      grid->SetFocus();
+      state.fill(*grid);
+      step.before(*grid);
+      std::vector<std::string> told;
+      grid->OnCellsChanged = [&told](fw::TObject*, const fw::TRect& cells) { told.push_back(RectNamed(cells)); };
+      const GridTexts before = AllTexts(grid);
+      step.step(*grid);
+      EXPECT_EQ(told, BoxOfDiffering(before, AllTexts(grid)));
+      grid->OnCellsChanged = nullptr;
+      grid->Free();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -1,4 +1,6 @@
 // TVxStringGrid: clearing cell ranges, rows, columns, the selection and the whole grid, and trimming texts.
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "ui/foundation/flag_scope.h"
@@ -21,6 +23,14 @@ std::string TrimmedText(const std::string& text) {
 
 void TVxStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
   const bool destroying = ComponentState().Contains(fw::csDestroying);
+  // The change is told over the cells that held a text or properties, the ones the clearing changed: clearing
+  // empty cells is no change.
+  std::optional<fw::TRect> cleared;
+  const auto took = [&cleared](int realCol, int row) {
+    cleared = !cleared ? fw::TRect{realCol, row, realCol, row}
+                       : fw::TRect{std::min(cleared->Left, realCol), std::min(cleared->Top, row),
+                                   std::max(cleared->Right, realCol), std::max(cleared->Bottom, row)};
+  };
   for (int row = row1; row <= row2; ++row) {
     for (int col = col1; col <= col2; ++col) {
       const int realCol = IncludeHiddenColumns ? DisplToRealCol(col) : col;
@@ -31,17 +41,19 @@ void TVxStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
           RemoveCellGraphic(realCol, row);
           ReplaceCellProperties(realCol, row, nullptr);
         }
+        took(realCol, row);
       }
       if (destroying) continue;
-      if (!GetRawCellText(realCol, row).empty()) SetCellEx(realCol, row, "");
+      if (!GetRawCellText(realCol, row).empty()) {
+        SetCellEx(realCol, row, "");
+        took(realCol, row);
+      }
       if (realCol != col) RepaintCell(col, row);
     }
   }
   if (col1 == 0 && row1 == 0 && col2 >= ColCount() - 1 && row2 >= RowCount() - 1) SetCellPropsUsed(false);
-  if (destroying || model_->CellsChangedSuppressed()) return;
-  const int first = IncludeHiddenColumns ? DisplToRealCol(col1) : col1;
-  const int last = IncludeHiddenColumns ? DisplToRealCol(col2) : col2;
-  CellsChanged(fw::TRect{first, row1, last, row2});
+  if (destroying || model_->CellsChangedSuppressed() || !cleared) return;
+  CellsChanged(*cleared);
 }
 
 void TVxStringGrid::ClearRows(int row, int count) {
