@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/ui_grid/editor_kind_families.h"
 #include "tests/ui_grid_pickers/picker_editor_fixture.h"
@@ -90,6 +91,46 @@ TEST_F(ClearedTimePickerTest, ACutTimeEmptiesTheCellAndAnEmptyOneLeftSoWritesNot
       EXPECT_EQ(grid_->Cells(col, row), c.expected);
     }
   }
+}
+
+// A time cut to the mask's blanks and taken into the clock by F4 is no leaving of the editor: the mask reports
+// nothing, the clock opens and the edit goes on. A key closing the clock then ends the edit as it would have
+// without it, with nothing reported: Escape gives the cell back, Enter stores the cut time as an empty cell.
+TEST_F(ClearedTimePickerTest, ACutTimeTakenIntoTheClockByF4ReportsNothingAndTheEditGoesOn) {
+  constexpr int col = 1, row = 2;
+  std::vector<std::string> reported;
+  App().OnException = [&](fw::TObject*, fw::Exception& E) { reported.push_back(E.what()); };
+  const struct {
+    const char* name;
+    WORD closing;
+    const char* expected;
+  } cases[] = {{"closed by Escape", VK_ESCAPE, "09:30:00"}, {"closed by Enter", VK_RETURN, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    reported.clear();
+    grid_->SetCells(col, row, "09:30:00");
+    TVxCustomDropDown* editor = Open(edTimePickerDropDown, col, row);
+    ASSERT_NE(editor, nullptr);
+    CutWithKeys();
+    PostMessageA(Focused(), WM_KEYDOWN, VK_F4, 1);
+    PostMessageA(Focused(), WM_KEYUP, VK_F4, static_cast<LPARAM>(0xC0000001u));
+    ProcessMessages();
+    EXPECT_TRUE(reported.empty()) << reported.front();
+    EXPECT_TRUE(editor->DroppedDown());
+    EXPECT_TRUE(grid_->Editing());
+    EXPECT_EQ(grid_->Cells(col, row), "09:30:00");
+
+    Press(c.closing);
+    ProcessMessages();
+    EXPECT_TRUE(reported.empty()) << reported.front();
+    EXPECT_FALSE(editor->DroppedDown());
+    EXPECT_FALSE(grid_->Editing());
+    EXPECT_EQ(grid_->Cells(col, row), c.expected);
+    grid_->SetFocus();
+    grid_->MoveToCell(0, 1);
+    ProcessMessages();
+  }
+  App().OnException = nullptr;
 }
 
 // Every kind's editor left unchanged and closed by a program's row operation (rows shown again, other rows

@@ -295,6 +295,8 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   void CaretAfterDecimal();
   void CaretBeforeDecimal();
   bool GetModifiedFlag() const { return modifiedFlag_; }
+  // The mask's check of a leaving text, left out while the focus only goes into the control's own pop-up.
+  void ValidateEdit() override;
 
   // ---- the list pickers' item colours ----
   // The style's hot and selected item colours into Appearance (nothing without one); style 8 changes
@@ -437,6 +439,8 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   bool buttonDownInSelection_ = false;
   // Set while CM_EXIT draws the frame: the control counts as unfocused then.
   bool focusLeaving_ = false;
+  // Set while the focus goes into the control's own pop-up: the control is not left then.
+  bool focusIntoPopup_ = false;
   fw::TRect editRect_;
   bool dropDownEnabled_ = false;
   bool droppedDown_ = false;

@@ -198,8 +198,18 @@ void TVxCustomDropDown::FocusLost(fw::TMessage& Message) {
       if (DecimalKind() && Text().empty()) SetFloatValue(0);
     });
   }
-  fw::TCustomMaskEdit::Dispatch(Message);
+  {
+    const FlagScope popup(focusIntoPopup_, intoPopup);
+    fw::TCustomMaskEdit::Dispatch(Message);
+  }
   if (!editorEnabled_) Invalidate();
+}
+
+void TVxCustomDropDown::ValidateEdit() {
+  // A text the mask does not take yet is the user's to finish in the pop-up: it is checked when the control
+  // is left, not when its own pop-up takes the focus.
+  if (focusIntoPopup_) return;
+  fw::TCustomMaskEdit::ValidateEdit();
 }
 
 // ---- change notification ----
