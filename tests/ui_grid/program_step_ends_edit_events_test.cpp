@@ -1,11 +1,13 @@
 // Every step of the program's that ends a user's open edit ends it the one way an edit ends: the cell checked and
 // told when the user changed its text, nothing asked or told when the editor was left with the text the cell held.
 // The edit is opened and typed or pasted into by keys through the message queue, in the plain text editor, the edit
-// with a button and the push button (pressed with no ellipsis handler, which leaves its value), also on a cell
-// holding a 16-bit text, and where it went on after a Shift+Down the text editor checked its value on and a raising
+// with a button, the push button (pressed with no ellipsis handler, which leaves its value) and the floating spin
+// (whose reading of an empty cell is 0, told again by an undo with nothing to undo), also on a cell holding a 16-bit
+// text, and where it went on after a Shift+Down the text editor checked its value on and a raising
 // row-change handler kept from moving (Shift stays down over the paste that follows). The step then runs on rows and
-// columns away from the edited cell. The oracle is the cell's text before the edit and the text the user left in
-// the editor.
+// columns away from the edited cell. The oracle is the cell's text before the edit and the value the user left in
+// the editor; an editor left with the cell's value leaves the program the cell's text to read while it is open, as
+// no notice takes back what it showed there.
 #include <windows.h>
 
 #include <functional>
@@ -93,6 +95,7 @@ enum class EditKeys {
   PastedAfterStop,  // F2, then Shift+Down (the move stopped) and Insert with Shift still down
   OpenedAfterStop,  // F2, then Shift+Down (the move stopped)
   Pressed,          // F2, then Space on the push button (no ellipsis handler: the value stays)
+  Undone,           // F2, then Ctrl+Z with nothing typed to undo
 };
 
 struct UserEdit {
@@ -100,7 +103,7 @@ struct UserEdit {
   std::vector<TEditorType> kinds;
   std::string before;
   EditKeys keys;
-  std::string after;  // the text the user leaves in the editor
+  std::string after;  // the value the user leaves in the editor, as the cell holds it
   bool wide = false;  // the cell holds `before` as a 16-bit text (its stored form differs from its characters)
 };
 
@@ -115,12 +118,17 @@ const UserEdit kUserEdits[] = {
     // The text editor checks its value on Shift+Down; the edit goes on where the grid answers with no move.
     {"pasted into an empty cell after a move stopped", {edNormal}, "", EditKeys::PastedAfterStop, "ab"},
     {"left as it opened after a move stopped", {edNormal}, "x", EditKeys::OpenedAfterStop, "x"},
+    // The spin shows an empty cell as 0: the undo's change notice is no value of the user's.
+    {"undone on an empty cell", {edNormal, edFloatSpinEdit}, "", EditKeys::Undone, ""},
+    {"left as it opened on an empty cell", {edFloatSpinEdit}, "", EditKeys::Opened, ""},
+    {"typed over", {edFloatSpinEdit}, "x", EditKeys::TypedOver, "7.00"},
 };
 
 const char* KindName(TEditorType kind) {
   switch (kind) {
     case edNormal: return "the text editor";
     case edEditBtn: return "the edit with a button";
+    case edFloatSpinEdit: return "the floating spin";
     default: return "the push button";
   }
 }
@@ -196,6 +204,10 @@ class ProgramStepEndsEditTest : public ShownCellEditorTest {
         Keys().Press(VK_F2);
         Keys().Press(VK_SPACE);
         break;
+      case EditKeys::Undone:
+        Keys().Press(VK_F2);
+        Keys().Press('Z', trelvik::testing::kCtrlHeld);
+        break;
     }
     grid_->OnRowChanging = nullptr;
     Keys().Settle();
@@ -211,10 +223,12 @@ TEST_F(ProgramStepEndsEditTest, TheCellIsCheckedAndToldExactlyWhenTheUserChanged
       for (const EndingStep& step : EndingSteps()) {
         SCOPED_TRACE(std::string(KindName(kind)) + ", " + edit.name + ", ended by " + step.name);
         ASSERT_NO_FATAL_FAILURE(Reset(step, edit));
+        const std::string found = grid_->GetRawCellText(kEndedEditCol, kEndedEditRow);
         ASSERT_NO_FATAL_FAILURE(Edit(edit));
         ASSERT_TRUE(grid_->Editing());
         ASSERT_EQ(grid_->Row(), kEndedEditRow);
         heard_.clear();
+        const std::string seen = grid_->GetRawCellText(kEndedEditCol, kEndedEditRow);
         step.step(*grid_);
         Keys().Settle();
         EXPECT_FALSE(grid_->Editing());
@@ -225,6 +239,9 @@ TEST_F(ProgramStepEndsEditTest, TheCellIsCheckedAndToldExactlyWhenTheUserChanged
                 ? std::vector<std::string>{}
                 : std::vector<std::string>{"validate " + cell + " " + edit.after, "changed " + cell + " " + edit.after};
         EXPECT_EQ(heard_, told);
+        if (edit.after == edit.before) {
+          EXPECT_EQ(seen, found) << "the cell the program read while the editor was open";
+        }
       }
     }
   }

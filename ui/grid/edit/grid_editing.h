@@ -209,6 +209,9 @@ class TGridEditing final : public TEditorHost {
   // while a refused edit's editor is being refilled), the spin or the edit-button editor; null for the other
   // kinds or an editor not made.
   fw::TWinControl* ChangedEditor(fw::TInplaceEdit* textEditor, std::string& text);
+  // An editor left as it opened (editor_value.cpp): the text it found put back into the current cell where the
+  // typing covered it; that text.
+  std::string PutFoundTextBack();
   // The grid stored the shown editor's text into the cell: a spin's or edit-button editor's, which an edit
   // left unchanged or cancelled takes back when it ends.
   void NoteEditorTextStored(const fw::TWinControl* shown);
@@ -433,12 +436,8 @@ class TGridEditing final : public TEditorHost {
 
  private:
   // ---- The cell selection's steps, Enter's advance and the state --------------------------------------------
-  // defined in: cell_selection.cpp kind_host.cpp editor_value.cpp edit_state.cpp
+  // defined in: cell_selection.cpp kind_host.cpp edit_state.cpp
   TVxStringGrid& q;
-
-  // An editor left as it opened (editor_value.cpp): the text it found put back into the current cell where the
-  // typing covered it; that text.
-  std::string PutFoundTextBack();
 
   // The cell selection's steps: goEditing switched without repainting the whole grid; the footers keeping the
   // target row visible (false when the row cannot become current); the editing decision and the answer for a

@@ -370,7 +370,11 @@ bool TGridInput::StoreEditorChange(fw::TMessage& Message) {
     const bool fromShown = shown != nullptr && shown->HandleAllocated() && control == shown->Handle();
     std::string held;
     q.GetCurrentCellRaw(held);
-    if (fromShown && ready && text != q.GetEditText(q.Col(), q.Row()) && text != held) {
+    // A spin's or edit-button editor's value unchanged since it opened is no value of the user's: back at its
+    // reading of the cell (a spin's 0 for an empty cell, told again by an undo), it leaves the cell its own text.
+    if (fromShown && ready && shown != editor && !q.EditPart().EditorValueChanged()) {
+      q.EditPart().PutFoundTextBack();
+    } else if (fromShown && ready && text != q.GetEditText(q.Col(), q.Row()) && text != held) {
       q.SetEditText(q.Col(), q.Row(), text);
       q.EditPart().NoteEditorTextStored(shown);
     }
