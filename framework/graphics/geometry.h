@@ -2,6 +2,8 @@
 // Points, sizes and rectangles in the framework's field names, convertible to and from Win32's records.
 #include <windows.h>
 
+#include <algorithm>
+
 namespace fw {
 
 struct TPoint {
@@ -36,5 +38,10 @@ struct TRect {
 inline TPoint Point(int x, int y) { return TPoint{x, y}; }
 inline TRect Rect(int left, int top, int right, int bottom) { return TRect{left, top, right, bottom}; }
 inline TRect Bounds(int left, int top, int width, int height) { return TRect{left, top, left + width, top + height}; }
+// The smallest rectangle covering both (the edges taken as they are, inclusive or not alike).
+inline TRect CoveringRect(const TRect& a, const TRect& b) {
+  return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+               std::max(a.Bottom, b.Bottom)};
+}
 
 }  // namespace fw

@@ -43,11 +43,6 @@ bool IsStrayAreaCell(const TBaseGrid& grid, const TCellProperties* props, TRealC
          base.Y + baseProps->CellSpanY < row;
 }
 
-fw::TRect Union(const fw::TRect& a, const fw::TRect& b) {
-  return fw::TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-                   std::max(a.Bottom, b.Bottom)};
-}
-
 }  // namespace
 
 // ---- Merged cells ---------------------------------------------------------------------------------------
@@ -299,7 +294,7 @@ fw::TRect TBaseGrid::CellRectEx(int col, int row) {
   if (AreaCornerRects(TDisplCol{col}, TDisplRow{row}, first, last)) {
     if (first.Width() == 0) first.Right += 1;
     if (last.Width() == 0) last.Left -= 1;
-    return Union(first, last);
+    return fw::CoveringRect(first, last);
   }
   const TCellProperties* props = col >= 0 ? PropsAt(RealColOf(TDisplCol{col}), TDisplRow{row}) : nullptr;
   if (props != nullptr && props->Control != nullptr) return CellRectFromSizes(col, row);
@@ -311,7 +306,7 @@ fw::TPoint TBaseGrid::CellSize(int col, int row) {
   fw::TRect first;
   fw::TRect last;
   if (!AreaCornerRects(TDisplCol{col}, TDisplRow{row}, first, last)) return fw::TPoint{ColWidths(col), RowHeights(row)};
-  const fw::TRect area = Union(first, last);
+  const fw::TRect area = fw::CoveringRect(first, last);
   return fw::TPoint{area.Width(), area.Height()};
 }
 

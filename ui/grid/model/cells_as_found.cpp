@@ -80,8 +80,7 @@ std::optional<fw::TRect> TCellsAsFound::Changed() {
       if (cell.text == before.text && cell.look == before.look) continue;
       const TRecord& named = isNow ? now : found_;
       const int storeCol = named.cols[static_cast<std::size_t>(col - named.reached.Left)];
-      changed = fw::TRect{std::min(changed.Left, storeCol), std::min(changed.Top, row),
-                          std::max(changed.Right, storeCol), std::max(changed.Bottom, row)};
+      changed = fw::CoveringRect(changed, fw::TRect{storeCol, row, storeCol, row});
     }
   }
   if (changed.Right < changed.Left) return std::nullopt;

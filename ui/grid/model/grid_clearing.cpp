@@ -1,5 +1,4 @@
 // TVxStringGrid: clearing cell ranges, rows, columns, the selection and the whole grid, and trimming texts.
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -27,9 +26,8 @@ void TVxStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
   // empty cells is no change.
   std::optional<fw::TRect> cleared;
   const auto took = [&cleared](int realCol, int row) {
-    cleared = !cleared ? fw::TRect{realCol, row, realCol, row}
-                       : fw::TRect{std::min(cleared->Left, realCol), std::min(cleared->Top, row),
-                                   std::max(cleared->Right, realCol), std::max(cleared->Bottom, row)};
+    const fw::TRect cell{realCol, row, realCol, row};
+    cleared = cleared ? fw::CoveringRect(*cleared, cell) : cell;
   };
   for (int row = row1; row <= row2; ++row) {
     for (int col = col1; col <= col2; ++col) {

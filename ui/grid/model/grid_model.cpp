@@ -95,9 +95,7 @@ void TGridModel::RunRowColumnStep(TDisplRow firstRow, TRealCol firstCol, const s
 bool TGridModel::GatheredCellsChanged(const fw::TRect& cells) {
   if (gatheredCellsChanged_ == nullptr) return false;
   std::optional<fw::TRect>& gathered = *gatheredCellsChanged_;
-  gathered = !gathered ? cells
-                       : fw::TRect{std::min(gathered->Left, cells.Left), std::min(gathered->Top, cells.Top),
-                                   std::max(gathered->Right, cells.Right), std::max(gathered->Bottom, cells.Bottom)};
+  gathered = gathered ? fw::CoveringRect(*gathered, cells) : cells;
   return true;
 }
 

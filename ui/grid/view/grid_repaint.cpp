@@ -15,11 +15,6 @@ void InvalidateArea(fw::TWinControl* control, const fw::TRect& area, bool erase)
   InvalidateRect(control->Handle(), &r, erase ? TRUE : FALSE);
 }
 
-fw::TRect CoveringRect(const fw::TRect& a, const fw::TRect& b) {
-  return fw::TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-                   std::max(a.Bottom, b.Bottom)};
-}
-
 }  // namespace
 
 void TVxStringGrid::RepaintCell(int col, int row) {
@@ -54,7 +49,7 @@ void TVxStringGrid::RepaintRect(const fw::TRect& cells) {
     Invalidate();
     return;
   }
-  InvalidateArea(this, CoveringRect(first, last), true);
+  InvalidateArea(this, fw::CoveringRect(first, last), true);
 }
 
 void TVxStringGrid::RepaintActiveCellHeaders(int col1, int row1, int col2, int row2) {
@@ -65,7 +60,7 @@ void TVxStringGrid::RepaintActiveCellHeaders(int col1, int row1, int col2, int r
 }
 
 void TVxStringGrid::InvalidateGridRect(const fw::TGridRect& cells) {
-  InvalidateArea(this, CoveringRect(CellRectEx(cells.Left, cells.Top), CellRectEx(cells.Right, cells.Bottom)), false);
+  InvalidateArea(this, fw::CoveringRect(CellRectEx(cells.Left, cells.Top), CellRectEx(cells.Right, cells.Bottom)), false);
 }
 
 }  // namespace ui
