@@ -60,7 +60,8 @@ void TVxStringGrid::RepaintActiveCellHeaders(int col1, int row1, int col2, int r
 }
 
 void TVxStringGrid::InvalidateGridRect(const fw::TGridRect& cells) {
-  InvalidateArea(this, fw::CoveringRect(CellRectEx(cells.Left, cells.Top), CellRectEx(cells.Right, cells.Bottom)), false);
+  InvalidateArea(this, fw::CoveringRect(CellRectEx(cells.Left, cells.Top), CellRectEx(cells.Right, cells.Bottom)),
+                 false);
 }
 
 }  // namespace ui
