@@ -34,6 +34,9 @@ ProgramRun::ProgramRun(const std::string& name, const std::string& boards)
   boards_ = boards;
 }
 
+ProgramRun::ProgramRun(const std::string& name, const std::string& boards, const ProgramRun& beside)
+    : name_(name), scratch_("e2e_" + name), folder_(beside.folder_), boards_(boards) {}
+
 // A program still running is ended by its ChildProcess before the scratch folder goes.
 ProgramRun::~ProgramRun() {
   boxes_.Stop();

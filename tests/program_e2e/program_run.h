@@ -39,6 +39,8 @@ class ProgramRun {
  public:
   // boards: simulated boards as the simulator's environment text ("1FD1:03E8:serial;...").
   ProgramRun(const std::string& name, const std::string& boards);
+  // A second copy of the program started in the folder of another run, from the files that run put there.
+  ProgramRun(const std::string& name, const std::string& boards, const ProgramRun& beside);
   ~ProgramRun();
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
