@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "controller/app/number_text.h"
+#include "controller/app/segment_window.h"
 #include "framework/rtl/arith.h"
 #include "framework/rtl/floattext.h"
 
@@ -23,10 +24,27 @@ bool CourseValue(double course, std::int32_t& value) {
   return true;
 }
 
+// The panels' windows. The 737 layout's speed window holds the flash character on its first digit and the
+// speed on the three after it.
+constexpr SegmentWindow kWholePanel{1, 24};
+constexpr SegmentWindow kCourseCaptain{1, 3};
+constexpr SegmentWindow kSpeed737{5, 4};
+constexpr SegmentWindow kSpeedFlash = kSpeed737.Head();
+constexpr SegmentWindow kSpeedValue737 = kSpeed737.Tail();
+constexpr SegmentWindow kHeading{9, 3};
+constexpr SegmentWindow kAltitude{12, 5};
+constexpr SegmentWindow kVerticalSpeed737{17, 5};
+constexpr SegmentWindow kCourseFirstOfficer{22, 3};
+constexpr SegmentWindow kSpeed777{1, 3};
+constexpr SegmentWindow kVerticalSpeed777{4, 5};
+
+// Every window text of a pass goes out here, held to its window.
 class Windows {
  public:
   Windows(OutputSink& sink, std::int32_t session) : sink_(sink), session_(session) {}
-  void Text(const std::string& text, std::int32_t digit) { sink_.SevenSegmentSet(session_, text.c_str(), digit); }
+  void Text(const SegmentWindow& window, const std::string& text) {
+    sink_.SevenSegmentSet(session_, FitToWindow(text, window.digits).c_str(), window.first);
+  }
   void Led(std::int32_t led, bool on) { sink_.LedSet(session_, led, on ? 1 : 0); }
 
  private:
@@ -40,92 +58,91 @@ void SpeedFlash(Windows& w, const PanelState& p, std::uint32_t now, SpeedFlashSt
   const double ias = p.mcp_ias;
   const bool over = ias > p.ias_flash_above || ias > p.ias_flash_above2;
   const bool under = !over && ias < p.ias_flash_below;
-  if (!over && !under) return w.Text(" ", 5);
+  if (!over && !under) return w.Text(kSpeedFlash, " ");
   if (now - flash.speed_flash_tick > 250) {
     flash.speed_flash_tick = now;
     if (flash.speed_flash_shown) {
       flash.speed_flash_shown = false;
-      w.Text(over ? "A" : "8", 5);
+      w.Text(kSpeedFlash, over ? "A" : "8");
     } else {
       flash.speed_flash_shown = true;
-      w.Text(" ", 5);
+      w.Text(kSpeedFlash, " ");
     }
   } else if (under) {
-    w.Text(" ", 5);
+    w.Text(kSpeedFlash, " ");
   }
 }
 
 void Speed737(Windows& w, const PanelState& p, const McpWindowFields& f, std::uint32_t now, SpeedFlashState& flash) {
-  if (p.mcp_ias_open != 1) return w.Text("    ", 5);
+  if (p.mcp_ias_open == 0) return w.Text(kSpeed737, "    ");
   SpeedFlash(w, p, now, flash);
   if (p.mcp_mach_mode == 0) {
-    w.Text(int_to_str(f.window_ias, 3, "0"), 6);
+    w.Text(kSpeedValue737, int_to_str(f.window_ias, 3, "0"));
   } else {
-    w.Text("0." + int_to_str(f.window_mach, 2, "0"), 6);
+    w.Text(kSpeedValue737, "0." + int_to_str(f.window_mach, 2, "0"));
   }
 }
 
 void Layout737(Windows& w, const PanelState& p, const McpWindowFields& f, std::uint32_t now, SpeedFlashState& flash) {
-  w.Text(int_to_str(f.window_course_cpt, 3, "0"), 1);
+  w.Text(kCourseCaptain, int_to_str(f.window_course_cpt, 3, "0"));
   Speed737(w, p, f, now, flash);
-  w.Text(int_to_str(f.window_heading, 3, "0"), 9);
-  w.Text(int_to_str(f.window_altitude, 5, " "), 12);
-  w.Text(p.mcp_vs_lamp == 0 ? "     " : int_to_str(f.window_vs, 5, " "), 17);
-  w.Text(int_to_str(f.window_course_fo, 3, "0"), 22);
+  w.Text(kHeading, int_to_str(f.window_heading, 3, "0"));
+  w.Text(kAltitude, int_to_str(f.window_altitude, 5, " "));
+  w.Text(kVerticalSpeed737, p.mcp_vs_lamp == 0 ? "     " : int_to_str(f.window_vs, 5, " "));
+  w.Text(kCourseFirstOfficer, int_to_str(f.window_course_fo, 3, "0"));
 }
 
-// The sign of a vertical speed on its own minus segment, the four digits after it.
-void SignedVerticalSpeed(Windows& w, std::int32_t vs, std::int32_t digit) {
-  const std::int32_t minusLed = 8 * (digit - 1) + 7;
+// The sign of a vertical speed on the minus segment of the window's first digit, the digits after it.
+void SignedVerticalSpeed(Windows& w, std::int32_t vs, const SegmentWindow& window) {
   if (vs < 0) {
-    w.Led(minusLed, true);
+    w.Led(window.MinusSegmentLed(), true);
   } else {
-    w.Text(" ", digit);
-    w.Led(minusLed, false);
+    w.Text(window.Head(), " ");
+    w.Led(window.MinusSegmentLed(), false);
   }
-  w.Text(int_to_str(Magnitude(vs), 4, "0"), digit + 1);
+  w.Text(window.Tail(), int_to_str(Magnitude(vs), 4, "0"));
 }
 
 void Layout330A(Windows& w, const PanelState& p, const McpWindowFields& f, std::uint32_t now,
                 SpeedFlashState& flash) {
-  w.Text(p.mcp_course_cpt == 0.0 ? "360" : int_to_str(f.window_course_cpt, 3, "0"), 1);
+  w.Text(kCourseCaptain, p.mcp_course_cpt == 0.0 ? "360" : int_to_str(f.window_course_cpt, 3, "0"));
   Speed737(w, p, f, now, flash);
-  w.Text(int_to_str(f.window_heading, 3, "0"), 9);
-  w.Text(int_to_str(f.window_altitude, 5, " "), 12);
+  w.Text(kHeading, int_to_str(f.window_heading, 3, "0"));
+  w.Text(kAltitude, int_to_str(f.window_altitude, 5, " "));
   if (p.mcp_vs_lamp == 0) {
-    w.Text("     ", 17);
-  } else if (p.mcp_vs_fpa_mode == 1) {
-    w.Text(FlightPathAngleText(p.mcp_fpa), 17);
+    w.Text(kVerticalSpeed737, "     ");
+  } else if (p.mcp_vs_fpa_mode != 0) {
+    w.Text(kVerticalSpeed737, FlightPathAngleText(p.mcp_fpa));
   } else {
-    SignedVerticalSpeed(w, f.window_vs, 17);
+    SignedVerticalSpeed(w, f.window_vs, kVerticalSpeed737);
   }
-  w.Text(int_to_str(f.window_heading, 3, "0"), 9);
-  w.Text(int_to_str(f.window_altitude, 5, " "), 12);
-  w.Text(p.mcp_course_fo == 0.0 ? "360" : int_to_str(f.window_course_fo, 3, "0"), 22);
+  w.Text(kHeading, int_to_str(f.window_heading, 3, "0"));
+  w.Text(kAltitude, int_to_str(f.window_altitude, 5, " "));
+  w.Text(kCourseFirstOfficer, p.mcp_course_fo == 0.0 ? "360" : int_to_str(f.window_course_fo, 3, "0"));
 }
 
 void Layout777(Windows& w, const PanelState& p, const McpWindowFields& f, bool vdk, bool threeDigitMach) {
-  if (p.mcp_ias_open != 1) {
-    w.Text("   ", 1);
+  if (p.mcp_ias_open == 0) {
+    w.Text(kSpeed777, "   ");
   } else if (p.mcp_mach_mode == 0) {
-    w.Text(int_to_str(f.window_ias, 3, "0"), 1);
+    w.Text(kSpeed777, int_to_str(f.window_ias, 3, "0"));
     w.Led(24, false);
   } else if (vdk || threeDigitMach) {
-    w.Text(int_to_str(f.window_mach, 3, "0"), 1);
+    w.Text(kSpeed777, int_to_str(f.window_mach, 3, "0"));
     w.Led(24, true);
   } else {
-    w.Text("0." + int_to_str(f.window_mach, 2, "0"), 1);
+    w.Text(kSpeed777, "0." + int_to_str(f.window_mach, 2, "0"));
     w.Led(24, false);
   }
   if (p.mcp_vs_lamp == 0) {
-    w.Text("     ", 4);
-  } else if (p.mcp_vs_fpa_mode == 1) {
-    w.Text(FlightPathAngleText(vdk ? f.window_fpa : p.mcp_fpa), 4);
+    w.Text(kVerticalSpeed777, "     ");
+  } else if (p.mcp_vs_fpa_mode != 0) {
+    w.Text(kVerticalSpeed777, FlightPathAngleText(vdk ? f.window_fpa : p.mcp_fpa));
   } else {
-    SignedVerticalSpeed(w, f.window_vs, 4);
+    SignedVerticalSpeed(w, f.window_vs, kVerticalSpeed777);
   }
-  w.Text(int_to_str(f.window_heading, 3, "0"), 9);
-  w.Text(int_to_str(f.window_altitude, 5, " "), 12);
+  w.Text(kHeading, int_to_str(f.window_heading, 3, "0"));
+  w.Text(kAltitude, int_to_str(f.window_altitude, 5, " "));
 }
 
 }  // namespace
@@ -153,7 +170,7 @@ bool WriteMcpWindows(const std::string& model, std::int32_t session, const Panel
   }
   Windows windows(sink, session);
   if (panel.aircraft_power == 0) {
-    windows.Text(std::string(24, ' '), 1);
+    windows.Text(kWholePanel, std::string(24, ' '));
   } else if (layout737) {
     Layout737(windows, panel, fields, conditions.now, flash);
   } else if (layout777) {

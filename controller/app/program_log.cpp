@@ -21,10 +21,16 @@ struct ProgramLog::File {
 ProgramLog::ProgramLog() = default;
 ProgramLog::~ProgramLog() = default;
 
+// The log is emptied only where no other copy of the program writes it: a handle that shares no writing is
+// refused while another handle writes the file. Every copy then writes through a handle that may only append,
+// so each line lands whole at the end of the file, wherever another copy's lines ended it.
 void ProgramLog::Open(const std::string& fileName) {
   file_.reset();
-  HANDLE handle = CreateFileA(fileName.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE sole = CreateFileA(fileName.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (sole != INVALID_HANDLE_VALUE) CloseHandle(sole);
+  HANDLE handle = CreateFileA(fileName.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     throw fw::EFCreateError(fw::Format("Cannot create file \"%s\". %s", fileName, fw::SysErrorMessage(error)));

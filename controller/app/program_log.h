@@ -1,4 +1,5 @@
-// The program's own log, VavOzorovoduz.log in its folder: emptied at start, open for the whole run.
+// The program's own log, VavOzorovoduz.log in its folder: emptied at start unless another copy of the program
+// writes it, open for the whole run, every line appended whole at the end.
 // Each line is the local date ("dd/MM/yyyy"), a blank and the time ("hh:mm:ss") unless the clock reads
 // 00:00:00, then " : " and the text, then CR LF. Used on the GUI thread only.
 #pragma once
@@ -17,8 +18,8 @@ class ProgramLog {
   ProgramLog(const ProgramLog&) = delete;
   ProgramLog& operator=(const ProgramLog&) = delete;
 
-  // Creates the file or empties it and keeps it open; raises the run time's file-creation error when it
-  // cannot.
+  // Creates the file, or empties it when no other copy writes it, and keeps it open for appending; raises the
+  // run time's file-creation error when it cannot.
   void Open(const std::string& fileName);
   void Close();
   bool IsOpen() const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/services/screenmetrics.h"
+
 namespace trelvik {
 
 fw::TPoint NormalWindowPlace(HWND window) {
@@ -27,17 +29,29 @@ fw::TPoint NormalWindowPlace(HWND window) {
   return place;
 }
 
+namespace {
+
+// The start of a span of `length` moved as little as it must to lie within [low, high), and no longer than that.
+int SpanWithin(int start, int& length, int low, int high) {
+  length = std::max(0, std::min(length, high - low));
+  return std::max(low, std::min(start, high - length));
+}
+
+}  // namespace
+
+fw::TRect OnNearestWorkArea(const fw::TRect& bounds) {
+  const RECT work = fw::NearestMonitorToRect(RECT{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom}).WorkArea;
+  int width = bounds.Width();
+  int height = bounds.Height();
+  const int left = SpanWithin(bounds.Left, width, work.left, work.right);
+  const int top = SpanWithin(bounds.Top, height, work.top, work.bottom);
+  return fw::TRect{left, top, left + width, top + height};
+}
+
 fw::TRect HeightWithinWorkArea(HWND window, int height) {
   RECT now{};
   GetWindowRect(window, &now);
-  fw::TRect bounds{now.left, now.top, now.right, now.top + height};
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  if (!GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return bounds;
-  const RECT& work = monitor.rcWork;
-  const int fitting = std::min<int>(height, work.bottom - work.top);
-  const int top = std::max<int>(std::min<int>(now.top, work.bottom - fitting), work.top);
-  return fw::TRect{now.left, top, now.right, top + fitting};
+  return OnNearestWorkArea(fw::TRect{now.left, now.top, now.right, now.top + height});
 }
 
 }  // namespace trelvik

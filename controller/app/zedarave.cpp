@@ -14,6 +14,7 @@
 #include "controller/app/guarded_writes.h"
 #include "controller/app/shown_focus.h"
 #include "controller/app/start_report.h"
+#include "controller/app/window_place.h"
 #include "components/input/dx_joystick.h"
 #include "components/input/jstick.h"
 #include "components/input/mswheel.h"
@@ -208,8 +209,8 @@ void TZedArave::ApplySettings() {
   const ProgramSettings& s = settings_;
   hide_on_startup->SetChecked(s.hide_on_startup);
   if (s.hide_on_startup) SetWindowState(fw::wsMinimized);
-  SetLeft(s.left);
-  SetTop(s.top);
+  // A place saved on a monitor since unplugged, or written by hand, is brought onto the nearest screen.
+  SetBoundsRect(OnNearestWorkArea(fw::Bounds(s.left, s.top, Width(), Height())));
   p_3digit_mach->SetChecked(s.use_3_digit_mach);
   aircraft_type->SetItemIndex(s.aircraft_type);
   family_enabled_mcp = family_enabled_sys = family_enabled_cdu = false;

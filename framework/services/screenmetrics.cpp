@@ -6,11 +6,11 @@ namespace {
 
 SIZE SystemScreenSize() { return SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
-MonitorArea SystemNearestMonitor(POINT screenPoint) {
+// The monitor's areas; when the system names none, the primary screen's bounds and the system's work area.
+MonitorArea SystemMonitorArea(HMONITOR monitor) {
   MonitorArea area;
   MONITORINFO info{};
   info.cbSize = sizeof(info);
-  HMONITOR monitor = MonitorFromPoint(screenPoint, MONITOR_DEFAULTTONEAREST);
   if (monitor != nullptr && GetMonitorInfoA(monitor, &info)) {
     area.Handle = monitor;
     area.Bounds = info.rcMonitor;
@@ -23,9 +23,18 @@ MonitorArea SystemNearestMonitor(POINT screenPoint) {
   return area;
 }
 
+MonitorArea SystemNearestMonitor(POINT screenPoint) {
+  return SystemMonitorArea(MonitorFromPoint(screenPoint, MONITOR_DEFAULTTONEAREST));
+}
+
+MonitorArea SystemNearestMonitorToRect(RECT screenRect) {
+  return SystemMonitorArea(MonitorFromRect(&screenRect, MONITOR_DEFAULTTONEAREST));
+}
+
 }  // namespace
 
 constinit Service<SIZE()> ScreenSize{&SystemScreenSize};
 constinit Service<MonitorArea(POINT)> NearestMonitor{&SystemNearestMonitor};
+constinit Service<MonitorArea(RECT)> NearestMonitorToRect{&SystemNearestMonitorToRect};
 
 }  // namespace fw

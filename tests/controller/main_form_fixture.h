@@ -76,6 +76,12 @@ class MainFormTest : public ::testing::Test {
     app_->ProcessMessages();
     return form;
   }
+  // A window's rectangle on the screen.
+  static RECT WindowRect(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r;
+  }
   // Frees the form, running its shut-down (none when making it failed).
   void FreeForm(TZedArave* form) {
     if (form != nullptr) form->Free();

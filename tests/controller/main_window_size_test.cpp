@@ -10,11 +10,6 @@ namespace {
 
 class MainWindowSizeTest : public MainFormTest {
  protected:
-  static RECT WindowRect(HWND window) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    return r;
-  }
   // Presses the mouse at the screen point as the system does (the window under it is asked where the point
   // lies, and hears a press in its frame or in its client area accordingly), drags it by (dx, dy) and lets
   // go, running the message loop until the release has been handled or two seconds have passed.

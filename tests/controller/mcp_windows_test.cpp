@@ -2,6 +2,7 @@
 // flight-path-angle text, the speed flash, no power and the family lamp test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "controller/app/mcp_windows.h"
@@ -105,7 +106,7 @@ TEST(McpWindows, The777LayoutShowsMachByModelAndTheVerticalSpeedFromDigit4) {
   } cases[] = {
       {"3327", false, {{"780", 1}, {"0800", 5}, {"005", 9}, {"  500", 12}}, {{24, 1}, {31, 1}}},
       {"3403", true, {{"780", 1}, {"0800", 5}, {"005", 9}, {"  500", 12}}, {{24, 1}, {31, 1}}},
-      {"3403", false, {{"0.780", 1}, {"0800", 5}, {"005", 9}, {"  500", 12}}, {{24, 0}, {31, 1}}},
+      {"3403", false, {{"0.78", 1}, {"0800", 5}, {"005", 9}, {"  500", 12}}, {{24, 0}, {31, 1}}},
   };
   for (const Case& c : cases) {
     WindowConditions conditions;
@@ -130,6 +131,95 @@ TEST(McpWindows, The777LayoutShowsMachByModelAndTheVerticalSpeedFromDigit4) {
   p.mcp_ias_open = 0;
   p.mcp_vs_lamp = 0;
   EXPECT_EQ(Write("3327", p, f).texts, (Texts{{"   ", 1}, {"     ", 4}, {"005", 9}, {"  500", 12}}));
+}
+
+// How many digits a text takes on the board: every character but a point right after a character, which
+// lights on that character's digit.
+int DigitsTaken(const std::string& text) {
+  int digits = 0;
+  for (std::size_t i = 0; i < text.size(); i += i + 1 < text.size() && text[i + 1] == '.' ? 2 : 1) ++digits;
+  return digits;
+}
+
+// Values no window can hold, in every mode of every layout: each text stays within the window its first digit
+// belongs to, so no write reaches a neighbour's digits or the lamp columns after digit 24.
+TEST(McpWindows, EveryTextStaysInsideItsOwnWindow) {
+  struct Window {
+    int first, last;
+  };
+  const std::vector<Window> layout737 = {{1, 3}, {5, 8}, {9, 11}, {12, 16}, {17, 21}, {22, 24}};
+  const std::vector<Window> layout777 = {{1, 3}, {4, 8}, {9, 11}, {12, 16}};
+  const struct {
+    const char* model;
+    const std::vector<Window>& windows;
+  } models[] = {{"330F", layout737}, {"3311", layout737}, {"3404", layout737}, {"3310", layout737},
+                {"330A", layout737}, {"3403", layout777}, {"3327", layout777}};
+  McpWindowFields wide;
+  wide.window_course_cpt = 1000;
+  wide.window_course_fo = -10000;
+  wide.window_ias = 99999;
+  wide.window_heading = 1000;
+  wide.window_altitude = 123456;
+  wide.window_vs = -12000;
+  wide.window_fpa = -123.45;
+  for (const auto& m : models) {
+    for (const std::int32_t mach : {800, 9950, -5}) {
+      for (const std::uint8_t machMode : {0, 1}) {
+        for (const std::uint8_t fpaMode : {0, 2}) {
+          for (const bool threeDigit : {false, true}) {
+            PanelState p = Panel737();
+            p.mcp_mach_mode = machMode;
+            p.mcp_vs_fpa_mode = fpaMode;
+            p.mcp_fpa = 1234.5;
+            McpWindowFields f = wide;
+            f.window_mach = mach;
+            WindowConditions conditions;
+            conditions.three_digit_mach = threeDigit;
+            for (const auto& [text, first] : Write(m.model, p, f, conditions).texts) {
+              const auto window = std::find_if(m.windows.begin(), m.windows.end(),
+                                               [&](const Window& w) { return w.first <= first && first <= w.last; });
+              ASSERT_NE(window, m.windows.end()) << m.model << " wrote at digit " << first;
+              EXPECT_LE(first + DigitsTaken(text) - 1, window->last)
+                  << m.model << " \"" << text << "\" at " << first << ", Mach " << mach << ", mode " << int{machMode}
+                  << ", FPA " << int{fpaMode} << ", three digits " << threeDigit;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// What a window shows of a value it cannot hold whole: its leading digits, a point lit with its digit.
+TEST(McpWindows, AValueTooWideShowsItsLeadingDigits) {
+  PanelState p = Panel737();
+  p.mcp_mach_mode = 1;
+  McpWindowFields f = Fields();
+  f.window_mach = 800;  // Mach 0.80 from the 777, in thousandths
+  f.window_course_cpt = 1000;
+  f.window_course_fo = 1000;
+  EXPECT_EQ(Write("3403", p, f).texts.front(), (std::pair<std::string, int>{"0.80", 1}));
+  EXPECT_EQ(Write("330F", p, f).texts,
+            (Texts{{"100", 1}, {" ", 5}, {"0.80", 6}, {"005", 9}, {"  500", 12}, {" -800", 17}, {"100", 22}}));
+  f.window_mach = 9950;  // a 737 speed of 99.5 kt, taken for a Mach number
+  EXPECT_EQ(Write("3327", p, f).texts.front(), (std::pair<std::string, int>{"995", 1}));
+  EXPECT_EQ(Write("3403", p, f).texts.front(), (std::pair<std::string, int>{"0.99", 1}));
+}
+
+// The selector byte is a flag: any value but 0 selects the flight-path angle, as it lights the FPA lamp.
+TEST(McpWindows, AnyNonZeroSelectorByteShowsTheFlightPathAngle) {
+  PanelState p = Panel737();
+  p.mcp_fpa = -1.5;
+  McpWindowFields f = Fields();
+  f.window_fpa = -1.5;
+  for (const std::uint8_t selector : {1, 2, 255}) {
+    p.mcp_vs_fpa_mode = selector;
+    for (const char* model : {"3403", "3327"}) {
+      EXPECT_EQ(Write(model, p, f).texts[1], (std::pair<std::string, int>{"  -1.5", 4}))
+          << model << " " << int{selector};
+    }
+    EXPECT_EQ(Write("330A", p, f).texts[5], (std::pair<std::string, int>{"  -1.5", 17})) << int{selector};
+  }
 }
 
 TEST(McpWindows, NoPowerBlanksEveryDigitAndTheFamilyTestOnlyFlashes) {

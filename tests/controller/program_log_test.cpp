@@ -1,5 +1,5 @@
-// The program log: emptied at start, exact lines for a fixed clock, the "Log" tick, and writes that
-// never raise.
+// The program log: emptied at start unless another copy writes it, exact lines for a fixed clock, the "Log"
+// tick, writes that never raise, and two copies' lines each whole at the end.
 #include <gtest/gtest.h>
 
 #include "controller/app/program_log.h"
@@ -67,6 +67,28 @@ TEST_F(ProgramLogTest, AFileThatCannotBeOpenedRaisesAndWritesNeverDo) {
   log.force_log("kept");
   log.Close();
   EXPECT_EQ(folder.Read(kProgramLogName), "07/03/2014 18:42:05 : kept\r\n");
+}
+
+// Two logs on one file, as two copies of the program in one folder: the second empties nothing while the first
+// writes, their lines follow each other whole, and once both are closed the next start empties the file again.
+TEST_F(ProgramLogTest, ASecondLogOnTheFileTheFirstWritesAppendsAndEmptiesNothing) {
+  ScratchFolder folder("log_shared");
+  const std::string file = folder.File(kProgramLogName);
+  ProgramLog first, second;
+  first.Open(file);
+  first.force_log("first, a long line that the second's shorter one must not overwrite");
+  second.Open(file);
+  second.force_log("second");
+  first.force_log("first again");
+  EXPECT_EQ(folder.Read(kProgramLogName),
+            "07/03/2014 18:42:05 : first, a long line that the second's shorter one must not overwrite\r\n"
+            "07/03/2014 18:42:05 : second\r\n"
+            "07/03/2014 18:42:05 : first again\r\n");
+  first.Close();
+  second.Close();
+  first.Open(file);
+  EXPECT_EQ(folder.Read(kProgramLogName), "");
+  first.Close();
 }
 
 }  // namespace

@@ -1,38 +1,54 @@
-// The 737 add-on's data area as the end-to-end tests feed it through the SimConnect.dll stand-in, byte by
-// byte.
+// The add-ons' data areas as the end-to-end tests feed them through the SimConnect.dll stand-in, byte by byte.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/run/flight.h"
 
 namespace e2e {
 
-class Area737 {
+// One client-data area of the add-on, all zero to begin with.
+class AddonArea {
  public:
-  Area737() : bytes_(668, 0) {}
-  Area737& Powered(bool on) {
-    for (std::size_t bus = 101; bus <= 104; ++bus) bytes_[bus] = on ? 0 : 1;  // powered while any bus reads 0
-    return *this;
+  AddonArea(std::string name, std::size_t size) : name_(std::move(name)), bytes_(size, 0) {}
+  std::string Request() const { return trelvikrun::ClientDataRequest(name_, bytes_); }
+
+ protected:
+  template <class Value>
+  void Put(std::size_t at, Value value) {
+    std::memcpy(bytes_.data() + at, &value, sizeof value);
   }
-  Area737& Word(std::size_t at, std::uint16_t value) { return Put(at, value); }
-  Area737& Speed(float knots) { return Put(260, knots); }
-  Area737& Flag(std::size_t at, bool on) {
-    bytes_[at] = on ? 1 : 0;
-    return *this;
-  }
-  std::string Request() const { return trelvikrun::ClientDataRequest("ORVA_QTX_Data", bytes_); }
+  void Byte(std::size_t at, std::uint8_t value) { bytes_[at] = value; }
 
  private:
-  template <class Value>
-  Area737& Put(std::size_t at, Value value) {
-    std::memcpy(bytes_.data() + at, &value, sizeof value);
+  std::string name_;
+  std::vector<std::uint8_t> bytes_;
+};
+
+// The 737's area.
+class Area737 : public AddonArea {
+ public:
+  Area737() : AddonArea("ORVA_QTX_Data", 668) {}
+  Area737& Powered(bool on) {
+    for (std::size_t bus = 101; bus <= 104; ++bus) Byte(bus, on ? 0 : 1);  // powered while any bus reads 0
     return *this;
   }
-  std::vector<std::uint8_t> bytes_;
+  Area737& Word(std::size_t at, std::uint16_t value) {
+    Put(at, value);
+    return *this;
+  }
+  Area737& Speed(float knots) {
+    Put(260, knots);
+    return *this;
+  }
+  Area737& Flag(std::size_t at, bool on) {
+    Byte(at, on ? 1 : 0);
+    return *this;
+  }
 };
 
 }  // namespace e2e

@@ -1,5 +1,5 @@
-// The main window of the real program as the screen holds it: grown for program mode, it stays inside the work
-// area of its monitor.
+// The main window of the real program as the screen holds it: opened from a saved place no monitor shows, it
+// stands on the nearest work area; grown for program mode, it stays inside the work area of its monitor.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -82,6 +82,31 @@ TEST(ProgramMainWindow, ProgramModeKeepsTheGrownWindowInsideTheWorkArea) {
   inside(758);
   EXPECT_TRUE(run.MessageBoxes().empty());
   EXPECT_TRUE(run.Close(30000));
+}
+
+// CONFIG.INI's LEFT and TOP off every screen (as after a monitor was unplugged, or by hand): the window opens on
+// the work area, moved only as far as it must.
+TEST(ProgramMainWindow, APlaceOffEveryScreenOpensOnTheWorkArea) {
+  const struct {
+    const char* name;
+    int left, top;
+  } cases[] = {{"off_screen_below_right", 5000, 5000}, {"off_screen_left", -3000, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    e2e::ProgramRun run(c.name, "");
+    run.WriteFile("CONFIG.INI",
+                  "[SETTINGS]\r\nLEFT=" + std::to_string(c.left) + "\r\nTOP=" + std::to_string(c.top) + "\r\n");
+    ASSERT_TRUE(run.Start());
+    const HWND main = run.WaitForMainWindow(30000);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(e2e::WaitUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
+    const RECT work = WorkArea(main);
+    const RECT shown = WindowRect(main);
+    const LONG width = shown.right - shown.left, height = shown.bottom - shown.top;
+    EXPECT_EQ(shown.left, c.left < work.left ? work.left : work.right - width) << DescribeRect(shown);
+    EXPECT_EQ(shown.top, c.top == 100 ? 100 : work.bottom - height) << DescribeRect(shown);
+    EXPECT_TRUE(run.Close(30000));
+  }
 }
 
 }  // namespace

@@ -58,12 +58,6 @@ Panel Climbing330A() {
           "045" " " " " "160" "090" " 5000" "-" "0800" "270"};
 }
 
-std::string Digits(const HidSimMirrorBoard& board) {
-  std::string text;
-  for (int digit = 1; digit <= 24; ++digit) text += simchannel::DigitText(simchannel::DigitSegments(board, digit));
-  return text;
-}
-
 // How the board differs from the panel; empty when it shows exactly the panel.
 std::string Differences(const HidSimMirrorBoard& board, const Panel& panel) {
   std::string differences;
@@ -71,7 +65,7 @@ std::string Differences(const HidSimMirrorBoard& board, const Panel& panel) {
     const bool lit = simchannel::LedLit(board, led);
     if (lit != (panel.lamps.count(led) != 0)) differences += " LED " + std::to_string(led) + (lit ? " lit" : " dark");
   }
-  if (Digits(board) != panel.digits) differences += " windows \"" + Digits(board) + "\"";
+  if (e2e::WindowDigits(board) != panel.digits) differences += " windows \"" + e2e::WindowDigits(board) + "\"";
   return differences;
 }
 
@@ -169,6 +163,27 @@ TEST_F(PanelOutputs, The737DataAreaLightsExactlyItsLampsAndWindowsWritesOnlyChan
     EXPECT_EQ(e2e::NotDarkAndReleased(board), "") << board.serial;
 }
 
+// Courses of 1000 and more, which no three-digit window holds: each course window shows the leading three digits
+// and the lamps after digit 24 (193 to 208) keep what the LED pass gives them, pass after pass.
+TEST_F(PanelOutputs, ACourseOfFourDigitsStaysInItsWindowAndLeavesTheLampsAlone) {
+  ASSERT_TRUE(run_.Simulator(Climbing().Word(256, 1000).Word(258, 10000).Request()));
+  Panel f = Climbing330F(), a = Climbing330A();
+  for (Panel* panel : {&f, &a}) {
+    panel->digits.replace(0, 3, "100");
+    panel->digits.replace(21, 3, "100");
+  }
+  ASSERT_EQ(WaitForPanels(f, a).size(), 2u);
+  // A second of passes (the LED pass every 200 ms, the windows every 250 ms): the panels never show anything else.
+  for (int look = 0; look < 10; ++look) {
+    Sleep(100);
+    const std::vector<HidSimMirrorBoard> now = boards().Boards();
+    ASSERT_EQ(now.size(), 2u);
+    EXPECT_EQ(Differences(now[k330F], f), "") << look;
+    EXPECT_EQ(Differences(now[k330A], a), "") << look;
+  }
+  EXPECT_TRUE(run_.Close(30000));
+}
+
 TEST_F(PanelOutputs, APanelButtonAndAKnobDetentReachTheAddOnAndTheKnobStepsItsWindowAtOnce) {
   ASSERT_TRUE(run_.Simulator(Climbing().Request()));
   ASSERT_EQ(WaitForPanels(Climbing330F(), Climbing330A()).size(), 2u);
@@ -189,16 +204,16 @@ TEST_F(PanelOutputs, APanelButtonAndAKnobDetentReachTheAddOnAndTheKnobStepsItsWi
   ASSERT_TRUE(boards().Press(k330F, 38, false));
   EXPECT_TRUE(e2e::WaitUntil([&] {
     const auto now = boards().Boards();
-    return now.size() == 2 && Digits(now[k330F]).substr(8, 3) == "091";
-  }, 10000)) << Digits(boards().Boards()[k330F]);
+    return now.size() == 2 && e2e::WindowDigits(now[k330F]).substr(8, 3) == "091";
+  }, 10000)) << e2e::WindowDigits(boards().Boards()[k330F]);
   EXPECT_TRUE(e2e::WaitUntil([&] { return run_.Events().size() >= before + 2; }, 10000));
   events = run_.Events();
   const std::vector<e2e::AddonEvent> turn = {{70022, 0x80000000}, {70022, 0x00080000}};
   EXPECT_EQ(std::vector<e2e::AddonEvent>(events.begin() + static_cast<long>(before), events.end()), turn);
   EXPECT_TRUE(e2e::WaitUntil([&] {
     const auto now = boards().Boards();
-    return now.size() == 2 && Digits(now[k330F]).substr(8, 3) == "090";
-  }, 10000)) << Digits(boards().Boards()[k330F]);
+    return now.size() == 2 && e2e::WindowDigits(now[k330F]).substr(8, 3) == "090";
+  }, 10000)) << e2e::WindowDigits(boards().Boards()[k330F]);
   EXPECT_TRUE(run_.Close(30000));
 }
 

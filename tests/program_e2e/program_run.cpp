@@ -34,6 +34,9 @@ ProgramRun::ProgramRun(const std::string& name, const std::string& boards)
   boards_ = boards;
 }
 
+ProgramRun::ProgramRun(const std::string& name, const std::string& boards, const ProgramRun& beside)
+    : name_(name), scratch_("e2e_" + name), folder_(beside.folder_), boards_(boards) {}
+
 // A program still running is ended by its ChildProcess before the scratch folder goes.
 ProgramRun::~ProgramRun() {
   boxes_.Stop();
@@ -234,19 +237,25 @@ bool ListsHold(const ListLines& lists, const std::string& line) {
   return false;
 }
 
-std::string StartFlyingAfterRescan(ProgramRun& run, const std::string& boardsLine) {
-  run.WriteFile("CONFIG.INI", trelvikrun::ProgramSettings(false));
+std::string StartFlyingAfterRescan(ProgramRun& run, const std::string& boardsLine, bool b777) {
+  run.WriteFile("CONFIG.INI", trelvikrun::ProgramSettings(b777));
   run.AddSimConnectStandIn();
   if (!run.ControlBoards().Ready()) return "the simulated boards are not ready";
   if (!run.Start()) return "the program did not start";
   if (run.WaitForMainWindow(30000) == nullptr) return "no main window";
   const ListLines lists = run.WaitForListLine(boardsLine, 60000);
   if (!ListsHold(lists, boardsLine)) return "no \"" + boardsLine + "\" line: " + DescribeLists(lists);
-  if (!run.StartFlight("ORVA 737", 30000)) return "the flight did not start";
+  if (!run.StartFlight(b777 ? "ORVA 777" : "ORVA 737", 30000)) return "the flight did not start";
   if (!WaitUntil([&] { return run.StatusText() == "Switches Rescanned"; }, 30000)) {
     return "no rescan after the discovery; the status line reads \"" + run.StatusText() + "\"";
   }
   return "";
+}
+
+std::string WindowDigits(const HidSimMirrorBoard& board, int digits) {
+  std::string text;
+  for (int digit = 1; digit <= digits; ++digit) text += simchannel::DigitText(simchannel::DigitSegments(board, digit));
+  return text;
 }
 
 std::string DescribeLists(const ListLines& lists) {

@@ -39,6 +39,8 @@ class ProgramRun {
  public:
   // boards: simulated boards as the simulator's environment text ("1FD1:03E8:serial;...").
   ProgramRun(const std::string& name, const std::string& boards);
+  // A second copy of the program started in the folder of another run, from the files that run put there.
+  ProgramRun(const std::string& name, const std::string& boards, const ProgramRun& beside);
   ~ProgramRun();
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
@@ -110,10 +112,12 @@ using ListLines = std::vector<std::vector<std::string>>;
 bool ListsHold(const ListLines& lists, const std::string& line);
 
 // Where a run that watches the panels begins: the program started with the template's settings (pass intervals
-// 200 and 250 ms) and the SimConnect stand-in, its boards listed ("1 Device Connected", ...), a 737 flight
-// started, and the rescan that follows the discovery (it pauses the outputs) done. Empty when it got there,
-// otherwise the step that failed.
-std::string StartFlyingAfterRescan(ProgramRun& run, const std::string& boardsLine);
+// 200 and 250 ms, the aircraft asked for) and the SimConnect stand-in, its boards listed ("1 Device Connected",
+// ...), a flight of that aircraft started, and the rescan that follows the discovery (it pauses the outputs) done.
+// Empty when it got there, otherwise the step that failed.
+std::string StartFlyingAfterRescan(ProgramRun& run, const std::string& boardsLine, bool b777 = false);
+// The first digits of a mode-control board as they show: each digit's character, a lit point after it.
+std::string WindowDigits(const HidSimMirrorBoard& board, int digits = 24);
 // What keeps the board from being dark and released by the program (its LED matrix off or nothing lit, no
 // device file open, its switches no longer reported); empty when nothing does.
 std::string NotDarkAndReleased(const HidSimMirrorBoard& board);

@@ -44,6 +44,21 @@ class RealKeyboard {
     return Send(keys);
   }
 
+  // The key pressed and held: its press (and the character it makes) read and handled, its release left for
+  // LetGo.
+  void Hold(WORD key) {
+    std::vector<INPUT> keys;
+    Add(keys, key, false);
+    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+    Settle();
+  }
+  // The held key let go; false when its release was not read within five seconds.
+  bool LetGo(WORD key) {
+    std::vector<INPUT> keys;
+    Add(keys, key, true);
+    return Send(keys);
+  }
+
   // Each character as the key (with Shift when the layout asks for it) that types it.
   void Type(const std::string& text) {
     for (const char c : text) {

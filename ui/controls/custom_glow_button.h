@@ -236,6 +236,8 @@ class TVxCustomGlowButton : public fw::TCustomControl,
   bool mouseInside_ = false;
   bool downAtLoad_ = false;
   bool pressPending_ = false;
+  // Space or Enter went down on the focused button and has not come up: the face shows pressed meanwhile.
+  bool keyHeld_ = false;
   bool overDropDown_ = false;
   bool checkedLinked_ = false;
   bool groupIndexLinked_ = false;
@@ -275,7 +277,8 @@ class TVxCustomGlowButton : public fw::TCustomControl,
   void ShowDown(bool value);
   // Down as a click takes it: shown, then the group's other members let up when it went down.
   void TakeDown(bool value);
-  // The face at rest: checked, down in a group, or up.
+  // The face when no mouse press shows its own: pressed while a key holds the button, else checked, down in a
+  // group, or up.
   std::uint8_t RestingState() const;
   // A press of the mouse that may click begins: a check button shows the Down its click would leave.
   void BeginPress();

@@ -250,8 +250,10 @@ void TVxCustomGlowButton::KeyDown(WORD& Key, fw::TShiftState Shift) {
   // A mouse press under way keeps its face until its own end.
   if (pressPending_) return;
   if (Key == VK_RETURN || Key == VK_SPACE) {
+    // The key's click (its character) comes while it is still held: the face stays pressed until its release.
+    keyHeld_ = true;
     pressedGlow_ = true;
-    buttonState_ = gbsPressed;
+    buttonState_ = RestingState();
     Repaint();
   } else if (Key == VK_F4) {
     DoDropDown();
@@ -260,6 +262,7 @@ void TVxCustomGlowButton::KeyDown(WORD& Key, fw::TShiftState Shift) {
 
 void TVxCustomGlowButton::KeyUp(WORD& Key, fw::TShiftState Shift) {
   fw::TCustomControl::KeyUp(Key, Shift);
+  keyHeld_ = false;
   if (pressPending_) return;
   pressedGlow_ = false;
   buttonState_ = RestingState();
