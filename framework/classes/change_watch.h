@@ -1,8 +1,9 @@
-// ChangeWatch: the one place a control decides whether to report a change of its value. Every way of changing
-// the value (a user's click or key, a message from outside, the program's setter where it reports) runs inside
-// Run; the outermost run reads the value before and after and reports once when they differ, after the new
-// state is in place. Runs nested inside it (a setter called by a user's toggle, a notification the platform
-// sends while a key is handled) report nothing themselves: no change, no report; one change, one report.
+// ChangeWatch: a control's change event raised around every way of changing its value (a user's click or key, a
+// message from outside, the program's setter where it reports), each run inside Run: the outermost run hears the
+// value before and reports once when the value after differs from it (THeardValue, heard_value.h, the one
+// comparison), after the new state is in place. Runs nested inside it (a setter called by a user's toggle, a
+// notification the platform sends while a key is handled) report nothing themselves: no change, no report; one
+// change, one report.
 //
 //   watch_.Run([&] { Toggle(); }, [this] { Click(); });
 // GUI thread only.
@@ -11,6 +12,7 @@
 #include <functional>
 #include <utility>
 
+#include "framework/classes/heard_value.h"
 #include "framework/classes/paired_scope.h"
 
 namespace fw {
@@ -28,12 +30,14 @@ class ChangeWatch {
       operation();
       return;
     }
-    const Value before = read_();
+    before_.Heard(read_());
     {
       const ValueScope<int> outer(depth_, 1);
       operation();
     }
-    if (!(read_() == before)) report();
+    const bool changed = before_.Changed(read_());
+    before_.Forget();
+    if (changed) report();
   }
 
   // True while a run is under way: a change made now is reported by it.
@@ -41,6 +45,8 @@ class ChangeWatch {
 
  private:
   std::function<Value()> read_;
+  // The value the outermost run found, while it runs.
+  THeardValue<Value> before_;
   int depth_ = 0;
 };
 

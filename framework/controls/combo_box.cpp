@@ -139,11 +139,11 @@ TCustomComboBox::ShownChoice TCustomComboBox::CurrentChoice() {
 }
 
 void TCustomComboBox::AsUserInput(UINT msg, const std::function<void()>& handle) {
-  if (!MayChangeComboChoice(msg) || choiceBeforeInput_ || !HandleAllocated()) {
+  if (!MayChangeComboChoice(msg) || choiceBeforeInput_.Known() || !HandleAllocated()) {
     handle();
     return;
   }
-  const ValueScope<std::optional<ShownChoice>> input(choiceBeforeInput_, CurrentChoice());
+  const ValueScope<THeardValue<ShownChoice>> input(choiceBeforeInput_, THeardValue(CurrentChoice()));
   handle();
 }
 
@@ -151,8 +151,10 @@ void TCustomComboBox::AsUserInput(UINT msg, const std::function<void()>& handle)
 // same text too (a paste of the item's own text), before it tells anyone of the edit: during a user's input
 // that left the text as it found it, the item stays chosen, as every handler of the notifications then sees.
 bool TCustomComboBox::DropsTheItemOfTheSameText(HWND ChildWindow, const TMessage& Message) {
-  if (Message.Msg != LB_SETCURSEL || ChildWindow != listHook_.window || PickOnly() || !choiceBeforeInput_) return false;
-  const ShownChoice& found = *choiceBeforeInput_;
+  if (Message.Msg != LB_SETCURSEL || ChildWindow != listHook_.window || PickOnly() || !choiceBeforeInput_.Known()) {
+    return false;
+  }
+  const ShownChoice& found = choiceBeforeInput_.Last();
   if (static_cast<int>(Message.WParam) == found.index || found.index < 0 || found.index >= Items()->Count()) {
     return false;
   }
@@ -160,10 +162,7 @@ bool TCustomComboBox::DropsTheItemOfTheSameText(HWND ChildWindow, const TMessage
 }
 
 bool TCustomComboBox::ChoiceMoved(const ShownChoice& now) {
-  if (!choiceBeforeInput_) return true;
-  if (now == *choiceBeforeInput_) return false;
-  *choiceBeforeInput_ = now;
-  return true;
+  return !choiceBeforeInput_.Known() || choiceBeforeInput_.Changed(now);
 }
 
 void TCustomComboBox::WndProc(TMessage& Message) {

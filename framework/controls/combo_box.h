@@ -12,9 +12,9 @@
 // the user's key, character, wheel or click leaves the item and the text as that input found them (or as
 // they were last reported) is no change and fires nothing.
 #include <functional>
-#include <optional>
 #include <string>
 
+#include "framework/classes/heard_value.h"
 #include "framework/controls/list_control.h"
 #include "framework/controls/owner_draw.h"
 #include "framework/graphics/canvas.h"
@@ -89,7 +89,8 @@ class TCustomComboBox : public TCustomListControl {
   // True for the window's own deselection of the item chosen (LB_SETCURSEL to its list) while a user's input
   // leaves the text as it found it: the item stays chosen.
   bool DropsTheItemOfTheSameText(HWND ChildWindow, const TMessage& Message);
-  std::optional<ShownChoice> choiceBeforeInput_;
+  // Unknown outside a user's input.
+  THeardValue<ShownChoice> choiceBeforeInput_;
   struct ChildHook {
     HWND window = nullptr;
     WNDPROC original = nullptr;

@@ -292,17 +292,14 @@ void TDateTimePicker::HandleNotify(TMessage& Message) {
   switch (header->code) {
     case DTN_DATETIMECHANGE: {
       const auto* change = reinterpret_cast<const NMDATETIMECHANGE*>(Message.LParam);
-      const bool wasChecked = checked_;
-      const TDateTime was = dateTime_;
-      if (change->dwFlags == GDT_NONE) {
-        checked_ = false;
-      } else {
-        checked_ = true;
-        dateTime_ = FromSystemTime(change->st);
-      }
       // The control also reports keys, Enter and Esc among them, and focus changes that left every field as it
       // was: only a change of the value or of the box reaches OnChange.
-      if (checked_ != wasChecked || dateTime_ != was) Change();
+      valueWatch_.Run(
+          [&] {
+            checked_ = change->dwFlags != GDT_NONE;
+            if (checked_) dateTime_ = FromSystemTime(change->st);
+          },
+          [this] { Change(); });
       break;
     }
     case DTN_DROPDOWN:

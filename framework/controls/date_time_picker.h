@@ -11,7 +11,9 @@
 // its OnChange), as leaving the field would, so that it cannot land on the program's value later.
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "framework/classes/change_watch.h"
 #include "framework/controls/win_control.h"
 #include "framework/rtl/datetime.h"
 
@@ -117,6 +119,8 @@ class TDateTimePicker : public TWinControl {
   int keyField_ = -1;
   bool mousePressing_ = false;  // a mouse button's press is being handled (the focus it gives is the mouse's)
   std::string fieldDigits_;
+  // The user's change of the value or of the box runs inside it: one OnChange when either differs after.
+  ChangeWatch<std::pair<bool, TDateTime>> valueWatch_{[this] { return std::pair{checked_, dateTime_}; }};
 };
 
 }  // namespace fw

@@ -233,32 +233,28 @@ bool MayChangeEditText(UINT message) {
 }  // namespace
 
 void TCustomEdit::WndProc(TMessage& Message) {
-  if (Message.Msg == WM_SETTEXT && !ownWrite_ && !textBeforeInput_ && HandleAllocated() &&
+  if (Message.Msg == WM_SETTEXT && !ownWrite_ && !textBeforeInput_.Known() && HandleAllocated() &&
       !WindowReportsAssignedText()) {
     // Told as the setter's change, unless the window told it after all.
     bool moved = false;
     {
-      const ValueScope<std::optional<std::wstring>> input(textBeforeInput_, WindowTextWide());
+      const ValueScope<THeardValue<std::wstring>> input(textBeforeInput_, THeardValue(WindowTextWide()));
       TWinControl::WndProc(Message);
       moved = HandleAllocated() && TextMovedSinceReported();
     }
     if (moved) Perform(CM_TEXTCHANGED);
     return;
   }
-  if (!MayChangeEditText(Message.Msg) || textBeforeInput_ || !HandleAllocated()) {
+  if (!MayChangeEditText(Message.Msg) || textBeforeInput_.Known() || !HandleAllocated()) {
     TWinControl::WndProc(Message);
     return;
   }
-  const ValueScope<std::optional<std::wstring>> input(textBeforeInput_, WindowTextWide());
+  const ValueScope<THeardValue<std::wstring>> input(textBeforeInput_, THeardValue(WindowTextWide()));
   TWinControl::WndProc(Message);
 }
 
 bool TCustomEdit::TextMovedSinceReported() {
-  if (!textBeforeInput_) return true;
-  std::wstring text = WindowTextWide();
-  if (text == *textBeforeInput_) return false;
-  *textBeforeInput_ = std::move(text);
-  return true;
+  return !textBeforeInput_.Known() || textBeforeInput_.Changed(WindowTextWide());
 }
 
 void TCustomEdit::Dispatch(TMessage& Message) {

@@ -2,9 +2,9 @@
 // TEdit: a one-line Win32 EDIT control. Text, selection, limits and case live in the object until the
 // window exists and are read back from it while it does. OnChange fires for every change of the text,
 // by the user or by the program, with or without a window.
-#include <optional>
 #include <string>
 
+#include "framework/classes/heard_value.h"
 #include "framework/controls/win_control.h"
 
 namespace fw {
@@ -100,7 +100,8 @@ class TCustomEdit : public TWinControl {
   // While a message that may change the text is handled (a key, a character, the clipboard, undo, text set
   // from outside): the text it found, then the text last reported. A change notification that finds the
   // same text reports nothing, and one change is reported once however many notifications the window sends.
-  std::optional<std::wstring> textBeforeInput_;
+  // Unknown outside such a message.
+  THeardValue<std::wstring> textBeforeInput_;
   // True while the control writes its own window's text (the setter, StoreWideText).
   bool ownWrite_ = false;
   // Whether the window's text differs from the text last reported (true outside such a message).

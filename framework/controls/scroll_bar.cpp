@@ -43,12 +43,14 @@ void TScrollBar::SetKind(TScrollBarKind value) {
 void TScrollBar::SetParams(int APosition, int AMin, int AMax) {
   AMax = std::max(AMax, AMin);
   APosition = std::clamp(APosition, AMin, AMax);
-  const bool moved = APosition != position_;
-  min_ = AMin;
-  max_ = AMax;
-  position_ = APosition;
-  Apply();
-  if (moved) Change();
+  positionWatch_.Run(
+      [&] {
+        min_ = AMin;
+        max_ = AMax;
+        position_ = APosition;
+        Apply();
+      },
+      [this] { Change(); });
 }
 
 void TScrollBar::SetPageSize(int value) {

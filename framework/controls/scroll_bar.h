@@ -4,6 +4,7 @@
 // from another window), without OnScroll.
 #include <functional>
 
+#include "framework/classes/change_watch.h"
 #include "framework/controls/std_types.h"
 #include "framework/controls/win_control.h"
 
@@ -53,6 +54,8 @@ class TScrollBar : public TWinControl {
   int smallChange_ = 1;
   int largeChange_ = 1;
   int pageSize_ = 0;
+  // Every way the position moves runs inside it: one report (Change) when the position differs after.
+  ChangeWatch<int> positionWatch_{[this] { return position_; }};
 };
 
 }  // namespace fw

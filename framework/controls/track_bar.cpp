@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace fw {
 
@@ -36,28 +35,34 @@ void TTrackBar::Apply() {
 
 void TTrackBar::SetMin(int value) {
   if (value > max_ || value == min_) return;
-  min_ = value;
-  const int before = position_;
-  position_ = std::max(position_, min_);
-  Apply();
-  if (position_ != before) Changed();
+  SetRange(value, max_);
 }
 
 void TTrackBar::SetMax(int value) {
   if (value < min_ || value == max_) return;
-  max_ = value;
-  const int before = position_;
-  position_ = std::min(position_, max_);
-  Apply();
-  if (position_ != before) Changed();
+  SetRange(min_, value);
+}
+
+void TTrackBar::SetRange(int min, int max) {
+  positionWatch_.Run(
+      [&] {
+        min_ = min;
+        max_ = max;
+        position_ = std::clamp(position_, min_, max_);
+        Apply();
+      },
+      [this] { Changed(); });
 }
 
 void TTrackBar::SetPosition(int value) {
   value = std::clamp(value, min_, max_);
   if (value == position_) return;
-  position_ = value;
-  if (HandleAllocated()) SendMessageA(Handle(), TBM_SETPOS, TRUE, position_);
-  Changed();
+  positionWatch_.Run(
+      [&] {
+        position_ = value;
+        if (HandleAllocated()) SendMessageA(Handle(), TBM_SETPOS, TRUE, position_);
+      },
+      [this] { Changed(); });
 }
 
 void TTrackBar::SetFrequency(int value) {
@@ -90,8 +95,8 @@ void TTrackBar::Changed() {
 void TTrackBar::Dispatch(TMessage& Message) {
   if (Message.Msg == CN_HSCROLL || Message.Msg == CN_VSCROLL) {
     // The user moved the thumb: the window holds the new position.
-    const int now = static_cast<int>(SendMessageA(Handle(), TBM_GETPOS, 0, 0));
-    if (now != std::exchange(position_, now)) Changed();
+    positionWatch_.Run([this] { position_ = static_cast<int>(SendMessageA(Handle(), TBM_GETPOS, 0, 0)); },
+                       [this] { Changed(); });
     Message.Result = 0;
     return;
   }

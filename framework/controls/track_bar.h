@@ -2,6 +2,7 @@
 // TTrackBar: the comctl32 track bar. Position stays within Min..Max; a minimum above the maximum or a
 // maximum below the minimum is ignored. OnChange fires whenever Position changes, whether the user moved
 // the thumb (mouse, keys) or the program set it (SetPosition, or TBM_SETPOS from another window).
+#include "framework/classes/change_watch.h"
 #include "framework/controls/win_control.h"
 
 namespace fw {
@@ -40,6 +41,8 @@ class TTrackBar : public TWinControl {
 
  private:
   void Apply();
+  // The range taken (min not above max), the position moved into it.
+  void SetRange(int min, int max);
 
   int min_ = 0;
   int max_ = 10;
@@ -48,6 +51,8 @@ class TTrackBar : public TWinControl {
   int pageSize_ = 2;
   int lineSize_ = 1;
   TTrackBarOrientation orientation_ = trHorizontal;
+  // Every way the position moves runs inside it: one report (Changed) when the position differs after.
+  ChangeWatch<int> positionWatch_{[this] { return position_; }};
 };
 
 }  // namespace fw

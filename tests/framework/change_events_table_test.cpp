@@ -8,6 +8,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -490,6 +491,8 @@ TEST_F(ChangeEventsTableTest, ATrackBarReportsEachMoveOfItsPositionOnce) {
   const auto from = [&](int position, bool enabled) {
     return [=, this, &seen] {
       bar->SetEnabled(true);
+      bar->SetMax(10);
+      bar->SetMin(0);
       bar->SetPosition(position);
       bar->SetEnabled(enabled);
       if (enabled) FocusOn(bar);
@@ -510,6 +513,11 @@ TEST_F(ChangeEventsTableTest, ATrackBarReportsEachMoveOfItsPositionOnce) {
     rows.push_back({"Home", from(start, true), press(VK_HOME), moved(start, 0)});
     rows.push_back({"End", from(start, true), press(VK_END), moved(start, 10)});
     rows.push_back({"Right, disabled", from(start, false), press(VK_RIGHT), {}});
+    // A range set by the program that leaves the position outside moves it to the range's end.
+    rows.push_back(
+        {"Min set past the position", from(start, true), [=] { bar->SetMin(7); }, moved(start, std::max(start, 7))});
+    rows.push_back(
+        {"Max set below the position", from(start, true), [=] { bar->SetMax(3); }, moved(start, std::min(start, 3))});
     for (const int target : {start, 3, 42}) {
       rows.push_back({"Position set by the program", from(start, true), [=] { bar->SetPosition(target); },
                       moved(start, target)});

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/controls/check_box.h"
@@ -752,6 +753,18 @@ TEST_F(ChangeEventsTest, TheTabPagerReportsAChangeOnlyWhenAnotherPageIsShown) {
     EXPECT_EQ(pager->ActivePageIndex(), c.after);
     EXPECT_EQ(seen, c.after != c.before ? std::vector<int>{c.after} : std::vector<int>{});
   }
+
+  // A handler of OnChanging that shows the page itself: the page shows once, and its change is told once.
+  allow = true;
+  pager->SetActivePage(pager->Pages(0));
+  seen.clear();
+  bool shownByHandler = false;
+  pager->OnChanging = [&](fw::TObject*, int, int to, bool&) {
+    if (!std::exchange(shownByHandler, true)) pager->SetActivePage(pager->Pages(to));
+  };
+  pager->SetActivePage(pager->Pages(2));
+  EXPECT_EQ(pager->ActivePageIndex(), 2);
+  EXPECT_EQ(seen, std::vector<int>{2});
 }
 
 // ---- group box whose caption checks all ----

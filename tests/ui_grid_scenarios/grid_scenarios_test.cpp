@@ -217,7 +217,7 @@ TEST(GridScenarioTables, EveryEditorKindOfTheGridIsDrawnWithItsKeysOutcomes) {
       continue;
     }
     SCOPED_TRACE(EditorKind(kind).storedName);
-    EXPECT_EQ(ScenarioEditorAt(EditorKindOf(kind)).kind, kind);
+    EXPECT_EQ(ScenarioKindAt(EditorKindOf(kind)), kind);
     if (testing::FamilyOf(kind) != KindFamily::NoEditor) {
       EXPECT_NE(EditorKeyOutcome(kind, 0, false), '?');
     }

@@ -24,7 +24,7 @@ bool LevelPairWanted(int undone, int kept) {
   return undone != kept && !(nodes(undone) && nodes(kept));
 }
 
-std::string EditorName(int kind) { return EditorKind(ScenarioEditorAt(kind).kind).storedName; }
+std::string EditorName(int kind) { return EditorKind(ScenarioKindAt(kind)).storedName; }
 
 std::string OpenedName(int kind, int in) { return "editor " + EditorName(kind) + " opened by " + kWayInNames[in]; }
 std::string LeftName(int kind, int out) { return "editor " + EditorName(kind) + " left by " + kWayOutNames[out]; }
@@ -40,7 +40,7 @@ std::string LevelName(int undone, int kept) {
 std::vector<int> EditedKinds() {
   std::vector<int> kinds;
   for (int kind = 0; kind < EditorKindCount(); ++kind) {
-    if (ScenarioEditorAt(kind).kind != edNone) kinds.push_back(kind);
+    if (ScenarioKindAt(kind) != edNone) kinds.push_back(kind);
   }
   return kinds;
 }

@@ -5,9 +5,10 @@
 
 #include <cstdio>
 
+#include "framework/controls/date_time_picker.h"
 #include "framework/controls/win_control.h"
-#include "tests/ui_grid/editor_kind_families.h"
 #include "tests/ui_grid_scenarios/chained_check.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
@@ -18,6 +19,9 @@ namespace ui::scenarios {
 namespace {
 
 std::string QuotedTold(const std::string& text) { return "\"" + text + "\""; }
+
+// A kind as its row names it.
+std::string KindName(TEditorType kind) { return EditorKind(kind).storedName; }
 
 std::string ListedTold(const std::vector<std::string>& texts) {
   std::string list;
@@ -53,25 +57,12 @@ void EditChangeChecks::Install(TVxStringGrid* grid) {
 }
 
 bool EditChangeChecks::Tells(TEditorType kind, Input input) {
-  using testing::KindFamily;
-  // The edits with a unit button tell their unit's change, not their text's.
-  if (testing::EditedAs(EditorKind(kind), {edUnitEditBtn})) return false;
-  switch (testing::FamilyOf(kind)) {
-    case KindFamily::Text:
-    case KindFamily::Spin:
-    case KindFamily::EditableCombo:
-    case KindFamily::ListCombo:
-    case KindFamily::EditWithButton:
-    case KindFamily::DatePicker:
-    case KindFamily::DropDown:
-    case KindFamily::ColourDropDown:
-      return true;
-    case KindFamily::UnicodeCombo:
-    case KindFamily::UnicodeListCombo:
-      return input == Input::Wheel;
-    default:
-      return false;
+  switch (EditorKind(kind).told) {
+    case TChangesTold::Value: return true;
+    case TChangesTold::WheelSteps: return input == Input::Wheel;
+    case TChangesTold::None: return false;
   }
+  return false;
 }
 
 EditChangeChecks::Shown EditChangeChecks::Read() const {
@@ -89,12 +80,11 @@ EditChangeChecks::Shown EditChangeChecks::Read() const {
     shown.cellText = grid_->GetRawCellText(base.X, base.Y);
   }
   if (!Tells(shown.kind, Input::Wheel)) return shown;
-  fw::TWinControl* control = testing::FamilyOf(shown.kind) == testing::KindFamily::Text
-                                 ? static_cast<fw::TWinControl*>(edit.TextEditor())
-                                 : edit.Kinds().Of(shown.kind).Control();
+  fw::TWinControl* control = EditorKind(shown.kind).textEditor ? static_cast<fw::TWinControl*>(edit.TextEditor())
+                                                               : edit.Kinds().Of(shown.kind).Control();
   if (control == nullptr || !control->HandleAllocated()) return shown;
   shown.window = control->Handle();
-  if (testing::FamilyOf(shown.kind) == testing::KindFamily::DatePicker) {
+  if (dynamic_cast<fw::TDateTimePicker*>(control) != nullptr) {
     shown.text = DatePickerShown(control->Handle());
   } else {
     shown.text = ShownWindowText(control->Handle());
@@ -138,8 +128,8 @@ void EditChangeChecks::EndInput(const std::string& what) {
   }
   if (!Tells(before_.kind, input_) || input_ == Input::Escape) {
     if (!told_.empty()) {
-      Note(what + (input_ == Input::Escape ? ", which puts the cell's value back," : "") +
-           " in the editor of kind " + std::to_string(before_.kind) + " told " + events);
+      Note(what + (input_ == Input::Escape ? ", which puts the cell's value back," : "") + " in the editor " +
+           KindName(before_.kind) + " told " + events);
     }
     return;
   }
@@ -147,8 +137,8 @@ void EditChangeChecks::EndInput(const std::string& what) {
     // The input left the edit (and may have opened another): what the editor made of its value as it was left,
     // and the filling of the next, are no changes of the user's.
     if (!told_.empty()) {
-      Note(what + " left the editor of kind " + std::to_string(before_.kind) + " showing " +
-           QuotedTold(before_.text.value_or("?")) + " and told " + events);
+      Note(what + " left the editor " + KindName(before_.kind) + " showing " + QuotedTold(before_.text.value_or("?")) +
+           " and told " + events);
     }
     return;
   }
@@ -162,7 +152,7 @@ void EditChangeChecks::EndInput(const std::string& what) {
   const bool refilled = changed && told_.empty() && after.textTold && before_.text != before_.cellText &&
                         after.cellText == before_.cellText && after.text == after.cellText;
   if (!refilled && told_.size() != (changed ? 1u : 0u)) {
-    Note(what + " in the editor of kind " + std::to_string(before_.kind) +
+    Note(what + " in the editor " + KindName(before_.kind) +
          (changed ? " changed its text from " + QuotedTold(*before_.text) + " to " + QuotedTold(*after.text)
                   : " left its text " + QuotedTold(*after.text)) +
          " and told " + events);

@@ -289,7 +289,7 @@ class Run {
     grid_->SetOptions(options);
     grid_->OnGetEditorType = [this](fw::TObject*, int col, int, TEditorType& kind) {
       if (col >= 0 && col < static_cast<int>(columnEditors_.size()))
-        kind = ScenarioEditorAt(columnEditors_[static_cast<size_t>(col)]).kind;
+        kind = ScenarioKindAt(columnEditors_[static_cast<size_t>(col)]);
     };
     columnEditors_ = s_.editors;
     columnEditors_.push_back(0);  // the key column
@@ -960,7 +960,7 @@ class Run {
     if (action.c % 2 == 1 || action.c == 2 || action.c == 6) {
       // The kind the cycle opens: the one the program gives the column, else the column's.
       const int kindIndex = kindGivenAfterCheck_ ? kindGivenAfterCheck_->second : columnEditors_[static_cast<size_t>(realCol)];
-      const TEditorType kind = ScenarioEditorAt(kindIndex).kind;
+      const TEditorType kind = ScenarioKindAt(kindIndex);
       const std::string text = action.c % 2 == 1 ? std::string() : CycleSampleText(kind, action.c);
       Caller([&] { WriteCellAsProgram(*grid_, realCol, row, text); });
       changeEvents_.ProgramWrote(realCol, row, text);
@@ -989,7 +989,7 @@ class Run {
     const CellText before = CurrentCellText();
     const int realCol = model_.RealCol(grid_->Col());
     const TEditorType kind = realCol >= 0 && realCol < static_cast<int>(columnEditors_.size())
-                                 ? ScenarioEditorAt(columnEditors_[static_cast<size_t>(realCol)]).kind
+                                 ? ScenarioKindAt(columnEditors_[static_cast<size_t>(realCol)])
                                  : edNormal;
     const TypedForm form = TypedFormOf(kind);
     const std::string text = form.typed;
@@ -1913,7 +1913,7 @@ class Run {
     // a merged area covers is that area's base cell: the edited area's own cells are no other cell.
     const auto editable = [this](int real) {
       return real >= 0 && real < static_cast<int>(columnEditors_.size()) &&
-             ScenarioEditorAt(columnEditors_[static_cast<size_t>(real)]).kind != edNone;
+             ScenarioKindAt(columnEditors_[static_cast<size_t>(real)]) != edNone;
     };
     for (int c = grid_->FixedCols(); c <= lastCol && !start.otherCell; ++c) {
       const int real = model_.RealCol(c);
@@ -2020,7 +2020,7 @@ class Run {
     const int col = grid_->Col(), row = grid_->Row();
     const bool moved = col != start.col || row != start.row;
     const std::string where = "(" + std::to_string(start.col) + ", " + std::to_string(start.row) + ")";
-    const std::string what = start.keyName + " in the editor of kind " + std::to_string(start.kind) + " at " + where;
+    const std::string what = start.keyName + " in the editor " + EditorKind(start.kind).storedName + " at " + where;
     const std::string now = "(" + std::to_string(col) + ", " + std::to_string(row) + ")";
     const TNavigation* nav = grid_->Navigation();
     char outcome = start.outcome;
@@ -2708,10 +2708,10 @@ class Run {
     }
     if (allowedTexts_.count(after) != 0 || after == kCheckTrueText || after == kCheckFalseText) return true;
     if (undoFree_ && history_[{rowKey, col}].count(after) != 0) return true;
-    const TypedRule rule = ScenarioEditorAt(kind).rule;
+    const TypedRule rule = TypedRuleOf(ScenarioKindAt(kind));
     if (rule == TypedRule::Learned) return true;
     // A list editor's look-up or completion writes a row's whole text.
-    if (CarriesListRows(ScenarioEditorAt(kind).kind) && IsListRow(rule == TypedRule::Wide ? PlainOf(after) : after))
+    if (CarriesListRows(ScenarioKindAt(kind)) && IsListRow(rule == TypedRule::Wide ? PlainOf(after) : after))
       return true;
     if (rule == TypedRule::Time) return after == before || after.empty() || WholeTime(after);
     if (rule == TypedRule::Date) {
@@ -3852,7 +3852,7 @@ class Run {
   ReportedCellWatch reported_;
   int addRowAsked_ = 0;
   std::vector<int> columnEditors_;
-  std::optional<std::pair<int, int>> kindGivenAfterCheck_;  // real column, index into kScenarioEditors
+  std::optional<std::pair<int, int>> kindGivenAfterCheck_;  // real column, index into kScenarioKinds
   std::vector<std::string> appExceptions_;
   int raisedSeen_ = 0;
   int raisedThrown_ = 0;

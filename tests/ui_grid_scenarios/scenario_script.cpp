@@ -180,7 +180,7 @@ void AddEditCycles(Draw& draw, Scenario& scenario) {
       episode.push_back(EpisodeAction(Act::EditOpen, in, typing ? 1 : 0));
       if (draw.Chance(60)) {
         // A date or time picker's keys are mostly the fields' moves and steps.
-        const TEditorType edited = ScenarioEditorAt(kind - 1).kind;
+        const TEditorType edited = ScenarioKindAt(kind - 1);
         const bool picker = edited == edDateEdit || edited == edDateEditUpDown || edited == edTimeEdit;
         const int tokens = picker ? 4 : static_cast<int>(std::size(kEditKeyTokens)) - 1;
         std::string keys;

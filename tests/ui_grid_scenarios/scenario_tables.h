@@ -1,5 +1,5 @@
-// The fixed lists a scenario's numbers index: the keys a user presses, the editor kinds a column may get and
-// the handlers that may raise.
+// The fixed lists a scenario's numbers index: the keys a user presses, the editor kinds a column may get (what
+// each kind's cell takes is its row's) and the handlers that may raise.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ui/grid/core/editor_type.h"
+#include "ui/grid/edit/editor_kinds.h"
 
 namespace ui::scenarios {
 
@@ -36,7 +37,7 @@ inline constexpr int ScenarioKeyIndex(WORD key, bool ctrl) {
   return 0;
 }
 
-// How the model knows what an editor kind stores for typed text.
+// How the model knows what an editor kind stores for typed text, read from the kind's row (TypedRuleOf).
 enum class TypedRule {
   Exact,    // the typed characters as typed
   Upper,    // upper-cased
@@ -49,68 +50,61 @@ enum class TypedRule {
             // between the time separators), never a time typed in part
 };
 
-struct ScenarioEditor {
-  TEditorType kind;
-  TypedRule rule;
-};
+// What the model knows of the characters a typing rule lets in: the cased and the numeric rules but the
+// decimal ones; the kind decides the others.
+inline TypedRule TypedRuleOfTyping(TTypingRule typing) {
+  switch (typing) {
+    case TTypingRule::Free:
+    case TTypingRule::ValidChars: return TypedRule::Exact;
+    case TTypingRule::Capital:
+    case TTypingRule::Upper: return TypedRule::Upper;
+    case TTypingRule::Numeric:
+    case TTypingRule::PositiveNumeric: return TypedRule::Digits;
+    case TTypingRule::Float:
+    case TTypingRule::PositiveFloat:
+    case TTypingRule::Lower:
+    case TTypingRule::MixedCase: return TypedRule::Learned;
+  }
+  return TypedRule::Learned;
+}
 
-inline constexpr ScenarioEditor kScenarioEditors[] = {
-    {edNormal, TypedRule::Exact},
-    {edUpperCase, TypedRule::Upper},
-    {edNumeric, TypedRule::Digits},
-    {edComboEdit, TypedRule::Learned},
-    {edComboList, TypedRule::Learned},
-    {edSpinEdit, TypedRule::Learned},
-    {edEditBtn, TypedRule::Learned},
-    {edDateEdit, TypedRule::Date},
-    {edCheckBox, TypedRule::Learned},
-    {edMemoDropDown, TypedRule::Learned},
-    {edCalculatorDropDown, TypedRule::Learned},
-    {edColorPickerDropDown, TypedRule::Learned},
-    {edNone, TypedRule::Exact},
-    {edUniComboEdit, TypedRule::Wide},
-    // Every other kind, so that the keys are pressed in every editor; but the rich-text editor, whose cells hold
-    // multi-line RTF that the whole-grid text stream does not yet give back as it was.
-    {edPositiveNumeric, TypedRule::Digits},
-    {edFloat, TypedRule::Learned},
-    {edPositiveFloat, TypedRule::Learned},
-    {edCapital, TypedRule::Upper},
-    {edMixedCase, TypedRule::Learned},
-    {edLowerCase, TypedRule::Learned},
-    {edPassword, TypedRule::Exact},
-    {edValidChars, TypedRule::Exact},
-    {edFloatSpinEdit, TypedRule::Learned},
-    {edTimeSpinEdit, TypedRule::Learned},
-    {edDateSpinEdit, TypedRule::Learned},
-    {edNumericEditBtn, TypedRule::Learned},
-    {edFloatEditBtn, TypedRule::Learned},
-    {edUnitEditBtn, TypedRule::Learned},
-    {edNumericUnitEditBtn, TypedRule::Learned},
-    {edFloatUnitEditBtn, TypedRule::Learned},
-    {edButton, TypedRule::Learned},
-    {edDateEditUpDown, TypedRule::Date},
-    {edTimeEdit, TypedRule::Learned},
-    {edDateTimeEdit, TypedRule::Learned},
-    {edUniEdit, TypedRule::Wide},
-    {edUniMemo, TypedRule::Wide},
-    {edUniEditBtn, TypedRule::Wide},
-    {edUniComboList, TypedRule::Wide},
-    {edTrackbarDropDown, TypedRule::Learned},
-    {edTimePickerDropDown, TypedRule::Time},
-    {edDetailDropDown, TypedRule::Learned},
-    {edGridDropDown, TypedRule::Learned},
-    {edImagePickerDropDown, TypedRule::Learned},
-    {edVxGridDropDown, TypedRule::Learned},
-};
+// The kind's row tells what its cell takes from typing.
+inline TypedRule TypedRuleOf(TEditorType kind) {
+  const TEditorKindRow& row = EditorKind(kind);
+  switch (row.typed) {
+    case TTypedEntry::AsTyped: return TypedRuleOfTyping(row.typing);
+    case TTypedEntry::Chosen: return TypedRule::Learned;
+    case TTypedEntry::Date: return TypedRule::Date;
+    case TTypedEntry::Time: return TypedRule::Time;
+    case TTypedEntry::Wide: return TypedRule::Wide;
+    case TTypedEntry::Nothing: return TypedRule::Exact;
+  }
+  return TypedRule::Learned;
+}
+
+// The kinds in the order a scenario numbers them (a script's and a replay file's editor numbers index it, so it
+// never changes but at its end): first the kinds the scenarios began with, then every other kind, so that the
+// keys are pressed in every editor; but the rich-text editor, whose cells hold multi-line RTF that the
+// whole-grid text stream does not yet give back as it was.
+// clang-format off
+inline constexpr TEditorType kScenarioKinds[] = {
+    edNormal, edUpperCase, edNumeric, edComboEdit, edComboList, edSpinEdit, edEditBtn, edDateEdit, edCheckBox,
+    edMemoDropDown, edCalculatorDropDown, edColorPickerDropDown, edNone, edUniComboEdit, edPositiveNumeric, edFloat,
+    edPositiveFloat, edCapital, edMixedCase, edLowerCase, edPassword, edValidChars, edFloatSpinEdit, edTimeSpinEdit,
+    edDateSpinEdit, edNumericEditBtn, edFloatEditBtn, edUnitEditBtn, edNumericUnitEditBtn, edFloatUnitEditBtn,
+    edButton, edDateEditUpDown, edTimeEdit, edDateTimeEdit, edUniEdit, edUniMemo, edUniEditBtn, edUniComboList,
+    edTrackbarDropDown, edTimePickerDropDown, edDetailDropDown, edGridDropDown, edImagePickerDropDown,
+    edVxGridDropDown};
+// clang-format on
 // The kinds no scenario gives a column: the rich-text editor (above), the program's editor (no scenario has an
 // edit link) and the data check box (no editor of its own).
 inline constexpr TEditorType kScenarioLeftOut[] = {edRichEdit, edCustom, edDataCheckBox};
 
 // A kind of the grid's table that neither list names; the scenarios give it a column after the listed ones, in
-// the kinds' order, and the kind decides what its cell takes.
+// the kinds' order, and its row tells what its cell takes.
 inline constexpr bool ScenarioKindUnlisted(TEditorType kind) {
-  for (const ScenarioEditor& editor : kScenarioEditors) {
-    if (editor.kind == kind) return false;
+  for (const TEditorType listed : kScenarioKinds) {
+    if (listed == kind) return false;
   }
   for (const TEditorType left : kScenarioLeftOut) {
     if (left == kind) return false;
@@ -122,24 +116,22 @@ inline constexpr int ScenarioKindsUnlisted() {
   for (int i = 0; i < kEditorKindCount; ++i) count += ScenarioKindUnlisted(static_cast<TEditorType>(i)) ? 1 : 0;
   return count;
 }
-inline constexpr int EditorKindCount() {
-  return static_cast<int>(std::size(kScenarioEditors)) + ScenarioKindsUnlisted();
-}
-// The scenarios' editor at its place: the listed ones, then the unlisted kinds.
-inline constexpr ScenarioEditor ScenarioEditorAt(int index) {
-  const int listed = static_cast<int>(std::size(kScenarioEditors));
-  if (index < listed) return kScenarioEditors[index];
+inline constexpr int EditorKindCount() { return static_cast<int>(std::size(kScenarioKinds)) + ScenarioKindsUnlisted(); }
+// The scenarios' kind at its number: the listed ones, then the unlisted kinds.
+inline constexpr TEditorType ScenarioKindAt(int index) {
+  const int listed = static_cast<int>(std::size(kScenarioKinds));
+  if (index < listed) return kScenarioKinds[index];
   int unlisted = listed;
   for (int i = 0; i < kEditorKindCount; ++i) {
     const auto kind = static_cast<TEditorType>(i);
     if (!ScenarioKindUnlisted(kind)) continue;
-    if (unlisted++ == index) return ScenarioEditor{kind, TypedRule::Learned};
+    if (unlisted++ == index) return kind;
   }
-  return kScenarioEditors[0];
+  return kScenarioKinds[0];
 }
 inline constexpr int EditorKindOf(TEditorType kind) {
   for (int i = 0; i < EditorKindCount(); ++i) {
-    if (ScenarioEditorAt(i).kind == kind) return i;
+    if (ScenarioKindAt(i) == kind) return i;
   }
   return 0;
 }

@@ -96,16 +96,21 @@ void TVxSmoothTabPager::ChangeActivePage(int index) {
   bool allow = true;
   if (ready_ && !Destroying()) FireEvent(StateBefore(), OnChanging, this, activeIndex_, index, allow);
   if (!allow || !InList(index)) return;
-  if (InList(activeIndex_)) {
-    TVxSmoothTabPage* old = Page(activeIndex_);
-    old->SetVisible(false);
-    FireEvent(Completed(), old->OnHide, old);
-  }
-  activeIndex_ = index;
-  TVxSmoothTabPage* shown = Page(index);
-  shown->SetVisible(true);
-  shown->BringToFront();
-  if (!Destroying() && !Loading()) FireEvent(Completed(), OnChange, this);
+  activeWatch_.Run(
+      [&] {
+        if (InList(activeIndex_)) {
+          TVxSmoothTabPage* old = Page(activeIndex_);
+          old->SetVisible(false);
+          FireEvent(Completed(), old->OnHide, old);
+        }
+        activeIndex_ = index;
+        TVxSmoothTabPage* shown = Page(index);
+        shown->SetVisible(true);
+        shown->BringToFront();
+      },
+      [this] {
+        if (!Destroying() && !Loading()) FireEvent(Completed(), OnChange, this);
+      });
 }
 
 int TVxSmoothTabPager::NextSelectable(int from, bool forward) const {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/classes/change_watch.h"
 #include "framework/classes/list.h"
 #include "framework/controls/custom_control.h"
 #include "ui/controls/dbg_list.h"
@@ -206,6 +207,8 @@ class TVxSmoothTabPager : public fw::TCustomControl,
   bool ready_ = false;
   std::unique_ptr<TVxSmoothTabSettings> tabSettings_;
   int activeIndex_ = -1;
+  // A switch the program or the user allowed runs inside it: OnChange once another page shows after it.
+  fw::ChangeWatch<TVxSmoothTabPage*> activeWatch_{[this] { return ActivePage(); }};
   int hotIndex_ = -1;
   int downIndex_ = -1;
   TVxSmoothTabPosition tabPosition_ = tpTopCenter;

@@ -44,62 +44,83 @@ namespace {
 
 using R = TTypingRule;
 using L = TEditorLook;
+using T = TChangesTold;
+using E = TTypedEntry;
 constexpr bool kText = true;
 constexpr bool kControl = false;
 constexpr bool kLine = true;
 constexpr bool kNoLine = false;
 constexpr bool kMasked = true;
 
-// kind, stored name, text editor, typing, Enter adds a line, look, its editor's maker (and masked, for the
-// password)
+// kind, stored name, text editor, typing, Enter adds a line, look, the changes it tells, what a cell takes from
+// typing into it, its editor's maker (and masked, for the password)
 constexpr std::array<TEditorKindRow, kEditorKindCount> kRows{{
-    {edNormal, "edNormal", kText, R::Free, kLine, L::Plain, &MakeNoControlKind},
-    {edSpinEdit, "edSpinEdit", kControl, R::Free, kNoLine, L::SpinButtons, &MakeIntSpinKind},
-    {edComboEdit, "edComboEdit", kControl, R::Free, kNoLine, L::ComboButton, &MakeComboEditKind},
-    {edComboList, "edComboList", kControl, R::Free, kNoLine, L::ComboButton, &MakeComboListKind},
-    {edEditBtn, "edEditBtn", kControl, R::Free, kNoLine, L::Plain, &MakeEditBtnKind},
-    {edCheckBox, "edCheckBox", kControl, R::Free, kNoLine, L::Plain, &MakeCheckBoxKind},
-    {edDateEdit, "edDateEdit", kControl, R::Free, kNoLine, L::Plain, &MakeDateEditKind},
-    {edDateEditUpDown, "edDateEditUpDown", kControl, R::Free, kNoLine, L::Plain, &MakeUpDownDateKind},
-    {edTimeEdit, "edTimeEdit", kControl, R::Free, kNoLine, L::Plain, &MakeTimeEditKind},
-    {edButton, "edButton", kControl, R::Free, kNoLine, L::Plain, &MakePushButtonKind},
-    {edDataCheckBox, "edDataCheckBox", kControl, R::Free, kNoLine, L::Plain, &MakeNoControlKind},
-    {edNumeric, "edNumeric", kText, R::Numeric, kNoLine, L::Plain, &MakeNoControlKind},
-    {edPositiveNumeric, "edPositiveNumeric", kText, R::PositiveNumeric, kNoLine, L::Plain, &MakeNoControlKind},
-    {edFloat, "edFloat", kText, R::Float, kNoLine, L::Plain, &MakeNoControlKind},
-    {edCapital, "edCapital", kText, R::Capital, kLine, L::Plain, &MakeNoControlKind},
-    {edMixedCase, "edMixedCase", kText, R::MixedCase, kLine, L::Plain, &MakeNoControlKind},
-    {edPassword, "edPassword", kText, R::Free, kNoLine, L::Plain, &MakeNoControlKind, kMasked},
-    {edUnitEditBtn, "edUnitEditBtn", kControl, R::Free, kNoLine, L::Plain, &MakeUnitEditBtnKind},
-    {edLowerCase, "edLowerCase", kText, R::Lower, kLine, L::Plain, &MakeNoControlKind},
-    {edUpperCase, "edUpperCase", kText, R::Upper, kLine, L::Plain, &MakeNoControlKind},
-    {edFloatSpinEdit, "edFloatSpinEdit", kControl, R::Free, kNoLine, L::SpinButtons, &MakeFloatSpinKind},
-    {edTimeSpinEdit, "edTimeSpinEdit", kControl, R::Free, kNoLine, L::SpinButtons, &MakeTimeSpinKind},
-    {edDateSpinEdit, "edDateSpinEdit", kControl, R::Free, kNoLine, L::SpinButtons, &MakeDateSpinKind},
-    {edNumericEditBtn, "edNumericEditBtn", kControl, R::Numeric, kNoLine, L::Plain, &MakeEditBtnKind},
-    {edFloatEditBtn, "edFloatEditBtn", kControl, R::Float, kNoLine, L::Plain, &MakeEditBtnKind},
-    {edCustom, "edCustom", kControl, R::Free, kNoLine, L::Plain, &MakeEditLinkKind},
-    {edRichEdit, "edRichEdit", kControl, R::Free, kNoLine, L::Plain, &MakeRichEditKind},
-    {edNone, "edNone", kControl, R::Free, kNoLine, L::Plain, &MakeNoControlKind},
-    {edUniEdit, "edUniEdit", kControl, R::Free, kNoLine, L::Plain, &MakeUniEditKind},
-    {edUniComboEdit, "edUniComboEdit", kControl, R::Free, kNoLine, L::ComboButton, &MakeUniComboEditKind},
-    {edUniComboList, "edUniComboList", kControl, R::Free, kNoLine, L::ComboButton, &MakeUniComboListKind},
-    {edUniEditBtn, "edUniEditBtn", kControl, R::Free, kNoLine, L::Plain, &MakeUniEditBtnKind},
-    {edUniMemo, "edUniMemo", kControl, R::Free, kNoLine, L::Plain, &MakeUniMemoKind},
-    {edDateTimeEdit, "edDateTimeEdit", kControl, R::Free, kNoLine, L::Plain, &MakeDateTimeKind},
-    {edValidChars, "edValidChars", kText, R::ValidChars, kLine, L::Plain, &MakeNoControlKind},
-    {edTrackbarDropDown, "edTrackbarDropDown", kControl, R::Free, kNoLine, L::Plain, &MakeTrackbarKind},
-    {edMemoDropDown, "edMemoDropDown", kControl, R::Free, kNoLine, L::Plain, &MakeMemoDropDownKind},
-    {edCalculatorDropDown, "edCalculatorDropDown", kControl, R::Free, kNoLine, L::Plain, &MakeCalculatorKind},
-    {edTimePickerDropDown, "edTimePickerDropDown", kControl, R::Free, kNoLine, L::Plain, &MakeTimePickerDropDownKind},
-    {edDetailDropDown, "edDetailDropDown", kControl, R::Free, kNoLine, L::Plain, &MakeDetailKind},
-    {edGridDropDown, "edGridDropDown", kControl, R::Free, kNoLine, L::Plain, &MakeGridDropDownKind},
-    {edColorPickerDropDown, "edColorPickerDropDown", kControl, R::Free, kNoLine, L::Plain, &MakeColorPickerKind},
-    {edImagePickerDropDown, "edImagePickerDropDown", kControl, R::Free, kNoLine, L::Plain, &MakeImagePickerKind},
-    {edVxGridDropDown, "edVxGridDropDown", kControl, R::Free, kNoLine, L::Plain, &MakeVxGridDropDownKind},
-    {edPositiveFloat, "edPositiveFloat", kText, R::PositiveFloat, kNoLine, L::Plain, &MakeNoControlKind},
-    {edNumericUnitEditBtn, "edNumericUnitEditBtn", kControl, R::Numeric, kNoLine, L::Plain, &MakeUnitEditBtnKind},
-    {edFloatUnitEditBtn, "edFloatUnitEditBtn", kControl, R::Float, kNoLine, L::Plain, &MakeUnitEditBtnKind},
+    {edNormal, "edNormal", kText, R::Free, kLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
+    {edSpinEdit, "edSpinEdit", kControl, R::Free, kNoLine, L::SpinButtons, T::Value, E::Chosen, &MakeIntSpinKind},
+    {edComboEdit, "edComboEdit", kControl, R::Free, kNoLine, L::ComboButton, T::Value, E::Chosen, &MakeComboEditKind},
+    {edComboList, "edComboList", kControl, R::Free, kNoLine, L::ComboButton, T::Value, E::Chosen, &MakeComboListKind},
+    {edEditBtn, "edEditBtn", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen, &MakeEditBtnKind},
+    {edCheckBox, "edCheckBox", kControl, R::Free, kNoLine, L::Plain, T::None, E::Chosen, &MakeCheckBoxKind},
+    {edDateEdit, "edDateEdit", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Date, &MakeDateEditKind},
+    {edDateEditUpDown, "edDateEditUpDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Date,
+     &MakeUpDownDateKind},
+    {edTimeEdit, "edTimeEdit", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen, &MakeTimeEditKind},
+    {edButton, "edButton", kControl, R::Free, kNoLine, L::Plain, T::None, E::Chosen, &MakePushButtonKind},
+    {edDataCheckBox, "edDataCheckBox", kControl, R::Free, kNoLine, L::Plain, T::None, E::Nothing, &MakeNoControlKind},
+    {edNumeric, "edNumeric", kText, R::Numeric, kNoLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
+    {edPositiveNumeric, "edPositiveNumeric", kText, R::PositiveNumeric, kNoLine, L::Plain, T::Value, E::AsTyped,
+     &MakeNoControlKind},
+    {edFloat, "edFloat", kText, R::Float, kNoLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
+    {edCapital, "edCapital", kText, R::Capital, kLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
+    {edMixedCase, "edMixedCase", kText, R::MixedCase, kLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
+    {edPassword, "edPassword", kText, R::Free, kNoLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind, kMasked},
+    {edUnitEditBtn, "edUnitEditBtn", kControl, R::Free, kNoLine, L::Plain, T::None, E::Chosen, &MakeUnitEditBtnKind},
+    {edLowerCase, "edLowerCase", kText, R::Lower, kLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
+    {edUpperCase, "edUpperCase", kText, R::Upper, kLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
+    {edFloatSpinEdit, "edFloatSpinEdit", kControl, R::Free, kNoLine, L::SpinButtons, T::Value, E::Chosen,
+     &MakeFloatSpinKind},
+    {edTimeSpinEdit, "edTimeSpinEdit", kControl, R::Free, kNoLine, L::SpinButtons, T::Value, E::Chosen,
+     &MakeTimeSpinKind},
+    {edDateSpinEdit, "edDateSpinEdit", kControl, R::Free, kNoLine, L::SpinButtons, T::Value, E::Chosen,
+     &MakeDateSpinKind},
+    {edNumericEditBtn, "edNumericEditBtn", kControl, R::Numeric, kNoLine, L::Plain, T::Value, E::Chosen,
+     &MakeEditBtnKind},
+    {edFloatEditBtn, "edFloatEditBtn", kControl, R::Float, kNoLine, L::Plain, T::Value, E::Chosen, &MakeEditBtnKind},
+    {edCustom, "edCustom", kControl, R::Free, kNoLine, L::Plain, T::None, E::Chosen, &MakeEditLinkKind},
+    {edRichEdit, "edRichEdit", kControl, R::Free, kNoLine, L::Plain, T::None, E::Chosen, &MakeRichEditKind},
+    {edNone, "edNone", kControl, R::Free, kNoLine, L::Plain, T::None, E::Nothing, &MakeNoControlKind},
+    {edUniEdit, "edUniEdit", kControl, R::Free, kNoLine, L::Plain, T::None, E::Wide, &MakeUniEditKind},
+    {edUniComboEdit, "edUniComboEdit", kControl, R::Free, kNoLine, L::ComboButton, T::WheelSteps, E::Wide,
+     &MakeUniComboEditKind},
+    {edUniComboList, "edUniComboList", kControl, R::Free, kNoLine, L::ComboButton, T::WheelSteps, E::Wide,
+     &MakeUniComboListKind},
+    {edUniEditBtn, "edUniEditBtn", kControl, R::Free, kNoLine, L::Plain, T::None, E::Wide, &MakeUniEditBtnKind},
+    {edUniMemo, "edUniMemo", kControl, R::Free, kNoLine, L::Plain, T::None, E::Wide, &MakeUniMemoKind},
+    {edDateTimeEdit, "edDateTimeEdit", kControl, R::Free, kNoLine, L::Plain, T::None, E::Chosen, &MakeDateTimeKind},
+    {edValidChars, "edValidChars", kText, R::ValidChars, kLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
+    {edTrackbarDropDown, "edTrackbarDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen,
+     &MakeTrackbarKind},
+    {edMemoDropDown, "edMemoDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen,
+     &MakeMemoDropDownKind},
+    {edCalculatorDropDown, "edCalculatorDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen,
+     &MakeCalculatorKind},
+    {edTimePickerDropDown, "edTimePickerDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Time,
+     &MakeTimePickerDropDownKind},
+    {edDetailDropDown, "edDetailDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen, &MakeDetailKind},
+    {edGridDropDown, "edGridDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen,
+     &MakeGridDropDownKind},
+    {edColorPickerDropDown, "edColorPickerDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen,
+     &MakeColorPickerKind},
+    {edImagePickerDropDown, "edImagePickerDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen,
+     &MakeImagePickerKind},
+    {edVxGridDropDown, "edVxGridDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen,
+     &MakeVxGridDropDownKind},
+    {edPositiveFloat, "edPositiveFloat", kText, R::PositiveFloat, kNoLine, L::Plain, T::Value, E::AsTyped,
+     &MakeNoControlKind},
+    {edNumericUnitEditBtn, "edNumericUnitEditBtn", kControl, R::Numeric, kNoLine, L::Plain, T::None, E::Chosen,
+     &MakeUnitEditBtnKind},
+    {edFloatUnitEditBtn, "edFloatUnitEditBtn", kControl, R::Float, kNoLine, L::Plain, T::None, E::Chosen,
+     &MakeUnitEditBtnKind},
 }};
 
 // Each row in its kind's place, named, with the maker of its editor; a text kind has no control.
@@ -110,13 +131,16 @@ constexpr bool RowsComplete() {
     if (row.make == nullptr) return false;
     if (row.textEditor && row.make != &MakeNoControlKind) return false;
     if (row.masked && !row.textEditor) return false;
+    // The text editor tells its text's changes and takes what its typing rule lets in.
+    if (row.textEditor && (row.told != TChangesTold::Value || row.typed != TTypedEntry::AsTyped)) return false;
   }
   return true;
 }
 static_assert(RowsComplete(), "every editor kind has its row, in its place, with the maker of its editor");
 
 // A kind no row describes edits nothing.
-constexpr TEditorKindRow kUnknownKind{edNone, "", kControl, R::Free, kNoLine, L::Plain, &MakeNoControlKind};
+constexpr TEditorKindRow kUnknownKind{edNone,   "",      kControl,   R::Free,           kNoLine,
+                                      L::Plain, T::None, E::Nothing, &MakeNoControlKind};
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // The editor kinds, each described once: its row in the table of editor_kinds.cpp names the kind's editor
 // (an object of its own, ui/grid/edit/kinds/, made for each grid through the maker the row names), which keys
-// it takes, the name a cell stream stores, its look in a cell that is not edited, and whether the grid's own
-// text editor serves it (and masks it).
+// it takes, the name a cell stream stores, its look in a cell that is not edited, which changes it tells, what a
+// cell takes from typing into it, and whether the grid's own text editor serves it (and masks it).
 // Every decision that depends on the kind asks its row; nothing else names a list of kinds.
 //
 // Adding a kind (docs/guides/editor-kind.md): append it to TEditorType (ui/grid/core/editor_type.h; the ordinal
@@ -43,6 +43,23 @@ enum class TTypingRule : std::uint8_t {
 // How a cell of the kind looks while it is not edited, when the control look asks for its buttons always.
 enum class TEditorLook : std::uint8_t { Plain, ComboButton, SpinButtons };
 
+// Which changes of the open editor's value the kind tells through OnEditChange.
+enum class TChangesTold : std::uint8_t {
+  Value,       // each change of the value it shows (its text; a date picker's date), a user's key, click or wheel
+  WheelSteps,  // only the item a step of the mouse wheel chooses (the Unicode combos)
+  None,        // none: it holds no value, or its own events tell its changes (a unit button's, a date and time's)
+};
+
+// What the edited cell takes from characters typed into the kind's editor, once the edit ends.
+enum class TTypedEntry : std::uint8_t {
+  AsTyped,  // the characters its typing rule lets in, as typed (cased as the rule says)
+  Chosen,   // what the control makes of them: an item, a step, a picked or worked-out value
+  Date,     // a date, written in the program's short date format; or the cell keeps its text, or is emptied
+  Time,     // a whole time (two digits to each part); or the cell keeps its text, or is emptied
+  Wide,     // 16-bit text as typed, held in the cell's encoding of it
+  Nothing,  // nothing: the kind shows no editor, the cell keeps its text
+};
+
 // Where an editor is laid: the shown cell, its rectangle and the colour it takes.
 struct TEditorPlace {
   TDisplCol col;
@@ -64,6 +81,8 @@ struct TEditorKindRow {
   // With Navigation.LineFeedOnEnter, Enter types a line break in the text editor.
   bool enterAddsLine;
   TEditorLook look;
+  TChangesTold told;
+  TTypedEntry typed;
   // Makes the kind's editor for a grid.
   TKindMaker* make;
   // The text editor shows its text masked, on one line.

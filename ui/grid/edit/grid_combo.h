@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "framework/classes/heard_value.h"
 #include "ui/grid/edit/combo_list_opening.h"
-#include "ui/grid/edit/heard_value.h"
 #include "ui/controls/styled_combo_box.h"
 
 namespace ui {
@@ -65,7 +65,7 @@ class TGridCombo : public TAsgComboBox {
   TEditorHost* host_ = nullptr;
   bool lookupEnabled_ = true;
   TComboListOpening<std::string> listOpening_;
-  THeardValue<std::pair<int, std::string>> heardValue_;
+  fw::THeardValue<std::pair<int, std::string>> heardValue_;
 };
 
 }  // namespace ui

@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/classes/heard_value.h"
 #include "framework/controls/control_types.h"
 #include "framework/controls/grid_types.h"
 #include "framework/controls/messages.h"
@@ -27,7 +28,6 @@
 #include "ui/grid/core/editor_type.h"
 #include "ui/grid/edit/editor_host.h"
 #include "ui/grid/edit/editor_kinds.h"
-#include "ui/grid/edit/heard_value.h"
 #include "ui/grid/edit/held_cell_text.h"
 #include "ui/foundation/flag_scope.h"
 
@@ -493,9 +493,9 @@ class TGridEditing final : public TEditorHost {
   std::string editorValueAtShow_;
   // The open editor's text as OnEditChange last told it (or as the editor was filled, in the form its changes
   // are told in): a report of the same text is no change.
-  THeardValue<std::string> heardEditorText_;
+  fw::THeardValue<std::string> heardEditorText_;
   // The open date or time editor's value as OnDateTimeChange last told it (or as the editor was filled).
-  THeardValue<fw::TDateTime> heardDateTime_;
+  fw::THeardValue<fw::TDateTime> heardDateTime_;
   // Escape cancelled the open edit: what the editor shows from then on is the cell's own value put back.
   bool editorValueCancelled_ = false;
   // The editor control opened again on a refusal's correction: its value differs from the cell's own however

@@ -7,11 +7,11 @@
 // text from its own items.
 #include <string>
 
+#include "framework/classes/heard_value.h"
 #include "ui/dropdown/unicode/uni_edit.h"
 #include "ui/dropdown/unicode/uni_edit_btn.h"
 #include "ui/dropdown/unicode/uni_flat_combo.h"
 #include "ui/grid/edit/combo_list_opening.h"
-#include "ui/grid/edit/heard_value.h"
 
 namespace ui {
 
@@ -103,7 +103,7 @@ class TGridUniCombo : public TASGUniComboBox {
   TEditorHost* host_ = nullptr;
   bool autoCompleteArmed_ = true;
   TComboListOpening<std::wstring> listOpening_;
-  THeardValue<int> heardIndex_;
+  fw::THeardValue<int> heardIndex_;
 };
 
 }  // namespace ui
