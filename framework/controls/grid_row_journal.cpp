@@ -121,6 +121,17 @@ TGridRowJournal::TNow TGridRowJournal::Now(int col, int row) const {
   return TNow{row, col, nullptr};
 }
 
+bool TGridRowJournal::ColumnStayed(int col) const {
+  return std::none_of(entries_.begin(), entries_.end(), [col](const TEntry& entry) {
+    switch (entry.kind) {
+      case TKind::ColumnMove: return col >= std::min(entry.first, entry.end) && col <= std::max(entry.first, entry.end);
+      case TKind::ColumnTurn: return col >= entry.first && col < entry.end;
+      case TKind::ColumnDelete: return col >= entry.first;
+      default: return false;
+    }
+  });
+}
+
 bool TGridRowJournal::HeldTextIn(int col) const {
   if (col >= 0 && static_cast<std::size_t>(col) < heldTextIn_.size() && heldTextIn_[static_cast<std::size_t>(col)]) {
     return true;

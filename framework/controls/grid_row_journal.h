@@ -77,6 +77,8 @@ class TGridRowJournal {
   TNow Now(int col, int row) const;
   // Whether a column moved during the run (a found column then may be another column now).
   bool ColumnsMoved() const { return columnsMoved_; }
+  // Whether the found column is the same column now in every row: no column operation reached it.
+  bool ColumnStayed(int col) const;
   // Whether a text kept or taken out of the store in the found column is not empty.
   bool HeldTextIn(int col) const;
   // The cells whose texts the journal holds: the cost of what the run wrote over or took out.

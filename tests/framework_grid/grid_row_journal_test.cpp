@@ -1,8 +1,8 @@
 // The cell store's journal: after any run of operations on rows, columns and cells, every cell the run found
-// reads back its text as found, either where the journal says the cell is now or from the text the journal
-// holds because the run wrote over it or took it out; and the store's count of texts by column follows every
-// operation (down to the last text of a column emptied cell by cell). The oracle is a copy of every found cell's text
-// made before the run.
+// reads back its text as found, either where the journal says the cell is now (in its own column where the
+// journal says the column stayed) or from the text the journal holds because the run wrote over it or took it out; and
+// the store's count of texts by column follows every operation (down to the last text of a column emptied cell by
+// cell). The oracle is a copy of every found cell's text made before the run.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -135,6 +135,10 @@ TEST(GridRowJournalTest, EveryFoundCellReadsItsTextAsFoundAfterTheRun) {
         const std::string text = now.text != nullptr ? *now.text : store.Text(now.col, now.row);
         EXPECT_EQ(text, found[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)])
             << "found at " << col << ", " << row;
+        // A column the journal says stayed is read in its own column.
+        if (now.text == nullptr && journal.ColumnStayed(col)) {
+          EXPECT_EQ(now.col, col) << "row " << row;
+        }
       }
     }
     store.SetRowJournal(nullptr);

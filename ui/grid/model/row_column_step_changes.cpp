@@ -116,7 +116,7 @@ std::optional<fw::TRect> TRowColumnStepChanges::Changed() {
   // The columns left and right of those found, over the rows between.
   const auto columnDiffers = [&](int col) {
     // A column no cell of which holds a text, now or as found, differs nowhere.
-    if (nowStored_ && !journal_.ColumnsMoved() && (col != 1 || (nowCountStored_ && !countColumn_)) &&
+    if (nowStored_ && journal_.ColumnStayed(col) && (col != 1 || (nowCountStored_ && !countColumn_)) &&
         !store_.ColumnHoldsText(col) && !journal_.HeldTextIn(col)) {
       return false;
     }
