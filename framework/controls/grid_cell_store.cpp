@@ -6,6 +6,7 @@
 #include <numeric>
 #include <utility>
 
+#include "framework/controls/grid_index_moves.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/format.h"
 
@@ -19,20 +20,6 @@ constexpr int kEveryColumn = std::numeric_limits<int>::max();
 const std::string& NoText() {
   static const std::string empty;
   return empty;
-}
-
-// Where an index lands when the one at from moves to to (the ones between shift by one towards from).
-int MovedPlace(int index, int from, int to) {
-  if (index == from) return to;
-  if (from < to && index > from && index <= to) return index - 1;
-  if (to < from && index >= to && index < from) return index + 1;
-  return index;
-}
-
-// Where an index lands when first .. end - 1 turn as std::rotate turns them, middle coming to first.
-int TurnedPlace(int index, int first, int middle, int end) {
-  if (index < first || index >= end) return index;
-  return index >= middle ? first + (index - middle) : index + (end - middle);
 }
 
 // The first cell at or after col. Most rows hold every column from their first on, so a column's cell is
@@ -138,6 +125,18 @@ void TGridCellStore::TellWatch() {
   if (watch_) watch_();
 }
 
+void TGridCellStore::KeepForJournal(int row, int lo, int hi) {
+  if (journal_ == nullptr) [[likely]]
+    return;
+  // Cells past every column written hold nothing, nor, while no column moved, do those past the found ones.
+  const int end = std::min({hi, colEnd_, journal_->ColumnsMoved() ? colEnd_ : journal_->ReachCols()});
+  const Line* line = FindLine(row);
+  for (int col = lo; col < end; ++col) {
+    const Cell* cell = line != nullptr ? FindIn(*line, col) : nullptr;
+    journal_->Keep(col, row, cell != nullptr ? cell->text : NoText());
+  }
+}
+
 const std::string& TGridCellStore::Text(int col, int row) const {
   Check(col);
   Check(row);
@@ -155,7 +154,11 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
     Line& line = rows_[static_cast<std::size_t>(row)];
     const auto cell = LowerBound(line, col);
     if (cell == line.end() || cell->col != col) return;
-    if (!cell->text.empty()) Changed(col);
+    if (!cell->text.empty()) {
+      KeepForJournal(row, col, col + 1);
+      CountText(col, -1);
+      Changed(col);
+    }
     cell->text.clear();
     if (cell->object == nullptr) line.erase(cell);
     return;
@@ -164,6 +167,8 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
   NoteColumn(col);
   std::string& held = PlaceIn(line, col).text;
   if (held == text) return;
+  KeepForJournal(row, col, col + 1);
+  if (held.empty()) CountText(col, 1);
   held = std::move(text);
   Changed(col);
 }
@@ -184,6 +189,8 @@ void TGridCellStore::SetTexts(int row, std::span<const TColumnText> texts) {
     return;
   }
   if (filled == 0) return;  // an empty text where no cell is leaves nothing
+  NoteColumn(texts.back().col);
+  KeepForJournal(row, texts.front().col, texts.back().col + 1);
   Line& line = LineAt(row);
   // Room for one cell more, as a new row gets (a column every row gets later).
   if (line.capacity() < line.size() + filled) line.reserve(line.size() + filled + 1);
@@ -192,6 +199,7 @@ void TGridCellStore::SetTexts(int row, std::span<const TColumnText> texts) {
     Cell& cell = line.emplace_back();
     cell.col = entry.col;
     CopyText(entry.text, cell.text);
+    CountText(entry.col, 1);
     Changed(entry.col);
   }
   NoteColumn(line.back().col);
@@ -253,8 +261,15 @@ void TGridCellStore::MoveRow(int from, int to) {
   Check(from);
   Check(to);
   if (from == to) return;
-  FollowRows(kEveryColumn, [=](int row) { return MovedPlace(row, from, to); });
+  FollowRows(kEveryColumn, [=](int row) { return MovedIndex(row, from, to); });
   ChangedAll();
+  if (journal_ != nullptr) {
+    if (from < to) {
+      journal_->RowsTurned(from, from + 1, to + 1);
+    } else {
+      journal_->RowsTurned(to, from, from + 1);
+    }
+  }
   LineAt(std::max(from, to));
   const auto first = rows_.begin();
   if (from < to) {
@@ -270,9 +285,17 @@ void TGridCellStore::MoveColumn(int from, int to) {
   if (from == to) return;
   const int low = std::min(from, to);
   const int high = std::max(from, to);
-  FollowColumns([=](int col) { return MovedPlace(col, from, to); });
+  FollowColumns([=](int col) { return MovedIndex(col, from, to); });
   NoteColumn(high);
   ChangedAll();
+  if (journal_ != nullptr) journal_->ColumnMoved(from, to);
+  if (static_cast<std::size_t>(high) >= textsIn_.size()) textsIn_.resize(static_cast<std::size_t>(high) + 1, 0);
+  const auto counts = textsIn_.begin();
+  if (from < to) {
+    std::rotate(counts + from, counts + from + 1, counts + to + 1);
+  } else {
+    std::rotate(counts + to, counts + from, counts + from + 1);
+  }
   for (Line& line : rows_) {
     const auto begin = LowerBound(line, low);
     auto end = begin;
@@ -316,11 +339,13 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
   FollowColumns(
       [=](int col) {
         const bool emptied = emptyFirst && col >= first && col < middle;
-        return emptied ? -1 : TurnedPlace(col, first, middle, end);
+        return emptied ? -1 : TurnedIndex(col, first, middle, end);
       },
       rowEnd);
   NoteColumn(end - 1);
   ChangedAll();
+  // The texts the emptying takes out, for the journal, by row then column.
+  std::vector<TGridRowJournal::TLeftText> left;
   const std::size_t rows = std::min(rows_.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
   for (std::size_t row = 0; row < rows; ++row) {
     Line& line = rows_[row];
@@ -330,7 +355,14 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
     if (emptyFirst && begin != mid) {
       // The emptied cells that keep an object go round to the end; the others leave the row first, so that the
       // cells after them move once (a cell's move copies its text).
-      for (auto cell = begin; cell != mid; ++cell) cell->text.clear();
+      for (auto cell = begin; cell != mid; ++cell) {
+        if (cell->text.empty()) continue;
+        CountText(cell->col, -1);
+        if (journal_ != nullptr) {
+          left.push_back(TGridRowJournal::TLeftText{static_cast<int>(row), cell->col, std::move(cell->text)});
+        }
+        cell->text.clear();
+      }
       const auto kept = std::remove_if(begin, mid, [](const Cell& cell) { return cell.object == nullptr; });
       const std::ptrdiff_t keptCount = kept - begin;
       mid = line.erase(kept, mid);
@@ -338,20 +370,22 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
     }
     const auto stop = mid + moved;
     if (begin == stop) continue;
-    for (auto cell = begin; cell != mid; ++cell) cell->col += end - middle;
-    for (auto cell = mid; cell != stop; ++cell) cell->col -= middle - first;
+    for (auto cell = begin; cell != stop; ++cell) {
+      if (!cell->text.empty()) CountText(cell->col, -1);
+      cell->col += cell < mid ? end - middle : -(middle - first);
+      if (!cell->text.empty()) CountText(cell->col, 1);
+    }
     turn.cameRound = turn.cameRound || mid != stop;
     turn.wentRound = turn.wentRound || begin != mid;
     std::rotate(begin, mid, stop);
   }
+  if (journal_ != nullptr) journal_->ColumnsTurned(rowEnd, first, middle, end, emptyFirst, std::move(left));
   return turn;
 }
 
 void TGridCellStore::DeleteRow(int row) {
   Check(row);
-  FollowRows(kEveryColumn, [=](int at) { return at < row ? at : (at == row ? -1 : at - 1); });
-  ChangedAll();
-  if (static_cast<std::size_t>(row) < rows_.size()) rows_.erase(rows_.begin() + row);
+  DeleteRows(row, 1);
 }
 
 void TGridCellStore::DeleteRows(int row, int count) {
@@ -359,21 +393,37 @@ void TGridCellStore::DeleteRows(int row, int count) {
   if (count <= 0) return;
   FollowRows(kEveryColumn, [=](int at) { return at < row ? at : (at < row + count ? -1 : at - count); });
   ChangedAll();
-  if (static_cast<std::size_t>(row) >= rows_.size()) return;
-  const auto end = static_cast<std::size_t>(row) + static_cast<std::size_t>(count);
-  rows_.erase(rows_.begin() + row,
-              end >= rows_.size() ? rows_.end() : rows_.begin() + static_cast<std::ptrdiff_t>(end));
+  const auto first = std::min(rows_.size(), static_cast<std::size_t>(row));
+  const auto end = std::min(rows_.size(), static_cast<std::size_t>(row) + static_cast<std::size_t>(count));
+  const auto lines = rows_.begin() + static_cast<std::ptrdiff_t>(first);
+  const auto linesEnd = rows_.begin() + static_cast<std::ptrdiff_t>(end);
+  for (auto line = lines; line != linesEnd; ++line) CountTexts(*line, -1);
+  // The journal takes the lines as they are: a deletion moves them out, never copies a text.
+  if (journal_ != nullptr) {
+    journal_->RowsDeleted(row, count,
+                          std::vector<Line>(std::make_move_iterator(lines), std::make_move_iterator(linesEnd)));
+  }
+  rows_.erase(lines, linesEnd);
 }
 
 void TGridCellStore::DeleteColumn(int col) {
   Check(col);
   FollowColumns([=](int at) { return at < col ? at : (at == col ? -1 : at - 1); });
   ChangedAll();
-  for (Line& line : rows_) {
+  if (static_cast<std::size_t>(col) < textsIn_.size()) textsIn_.erase(textsIn_.begin() + col);
+  std::vector<TGridRowJournal::TLeftText> left;
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    Line& line = rows_[row];
     auto cell = LowerBound(line, col);
-    if (cell != line.end() && cell->col == col) cell = line.erase(cell);
+    if (cell != line.end() && cell->col == col) {
+      if (journal_ != nullptr && !cell->text.empty()) {
+        left.push_back(TGridRowJournal::TLeftText{static_cast<int>(row), col, std::move(cell->text)});
+      }
+      cell = line.erase(cell);
+    }
     for (; cell != line.end(); ++cell) --cell->col;
   }
+  if (journal_ != nullptr) journal_->ColumnDeleted(col, std::move(left));
 }
 
 void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int colLimit) {
@@ -394,6 +444,13 @@ void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int c
     return row >= first && row < first + count ? done[static_cast<std::size_t>(row - first)] : row;
   });
   ChangedAll();
+  if (journal_ != nullptr) {
+    // The cells beyond the limit stay in their rows: as written over by the moved rows' ones.
+    for (int row = first; row < first + count && !NoTailsAt(colLimit); ++row) {
+      KeepForJournal(row, colLimit, kEveryColumn);
+    }
+    journal_->RowsPermuted(first, order);
+  }
   LineAt(first + count - 1);
   Line* lines = rows_.data() + first;
   // The cells beyond the limit keep their rows: taken aside first, put back last.
@@ -427,8 +484,9 @@ void TGridCellStore::RotateRows(int first, int middle, int end, int colLimit) {
     PermuteRows(first, order, colLimit);
     return;
   }
-  FollowRows(kEveryColumn, [=](int row) { return TurnedPlace(row, first, middle, end); });
+  FollowRows(kEveryColumn, [=](int row) { return TurnedIndex(row, first, middle, end); });
   ChangedAll();
+  if (journal_ != nullptr) journal_->RowsTurned(first, middle, end);
   LineAt(end - 1);
   const auto begin = rows_.begin();
   if (middle == end - 1) {
@@ -447,6 +505,13 @@ void TGridCellStore::ExchangeRows(int row1, int row2, int colLimit) {
   if (row1 == row2) return;
   FollowExchange(row1, row2, colLimit);
   ChangedAll();
+  if (journal_ != nullptr) {
+    if (!NoTailsAt(colLimit)) {
+      KeepForJournal(row1, colLimit, kEveryColumn);
+      KeepForJournal(row2, colLimit, kEveryColumn);
+    }
+    journal_->RowsExchanged(row1, row2);
+  }
   LineAt(std::max(row1, row2));
   Line& line1 = rows_[static_cast<std::size_t>(row1)];
   Line& line2 = rows_[static_cast<std::size_t>(row2)];
@@ -470,8 +535,10 @@ void TGridCellStore::CopyRow(int from, int to, int colLimit) {
   if ((source == nullptr || source->empty()) && FindLine(to) == nullptr) return;
   ChangedAll();
   Line& target = LineAt(to);
+  KeepForJournal(to, 0, colLimit);
   Line tail = SplitTail(target, colLimit);
   source = FindLine(from);  // LineAt may have moved the lines
+  CountTexts(target, -1);
   target.clear();
   if (source != nullptr) {
     for (const Cell& cell : *source) {
@@ -479,6 +546,7 @@ void TGridCellStore::CopyRow(int from, int to, int colLimit) {
       target.push_back(cell);
     }
   }
+  CountTexts(target, 1);
   target.insert(target.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
 }
 
@@ -491,6 +559,10 @@ void TGridCellStore::MoveRowsOnto(int from, int count, int to, int colLimit) {
     return row >= to && row < to + count ? -1 : row;
   });
   ChangedAll();
+  for (int k = 0; k < count && journal_ != nullptr; ++k) {
+    KeepForJournal(from + k, 0, colLimit);
+    KeepForJournal(to + k, 0, colLimit);
+  }
   LineAt(std::max(from, to) + count - 1);
   // Going down, the last row moves first; going up, the first: a row that is written over has moved already.
   for (int k = 0; k < count; ++k) {
@@ -499,6 +571,7 @@ void TGridCellStore::MoveRowsOnto(int from, int count, int to, int colLimit) {
     Line& target = rows_[static_cast<std::size_t>(to + i)];
     Line targetTail = SplitTail(target, colLimit);
     Line sourceTail = SplitTail(source, colLimit);
+    CountTexts(target, -1);
     target = std::move(source);
     target.insert(target.end(), std::make_move_iterator(targetTail.begin()), std::make_move_iterator(targetTail.end()));
     source = std::move(sourceTail);
@@ -513,6 +586,8 @@ void TGridCellStore::EmptyRow(int row, int colLimit) {
   const auto end = LowerBound(line, colLimit);
   if (end == line.begin()) return;
   ChangedAll();
+  KeepForJournal(row, 0, colLimit);
+  CountTexts(line, -1, colLimit);
   line.erase(line.begin(), end);
 }
 
@@ -521,7 +596,9 @@ TGridCellStore::TRowCells TGridCellStore::TakeRow(int row, int colLimit) {
   FollowTakenOut(row, colLimit);
   if (static_cast<std::size_t>(row) >= rows_.size()) return TRowCells();
   ChangedAll();
+  KeepForJournal(row, 0, colLimit);
   Line& line = rows_[static_cast<std::size_t>(row)];
+  CountTexts(line, -1, colLimit);
   Line tail = SplitTail(line, colLimit);
   Line head = std::move(line);
   line = std::move(tail);
@@ -532,10 +609,13 @@ void TGridCellStore::PutRow(int row, TRowCells cells, int colLimit) {
   Check(row);
   FollowTakenOut(row, colLimit);
   ChangedAll();
+  KeepForJournal(row, 0, colLimit);
   Line& line = LineAt(row);
   Line tail = SplitTail(line, colLimit);
+  CountTexts(line, -1);
   line = std::move(cells.cells_);
   line.erase(LowerBound(line, colLimit), line.end());
+  CountTexts(line, 1);
   if (!line.empty()) NoteColumn(line.back().col);
   line.insert(line.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
 }

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/controls/grid_row_journal.h"
 #include "framework/controls/grid_types.h"
 #include "framework/rtl/object.h"
 
@@ -55,6 +56,10 @@ class TGridCellStore {
   std::vector<TGridCoord> ObjectCells() const;
   // Whether a cell of columns first .. end - 1 in rows 0 .. rowEnd - 1 holds an object.
   bool HoldsObject(int rowEnd, int first, int end) const;
+  // Whether a cell of the column holds a text, in any row the store keeps (beyond the grid's rows too).
+  bool ColumnHoldsText(int col) const {
+    return col >= 0 && static_cast<std::size_t>(col) < textsIn_.size() && textsIn_[static_cast<std::size_t>(col)] > 0;
+  }
 
   // The store counts its changes: each text or object a write changes (a write of what a cell holds already is
   // none), and each move, exchange, copy, emptying or removal of rows or columns. What is worked out from the
@@ -85,6 +90,10 @@ class TGridCellStore {
   // takes those out; a column operation leaves it in its row.
   void FollowRow(int row) { followedRow_ = row; }
   int FollowedRow() const { return followedRow_; }
+
+  // The journal told of every operation below that moves rows or columns and handed what each takes out of the
+  // store and the texts each writes over, while it is set (null: none); whoever sets it clears it before it goes.
+  void SetRowJournal(TGridRowJournal* journal) { journal_ = journal; }
 
   // Row (column) from takes place to; the rows between shift by one towards from.
   void MoveRow(int from, int to);
@@ -130,12 +139,8 @@ class TGridCellStore {
   void PutRow(int row, TRowCells cells, int colLimit);
 
  private:
-  struct Cell {
-    int col = 0;
-    std::string text;
-    TObject* object = nullptr;
-  };
-  using Line = std::vector<Cell>;  // ordered by column
+  using Cell = TStoredCell;
+  using Line = TStoredLine;  // ordered by column
 
  public:
   // A row's cells outside the store (a hidden row's, for instance): read by column, nothing owned but the
@@ -181,8 +186,24 @@ class TGridCellStore {
     if (watchArmed_) [[unlikely]] TellWatch();
   }
   void TellWatch();
+  // The count of cells holding a text, by column: delta for each cell of the line before colLimit that holds one.
+  void CountText(int col, int delta) {
+    const auto at = static_cast<std::size_t>(col);
+    if (at >= textsIn_.size()) textsIn_.resize(at + 1, 0);
+    textsIn_[at] += delta;
+  }
+  void CountTexts(const Line& line, int delta, int colLimit = std::numeric_limits<int>::max()) {
+    for (const Cell& cell : line) {
+      if (cell.col >= colLimit) break;
+      if (!cell.text.empty()) CountText(cell.col, delta);
+    }
+  }
+  // Hands the journal the texts of columns lo .. hi - 1 of the row before they are written over or taken out.
+  void KeepForJournal(int row, int lo, int hi);
 
   std::vector<Line> rows_;
+  TGridRowJournal* journal_ = nullptr;
+  std::vector<int> textsIn_;
   // The lines of a permutation on their way, empty between two: its room is kept, as a new list of a large
   // grid's size would cost the first touch of every one of its pages each time.
   std::vector<Line> moved_;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/ui_grid/editing_grid_fixture.h"
+#include "ui/grid/core/grouping.h"
 #include "ui/grid/settings/sort_settings.h"
 #include "ui/grid/string_grid.h"
 
@@ -70,6 +71,13 @@ void FillEvery(TVxStringGrid& grid) {
   }
 }
 
+// Every row holds the same texts: a step that moves rows leaves most cells' texts as they were.
+void FillAlike(TVxStringGrid& grid) {
+  for (int row = 0; row < grid.RowCount(); ++row) {
+    for (int col = 0; col < grid.ColCount(); ++col) grid.SetCells(col, row, "c" + std::to_string(col));
+  }
+}
+
 // Most cells empty: a step moves empty cells onto empty ones, which is no change.
 void FillFew(TVxStringGrid& grid) {
   grid.SetCells(1, 0, "head");
@@ -97,6 +105,20 @@ std::vector<GridState> States() {
          FillFew(g);
          g.SetCells(2, 2, "area");
          g.MergeCells(2, 2, 2, 3);
+       }},
+      {"every row alike", FillAlike},
+      {"the group count shown, every cell filled",
+       [](TVxStringGrid& g) {
+         g.Grouping()->ShowGroupCount = true;
+         FillEvery(g);
+       }},
+      {"texts kept past the last row and column, every cell filled",
+       [](TVxStringGrid& g) {
+         g.SetColCount(8);
+         g.SetRowCount(9);
+         FillEvery(g);
+         g.SetColCount(6);
+         g.SetRowCount(7);
        }},
       {"an edit open on (3, 4), a few cells filled", FillFew, true},
       {"an edit open on (3, 4), every cell filled", FillEvery, true},

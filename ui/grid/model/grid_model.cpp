@@ -9,7 +9,7 @@
 
 #include "framework/controls/control.h"
 #include "ui/foundation/held_exception.h"
-#include "ui/grid/model/cells_as_found.h"
+#include "ui/grid/model/row_column_step_changes.h"
 #include "ui/grid/settings/cell_node.h"
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/settings/search_footer.h"
@@ -75,20 +75,22 @@ void TGridModel::RunRowColumnStep(TDisplRow firstRow, TRealCol firstCol, const s
     step();
     return;
   }
-  std::optional<TCellsAsFound> found;
+  std::optional<TRowColumnStepChanges> found;
   if ((q.OnCellsChanged || gatheredCellsChanged_ != nullptr) && !q.ComponentState().Contains(fw::csDestroying)) {
-    const bool whole = q.MergedAreaCount() > 0;
-    found.emplace(q, fw::TRect{whole ? 0 : firstCol.Index(), whole ? 0 : firstRow.Index(), INT_MAX, INT_MAX},
-                  TCellColumns::Store);
+    found.emplace(q, q.CellStore(), firstRow.Index(), firstCol.Index());
   }
   THeldException held;
   {
     const fw::ValueScope<bool> runs(rowColumnStepRuns_, true);
     held.Run(step);
   }
-  if (const std::optional<fw::TRect> changed = found ? found->Changed() : std::nullopt) {
-    held.Run([&] { q.CellsChanged(*changed); });
+  std::optional<fw::TRect> changed;
+  if (found) {
+    changed = found->Changed();
+    lastStepCost_ = found->Cost();
+    found.reset();
   }
+  if (changed) held.Run([&] { q.CellsChanged(*changed); });
   held.PassOn();
 }
 

@@ -33,6 +33,7 @@
 #include "ui/grid/core/grid_item.h"
 #include "ui/grid/core/int_list.h"
 #include "ui/grid/model/hidden_row_indices.h"
+#include "ui/grid/model/row_column_step_changes.h"
 
 namespace ui {
 
@@ -177,12 +178,15 @@ class TGridModel {
   // Runs a step on rows or columns (rows or columns put in, taken out, hidden or shown, cells moving with them)
   // and tells it by one change notice over the cells whose text then differs from the text they held as it began
   // (a cell it took out of the grid where it held something), or by none: the cells of every store column, the
-  // hidden ones too, from firstCol and firstRow on (from the first cell while merged areas stand: a move takes
-  // one apart wherever it began), recorded before the step and again after it (TCellsAsFound). Nothing is
-  // recorded while no one hears of a change. A step run by another's (the rows a grouping puts in, each row of
-  // a selection removed) tells nothing of its own: the outer one's comparison holds its change. The notice
-  // comes once the step is done, also when the step raised; the step's exception goes on first.
+  // hidden ones too, from firstCol and firstRow on, compared after the step with the cell store's record of what
+  // the step moved, wrote over and took out (TRowColumnStepChanges; the whole grid recorded before and after it
+  // where the record cannot name the shown texts). Nothing is recorded while no one hears of a change. A step run by
+  // another's (the rows a grouping puts in, each row of a selection removed) tells nothing of its own: the outer one's
+  // comparison holds its change. The notice comes once the step is done, also when the step raised; the step's
+  // exception goes on first.
   void RunRowColumnStep(TDisplRow firstRow, TRealCol firstCol, const std::function<void()>& step);
+  // What the comparison of the last step told cost (a benchmark's figure of the work a step did).
+  TStepComparisonCost LastStepCost() const { return lastStepCost_; }
 
   // ---- Nodes ----------------------------------------------------------------------------------------------
   // defined in: model/grid_node_rows.cpp model/grid_nodes.cpp
@@ -688,6 +692,7 @@ class TGridModel {
   bool keepCellObjects_ = false;
   bool suppressCellsChanged_ = false;
   std::optional<fw::TRect>* gatheredCellsChanged_ = nullptr;
+  TStepComparisonCost lastStepCost_;
   // Set while a step on rows or columns runs (RunRowColumnStep).
   bool rowColumnStepRuns_ = false;
   // Set by a row operation just before it changes the row count and places every row itself.
