@@ -133,6 +133,11 @@ void TGridCellStore::Changed(int col) {
   if (watchArmed_) [[unlikely]] TellWatch();
 }
 
+void TGridCellStore::TextChanged(int col, int row, std::string before) {
+  textWrites_.Wrote(col, row, std::move(before), changes_ + 1);
+  Changed(col);
+}
+
 void TGridCellStore::TellWatch() {
   watchArmed_ = false;
   if (watch_) watch_();
@@ -155,7 +160,7 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
     Line& line = rows_[static_cast<std::size_t>(row)];
     const auto cell = LowerBound(line, col);
     if (cell == line.end() || cell->col != col) return;
-    if (!cell->text.empty()) Changed(col);
+    if (!cell->text.empty()) TextChanged(col, row, std::move(cell->text));
     cell->text.clear();
     if (cell->object == nullptr) line.erase(cell);
     return;
@@ -164,8 +169,8 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
   NoteColumn(col);
   std::string& held = PlaceIn(line, col).text;
   if (held == text) return;
-  held = std::move(text);
-  Changed(col);
+  std::string before = std::exchange(held, std::move(text));
+  TextChanged(col, row, std::move(before));
 }
 
 void TGridCellStore::SetTexts(int row, std::span<const TColumnText> texts) {
@@ -192,7 +197,7 @@ void TGridCellStore::SetTexts(int row, std::span<const TColumnText> texts) {
     Cell& cell = line.emplace_back();
     cell.col = entry.col;
     CopyText(entry.text, cell.text);
-    Changed(entry.col);
+    TextChanged(entry.col, row, std::string());
   }
   NoteColumn(line.back().col);
 }
