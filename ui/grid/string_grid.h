@@ -188,7 +188,7 @@ class TEditorHost;
 
 // Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
 using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
-// Told each time the floating footer's figures were brought up to date: how many written cells' entries moved and
+// Told each time the floating footer's figures were brought up to date: how many written cells' entries moved, or
 // how many columns were worked out from all their rows (a test seam; null in the program).
 using TFooterWorkProbe = void (*)(int CellsFollowed, int ColumnsWorkedOut);
 

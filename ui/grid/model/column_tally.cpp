@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "ui/grid/model/cell_float_text.h"
 
@@ -13,9 +15,63 @@ void TCompensatedSum::Add(long double value) {
   sum_ = sum;
 }
 
-TColumnTally::TColumnTally(std::uint8_t kind, std::size_t rows) : kind_(kind) {
+void TExtremeNumbers::Add(double number) {
+  held_.push_back(number);
+  if (!gathered_) return;
+  std::push_heap(held_.begin(), held_.end(), [this](double a, double b) { return Before(a, b); });
+  Settle();
+}
+
+void TExtremeNumbers::Remove(double number) {
+  gone_.push_back(number);
+  std::push_heap(gone_.begin(), gone_.end(), [this](double a, double b) { return Before(a, b); });
+  Settle();
+}
+
+void TExtremeNumbers::Gathered() {
+  gathered_ = true;
+  std::make_heap(held_.begin(), held_.end(), [this](double a, double b) { return Before(a, b); });
+}
+
+void TExtremeNumbers::Settle() {
+  const auto before = [this](double a, double b) { return Before(a, b); };
+  while (!gone_.empty() && !held_.empty() && gone_.front() == held_.front()) {
+    std::pop_heap(held_.begin(), held_.end(), before);
+    held_.pop_back();
+    std::pop_heap(gone_.begin(), gone_.end(), before);
+    gone_.pop_back();
+  }
+  if (gone_.size() < 1024 || gone_.size() * 4 < held_.size()) return;
+  // What is held less what is gone, both in order.
+  std::sort(held_.begin(), held_.end());
+  std::sort(gone_.begin(), gone_.end());
+  std::vector<double> kept;
+  kept.reserve(held_.size() - gone_.size());
+  std::set_difference(held_.begin(), held_.end(), gone_.begin(), gone_.end(), std::back_inserter(kept));
+  held_ = std::move(kept);
+  gone_.clear();
+  std::make_heap(held_.begin(), held_.end(), before);
+}
+
+void TExtremeNumbers::Reset(bool largest) {
+  largest_ = largest;
+  gathered_ = false;
+  held_.clear();
+  gone_.clear();
+}
+
+void TColumnTally::Reset(std::uint8_t kind, std::size_t rows) {
+  kind_ = kind;
+  rows_ = 0;
+  sum_ = TCompensatedSum();
+  shifted_ = false;
+  shift_ = 0;
+  shiftedSum_ = TCompensatedSum();
+  shiftedSquares_ = TCompensatedSum();
+  extremes_.Reset(kind == fcMaximum);
+  texts_.Clear();
   if (kind_ == fcDistinct) texts_.Reserve(rows);
-  if (kind_ == fcMinimum || kind_ == fcMaximum) gathering_.reserve(rows);
+  if (kind_ == fcMinimum || kind_ == fcMaximum) extremes_.Reserve(rows);
 }
 
 bool TColumnTally::ReadsTexts(std::uint8_t kind) {
@@ -62,12 +118,7 @@ void TColumnTally::Add(std::string_view text, bool own) {
   long double value = 0;
   const bool number = NumberOf(text, own, value);
   if (kind_ == fcMinimum || kind_ == fcMaximum) {
-    if (!number) return;
-    if (gathered_) {
-      ++numbers_[value];
-    } else {
-      gathering_.push_back(value);
-    }
+    if (number) extremes_.Add(static_cast<double>(value));
     return;
   }
   AddNumber(value, 1);
@@ -82,11 +133,7 @@ bool TColumnTally::Remove(std::string_view text, bool own) {
   long double value = 0;
   const bool number = NumberOf(text, own, value);
   if (kind_ == fcMinimum || kind_ == fcMaximum) {
-    if (number) {
-      const auto held = numbers_.find(value);
-      if (!gathered_ || held == numbers_.end()) return false;
-      if (--held->second == 0) numbers_.erase(held);
-    }
+    if (number) extremes_.Remove(static_cast<double>(value));
     --rows_;
     return true;
   }
@@ -95,25 +142,14 @@ bool TColumnTally::Remove(std::string_view text, bool own) {
   return true;
 }
 
-void TColumnTally::Gathered() {
-  if (gathered_) return;
-  gathered_ = true;
-  std::sort(gathering_.begin(), gathering_.end());
-  for (std::size_t i = 0; i < gathering_.size();) {
-    std::size_t end = i + 1;
-    while (end < gathering_.size() && gathering_[end] == gathering_[i]) ++end;
-    numbers_.emplace_hint(numbers_.end(), gathering_[i], static_cast<int>(end - i));
-    i = end;
-  }
-  gathering_ = std::vector<long double>();
-}
+void TColumnTally::Gathered() { extremes_.Gathered(); }
 
 long double TColumnTally::Figure() const {
   switch (kind_) {
     case fcSum: return sum_.Value();
     case fcAverage: return rows_ > 0 ? sum_.Value() / rows_ : 0;
-    case fcMinimum: return numbers_.empty() ? 0 : numbers_.begin()->first;
-    case fcMaximum: return numbers_.empty() ? 0 : numbers_.rbegin()->first;
+    case fcMinimum:
+    case fcMaximum: return extremes_.Extreme();
     case fcDistinct: return texts_.Count();
     case fcStdDev: {
       if (rows_ == 0) return 0;

@@ -2,15 +2,16 @@
 // row's cell is added once (its text as the figures read it), and a cell whose text changed is taken away with
 // its old text and added with its new one, so a figure follows a change of one cell at the cost of that cell.
 // Sums run in compensated arithmetic, so taking a number away leaves what adding the others alone gives; the
-// extremes count each number's cells in an ordered map; the distinct count keeps its texts by value
-// (distinct_text_count.h). The figures are those of the column calculations (model/column_calculations.cpp) over
-// the same rows: the sum, the minimum and the maximum over the numbers (0 without any), the average and the
-// spread over every data row (a cell without a number as 0), the number of data rows, the distinct texts.
+// extremes keep the numbers in a heap, a number taken away waiting in a second heap until it comes to the top of
+// the first; the distinct count keeps its texts by value (distinct_text_count.h). Each lies in a few blocks, so
+// a tally of many rows is made without a block per row, and worked out anew in the blocks it has. The figures are
+// those of the column calculations (model/column_calculations.cpp) over the same rows: the sum, the minimum and
+// the maximum over the numbers (0 without any), the average and the spread over every data row (a cell without a
+// number as 0), the number of data rows, the distinct texts.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string_view>
 #include <vector>
 
@@ -36,11 +37,35 @@ class TCompensatedSum {
   long double error_ = 0;
 };
 
+// The smallest (or largest) of the numbers added and not taken away again; 0 without any.
+class TExtremeNumbers {
+ public:
+  // No number, the smallest (or largest) to keep; the room taken stays for the next numbers.
+  void Reset(bool largest);
+  void Reserve(std::size_t numbers) { held_.reserve(numbers); }
+  // Numbers added before Gathered() wait unordered.
+  void Add(double number);
+  // The number must be one added.
+  void Remove(double number);
+  void Gathered();
+  double Extreme() const { return held_.empty() ? 0 : held_.front(); }
+
+ private:
+  bool Before(double a, double b) const { return largest_ ? a < b : a > b; }
+  // The numbers taken away that stand at the top leave both heaps; when they are many, the heaps are made anew.
+  void Settle();
+
+  bool largest_ = false;
+  bool gathered_ = false;
+  std::vector<double> held_;
+  std::vector<double> gone_;
+};
+
 class TColumnTally {
  public:
-  TColumnTally() = default;
-  // A tally for a column whose footer calculates kind, over about rows data rows.
-  TColumnTally(std::uint8_t kind, std::size_t rows);
+  // No row, for a column whose footer calculates kind, over about rows data rows. The room the last rows took
+  // stays: a block's first touch of its pages costs more than filling it.
+  void Reset(std::uint8_t kind, std::size_t rows);
   // Whether a figure of the kind reads the cells' texts (the count and the program's own calculation do not).
   static bool ReadsTexts(std::uint8_t kind);
 
@@ -67,10 +92,7 @@ class TColumnTally {
   long double shift_ = 0;
   TCompensatedSum shiftedSum_;
   TCompensatedSum shiftedSquares_;
-  // The extremes: each number with how many cells hold it; while the rows are first added, gathered unordered.
-  std::map<long double, int> numbers_;
-  std::vector<long double> gathering_;
-  bool gathered_ = false;
+  TExtremeNumbers extremes_;
   TDistinctTextCount texts_;
 };
 

@@ -53,9 +53,6 @@ struct TFooterFiguresSeen {
   bool working = false;
   // By real column; a column whose kind reads no texts has an empty tally.
   std::vector<TFooterColumnTally> columns;
-  // What bringing them up to date did, for the test seam TVxStringGrid::FooterWorkProbe.
-  int cellsFollowed = 0;
-  int columnsWorkedOut = 0;
 };
 
 }  // namespace ui

@@ -79,8 +79,6 @@ void TVxStringGrid::FollowFooterFigures() {
   const bool every = !seen.valid || !(inputs == seen.inputs) || cells.PlacesChangedSince(seen.cellChanges) ||
                      !cells.TextWrites().Complete();
   if (!every && cells.Changes() == seen.cellChanges) return;
-  seen.cellsFollowed = 0;
-  seen.columnsWorkedOut = 0;
   {
     const FlagScope working(seen.working);
     if (every) {
@@ -91,7 +89,6 @@ void TVxStringGrid::FollowFooterFigures() {
   }
   // Should a calculation's handler raise, nothing is recorded: the next read or paint works them out again.
   FooterFiguresWorkedOut();
-  if (FooterWorkProbe != nullptr) FooterWorkProbe(seen.cellsFollowed, seen.columnsWorkedOut);
 }
 
 void TVxStringGrid::FollowFooterWrites(const TFooterInputs& inputs) {
@@ -125,6 +122,7 @@ void TVxStringGrid::FollowFooterWrites(const TFooterInputs& inputs) {
     }
   }
   const int lastDataRow = RowCount() - 2;
+  int moved = 0;
   const auto writes = cells.TextWrites().FirstWritesAfter([&](int col) {
     const auto at = static_cast<std::size_t>(col);
     return col < cols && follow[at] != 0 ? seen.columns[at].takenAt : std::numeric_limits<std::uint64_t>::max();
@@ -141,17 +139,19 @@ void TVxStringGrid::FollowFooterWrites(const TFooterInputs& inputs) {
       continue;
     }
     tally.Add(cells.Text(write->col, row), true);
-    ++seen.cellsFollowed;
+    ++moved;
   }
+  if (FooterWorkProbe != nullptr) FooterWorkProbe(moved, 0);
   const int footerRow = RowCount() - 1;
   for (int c = 0; c < cols; ++c) {
     const auto at = static_cast<std::size_t>(c);
     if (anew[at] != 0) {
       UpdateFooter(c);
-    } else if (follow[at] != 0) {
-      seen.columns[at].takenAt = taken;
-      SetFloats(c, footerRow, static_cast<double>(seen.columns[at].tally.Figure()));
+      continue;
     }
+    // A tally no write touched took in every write up to now as well.
+    seen.columns[at].takenAt = taken;
+    if (follow[at] != 0) SetFloats(c, footerRow, static_cast<double>(seen.columns[at].tally.Figure()));
   }
 }
 
@@ -175,16 +175,16 @@ void TVxStringGrid::UpdateFooter(int col) {
   std::vector<TGridModel::TTallied> tallied;
   for (int c = first; c <= last; ++c) {
     TFooterColumnTally& column = seen.columns[static_cast<std::size_t>(c)];
-    column = TFooterColumnTally();
-    if (!HasCellProperties(c, footerRow)) continue;
-    const std::uint8_t kind = GetCellProperties(c, footerRow)->CalcType;
-    if (!TColumnTally::ReadsTexts(kind)) continue;
-    column.tally = TColumnTally(kind, rows);
+    const std::uint8_t kind = HasCellProperties(c, footerRow) ? GetCellProperties(c, footerRow)->CalcType
+                                                                : std::uint8_t{fcNone};
+    const bool reads = TColumnTally::ReadsTexts(kind);
+    column.tally.Reset(reads ? kind : std::uint8_t{fcNone}, rows);
     column.takenAt = CellStore().Changes();
+    if (!reads) continue;
     tallied.push_back(TGridModel::TTallied{TRealCol{c}, &column.tally});
   }
-  seen.columnsWorkedOut += static_cast<int>(tallied.size());
   model_->TallyColumns(range, tallied);
+  if (FooterWorkProbe != nullptr && !tallied.empty()) FooterWorkProbe(0, static_cast<int>(tallied.size()));
   for (int c = first; c <= last; ++c) {
     if (!HasCellProperties(c, footerRow)) continue;
     const std::uint8_t kind = GetCellProperties(c, footerRow)->CalcType;
