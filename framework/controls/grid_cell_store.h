@@ -65,10 +65,11 @@ class TGridCellStore {
   bool ColumnChangedSince(int col, std::uint64_t mark) const;
   // Whether a change since the mark moved, exchanged, copied, emptied or removed rows or columns.
   bool PlacesChangedSince(std::uint64_t mark) const { return allChanged_ > mark; }
-  // The texts the writes changed, with what each cell held before (cell_text_writes.h); whoever follows them
-  // has the record forget the writes it took in.
+  // The texts the writes changed, with what each cell held before (cell_text_writes.h), kept while someone follows
+  // them: the follower has the record forget the writes it took in, and stop when it no longer follows.
   const TCellTextWrites& TextWrites() const { return textWrites_; }
   void ForgetTextWritesUpTo(std::uint64_t change) { textWrites_.ForgetUpTo(change); }
+  void StopRecordingTextWrites() { textWrites_.StopRecording(); }
   // The watch is called at the first change after ArmChangeWatch, which that change disarms: whoever showed
   // what it worked out from the cells is told once that it no longer holds (it arms the watch again when it
   // worked it out anew). Null: none.

@@ -60,8 +60,11 @@ void TVxStringGrid::FooterFiguresWorkedOut() {
   for (const TFooterColumnTally& column : seen.columns) {
     if (TColumnTally::ReadsTexts(column.tally.Kind())) taken = std::min(taken, column.takenAt);
   }
-  CellStore().ForgetTextWritesUpTo(seen.valid ? taken : CellStore().Changes());
-  if (!seen.valid) return;
+  if (!seen.valid) {
+    CellStore().StopRecordingTextWrites();
+    return;
+  }
+  CellStore().ForgetTextWritesUpTo(taken);
   seen.cellChanges = CellStore().Changes();
   seen.inputs = FooterInputs();
   CellStore().ArmChangeWatch();
@@ -71,6 +74,7 @@ void TVxStringGrid::FollowFooterFigures() {
   TFooterFiguresSeen& seen = painter_->FooterFiguresSeen();
   if (seen.working) return;
   if (!FooterCalculates()) {
+    if (seen.valid) CellStore().StopRecordingTextWrites();
     seen.valid = false;
     return;
   }
