@@ -120,6 +120,11 @@ void TGridCellStore::Changed(int col) {
   if (watchArmed_) [[unlikely]] TellWatch();
 }
 
+void TGridCellStore::TextChanged(int col, int row, std::string before) {
+  textWrites_.Wrote(col, row, std::move(before), changes_ + 1);
+  Changed(col);
+}
+
 void TGridCellStore::TellWatch() {
   watchArmed_ = false;
   if (watch_) watch_();
@@ -157,7 +162,7 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
     if (!cell->text.empty()) {
       KeepForJournal(row, col, col + 1);
       CountText(col, -1);
-      Changed(col);
+      TextChanged(col, row, std::move(cell->text));
     }
     cell->text.clear();
     if (cell->object == nullptr) line.erase(cell);
@@ -169,8 +174,8 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
   if (held == text) return;
   KeepForJournal(row, col, col + 1);
   if (held.empty()) CountText(col, 1);
-  held = std::move(text);
-  Changed(col);
+  std::string before = std::exchange(held, std::move(text));
+  TextChanged(col, row, std::move(before));
 }
 
 void TGridCellStore::SetTexts(int row, std::span<const TColumnText> texts) {
@@ -200,7 +205,7 @@ void TGridCellStore::SetTexts(int row, std::span<const TColumnText> texts) {
     cell.col = entry.col;
     CopyText(entry.text, cell.text);
     CountText(entry.col, 1);
-    Changed(entry.col);
+    TextChanged(entry.col, row, std::string());
   }
   NoteColumn(line.back().col);
 }

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/controls/cell_text_writes.h"
 #include "framework/controls/grid_row_journal.h"
 #include "framework/controls/grid_types.h"
 #include "framework/rtl/object.h"
@@ -67,6 +68,13 @@ class TGridCellStore {
   // touched a column; a change of the cells' places touches every column.
   std::uint64_t Changes() const { return changes_; }
   bool ColumnChangedSince(int col, std::uint64_t mark) const;
+  // Whether a change since the mark moved, exchanged, copied, emptied or removed rows or columns.
+  bool PlacesChangedSince(std::uint64_t mark) const { return allChanged_ > mark; }
+  // The texts the writes changed, with what each cell held before (cell_text_writes.h), kept while someone follows
+  // them: the follower has the record forget the writes it took in, and stop when it no longer follows.
+  const TCellTextWrites& TextWrites() const { return textWrites_; }
+  void ForgetTextWritesUpTo(std::uint64_t change) { textWrites_.ForgetUpTo(change); }
+  void StopRecordingTextWrites() { textWrites_.StopRecording(); }
   // The watch is called at the first change after ArmChangeWatch, which that change disarms: whoever showed
   // what it worked out from the cells is told once that it no longer holds (it arms the watch again when it
   // worked it out anew). Null: none.
@@ -181,6 +189,8 @@ class TGridCellStore {
   const Line* FindLine(int row) const;
   Line& LineAt(int row);
   void Changed(int col);
+  // A text write changed the cell, which held before.
+  void TextChanged(int col, int row, std::string before);
   void ChangedAll() {
     allChanged_ = ++changes_;
     if (watchArmed_) [[unlikely]] TellWatch();
@@ -213,6 +223,7 @@ class TGridCellStore {
   // The count at the last change of the cells' places, and at the last change of each column's cells.
   std::uint64_t allChanged_ = 0;
   std::vector<std::uint64_t> colChanged_;
+  TCellTextWrites textWrites_;
   std::function<void()> watch_;
   bool watchArmed_ = false;
   std::array<TGridCoord, kFollowedCells> followed_{FollowedNone(), FollowedNone()};

@@ -27,6 +27,7 @@
 namespace ui {
 
 TOwnedObjectProbe TVxStringGrid::OwnedObjectProbe = nullptr;
+TFooterWorkProbe TVxStringGrid::FooterWorkProbe = nullptr;
 
 namespace {
 

@@ -188,6 +188,9 @@ class TEditorHost;
 
 // Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
 using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
+// Told each time the floating footer's figures were brought up to date: how many written cells' entries moved, or
+// how many columns were worked out from all their rows (a test seam; null in the program).
+using TFooterWorkProbe = void (*)(int CellsFollowed, int ColumnsWorkedOut);
 
 // Sender, the column (row) about to be sized, and whether sizing may start.
 using TColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol, bool& Allow)>;
@@ -204,8 +207,8 @@ using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol,
 // column operations and nodes; cell graphics; auto-sizing and renderers; the floating footer, scrolling and
 // sizing; files; the paint lock; filtering and find; Tab advance; editing; cell blocks and the clipboard;
 // sorting and grouping; drag and drop; hints and the focus window; cell controls; the cell editors; mouse; the
-// drop-down and date editors. The static probes (OwnedObjectProbe, FilterConditionMatcher) are test seams, null
-// or the default in the program.
+// drop-down and date editors. The static probes (OwnedObjectProbe, FooterWorkProbe, FilterConditionMatcher) are
+// test seams, null or the default in the program.
 // Where a member is defined: each heading's "defined in" lines name the files (paths from this folder, * for any
 // characters) that define the members under it, the test member_homes holds them true. A member that one part
 // answers is a line in its concern's forwarders file (edit/edit_forwarders.cpp, input/input_forwarders.cpp,
@@ -244,6 +247,7 @@ class TVxStringGrid : public TBaseGrid,
   ~TVxStringGrid() override;
 
   static TOwnedObjectProbe OwnedObjectProbe;
+  static TFooterWorkProbe FooterWorkProbe;
 
   // ---- Cells, the row count and the fixed rows -------------------------------------------------------
   // defined in: model/grid_dimensions.cpp
@@ -1630,6 +1634,8 @@ class TVxStringGrid : public TBaseGrid,
   // The floating footer's figures brought up to date where they are read or painted: the columns a change
   // touched since they were last worked out, every column when another input moved (view/footer_figures_seen.h).
   void FollowFooterFigures();
+  // The columns whose cells were written since: each written cell's entry moved, or a column worked out anew.
+  void FollowFooterWrites(const TFooterInputs& inputs);
   void FooterRowRead() override;
   // Every figure was just worked out: what they follow now is what they were worked out from.
   void FooterFiguresWorkedOut();

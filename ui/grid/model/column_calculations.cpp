@@ -2,12 +2,14 @@
 // deviation and the number of distinct values over a range of rows, each reported to FindNotify.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <variant>
+#include <vector>
 
-#include "framework/classes/stringlist.h"
-#include "framework/rtl/ansicase.h"
 #include "ui/grid/core/grid_item.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/column_tally.h"
+#include "ui/grid/model/distinct_text_count.h"
 #include "ui/grid/model/grid_model.h"
 
 namespace ui {
@@ -51,24 +53,6 @@ void ForEachCalcRow(const TGridModel::TCalcRange& range, Visit visit) {
 int FirstRowOf(const TGridModel::TCalcRange& range) {
   return std::visit([](const auto& rows) { return rows.First.Index(); }, range);
 }
-
-// The distinct texts of a column, sorted by the locale's order without regard to letter case. The locale's
-// order passes over characters it gives no weight (a zero, most control characters), so two texts it finds
-// equal are told apart by their letters themselves, case aside: only the same text is a duplicate.
-class TDistinctCellTexts : public fw::TStringList {
- public:
-  TDistinctCellTexts() {
-    SetCaseSensitive(false);
-    SetDuplicates(fw::dupIgnore);
-    SetSorted(true);
-  }
-
-  int CompareStrings(const std::string& s1, const std::string& s2) const override {
-    const int collated = fw::TStringList::CompareStrings(s1, s2);
-    if (collated != 0) return collated;
-    return fw::AnsiUpperCase(s1).compare(fw::AnsiUpperCase(s2));
-  }
-};
 
 }  // namespace
 
@@ -185,10 +169,10 @@ long double TVxStringGrid::CalcColumnStdDev(int ACol, int FromRow, int ToRow) {
 }
 
 // The texts of the data rows of the range (the hidden ones read from their entries when the range reaches them),
-// letter case aside.
+// each value once (distinct_text_count.h).
 long double TVxStringGrid::CalcColumnDistinct(int ACol, int FromRow, int ToRow) {
   const TGridModel::TCalcRange rows = model_->CalcRange(FromRow, ToRow);
-  TDistinctCellTexts values;
+  TDistinctTextCount values;
   FindNotify(kCalcStart, FirstRowOf(rows));
   ForEachCalcRow(rows, [&](auto row) {
     if (!model_->IsCalcDataRow(row)) return;
@@ -197,6 +181,45 @@ long double TVxStringGrid::CalcColumnDistinct(int ACol, int FromRow, int ToRow) 
   });
   FindNotify(kCalcEnd, -1);
   return values.Count();
+}
+
+void TGridModel::TallyColumns(const TCalcRange& range, std::span<const TTallied> columns) {
+  if (columns.empty()) return;
+  // Without merged areas a shown cell is its own base, and where the grid shows the texts it stores a column's
+  // texts are read in place, uncopied.
+  const bool areas = q.MergedAreaCount() > 0;
+  std::vector<char> stored(columns.size());
+  for (std::size_t k = 0; k < columns.size(); ++k) stored[k] = !areas && ShowsStoredTexts(columns[k].col);
+  const fw::TGridCellStore& cells = q.CellStore();
+  const auto tallyShown = [&](TDisplRow row) {
+    cells.Prefetch(row.Index() + 8);
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+      const int col = columns[k].col.Index();
+      const bool own = !areas || q.IsBaseCell(col, row.Index());
+      if (stored[k]) {
+        columns[k].tally->Add(cells.Text(col, row.Index()), own);
+      } else {
+        columns[k].tally->Add(CalcText(columns[k].col, row), own);
+      }
+    }
+  };
+  q.FindNotify(kCalcStart, FirstRowOf(range));
+  ForEachCalcRow(range, [&](auto row) {
+    if (!IsCalcDataRow(row)) return;
+    q.FindNotify(kCalcRow, row.Index());
+    if constexpr (std::is_same_v<decltype(row), TRealRow>) {
+      // A hidden row's cell is its own: the merged areas lie over the shown rows.
+      if (hiddenRows_.FindIdx(row) != nullptr) {
+        for (const TTallied& column : columns) column.tally->Add(CalcText(column.col, row), true);
+        return;
+      }
+      tallyShown(q.DisplOf(row));
+    } else {
+      tallyShown(row);
+    }
+  });
+  q.FindNotify(kCalcEnd, -1);
+  for (const TTallied& column : columns) column.tally->Gathered();
 }
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -39,6 +40,7 @@ namespace ui {
 
 class TVxStringGrid;
 class TGridItem;
+class TColumnTally;
 class TCellGraphic;
 class TFilterCondition;
 class TCellProperties;
@@ -474,6 +476,14 @@ class TGridModel {
   bool CountedFloat(TRealCol col, TDisplRow row, long double& value);
   bool CountedFloat(TRealCol col, TRealRow row, long double& value);
   long double CalcColumnExtreme(TRealCol col, const TCalcRange& rows, bool largest);
+  // A column whose tally a pass works out.
+  struct TTallied {
+    TRealCol col;
+    TColumnTally* tally;
+  };
+  // Every data row of the range added to the tallies of the columns, in one pass over the rows (told to
+  // FindNotify as a calculation is: the start, each data row, the end); each tally gathered after.
+  void TallyColumns(const TCalcRange& range, std::span<const TTallied> columns);
   // The public bounds before their kind is known: either one -1 takes the data rows.
   void NormalizeCalcRange(int& fromRow, int& toRow);
 

@@ -13,6 +13,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/model/cell_float_text.h"
 #include "ui/grid/model/grid_model.h"
 
 namespace ui {
@@ -28,16 +29,8 @@ bool ReadsAsZero(const std::string& text) { return text.empty() || text == "-"; 
 
 // A displayed number (thousand separators, parentheses, a currency sign) as a floating value.
 long double FloatOfText(const std::string& text) {
-  const std::string trimmed = fw::Trim(text);
-  if (ReadsAsZero(trimmed)) return 0;
-  std::string plain;
-  StripNumberFormatting(trimmed, plain);
-  // The plain text has "." for its decimal point whatever the separators are.
-  for (char& ch : plain) {
-    if (ch == '.') ch = fw::FormatSettings.DecimalSeparator;
-  }
-  double value = 0;
-  if (plain.empty() || !fw::TryStrToFloat(plain, value)) throw EVxGridError("Cell does not contain a float value");
+  long double value = 0;
+  if (!ReadCellFloat(text, value)) throw EVxGridError("Cell does not contain a float value");
   return value;
 }
 

@@ -1,10 +1,15 @@
 // The floating footer's row: its calculation by each footer cell's calculation kind, its repaint, and the one
 // place its figures are brought up to date, where they are read or painted (view/footer_figures_seen.h; its move
 // to the new last row when the row count changes is the model's, model/grid_dimensions.cpp).
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "framework/rtl/formatsettings.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/core/grid_item.h"
+#include "ui/grid/model/column_tally.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/footer_figures_seen.h"
@@ -12,16 +17,6 @@
 #include "ui/grid/windows/footer_panel.h"
 
 namespace ui {
-
-namespace {
-
-// The calculation kinds of a footer cell (its properties' CalcType).
-enum TFooterCalc : std::uint8_t {
-  fcNone = 0, fcSum = 1, fcAverage = 2, fcCount = 3, fcMinimum = 4, fcMaximum = 5, fcCustom = 7, fcDistinct = 8,
-  fcStdDev = 9,
-};
-
-}  // namespace
 
 void TVxStringGrid::RepaintFloatingFooter() {
   if (FooterPanel() != nullptr) FooterPanel()->Invalidate();
@@ -60,7 +55,16 @@ TFooterInputs TVxStringGrid::FooterInputs() {
 void TVxStringGrid::FooterFiguresWorkedOut() {
   TFooterFiguresSeen& seen = painter_->FooterFiguresSeen();
   seen.valid = FooterCalculates();
-  if (!seen.valid) return;
+  // The record keeps the writes a tally has not taken in yet (a handler's while the figures were worked out).
+  std::uint64_t taken = CellStore().Changes();
+  for (const TFooterColumnTally& column : seen.columns) {
+    if (TColumnTally::ReadsTexts(column.tally.Kind())) taken = std::min(taken, column.takenAt);
+  }
+  if (!seen.valid) {
+    CellStore().StopRecordingTextWrites();
+    return;
+  }
+  CellStore().ForgetTextWritesUpTo(taken);
   seen.cellChanges = CellStore().Changes();
   seen.inputs = FooterInputs();
   CellStore().ArmChangeWatch();
@@ -70,34 +74,89 @@ void TVxStringGrid::FollowFooterFigures() {
   TFooterFiguresSeen& seen = painter_->FooterFiguresSeen();
   if (seen.working) return;
   if (!FooterCalculates()) {
+    if (seen.valid) CellStore().StopRecordingTextWrites();
     seen.valid = false;
     return;
   }
   const TFooterInputs inputs = FooterInputs();
   const fw::TGridCellStore& cells = CellStore();
-  const bool every = !seen.valid || !(inputs == seen.inputs);
+  const bool every = !seen.valid || !(inputs == seen.inputs) || cells.PlacesChangedSince(seen.cellChanges) ||
+                     !cells.TextWrites().Complete();
   if (!every && cells.Changes() == seen.cellChanges) return;
   {
     const FlagScope working(seen.working);
     if (every) {
       UpdateFooter(-1);
     } else {
-      // A cell a merged area covers reads as the area's text, which its base cell holds, in the area's first
-      // column: while areas stand, a column's figures also follow the columns left of it.
-      const bool areas = MergedAreaCount() > 0;
-      bool leftChanged = false;
-      for (int c = 0; c < inputs.allColCount; ++c) {
-        const bool changed = cells.ColumnChangedSince(c, seen.cellChanges);
-        leftChanged = leftChanged || changed;
-        const std::uint8_t kind = inputs.calcTypes[static_cast<std::size_t>(c)];
-        if (kind == fcNone) continue;
-        // The program's own calculation may read any column: it follows every change of the cells.
-        if (kind == fcCustom || changed || (areas && leftChanged)) UpdateFooter(c);
-      }
+      FollowFooterWrites(inputs);
     }
   }
   // Should a calculation's handler raise, nothing is recorded: the next read or paint works them out again.
   FooterFiguresWorkedOut();
+}
+
+void TVxStringGrid::FollowFooterWrites(const TFooterInputs& inputs) {
+  TFooterFiguresSeen& seen = painter_->FooterFiguresSeen();
+  const fw::TGridCellStore& cells = CellStore();
+  const std::uint64_t taken = cells.Changes();
+  const int cols = inputs.allColCount;
+  if (seen.columns.size() < static_cast<std::size_t>(cols)) seen.columns.resize(static_cast<std::size_t>(cols));
+  // Each column whose cells changed: followed by its written cells, else worked out anew.
+  std::vector<char> follow(static_cast<std::size_t>(cols), 0);
+  std::vector<char> anew(static_cast<std::size_t>(cols), 0);
+  // A cell a merged area covers reads as the area's text, which its base cell holds, in the area's first column:
+  // while areas stand, a column's figures also follow the columns left of it.
+  const bool areas = MergedAreaCount() > 0;
+  bool leftChanged = false;
+  for (int c = 0; c < cols; ++c) {
+    const auto at = static_cast<std::size_t>(c);
+    const bool changed = cells.ColumnChangedSince(c, seen.cellChanges);
+    leftChanged = leftChanged || changed;
+    const std::uint8_t kind = inputs.calcTypes[at];
+    // The program's own calculation may read any column: it follows every change of the cells.
+    if (kind == fcCustom) {
+      anew[at] = 1;
+    } else if (!TColumnTally::ReadsTexts(kind)) {
+      continue;  // the count of data rows follows the rows alone
+    } else if (areas && leftChanged) {
+      anew[at] = 1;
+    } else if (changed) {
+      const bool tallied = seen.columns[at].tally.Kind() == kind;
+      (tallied && model_->ShowsStoredTexts(TRealCol{c}) ? follow : anew)[at] = 1;
+    }
+  }
+  const int lastDataRow = RowCount() - 2;
+  int moved = 0;
+  const auto writes = cells.TextWrites().FirstWritesAfter([&](int col) {
+    const auto at = static_cast<std::size_t>(col);
+    return col < cols && follow[at] != 0 ? seen.columns[at].takenAt : std::numeric_limits<std::uint64_t>::max();
+  });
+  for (const fw::TCellTextWrites::TWrite* write : writes) {
+    const auto at = static_cast<std::size_t>(write->col);
+    if (follow[at] == 0) continue;  // a tally found the record out of step: worked out anew below
+    const int row = write->row;
+    if (row < FixedRows() || row > lastDataRow || !model_->IsCalcDataRow(TDisplRow{row})) continue;
+    TColumnTally& tally = seen.columns[at].tally;
+    if (!tally.Remove(write->before, true)) {
+      follow[at] = 0;
+      anew[at] = 1;
+      continue;
+    }
+    tally.Add(cells.Text(write->col, row), true);
+    ++moved;
+  }
+  if (FooterWorkProbe != nullptr) FooterWorkProbe(moved, 0);
+  const int footerRow = RowCount() - 1;
+  for (int c = 0; c < cols; ++c) {
+    const auto at = static_cast<std::size_t>(c);
+    if (anew[at] != 0) {
+      UpdateFooter(c);
+      continue;
+    }
+    // A tally no write touched took in every write up to now as well.
+    seen.columns[at].takenAt = taken;
+    if (follow[at] != 0) SetFloats(c, footerRow, static_cast<double>(seen.columns[at].tally.Figure()));
+  }
 }
 
 void TVxStringGrid::FooterRowRead() { FollowFooterFigures(); }
@@ -111,17 +170,35 @@ void TVxStringGrid::UpdateFooter(int col) {
   const int toRow = RowCount() + hidden - 2;
   const int first = col < 0 ? 0 : col;
   const int last = col < 0 ? GetAllColCount() - 1 : col;
+  if (last < first) return;
+  const TGridModel::TCalcRange range = model_->CalcRange(fromRow, toRow);
+  // The columns' tallies are worked out in one pass over the rows.
+  TFooterFiguresSeen& seen = painter_->FooterFiguresSeen();
+  if (seen.columns.size() <= static_cast<std::size_t>(last)) seen.columns.resize(static_cast<std::size_t>(last) + 1);
+  const std::size_t rows = static_cast<std::size_t>(std::max(toRow - fromRow + 1, 0));
+  std::vector<TGridModel::TTallied> tallied;
+  for (int c = first; c <= last; ++c) {
+    TFooterColumnTally& column = seen.columns[static_cast<std::size_t>(c)];
+    const std::uint8_t kind = HasCellProperties(c, footerRow) ? GetCellProperties(c, footerRow)->CalcType
+                                                                : std::uint8_t{fcNone};
+    const bool reads = TColumnTally::ReadsTexts(kind);
+    column.tally.Reset(reads ? kind : std::uint8_t{fcNone}, rows);
+    column.takenAt = CellStore().Changes();
+    if (!reads) continue;
+    tallied.push_back(TGridModel::TTallied{TRealCol{c}, &column.tally});
+  }
+  model_->TallyColumns(range, tallied);
+  if (FooterWorkProbe != nullptr && !tallied.empty()) FooterWorkProbe(0, static_cast<int>(tallied.size()));
   for (int c = first; c <= last; ++c) {
     if (!HasCellProperties(c, footerRow)) continue;
-    switch (GetCellProperties(c, footerRow)->CalcType) {
-      case fcSum: SetFloats(c, footerRow, static_cast<double>(CalcColumnSum(c, fromRow, toRow))); break;
-      case fcAverage: SetFloats(c, footerRow, static_cast<double>(CalcColumnAverage(c, fromRow, toRow))); break;
+    const std::uint8_t kind = GetCellProperties(c, footerRow)->CalcType;
+    if (TColumnTally::ReadsTexts(kind)) {
+      SetFloats(c, footerRow, static_cast<double>(seen.columns[static_cast<std::size_t>(c)].tally.Figure()));
+      continue;
+    }
+    switch (kind) {
       // The data rows of the range: a grouping's header rows are none.
-      case fcCount: SetInts(c, footerRow, model_->CalcDataRows(model_->CalcRange(fromRow, toRow))); break;
-      case fcMinimum: SetFloats(c, footerRow, static_cast<double>(CalcColumnMin(c, fromRow, toRow))); break;
-      case fcMaximum: SetFloats(c, footerRow, static_cast<double>(CalcColumnMax(c, fromRow, toRow))); break;
-      case fcDistinct: SetFloats(c, footerRow, static_cast<double>(CalcColumnDistinct(c, fromRow, toRow))); break;
-      case fcStdDev: SetFloats(c, footerRow, static_cast<double>(CalcColumnStdDev(c, fromRow, toRow))); break;
+      case fcCount: SetInts(c, footerRow, model_->CalcDataRows(range)); break;
       case fcCustom: {
         std::string value;
         if (OnFooterCalc) {
