@@ -26,6 +26,7 @@
 #include "ui/grid/core/editor_type.h"
 #include "ui/grid/core/grid_platform.h"
 #include "ui/grid/core/string_grid_types.h"
+#include "ui/grid/edit/editor_key_side.h"
 #include "ui/foundation/control_style.h"
 #include "ui/grid/events/cell_editor_events.h"
 #include "ui/grid/settings/control_look.h"
@@ -55,12 +56,6 @@ struct TEditorTextSettings {
   bool lookup = false;
   bool lookupCaseSensitive = false;
   bool lookupHistory = false;
-};
-
-// Where the grid goes once an editor is left.
-enum class TEditorExit : std::uint8_t {
-  Stay,     // the editor hides and the grid takes the focus on the edited cell
-  Advance,  // then goes on as Enter does: to the next cell of the advance order, its editor opened
 };
 
 class TEditorHost {
@@ -182,21 +177,11 @@ class TEditorHost {
   virtual bool EditorValueChanged(const std::string& value) const = 0;
   virtual void StoreWideTextAtBase(int col, int row, const std::wstring& value) = 0;
 
-  // ---- The control's keys and changes: a value taken into the cell by a key that leaves it, checked (false:
-  // refused, the key is kept); Escape's cancel; the editor left with where the grid goes next, or by an accepted
-  // Tab (backwards with Shift); any other key that leaves it handed to the grid as the grid's own; a change of
-  // the user's reported (none while the editor is filled), a date editor's value likewise; the values a control
-  // shows again after a refusal or a cancel. The text editor and the editors that validate on Tab keep the Tab key; a write-back under way hides
-  // the editor already.
-  virtual bool TakeEditorValue(const std::string& value) = 0;
-  // The form of it for the kinds whose write-back stores more than their text (a colour's name, a memo's lines
-  // with their line ends, a spin's number as the cell keeps numbers): the kind writes its changed value back, and
-  // the text the cell took is checked; the editor's close then writes nothing again.
-  virtual bool TakeEditorWriteBack() = 0;
-  virtual void CancelEditorValue() = 0;
-  virtual void Leave(TEditorExit next) = 0;
-  virtual void LeaveEditorByTab(bool backward) = 0;
-  virtual void HandleEditorKey(WORD key, fw::TShiftState shift) = 0;
+  // ---- The control's keys and changes: a key the control got handed to the edit cycle, which decides what it
+  // does (true: the key was the cycle's, done and cleared; false: the control's own); a change of the user's
+  // reported (none while the editor is filled), a date editor's value likewise; the values a control shows
+  // again after a refusal or a cancel. A write-back under way hides the editor already.
+  virtual bool EditorKey(WORD& key, fw::TShiftState shift, TEditorKeySide& side) = 0;
   virtual void ReportEditorChange(const std::string& text) = 0;
   // A text the editor shows while it is filled, put back after Escape or made of its value as it is left: heard
   // without an event (true); false where a change now is the user's, to be reported.

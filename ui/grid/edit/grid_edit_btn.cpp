@@ -90,9 +90,7 @@ void TGridEditBtn::EllipsButtonClick(fw::TObject*) {
   SetText(host_->EllipsClick(Text()));
   SelectAll();
   Repaint();
-  if (StopEditAfterClick) {
-    host_->Leave(TEditorExit::Stay);
-  }
+  if (StopEditAfterClick) host_->CloseEditor();
 }
 
 void TGridEditBtn::WndProc(fw::TMessage& Message) {
@@ -115,41 +113,27 @@ void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   FireEvent(Completed(), OnKeyDown, this, Key, Shift);
   if (Key == 0) return;
+  host_->EditorKey(Key, Shift, *this);
+}
 
-  if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
-    // An unchanged value leaves the cell's own text, which is validated, and stays as the editor shows it.
-    const bool changed = host_->ValueChanged();
-    const bool valid = host_->TakeEditorValue(Text());
-    if (changed || !valid) SetText(host_->ValidatedValue());
-    if (!valid) {
-      SelectAll();
-      Repaint();
-      Key = 0;
-      return;
-    }
-  }
-  if (Key == VK_RETURN && host_->Navigation()->AdvanceOnEnter()) {
-    Key = 0;
-    host_->Leave(TEditorExit::Advance);
-    return;
-  }
-  if (Key == VK_TAB && host_->EditorWantsTab()) {
-    const bool valid = host_->TakeEditorValue(Text());
-    if (!valid) {
-      SetText(host_->ValidatedValue());
-      SetSelStart(static_cast<int>(Text().size()));
-      Repaint();
-      Key = 0;
-      return;
-    }
-    host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-    return;
-  }
-  if (Key == VK_ESCAPE) {
-    host_->CancelEditorValue();
+TEditorKeyUse TGridEditBtn::KeyUse(WORD key, fw::TShiftState) {
+  return IsEditButtonNavigationKey(key) ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
+}
+
+void TGridEditBtn::ShowAgain(TShownAgain why) {
+  if (why == TShownAgain::Cancelled) {
     SetText(host_->ValueBeforeEdit());
+    return;
   }
-  host_->HandleEditorKey(Key, Shift);
+  if (why == TShownAgain::Kept) return;
+  SetText(host_->ValidatedValue());
+  if (why == TShownAgain::Taken) return;
+  if (why == TShownAgain::Refused) {
+    SelectAll();
+  } else {
+    SetSelStart(static_cast<int>(Text().size()));
+  }
+  Repaint();
 }
 
 bool TGridEditBtn::CursorWalk(WORD Key) {
@@ -279,35 +263,30 @@ void TGridUnitEditBtn::WndProc(fw::TMessage& Message) {
 }
 
 void TGridUnitEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (!IsEditButtonNavigationKey(Key)) {
-    TAsgUnitEditBtn::KeyDown(Key, Shift);
-    return;
-  }
-  if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
-    const bool changed = host_->ValueChanged();
-    const bool valid = host_->TakeEditorValue(GetTextWithUnit());
-    const std::string current = host_->CurrentCellText();
-    if (!valid) {
+  if (!host_->EditorKey(Key, Shift, *this)) TAsgUnitEditBtn::KeyDown(Key, Shift);
+}
+
+TEditorKeyUse TGridUnitEditBtn::KeyUse(WORD key, fw::TShiftState) {
+  return IsEditButtonNavigationKey(key) ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
+}
+
+void TGridUnitEditBtn::ShowAgain(TShownAgain why) {
+  const std::string current = host_->CurrentCellText();
+  switch (why) {
+    case TShownAgain::Taken:
+      SetTextWithUnit(current);
+      return;
+    case TShownAgain::Kept:
+      return;
+    case TShownAgain::Cancelled:
+      SetUnitID("");
       SetText(current);
       return;
-    }
-    if (changed) SetTextWithUnit(current);
+    case TShownAgain::Refused:
+    case TShownAgain::RefusedByTab:
+      SetText(current);
+      return;
   }
-  if (Key == VK_RETURN && host_->Navigation()->AdvanceOnEnter()) {
-    Key = 0;
-    host_->Leave(TEditorExit::Advance);
-    return;
-  }
-  if (Key == VK_TAB && host_->Options().Contains(fw::goTabs)) {
-    host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-    return;
-  }
-  if (Key == VK_ESCAPE) {
-    host_->CancelEditorValue();
-    SetUnitID("");
-    SetText(host_->CurrentCellText());
-  }
-  host_->HandleEditorKey(Key, Shift);
 }
 
 void TGridUnitEditBtn::Dispatch(fw::TMessage& Message) {

@@ -56,7 +56,7 @@ class TGridEditing final : public TEditorHost {
 
   // ---- The editor host: what the kinds' editors and their controls ask (editor_host.h says what each is) ----
   // defined in: kind_host.cpp cell_validation.cpp edit_cycle.cpp edit_state.cpp editor_show.cpp
-  // defined in: editor_tab_leave.cpp editor_value.cpp host_grid_view.cpp
+  // defined in: editor_keys.cpp editor_value.cpp host_grid_view.cpp
   TKindEditors& Kinds() override { return *kinds_; }
   std::string CellEditText(TDisplCol col, TDisplRow row) override;
   int EditLimit() override;
@@ -81,18 +81,20 @@ class TGridEditing final : public TEditorHost {
   // Writes a wide text where an editor of (real col, row) shows it, the merged area's base cell. A text the cell
   // holds already stays as it is held: writing it again would turn a plain cell into an encoded one.
   void StoreWideTextAtBase(int col, int row, const std::wstring& value) override;
+  // A key pressed in an open editor, decided for every kind (editor_keys.cpp).
+  bool EditorKey(WORD& key, fw::TShiftState shift, TEditorKeySide& side) override;
   // A changed value goes into the current cell first and is checked; an unchanged one leaves the text the
   // editor found (FoundText: the text an editor that stores as it is typed covered meanwhile is put back),
   // which is checked.
-  bool TakeEditorValue(const std::string& Value) override;
+  bool TakeEditorValue(const std::string& Value);
   // The kind writes a changed value back and the text the cell took is checked, as TakeEditorValue checks it.
-  bool TakeEditorWriteBack() override;
-  void CancelEditorValue() override;
-  void Leave(TEditorExit next) override;
+  bool TakeEditorWriteBack();
+  void CancelEditorValue();
   // With goTabs the editor hides, the grid takes the focus and tabs on (backwards with Shift); without goTabs a
   // Tab key-down is posted to the grid.
-  void LeaveEditorByTab(bool backward) override;
-  void HandleEditorKey(WORD Key, fw::TShiftState Shift) override;
+  void LeaveEditorByTab(bool backward);
+  // The edit ends with the key: an arrow or Tab replayed as the grid's own key, Enter advancing as the grid's.
+  void HandleEditorKey(WORD Key, fw::TShiftState Shift);
   // OnEditChange with the edited cell (real column) and the text, where the text differs from the one told last
   // (or filled in): a text put in while the editor is filled, or after Escape, is heard without an event.
   void ReportEditorChange(const std::string& text) override;
@@ -436,7 +438,7 @@ class TGridEditing final : public TEditorHost {
 
  private:
   // ---- The cell selection's steps, Enter's advance and the state --------------------------------------------
-  // defined in: cell_selection.cpp kind_host.cpp edit_state.cpp
+  // defined in: cell_selection.cpp kind_host.cpp edit_state.cpp editor_keys.cpp
   TVxStringGrid& q;
 
   // The cell selection's steps: goEditing switched without repainting the whole grid; the footers keeping the
@@ -446,6 +448,9 @@ class TGridEditing final : public TEditorHost {
   void SwitchEditing(bool on);
   // Enter's advance from the current cell, its next editor opened.
   void AdvanceAsEnter();
+  // The value the control hands back taken by `key` (editor_keys.cpp): false when the check refused it, the
+  // control showing the check's value again.
+  bool TakeValueOf(TEditorKeySide& side, WORD key, bool byTab);
   bool KeepRowAboveFooters(TDisplCol col, TDisplRow row);
   bool DecideMove(TDisplCol col, TDisplRow row, std::string& newText);
   void AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow, const fw::TGridRect& oldSelection,

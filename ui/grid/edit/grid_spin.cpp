@@ -53,15 +53,22 @@ void TGridSpin::DownClick(fw::TObject* Sender) {
   StepAndReport([this, Sender] { TAsgSpinEdit::DownClick(Sender); }, [this] { FireSpinClick(false); });
 }
 
-bool TGridSpin::WriteAndValidate() {
-  // The kind writes a changed value back in its form (a number as the cell keeps it) and the text the cell took
-  // is validated; an unchanged value leaves the cell's own text as it is, and that text is validated.
-  if (host_->TakeEditorWriteBack()) return true;
+TEditorKeyUse TGridSpin::KeyUse(WORD key, fw::TShiftState) {
+  return key == VK_RETURN || key == VK_TAB || key == VK_ESCAPE ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
+}
+
+void TGridSpin::ShowAgain(TShownAgain why) {
+  if (why == TShownAgain::Cancelled) {
+    SetText(host_->ValueBeforeEdit());
+    if (SpinType() == sptNormal) SetValue(Value());
+    if (SpinType() == sptFloat) SetFloatValue(FloatValue());
+    return;
+  }
+  if (why == TShownAgain::Taken || why == TShownAgain::Kept) return;
   const std::string stored = host_->CurrentCellText();
   SetText(stored);
   SetSelStart(static_cast<int>(stored.size()));
   Repaint();
-  return false;
 }
 
 void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
@@ -82,34 +89,8 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
                     host_->CurrentRow().Index(), Value(), toMax);
         });
   }
-  switch (Key) {
-    case VK_ESCAPE:
-      host_->CancelEditorValue();
-      SetText(host_->ValueBeforeEdit());
-      if (SpinType() == sptNormal) SetValue(Value());
-      if (SpinType() == sptFloat) SetFloatValue(FloatValue());
-      host_->HandleEditorKey(Key, Shift);
-      Key = 0;
-      return;
-    case VK_TAB:
-    case VK_RETURN:
-      if (!WriteAndValidate()) {
-        Key = 0;
-        return;
-      }
-      if (Key == VK_TAB && host_->Options().Contains(fw::goTabs)) {
-        host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-      } else if (Key == VK_RETURN && host_->Navigation()->AdvanceOnEnter()) {
-        host_->Leave(TEditorExit::Advance);
-      } else {
-        host_->HandleEditorKey(Key, Shift);
-      }
-      Key = 0;
-      return;
-    default:
-      TAsgSpinEdit::KeyDown(Key, Shift);
-      return;
-  }
+  if (host_->EditorKey(Key, Shift, *this)) return;
+  TAsgSpinEdit::KeyDown(Key, Shift);
 }
 
 void TGridSpin::KeyPress(char& Key) {

@@ -46,12 +46,6 @@ int TGridEditing::TakeSpinPress() {
 
 void TGridEditing::SelectShownRow(TDisplRow row, bool on) { q.Model().SetShownRowSelect(row, on); }
 
-void TGridEditing::Leave(TEditorExit next) {
-  q.HideCellEditor();
-  if (q.CanFocus()) q.SetFocus();
-  if (next == TEditorExit::Advance) AdvanceAsEnter();
-}
-
 // Enter's advance from the current cell: on along the advance order, the next editable cell's editor opened.
 void TGridEditing::AdvanceAsEnter() { q.AdvanceEdit(q.Col(), q.Row(), false, true, true, false, true); }
 

@@ -18,7 +18,7 @@ namespace ui {
 
 namespace {
 
-class TRichEditKind : public TKindEditor {
+class TRichEditKind : public TKindEditor, private TEditorKeySide {
  public:
   using TKindEditor::TKindEditor;
 
@@ -32,7 +32,10 @@ class TRichEditKind : public TKindEditor {
       };
       editor_->GridKeyRelay = [this](WORD key) { TakeKey(key); };
       editor_->TabWanted = [this] { return Host().EditorWantsTab(); };
-      editor_->TabRelay = [this](bool backward) { Host().LeaveEditorByTab(backward); };
+      editor_->TabRelay = [this](bool backward) {
+        WORD key = VK_TAB;
+        Host().EditorKey(key, backward ? fw::TShiftState{fw::ssShift} : fw::TShiftState{}, *this);
+      };
     }
     return editor_;
   }
@@ -101,13 +104,20 @@ class TRichEditKind : public TKindEditor {
 
   bool EndsOnGridFocus() const override { return editor_ != nullptr && editor_->Visible(); }
 
+  // Its ways out, Tab and Escape, as its control relays them: it stores when the edit ends.
+  TEditorKeyUse KeyUse(WORD key, fw::TShiftState) override {
+    return key == VK_TAB || key == VK_ESCAPE ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
+  }
+  TEditorValue HandBack() override { return {}; }
+  void ShowAgain(TShownAgain) override {}
+
   // Escape cancels: nothing is written back, the cell keeps what it held. Without word wrap the grid takes
   // the focus and the key.
   void TakeKey(WORD key) {
     TEditorHost& host = Host();
     if (key == VK_ESCAPE) {
-      host.CancelEditorValue();
-      host.HandleEditorKey(VK_ESCAPE, fw::TShiftState{});
+      WORD escape = key;
+      host.EditorKey(escape, fw::TShiftState{}, *this);
       return;
     }
     if (host.WrapsText()) return;
