@@ -17,7 +17,7 @@ void TGridButton::TakeEllipsisValue() {
   const std::string value = host_->EllipsClick(shown);
   if (value == shown) return;
   SetCaption(value);
-  host_->SetCurrentCellText(Caption());
+  host_->Cells().SetCurrentCellText(Caption());
 }
 
 void TGridButton::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {

@@ -51,8 +51,8 @@ void TGridCombo::FitDropDownWidth() {
 
 void TGridCombo::FireComboChange(int AItemIndex, const std::string& ASelection) {
   if (host_ == nullptr) return;
-  const int col = host_->CurrentRealCol().Index();
-  const int row = host_->CurrentRow().Index();
+  const int col = host_->Cells().CurrentRealCol().Index();
+  const int row = host_->Cells().CurrentRow().Index();
   TCellEditorEvents& events = host_->Events();
   fw::TCustomControl* grid = &host_->Owner();
   FireEvent(Completed(), events.OnComboChange, grid, col, row, AItemIndex, ASelection);
@@ -78,13 +78,13 @@ void TGridCombo::ReportComboValue() {
 }
 
 void TGridCombo::DoLookup() {
-  if (!lookupEnabled_ || host_ == nullptr || !host_->TextSettings().lookup || !HandleAllocated()) return;
+  if (!lookupEnabled_ || host_ == nullptr || !host_->Settings().text.lookup || !HandleAllocated()) return;
   DWORD selStart = 0;
   SendMessageA(Handle(), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&selStart), 0);
   const std::string text = Text();
   const std::string typed = text.substr(0, std::min<std::size_t>(selStart, text.size()));
   if (typed.empty()) return;
-  const bool caseSensitive = host_->TextSettings().lookupCaseSensitive;
+  const bool caseSensitive = host_->Settings().text.lookupCaseSensitive;
   const std::string prefix = caseSensitive ? typed : fw::AnsiUpperCase(typed);
   auto matches = [&](const std::string& entry) {
     const std::string key = caseSensitive ? entry : fw::AnsiUpperCase(entry);
@@ -102,7 +102,7 @@ void TGridCombo::DoLookup() {
       return;
     }
   }
-  fw::TStringList* words = host_->LookupItems();
+  fw::TStringList* words = host_->Settings().lookupItems;
   for (int i = 0; i < words->Count(); ++i) {
     if (matches(words->Strings(i))) {
       complete(words->Strings(i), -1);
@@ -112,7 +112,7 @@ void TGridCombo::DoLookup() {
 }
 
 TEditorKeyUse TGridCombo::KeyUse(WORD key, fw::TShiftState shift) {
-  if ((key == VK_UP || key == VK_DOWN) && !host_->Navigation()->ComboGetUpDown() && !DroppedDown()) {
+  if ((key == VK_UP || key == VK_DOWN) && !host_->Settings().navigation->ComboGetUpDown() && !DroppedDown()) {
     return TEditorKeyUse::Leave;
   }
   const bool dropped = Style() == fw::csDropDownList || DroppedDown();
@@ -121,7 +121,7 @@ TEditorKeyUse TGridCombo::KeyUse(WORD key, fw::TShiftState shift) {
 }
 
 void TGridCombo::ShowAgain(TShownAgain why) {
-  const std::string stored = host_->CurrentCellText();
+  const std::string stored = host_->Cells().CurrentCellText();
   switch (why) {
     case TShownAgain::Cancelled: {
       // A cancelled edit writes nothing back, also where the list cannot show the cell's text.
@@ -162,7 +162,7 @@ fw::PairedScope TGridCombo::TakeRun(WORD key) {
 fw::PairedScope TGridCombo::LeavingRun(WORD) {
   if (Style() != fw::csDropDownList && !DroppedDown()) return {};
   // The list closing with the editor is no close of the user's.
-  TMouseActions* actions = host_->MouseActions();
+  TMouseActions* actions = host_->Settings().mouseActions;
   const bool directClose = actions->DirectComboClose();
   actions->SetDirectComboClose(false);
   return fw::PairedScope([actions, directClose] { actions->SetDirectComboClose(directClose); });
@@ -215,7 +215,7 @@ void TGridCombo::DoEnter() {
   listOpening_.Taken();
   TAsgComboBox::DoEnter();
   if (host_ == nullptr || !HandleAllocated()) return;
-  if (!host_->Navigation()->EditSelectAll() && Style() == fw::csDropDown) {
+  if (!host_->Settings().navigation->EditSelectAll() && Style() == fw::csDropDown) {
     const int end = static_cast<int>(Text().size());
     SendMessageA(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(end, end));
   }
@@ -223,7 +223,7 @@ void TGridCombo::DoEnter() {
 }
 
 void TGridCombo::PlaceCaretAtClick() {
-  if (!host_->CaretPositionRequest() || EditHandle() == nullptr) return;
+  if (EditHandle() == nullptr || !host_->TakeCaretPositionRequest()) return;
   POINT mouse = fw::CursorPos();
   ::ScreenToClient(Handle(), &mouse);
   if (mouse.x < 0 || mouse.x > Width() || mouse.y < 0 || mouse.y > Height()) return;
@@ -233,14 +233,13 @@ void TGridCombo::PlaceCaretAtClick() {
   if (hit == -1) return;
   const int at = LOWORD(hit);
   SendMessageA(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(at, at));
-  host_->SetCaretPositionRequest(false);
 }
 
 void TGridCombo::DoExit() {
   listOpening_.KeepOpeningText(this);
   if (host_ != nullptr) {
     const std::string text = Text();
-    if (host_->TextSettings().lookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
+    if (host_->Settings().text.lookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
     host_->CloseEditor();
   }
   TAsgComboBox::DoExit();
@@ -265,7 +264,7 @@ void TGridCombo::ListToggled() {
 }
 
 void TGridCombo::Dispatch(fw::TMessage& Message) {
-  if (host_ != nullptr && Message.Msg == host_->WheelMessage()) {
+  if (host_ != nullptr && Message.Msg == host_->Settings().wheelMessage) {
     WheelStep(Message);
     return;
   }

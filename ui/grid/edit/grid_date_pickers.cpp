@@ -118,11 +118,11 @@ TEditorKeyUse TGridDatePicker::KeyUse(WORD key, fw::TShiftState) {
 void TGridDatePicker::ShowAgain(TShownAgain why) {
   switch (why) {
     case TShownAgain::Cancelled:
-      if (!TakeText(host_->CurrentCellText())) SetDateTime(fw::Now());
+      if (!TakeText(host_->Cells().CurrentCellText())) SetDateTime(fw::Now());
       return;
     case TShownAgain::Taken:
     case TShownAgain::Kept:
-      TakeText(host_->CurrentCellText());
+      TakeText(host_->Cells().CurrentCellText());
       taken_ = true;
       return;
     case TShownAgain::Refused:

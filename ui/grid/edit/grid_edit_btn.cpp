@@ -149,7 +149,7 @@ bool TGridEditBtn::CursorWalk(WORD Key) {
 void TGridEditBtn::KeyUp(WORD& Key, fw::TShiftState Shift) {
   FireEvent(Completed(), host_->Owner().OnKeyUp, &host_->Owner(), Key, Shift);
   const bool noShift = !Shift.Contains(fw::ssShift) && !Shift.Contains(fw::ssCtrl) && !Shift.Contains(fw::ssAlt);
-  if (host_->Navigation()->CursorWalkEditor() && noShift && (Key == VK_RIGHT || Key == VK_LEFT)) {
+  if (host_->Settings().navigation->CursorWalkEditor() && noShift && (Key == VK_RIGHT || Key == VK_LEFT)) {
     if (CursorWalk(Key)) {
       Key = 0;
       return;
@@ -160,8 +160,8 @@ void TGridEditBtn::KeyUp(WORD& Key, fw::TShiftState Shift) {
 }
 
 void TGridEditBtn::Lookup() {
-  const TEditorTextSettings settings = host_->TextSettings();
-  if (!lookupEnabled_ || !settings.lookup || host_->LookupItems()->Count() == 0 || !HandleAllocated()) return;
+  const TEditorTextSettings settings = host_->Settings().text;
+  if (!lookupEnabled_ || !settings.lookup || host_->Settings().lookupItems->Count() == 0 || !HandleAllocated()) return;
   DWORD start = 0;
   DWORD end = 0;
   SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -170,7 +170,7 @@ void TGridEditBtn::Lookup() {
   const std::string typed = text.substr(0, std::min<size_t>(start, text.size()));
   if (typed.empty()) return;
   const std::string prefix = settings.lookupCaseSensitive ? typed : Upper(typed);
-  fw::TStrings* items = host_->LookupItems();
+  fw::TStrings* items = host_->Settings().lookupItems;
   for (int i = 0; i < items->Count(); ++i) {
     const std::string item = items->Strings(i);
     const std::string compared = settings.lookupCaseSensitive ? item : Upper(item);
@@ -194,14 +194,14 @@ void TGridEditBtn::Paste() {
   std::string value = fw::Clipboard()->AsText();
   TCellEditorEvents& events = host_->Events();
   FireEvent(StateBefore(), events.OnClipboardPaste, this, allow);
-  FireEvent(StateBefore(), events.OnClipboardBeforePasteCell, this, host_->CurrentRealCol().Index(),
-            host_->CurrentRow().Index(), value, allow);
+  FireEvent(StateBefore(), events.OnClipboardBeforePasteCell, this, host_->Cells().CurrentRealCol().Index(),
+            host_->Cells().CurrentRow().Index(), value, allow);
   if (!allow) return;
   if (value.size() >= 2 && value.compare(value.size() - 2, 2, "\r\n") == 0) value.erase(value.size() - 2);
   const bool replacing = SelLength() > 0;
   const int start = SelStart();
   SetSelText(value);
-  host_->SetCurrentCellEditText(Text());
+  host_->Cells().SetCurrentCellEditText(Text());
   if (replacing) {
     SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + static_cast<int>(value.size())));
   } else {
@@ -229,8 +229,8 @@ void TGridEditBtn::Dispatch(fw::TMessage& Message) {
 
 void TGridEditBtn::DblClick() {
   TAsgEditBtn::DblClick();
-  FireEvent(Completed(), host_->Events().OnDblClickCell, &host_->Owner(), host_->CurrentRow().Index(),
-            host_->CurrentRealCol().Index());
+  FireEvent(Completed(), host_->Events().OnDblClickCell, &host_->Owner(), host_->Cells().CurrentRow().Index(),
+            host_->Cells().CurrentRealCol().Index());
 }
 
 void TGridEditBtn::Change() {
@@ -271,7 +271,7 @@ TEditorKeyUse TGridUnitEditBtn::KeyUse(WORD key, fw::TShiftState) {
 }
 
 void TGridUnitEditBtn::ShowAgain(TShownAgain why) {
-  const std::string current = host_->CurrentCellText();
+  const std::string current = host_->Cells().CurrentCellText();
   switch (why) {
     case TShownAgain::Taken:
       SetTextWithUnit(current);
@@ -292,7 +292,7 @@ void TGridUnitEditBtn::ShowAgain(TShownAgain why) {
 void TGridUnitEditBtn::Dispatch(fw::TMessage& Message) {
   if (Message.Msg == fw::CM_WANTSPECIALKEY &&
       (Message.WParam == VK_RETURN || Message.WParam == VK_ESCAPE ||
-       (Message.WParam == VK_TAB && host_->Options().Contains(fw::goTabs)))) {
+       (Message.WParam == VK_TAB && host_->Settings().options.Contains(fw::goTabs)))) {
     Message.Result = 1;
     return;
   }

@@ -19,8 +19,8 @@ TGridSpin::TGridSpin(fw::TComponent* AOwner) : TAsgSpinEdit(AOwner) {
 void TGridSpin::FireSpinClick(bool up) {
   if (host_ == nullptr) return;
   // Reported by the real column, as the keys' steps are.
-  const int col = host_->CurrentRealCol().Index();
-  const int row = host_->CurrentRow().Index();
+  const int col = host_->Cells().CurrentRealCol().Index();
+  const int row = host_->Cells().CurrentRow().Index();
   TCellEditorEvents& events = host_->Events();
   fw::TCustomControl* grid = &host_->Owner();
   switch (SpinType()) {
@@ -65,7 +65,7 @@ void TGridSpin::ShowAgain(TShownAgain why) {
     return;
   }
   if (why == TShownAgain::Taken || why == TShownAgain::Kept) return;
-  const std::string stored = host_->CurrentCellText();
+  const std::string stored = host_->Cells().CurrentCellText();
   SetText(stored);
   SetSelStart(static_cast<int>(stored.size()));
   Repaint();
@@ -85,8 +85,8 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
         },
         // Told as a step of the integer spin, whatever the spin type.
         [this, toMax] {
-          FireEvent(Completed(), host_->Events().OnSpinClick, &host_->Owner(), host_->CurrentRealCol().Index(),
-                    host_->CurrentRow().Index(), Value(), toMax);
+          FireEvent(Completed(), host_->Events().OnSpinClick, &host_->Owner(), host_->Cells().CurrentRealCol().Index(),
+                    host_->Cells().CurrentRow().Index(), Value(), toMax);
         });
   }
   if (host_->EditorKey(Key, Shift, *this)) return;
@@ -132,7 +132,7 @@ void TGridSpin::Dispatch(fw::TMessage& Message) {
     TAsgSpinEdit::Dispatch(Message);
     const WORD key = static_cast<WORD>(Message.WParam);
     if (key == VK_RETURN || key == VK_ESCAPE ||
-        (key == VK_TAB && host_ != nullptr && host_->Options().Contains(fw::goTabs))) {
+        (key == VK_TAB && host_ != nullptr && host_->Settings().options.Contains(fw::goTabs))) {
       Message.Result = 1;
     }
     return;

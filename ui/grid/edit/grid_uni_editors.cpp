@@ -22,7 +22,7 @@ struct TUniEditorSteps {
 // Enter and Escape are always the editor's; Tab is while the grid tabs between cells.
 static void AnswerSpecialKey(TEditorHost* host, fw::TMessage& Message) {
   const WPARAM key = Message.WParam;
-  if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && host->Options().Contains(fw::goTabs))) {
+  if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && host->Settings().options.Contains(fw::goTabs))) {
     Message.Result = 1;
   }
 }
@@ -34,7 +34,7 @@ static void CaretToEnd(HWND window) {
 
 // The grid's wide text of the current cell.
 static std::wstring CurrentWideText(TEditorHost* host) {
-  return host->CellWideText(host->CurrentRealCol(), host->CurrentRow());
+  return host->Cells().CellWideText(host->Cells().CurrentRealCol(), host->Cells().CurrentRow());
 }
 
 // The characters the one-line edits drop (Tab and Enter) and the memo drops (Tab): answered unprocessed.
@@ -46,7 +46,7 @@ static bool DropsChar(const fw::TMessage& Message, bool dropsEnter) {
 template <class Edit>
 static void AfterUniEditMessage(Edit* edit, TEditorHost* host, fw::TMessage& Message) {
   if (Message.Msg == fw::CM_WANTSPECIALKEY) AnswerSpecialKey(host, Message);
-  if (Message.Msg == WM_SETFOCUS && !host->Navigation()->EditSelectAll() && edit->HandleAllocated()) {
+  if (Message.Msg == WM_SETFOCUS && !host->Settings().navigation->EditSelectAll() && edit->HandleAllocated()) {
     CaretToEnd(edit->Handle());
   }
 }
@@ -157,7 +157,7 @@ void TGridUniMemo::ShowAgain(TShownAgain why) { TUniEditorSteps::ShowAgain(this,
 
 fw::PairedScope TGridUniMemo::LeavingRun(WORD key) {
   // Hiding the editor on a Tab writes the memo back.
-  if (key == VK_TAB && host_->Options().Contains(fw::goTabs)) host_->MarkEditing(true);
+  if (key == VK_TAB && host_->Settings().options.Contains(fw::goTabs)) host_->MarkEditing(true);
   return {};
 }
 
@@ -200,8 +200,8 @@ void TGridUniCombo::ReportComboValue(fw::TObject* Sender) {
 
 void TGridUniCombo::FireComboChange(fw::TObject* Sender, int index) {
   const std::string text = index >= 0 && index < Items()->Count() ? NarrowText(Items()->Strings(index)) : std::string();
-  const int col = host_->CurrentRealCol().Index();
-  const int row = host_->CurrentRow().Index();
+  const int col = host_->Cells().CurrentRealCol().Index();
+  const int row = host_->Cells().CurrentRow().Index();
   TCellEditorEvents& events = host_->Events();
   FireEvent(Completed(), events.OnComboChange, Sender, col, row, index, text);
   if (events.OnComboObjectChange) {
@@ -211,8 +211,8 @@ void TGridUniCombo::FireComboChange(fw::TObject* Sender, int index) {
 }
 
 void TGridUniCombo::WndProc(fw::TMessage& Message) {
-  const bool wheel =
-      Message.Msg == WM_MOUSEWHEEL || (host_->WheelMessage() != 0 && Message.Msg == host_->WheelMessage());
+  const bool wheel = Message.Msg == WM_MOUSEWHEEL ||
+                     (host_->Settings().wheelMessage != 0 && Message.Msg == host_->Settings().wheelMessage);
   if (!wheel) {
     if (listOpening_.Toggles(this, [&] { TASGUniComboBox::WndProc(Message); })) ListToggled();
     return;
@@ -271,7 +271,7 @@ void TGridUniCombo::DoEnter() {
 void TGridUniCombo::DoExit() {
   listOpening_.KeepOpeningText(this);
   const std::wstring text = Text();
-  if (host_->TextSettings().lookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
+  if (host_->Settings().text.lookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
   host_->CloseEditor();
   if (Style() == fw::csDropDown && !TUniEditorSteps::ReopenedOnExit(this)) SetText(L" ");
   TASGUniComboBox::DoExit();
@@ -328,7 +328,7 @@ void TGridUniCombo::FitDropDownWidth() {
   if (!HandleAllocated()) return;
   int width = Width();
   const HDC dc = host_->Owner().Canvas()->Handle();
-  const bool scrolls = Items()->Count() > host_->ControlLook()->DropDownCount();
+  const bool scrolls = Items()->Count() > host_->Settings().controlLook->DropDownCount();
   for (int i = 0; i < Items()->Count(); ++i) {
     const std::wstring item = Items()->Strings(i);
     SIZE size{};
@@ -339,7 +339,7 @@ void TGridUniCombo::FitDropDownWidth() {
 }
 
 void TGridUniCombo::AutoComplete() {
-  const TEditorTextSettings settings = host_->TextSettings();
+  const TEditorTextSettings settings = host_->Settings().text;
   if (!autoCompleteArmed_ || !settings.lookup || !HandleAllocated()) return;
   DWORD start = 0;
   SendMessageW(Handle(), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), 0);

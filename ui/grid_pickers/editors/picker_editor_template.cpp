@@ -140,8 +140,7 @@ void TGridPickerEditor<TBase>::Dispatch(fw::TMessage& Message) {
 
 template <class TBase>
 void TGridPickerEditor<TBase>::PlaceCaretAtMouse() {
-  if (!host_->CaretPositionRequest() || !this->HandleAllocated()) return;
-  host_->SetCaretPositionRequest(false);
+  if (!this->HandleAllocated() || !host_->TakeCaretPositionRequest()) return;
   POINT mouse = fw::CursorPos();
   ::ScreenToClient(this->Handle(), &mouse);
   RECT client{};
@@ -223,7 +222,7 @@ void TGridPickerEditor<TBase>::ShowAgain(TShownAgain why) {
       return;
     case TShownAgain::Cancelled:
       // A cancelled edit writes nothing back: the cell keeps what it held, whatever the editor shows.
-      RestoreCellText(host_->CurrentCellText());
+      RestoreCellText(host_->Cells().CurrentCellText());
       return;
     case TShownAgain::Refused:
     case TShownAgain::RefusedByTab:

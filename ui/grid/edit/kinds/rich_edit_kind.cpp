@@ -66,11 +66,11 @@ class TRichEditKind : public TKindEditor, private TEditorKeySide {
     editor->SetHideSelection(false);
     // Inside the cell's grid lines, as every other editor.
     editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
-    host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow());
+    host.AskEditorProp(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), TLinkAsked::Kept);
     editor->LockResize();
     try {
-      host.CellToRich(host.CurrentRealCol(), host.CurrentRow(), editor);
-      if (host.Navigation()->EditSelectAll()) editor->SelectAll();
+      host.Cells().CellToRich(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), editor);
+      if (host.Settings().navigation->EditSelectAll()) editor->SelectAll();
       editor->SetVisible(true);
       editor->SetEnabled(true);
       const RECT format{2, 2, cell.Right - cell.Left - 2, cell.Bottom - cell.Top - 2};
@@ -94,7 +94,7 @@ class TRichEditKind : public TKindEditor, private TEditorKeySide {
   void Store(TRealCol col, TDisplRow row) override {
     if (editor_ == nullptr) return;
     // Left unchanged, a plain cell stays plain: the editor's rich text is written only when it was changed.
-    if (Host().ValueChanged()) Host().WriteBackText(col, row, CellTextOf(editor_));
+    if (Host().EditorValueChanged(Value())) Host().Cells().WriteBackText(col, row, CellTextOf(editor_));
     editor_->SetEnabled(false);
     editor_->SetVisible(false);
     Host().MarkEditing(false);
@@ -105,26 +105,17 @@ class TRichEditKind : public TKindEditor, private TEditorKeySide {
   bool EndsOnGridFocus() const override { return editor_ != nullptr && editor_->Visible(); }
 
   // Its ways out, Tab and Escape, as its control relays them: it stores when the edit ends.
+  // Its ways out, as its control relays them: Tab, Escape, and Up and Down without word wrap (the control has
+  // moved its caret first). It stores when the edit ends.
   TEditorKeyUse KeyUse(WORD key, fw::TShiftState) override {
+    if (key == VK_UP || key == VK_DOWN) return Host().Settings().wrapsText ? TEditorKeyUse::Own : TEditorKeyUse::Leave;
     return key == VK_TAB || key == VK_ESCAPE ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
   }
   TEditorValue HandBack() override { return {}; }
   void ShowAgain(TShownAgain) override {}
 
-  // Escape cancels: nothing is written back, the cell keeps what it held. Without word wrap the grid takes
-  // the focus and the key.
-  void TakeKey(WORD key) {
-    TEditorHost& host = Host();
-    if (key == VK_ESCAPE) {
-      WORD escape = key;
-      host.EditorKey(escape, fw::TShiftState{}, *this);
-      return;
-    }
-    if (host.WrapsText()) return;
-    if (host.Owner().CanFocus()) host.Owner().SetFocus();
-    WORD passed = key;
-    host.GridKeyDown(passed, fw::TShiftState{});
-  }
+  // A key its control relays: Escape cancels (nothing is written back, the cell keeps what it held).
+  void TakeKey(WORD key) { Host().EditorKey(key, fw::TShiftState{}, *this); }
 
   // The row grows with the editor's text while the user types; the renderer keeps the size it asks for.
   void Resize(TVxRichEdit* sender, const fw::TRect& requested) {
@@ -133,16 +124,16 @@ class TRichEditKind : public TKindEditor, private TEditorKeySide {
       sender->ReqWidth = requested.Right - requested.Left;
       sender->ReqHeight = requested.Bottom - requested.Top;
     }
-    if (sender != editor_ || !sender->HandleAllocated() || !host.SizeWhileTyping()->Height ||
+    if (sender != editor_ || !sender->HandleAllocated() || !host.Settings().sizeWhileTyping->Height ||
         sender->ResizeLocked()) {
       return;
     }
     const int needed = requested.Bottom - requested.Top + 5;
-    const TDisplRow row = host.CurrentRow();
-    const fw::TRect cell = host.CellRect(host.CurrentCol(), row);
-    if (host.RowHeight(row) < needed && cell.Top + needed < host.Owner().Height()) {
+    const TDisplRow row = host.Cells().CurrentRow();
+    const fw::TRect cell = host.Cells().CellRect(host.Cells().CurrentCol(), row);
+    if (host.Cells().RowHeight(row) < needed && cell.Top + needed < host.Owner().Height()) {
       sender->SetBounds(sender->Left(), sender->Top(), sender->Width(), needed + 4);
-      host.SetRowHeight(row, needed + 5);
+      host.Cells().SetRowHeight(row, needed + 5);
       FireEvent(Completed(), host.Events().OnEndRowSize, &host.Owner(), row.Index());
     }
   }
