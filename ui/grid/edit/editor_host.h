@@ -1,11 +1,11 @@
 // TEditorHost: what a cell editor kind (ui/grid/edit/kinds/) and the control it makes hold of the grid, and all
-// they hold: the grid as their owner and parent, the settings they read, the events they raise, the current cell
-// and the cells they read and write, the cell's geometry, and the one door they have to the edit cycle (what
-// opening the editor asks, the write-back question, the relays of its keys and changes). The grid's edit part
-// implements it and hands it to each kind's editor as the grid makes it; a control made by a kind reaches it
-// through EditorHostOf(owner). Neither includes the grid's own header nor the edit part's nor names the grid's
-// class (test include_rules): a kind includes this one, which brings the settings' and events' classes it
-// returns. GUI thread only.
+// they hold: the grid as their owner and parent, its settings (TEditorSettings, read when asked), the cells they
+// read and write with a shown cell's geometry (TEditorCells), the events they raise, and the one door they have
+// to the edit cycle (what opening the editor asks, the edit under way, its keys, TEditorKeySide, and changes).
+// The grid's edit part implements it and hands it to each kind's editor as the grid makes it; a control made by
+// a kind reaches it through EditorHostOf(owner). Neither includes the grid's own header nor the edit part's nor
+// names the grid's class (test include_rules): a kind includes this one, which brings the settings' and events'
+// classes it returns. GUI thread only.
 #pragma once
 
 #include <windows.h>

@@ -74,7 +74,8 @@ class TGridUniEditBtn : public TAsgUniEditBtn, private TEditorKeySide {
   void KeyPress(char& Key) override;
 
  private:
-  // Its ways out: Enter, Tab, Escape, Up and Down; its value is its wide text, written into the cell before it is checked.
+  // Its ways out: Enter, Tab, Escape, Up and Down; its value is its wide text, written into the cell before it
+  // is checked.
   TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) override;
   TEditorValue HandBack() override { return {TEditorValue::Form::WideWrittenFirst, {}, Text()}; }
   void ShowAgain(TShownAgain why) override;

@@ -108,7 +108,9 @@ class TRichEditKind : public TKindEditor, private TEditorKeySide {
   // Its ways out, as its control relays them: Tab, Escape, and Up and Down without word wrap (the control has
   // moved its caret first). It stores when the edit ends.
   TEditorKeyUse KeyUse(WORD key, fw::TShiftState) override {
-    if (key == VK_UP || key == VK_DOWN) return Host().Settings().wrapsText ? TEditorKeyUse::Own : TEditorKeyUse::Leave;
+    if (key == VK_UP || key == VK_DOWN) {
+      return Host().Settings().wrapsText ? TEditorKeyUse::Own : TEditorKeyUse::Leave;
+    }
     return key == VK_TAB || key == VK_ESCAPE ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
   }
   TEditorValue HandBack() override { return {}; }
