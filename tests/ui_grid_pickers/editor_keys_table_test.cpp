@@ -246,6 +246,43 @@ TEST_F(EditorKeysTest, EachKeyDoesInEveryEditorKindWhatTheGridGivesIt) {
   }
 }
 
+// A key that ends an edit with a value the user changed has that value checked once, whichever control edits
+// it: the edit cycle takes the value for every kind in one place (no control checks it again on its own way out,
+// as the edit with a button once did on Tab).
+TEST_F(EditorKeysTest, EnterAndTabHaveAChangedValueCheckedOnceInEveryTypedEditor) {
+  int checks = 0;
+  grid_->OnCellValidate = [&checks](fw::TObject*, int col, int row, std::string&, bool&) {
+    if (col == 2 && row == 3) ++checks;
+  };
+  // The Unicode editors' values are checked as wide texts.
+  grid_->OnCellValidateWide = [&checks](fw::TObject*, int col, int row, std::wstring&, bool&) {
+    if (col == 2 && row == 3) ++checks;
+  };
+  grid_->Navigation()->SetAdvanceOnEnter(false);
+  for (const TEditorType kind : {edNormal, edEditBtn, edUnitEditBtn, edComboEdit, edSpinEdit, edUniEdit,
+                                 edUniEditBtn, edMemoDropDown, edCalculatorDropDown}) {
+    for (const PressedKey& key : {kKeys[0], kKeys[1], kKeys[2]}) {
+      grid_->SetCells(2, 3, "2");
+      grid_->MoveToCell(2, 3);
+      grid_->SetFocus();
+      Settle();
+      EditAt(kind, 2, 3);
+      Settle();
+      ASSERT_TRUE(grid_->Editing() || grid_->EditorMode()) << EditorKind(kind).storedName;
+      PostMessageA(GetFocus(), WM_CHAR, '7', 1);
+      Settle();
+      checks = 0;
+      Press(key);
+      EXPECT_EQ(checks, 1) << EditorKind(kind).storedName << ", " << key.name;
+      grid_->HideCellEditor();
+      grid_->HideEditor();
+      Settle();
+    }
+  }
+  grid_->OnCellValidate = nullptr;
+  grid_->OnCellValidateWide = nullptr;
+}
+
 // Tab in the last normal cell and Shift+Tab in the first leave every editor kind as the grid's own Tab
 // leaves the cell: wrapping to the first (last) cell, the next editor opened; so does a program's editor that
 // hands its navigation keys to the grid. Kinds that keep Tab keep it here too.

@@ -1,5 +1,4 @@
-// The check-box editor: its press, Space and the keys that end its edit, which it hands to the grid's editor
-// host.
+// The check-box editor: its press, Space, and what the keys that end its edit are to it.
 #include "ui/grid/edit/check_box_editor.h"
 
 #include <windows.h>
@@ -41,26 +40,21 @@ void TGridCheckBox::Dispatch(fw::TMessage& Message) {
 
 void TGridCheckBox::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_SPACE) ToggleChecked();
-  if (Key == VK_TAB && host_ != nullptr && host_->EditorWantsTab()) {
-    Key = 0;
-    host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-    return;
-  }
-  switch (Key) {
-    case VK_RETURN: case VK_PRIOR: case VK_NEXT: case VK_END:
-    case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
-      break;
+  if (host_ != nullptr && host_->EditorKey(Key, Shift, *this)) return;
+  fw::TCheckBox::KeyDown(Key, Shift);
+}
+
+TEditorKeyUse TGridCheckBox::KeyUse(WORD key, fw::TShiftState) {
+  switch (key) {
+    case VK_RETURN: case VK_UP: case VK_DOWN:
+      return TEditorKeyUse::Leave;
+    case VK_TAB:
+      return host_->EditorWantsTab() ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
+    case VK_PRIOR: case VK_NEXT: case VK_END: case VK_LEFT: case VK_RIGHT:
+      return TEditorKeyUse::Stay;
     default:
-      fw::TCheckBox::KeyDown(Key, Shift);
-      return;
-  }
-  if (host_ == nullptr) return;
-  const WORD key = Key;
-  Key = 0;
-  host_->Leave(key == VK_RETURN ? TEditorExit::Advance : TEditorExit::Stay);
-  if (key == VK_UP || key == VK_DOWN) {
-    WORD moved = key;
-    host_->GridKeyDown(moved, Shift);
+      // Escape cancels nothing: the toggles are told as they happen.
+      return TEditorKeyUse::Own;
   }
 }
 

@@ -7,12 +7,13 @@
 #pragma once
 
 #include "framework/controls/check_box.h"
+#include "ui/grid/edit/editor_key_side.h"
 
 namespace ui {
 
 class TEditorHost;
 
-class TGridCheckBox : public fw::TCheckBox {
+class TGridCheckBox : public fw::TCheckBox, private TEditorKeySide {
  public:
   // AOwner: the grid.
   explicit TGridCheckBox(fw::TComponent* AOwner);
@@ -27,6 +28,10 @@ class TGridCheckBox : public fw::TCheckBox {
 
  private:
   void ToggleChecked() { SetChecked(!Checked()); }
+  // Its ways out: it stores nothing (each toggle is told as it happens).
+  TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) override;
+  TEditorValue HandBack() override { return {}; }
+  void ShowAgain(TShownAgain) override {}
 
   // The grid's editor host; null for an owner that is no grid.
   TEditorHost* host_;

@@ -118,15 +118,10 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   typedChar_ = 0;
 }
 
-void TGridEditing::AskEditorProp(TRealCol col, TDisplRow row) {
+void TGridEditing::AskEditorProp(TRealCol col, TDisplRow row, TLinkAsked asked) {
   TEditLink* link = q.EditLink();
   q.GetEditorProp(col.Index(), row.Index(), link);
-  q.SetEditLink(link);
-}
-
-void TGridEditing::AskEditorPropKeepingLink(TRealCol col, TDisplRow row) {
-  TEditLink* link = q.EditLink();
-  q.GetEditorProp(col.Index(), row.Index(), link);
+  if (asked == TLinkAsked::Taken) q.SetEditLink(link);
 }
 
 void TVxStringGrid::GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink) {

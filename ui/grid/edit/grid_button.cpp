@@ -17,7 +17,7 @@ void TGridButton::TakeEllipsisValue() {
   const std::string value = host_->EllipsClick(shown);
   if (value == shown) return;
   SetCaption(value);
-  host_->SetCurrentCellText(Caption());
+  host_->Cells().SetCurrentCellText(Caption());
 }
 
 void TGridButton::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
@@ -33,30 +33,24 @@ void TGridButton::KeyUp(WORD& Key, fw::TShiftState) {
 }
 
 void TGridButton::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (Key == VK_TAB && host_ != nullptr && host_->EditorWantsTab()) {
-    Key = 0;
-    host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-    return;
+  if (host_ != nullptr && host_->EditorKey(Key, Shift, *this)) return;
+  fw::TButton::KeyDown(Key, Shift);
+}
+
+TEditorKeyUse TGridButton::KeyUse(WORD key, fw::TShiftState) {
+  switch (key) {
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_ESCAPE:
+      return TEditorKeyUse::Leave;
+    case VK_TAB:
+      return host_->EditorWantsTab() ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
+    default:
+      // Enter presses it.
+      return TEditorKeyUse::Own;
   }
-  const bool arrow = Key == VK_LEFT || Key == VK_RIGHT || Key == VK_UP || Key == VK_DOWN;
-  if (host_ == nullptr || (!arrow && Key != VK_ESCAPE)) {
-    fw::TButton::KeyDown(Key, Shift);
-    return;
-  }
-  const WORD key = Key;
-  fw::TCustomControl& grid = host_->Owner();
-  if (arrow) {
-    if (grid.HandleAllocated()) SendMessageA(grid.Handle(), WM_KEYDOWN, key, 0);
-    host_->CloseButtonEditor(this);
-    if (grid.HandleAllocated()) SendMessageA(grid.Handle(), WM_KEYUP, key, 0);
-  } else {
-    // The value before the edit goes back while the edit is still open: closing the button moves the
-    // focus to the grid, which takes the cell's text of then as its new value before editing.
-    host_->RestoreValueBeforeEdit();
-    host_->CloseButtonEditor(this);
-    if (grid.HandleAllocated()) SendMessageA(grid.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
-  }
-  Key = 0;
+}
+
+void TGridButton::ShowAgain(TShownAgain why) {
+  if (why == TShownAgain::Cancelled) host_->RestoreValueBeforeEdit();
 }
 
 void TGridButton::Dispatch(fw::TMessage& Message) {

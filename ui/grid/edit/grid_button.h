@@ -3,12 +3,13 @@
 // the grid's ellipsis value for the caption and writes it into the current cell where it changed. The arrow
 // keys close the button and move on in the grid; Escape closes it and puts the value before the edit back.
 #include "framework/controls/button.h"
+#include "ui/grid/edit/editor_key_side.h"
 
 namespace ui {
 
 class TEditorHost;
 
-class TGridButton : public fw::TButton {
+class TGridButton : public fw::TButton, private TEditorKeySide {
  public:
   // AOwner: the grid.
   explicit TGridButton(fw::TComponent* AOwner);
@@ -23,6 +24,11 @@ class TGridButton : public fw::TButton {
 
  private:
   void TakeEllipsisValue();
+  // Its ways out: the arrows, Tab and Escape; it stores nothing (a click writes its value at once), and Escape
+  // puts the value before the edit back into the cell.
+  TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) override;
+  TEditorValue HandBack() override { return {}; }
+  void ShowAgain(TShownAgain why) override;
 
   // The grid's editor host; null for an owner that is no grid.
   TEditorHost* host_;

@@ -10,7 +10,6 @@
 #include "framework/services/cursorpos.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/editor_host.h"
-#include "ui/grid/edit/switch_held_off.h"
 #include "ui/grid/events/cell_editor_events.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
@@ -52,8 +51,8 @@ void TGridCombo::FitDropDownWidth() {
 
 void TGridCombo::FireComboChange(int AItemIndex, const std::string& ASelection) {
   if (host_ == nullptr) return;
-  const int col = host_->CurrentRealCol().Index();
-  const int row = host_->CurrentRow().Index();
+  const int col = host_->Cells().CurrentRealCol().Index();
+  const int row = host_->Cells().CurrentRow().Index();
   TCellEditorEvents& events = host_->Events();
   fw::TCustomControl* grid = &host_->Owner();
   FireEvent(Completed(), events.OnComboChange, grid, col, row, AItemIndex, ASelection);
@@ -79,13 +78,13 @@ void TGridCombo::ReportComboValue() {
 }
 
 void TGridCombo::DoLookup() {
-  if (!lookupEnabled_ || host_ == nullptr || !host_->TextSettings().lookup || !HandleAllocated()) return;
+  if (!lookupEnabled_ || host_ == nullptr || !host_->Settings().text.lookup || !HandleAllocated()) return;
   DWORD selStart = 0;
   SendMessageA(Handle(), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&selStart), 0);
   const std::string text = Text();
   const std::string typed = text.substr(0, std::min<std::size_t>(selStart, text.size()));
   if (typed.empty()) return;
-  const bool caseSensitive = host_->TextSettings().lookupCaseSensitive;
+  const bool caseSensitive = host_->Settings().text.lookupCaseSensitive;
   const std::string prefix = caseSensitive ? typed : fw::AnsiUpperCase(typed);
   auto matches = [&](const std::string& entry) {
     const std::string key = caseSensitive ? entry : fw::AnsiUpperCase(entry);
@@ -103,7 +102,7 @@ void TGridCombo::DoLookup() {
       return;
     }
   }
-  fw::TStringList* words = host_->LookupItems();
+  fw::TStringList* words = host_->Settings().lookupItems;
   for (int i = 0; i < words->Count(); ++i) {
     if (matches(words->Strings(i))) {
       complete(words->Strings(i), -1);
@@ -112,29 +111,61 @@ void TGridCombo::DoLookup() {
   }
 }
 
-bool TGridCombo::WriteAndValidate(bool selectAllOnRefusal) {
-  // An unchanged value leaves the cell's own text (a list combo cannot show a text none of its items), and
-  // that text is validated.
-  const bool changed = host_->ValueChanged();
-  if (!host_->TakeEditorValue(Text())) {
-    const std::string value = host_->CurrentCellText();
-    SetText(value);
-    if (HandleAllocated() && Style() == fw::csDropDown) {
-      const int end = static_cast<int>(value.size());
-      SendMessageA(Handle(), CB_SETEDITSEL, 0, selectAllOnRefusal ? MAKELPARAM(0, end) : MAKELPARAM(end, end));
+TEditorKeyUse TGridCombo::KeyUse(WORD key, fw::TShiftState shift) {
+  if ((key == VK_UP || key == VK_DOWN) && !host_->Settings().navigation->ComboGetUpDown() && !DroppedDown()) {
+    return TEditorKeyUse::Leave;
+  }
+  const bool dropped = Style() == fw::csDropDownList || DroppedDown();
+  if ((key == VK_DOWN && shift.Contains(fw::ssAlt)) || !IsHandledKey(key, dropped)) return TEditorKeyUse::Own;
+  return !dropped && key == VK_END ? TEditorKeyUse::Own : TEditorKeyUse::Leave;
+}
+
+void TGridCombo::ShowAgain(TShownAgain why) {
+  const std::string stored = host_->Cells().CurrentCellText();
+  switch (why) {
+    case TShownAgain::Cancelled: {
+      // A cancelled edit writes nothing back, also where the list cannot show the cell's text.
+      SetText(stored);
+      const int index = Items()->IndexOf(stored);
+      if (index >= 0) SetItemIndex(index);
+      HearOpeningValue();
+      return;
     }
-    Repaint();
-    return false;
+    case TShownAgain::Taken:
+      if (Style() == fw::csDropDownList) {
+        const int index = Items()->IndexOf(stored);
+        if (index >= 0) SetItemIndex(index);
+      } else {
+        SetText(stored);
+      }
+      return;
+    case TShownAgain::Kept:
+      return;
+    case TShownAgain::Refused:
+    case TShownAgain::RefusedByTab:
+      SetText(stored);
+      if (HandleAllocated() && Style() == fw::csDropDown) {
+        const int end = static_cast<int>(stored.size());
+        const bool selectAll = why == TShownAgain::Refused;
+        SendMessageA(Handle(), CB_SETEDITSEL, 0, selectAll ? MAKELPARAM(0, end) : MAKELPARAM(end, end));
+      }
+      Repaint();
+      return;
   }
-  if (!changed) return true;
-  const std::string stored = host_->CurrentCellText();
-  if (Style() == fw::csDropDownList) {
-    const int index = Items()->IndexOf(stored);
-    if (index >= 0) SetItemIndex(index);
-  } else {
-    SetText(stored);
-  }
-  return true;
+}
+
+fw::PairedScope TGridCombo::TakeRun(WORD key) {
+  if (key == VK_RETURN || key == VK_TAB) listOpening_.KeepOpeningText(this);
+  return {};
+}
+
+fw::PairedScope TGridCombo::LeavingRun(WORD) {
+  if (Style() != fw::csDropDownList && !DroppedDown()) return {};
+  // The list closing with the editor is no close of the user's.
+  TMouseActions* actions = host_->Settings().mouseActions;
+  const bool directClose = actions->DirectComboClose();
+  actions->SetDirectComboClose(false);
+  return fw::PairedScope([actions, directClose] { actions->SetDirectComboClose(directClose); });
 }
 
 void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
@@ -143,78 +174,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   lookupEnabled_ = Key != VK_BACK && Key != VK_DELETE;
-  if ((Key == VK_UP || Key == VK_DOWN) && !host_->Navigation()->ComboGetUpDown() && !DroppedDown()) {
-    host_->CloseEditor();
-    {
-      const SwitchHeldOff<TNavigation> held(host_->Navigation(), &TNavigation::AlwaysEdit, &TNavigation::SetAlwaysEdit);
-      if (host_->Owner().CanFocus()) host_->Owner().SetFocus();
-    }
-    host_->GridKeyDown(Key, Shift);
-    return;
-  }
-  const bool dropped = Style() == fw::csDropDownList || DroppedDown();
-  if ((Key == VK_DOWN && Shift.Contains(fw::ssAlt)) || !IsHandledKey(Key, dropped)) {
-    TAsgComboBox::KeyDown(Key, Shift);
-    return;
-  }
-  if (Key == VK_ESCAPE) {
-    // A cancelled edit writes nothing back, also where the list cannot show the cell's text.
-    host_->CancelEditorValue();
-    const std::string stored = host_->CurrentCellText();
-    SetText(stored);
-    const int index = Items()->IndexOf(stored);
-    if (index >= 0) SetItemIndex(index);
-    HearOpeningValue();
-    host_->Leave(TEditorExit::Stay);
-    Key = 0;
-    return;
-  }
-  if (Key == VK_RETURN || Key == VK_TAB) listOpening_.KeepOpeningText(this);
-  if (Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
-    if (!WriteAndValidate(true)) {
-      Key = 0;
-      return;
-    }
-  }
-  if (Key == VK_TAB && host_->EditorWantsTab()) {
-    if (!WriteAndValidate(false)) {
-      Key = 0;
-      return;
-    }
-    // With goTabs the grid moves on and the key is done; without, a Tab is posted to the grid.
-    const bool tabs = host_->Options().Contains(fw::goTabs);
-    host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-    if (tabs) {
-      Key = 0;
-      return;
-    }
-  }
-  if (dropped) {
-    {
-      const SwitchHeldOff<TMouseActions> held(host_->MouseActions(), &TMouseActions::DirectComboClose,
-                                              &TMouseActions::SetDirectComboClose);
-      host_->CloseEditor();
-    }
-    if (Key == VK_LEFT || Key == VK_RIGHT) {
-      // The grid clears the key it moved by; this key is still the combo's to consume below.
-      WORD moved = Key;
-      host_->GridKeyDown(moved, Shift);
-    }
-    if (Key == VK_PRIOR || Key == VK_NEXT || (Key >= VK_LEFT && Key <= VK_DOWN)) {
-      Key = 0;
-      return;
-    }
-  } else if (Key == VK_END) {
-    TAsgComboBox::KeyDown(Key, Shift);
-    return;
-  }
-  host_->HandleEditorKey(Key, Shift);
-  // The grid's advance may have opened the new cell's editor already: a second opening would lay the text
-  // editor over it.
-  TNavigation* navigation = host_->Navigation();
-  if (navigation->AdvanceOnEnter() && navigation->AdvanceAutoEdit() && !host_->Editing()) host_->OpenEditor();
-  Key = 0;
-  TAsgComboBox::KeyDown(Key, Shift);
+  if (!host_->EditorKey(Key, Shift, *this)) TAsgComboBox::KeyDown(Key, Shift);
 }
 
 void TGridCombo::KeyPress(char& Key) {
@@ -255,7 +215,7 @@ void TGridCombo::DoEnter() {
   listOpening_.Taken();
   TAsgComboBox::DoEnter();
   if (host_ == nullptr || !HandleAllocated()) return;
-  if (!host_->Navigation()->EditSelectAll() && Style() == fw::csDropDown) {
+  if (!host_->Settings().navigation->EditSelectAll() && Style() == fw::csDropDown) {
     const int end = static_cast<int>(Text().size());
     SendMessageA(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(end, end));
   }
@@ -263,7 +223,7 @@ void TGridCombo::DoEnter() {
 }
 
 void TGridCombo::PlaceCaretAtClick() {
-  if (!host_->CaretPositionRequest() || EditHandle() == nullptr) return;
+  if (EditHandle() == nullptr || !host_->TakeCaretPositionRequest()) return;
   POINT mouse = fw::CursorPos();
   ::ScreenToClient(Handle(), &mouse);
   if (mouse.x < 0 || mouse.x > Width() || mouse.y < 0 || mouse.y > Height()) return;
@@ -273,14 +233,13 @@ void TGridCombo::PlaceCaretAtClick() {
   if (hit == -1) return;
   const int at = LOWORD(hit);
   SendMessageA(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(at, at));
-  host_->SetCaretPositionRequest(false);
 }
 
 void TGridCombo::DoExit() {
   listOpening_.KeepOpeningText(this);
   if (host_ != nullptr) {
     const std::string text = Text();
-    if (host_->TextSettings().lookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
+    if (host_->Settings().text.lookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
     host_->CloseEditor();
   }
   TAsgComboBox::DoExit();
@@ -305,7 +264,7 @@ void TGridCombo::ListToggled() {
 }
 
 void TGridCombo::Dispatch(fw::TMessage& Message) {
-  if (host_ != nullptr && Message.Msg == host_->WheelMessage()) {
+  if (host_ != nullptr && Message.Msg == host_->Settings().wheelMessage) {
     WheelStep(Message);
     return;
   }

@@ -9,13 +9,14 @@
 
 #include "framework/classes/heard_value.h"
 #include "ui/grid/edit/combo_list_opening.h"
+#include "ui/grid/edit/editor_key_side.h"
 #include "ui/controls/styled_combo_box.h"
 
 namespace ui {
 
 class TEditorHost;
 
-class TGridCombo : public TAsgComboBox {
+class TGridCombo : public TAsgComboBox, private TEditorKeySide {
  public:
   explicit TGridCombo(fw::TComponent* AOwner);
 
@@ -58,8 +59,15 @@ class TGridCombo : public TAsgComboBox {
   void WheelStep(fw::TMessage& Message);
   // Puts the caret before the character under the mouse of the click that started the edit.
   void PlaceCaretAtClick();
-  // The current cell takes the text and validates it; false (after showing the corrected value) when refused.
-  bool WriteAndValidate(bool selectAllOnRefusal);
+  // Its ways out: Enter, Tab and Escape; Left and Right while it lists, Up, Down and the page keys while it
+  // edits (End then moves in its text); its value is its text. Its open list closes quietly as it is left, and
+  // the editor opens again on the cell a key but Left and Right left current where Enter advances and edits.
+  TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) override;
+  TEditorValue HandBack() override { return {TEditorValue::Form::Text, Text(), {}}; }
+  void ShowAgain(TShownAgain why) override;
+  fw::PairedScope TakeRun(WORD key) override;
+  fw::PairedScope LeavingRun(WORD key) override;
+  bool EditsAgainAfterKey(WORD key) const override { return key != VK_LEFT && key != VK_RIGHT; }
 
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
   TEditorHost* host_ = nullptr;

@@ -96,63 +96,47 @@ std::string TGridDatePicker::ValueText() const {
   return Checked() ? fw::FormatDateTime("ddddd", Date()) : std::string();
 }
 
-bool TGridDatePicker::WriteAndValidate() {
+fw::PairedScope TGridDatePicker::TakeRun(WORD) {
   // The value changes here in steps (the held digits taken, the check's value put back): its change is told
   // once, for what the editor shows in the end, and as a text only where the editor stays open showing another
   // value than before (the check refused or raised), since what it makes of its value as it is left is no change.
-  const std::string shownBefore = ValueText();
-  bool accepted = false;
-  const fw::PairedScope tellOnce([this, &shownBefore, &accepted] {
+  holdingDateTime_ = true;
+  taken_ = false;
+  return fw::PairedScope([this, shownBefore = ValueText()] {
     holdingDateTime_ = false;
-    if (!accepted && host_->Editing() && ValueText() != shownBefore) host_->ReportEditorTextLeftOpen(ValueText());
+    if (!taken_ && host_->Editing() && ValueText() != shownBefore) host_->ReportEditorTextLeftOpen(ValueText());
     host_->ReportDateTimeChange(Checked() ? DateTime() : 0);
   });
-  holdingDateTime_ = true;
-  {
-    // The digits the native control still holds in a field are part of the value written.
-    const FlagScope quiet = host_->EditorExitRun();
-    FinishTypedEntry();
+}
+
+TEditorKeyUse TGridDatePicker::KeyUse(WORD key, fw::TShiftState) {
+  // With its calendar open, only Enter ends the edit: the calendar's keys are its own.
+  if (DroppedDown()) return key == VK_RETURN ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
+  return IsEndingKey(key) ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
+}
+
+void TGridDatePicker::ShowAgain(TShownAgain why) {
+  switch (why) {
+    case TShownAgain::Cancelled:
+      if (!TakeText(host_->Cells().CurrentCellText())) SetDateTime(fw::Now());
+      return;
+    case TShownAgain::Taken:
+    case TShownAgain::Kept:
+      TakeText(host_->Cells().CurrentCellText());
+      taken_ = true;
+      return;
+    case TShownAgain::Refused:
+    case TShownAgain::RefusedByTab: {
+      const FlagScope quiet = host_->EditorExitRun();
+      TakeText(host_->ValidatedValue());
+      Repaint();
+      return;
+    }
   }
-  // An unchanged value leaves the cell's own text as it is, and that text is validated.
-  if (!host_->TakeEditorValue(ValueText())) {
-    const FlagScope quiet = host_->EditorExitRun();
-    TakeText(host_->ValidatedValue());
-    Repaint();
-    return false;
-  }
-  TakeText(host_->CurrentCellText());
-  accepted = true;
-  return true;
 }
 
 void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (host_ == nullptr || !IsEndingKey(Key)) {
-    TAsgDateTimePicker::KeyDown(Key, Shift);
-    return;
-  }
-  if (Key == VK_ESCAPE) {
-    host_->CancelEditorValue();
-    if (!TakeText(host_->CurrentCellText())) SetDateTime(fw::Now());
-  }
-  // Enter leaves the editor whether or not it moves on to the next cell.
-  if (Key == VK_RETURN && !WriteAndValidate()) {
-    Key = 0;
-    return;
-  }
-  if (Key == VK_TAB && host_->EditorWantsTab()) {
-    if (WriteAndValidate()) host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-    Key = 0;
-    return;
-  }
-  if (Key == VK_RETURN && host_->Navigation()->AdvanceOnEnter()) {
-    host_->Leave(TEditorExit::Advance);
-    Key = 0;
-    return;
-  }
-  if (!DroppedDown()) {
-    host_->HandleEditorKey(Key, Shift);
-    Key = 0;
-  }
+  if (host_ == nullptr || !host_->EditorKey(Key, Shift, *this)) TAsgDateTimePicker::KeyDown(Key, Shift);
 }
 
 void TGridDatePicker::KeyPress(char& Key) {
@@ -293,34 +277,16 @@ void TGridDateTimePicker::Dispatch(fw::TMessage& Message) {
 }
 
 void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (host_ == nullptr) {
-    TVxDateTimePicker::KeyDown(Key, Shift);
-    return;
-  }
-  switch (Key) {
-    case VK_ESCAPE:
-      // The edit is cancelled: the value before editing comes back and the cell keeps its text.
-      host_->CancelEditorValue();
-      SetDateTime(openingValue_);
-      host_->Leave(TEditorExit::Stay);
-      Key = 0;
-      return;
-    case VK_RETURN:
-      host_->Leave(host_->Navigation()->AdvanceOnEnter() ? TEditorExit::Advance : TEditorExit::Stay);
-      Key = 0;
-      return;
-    case VK_TAB:
-      if (!host_->EditorWantsTab()) break;
-      // The write-back has stored the date and the time; the control's own text shows only the date, so
-      // it is not written over them.
-      host_->Leave(TEditorExit::Stay);
-      host_->TabAdvance(Shift.Contains(fw::ssShift));
-      Key = 0;
-      return;
-    default:
-      break;
-  }
-  TVxDateTimePicker::KeyDown(Key, Shift);
+  if (host_ == nullptr || !host_->EditorKey(Key, Shift, *this)) TVxDateTimePicker::KeyDown(Key, Shift);
+}
+
+TEditorKeyUse TGridDateTimePicker::KeyUse(WORD key, fw::TShiftState) {
+  if (key == VK_RETURN || key == VK_ESCAPE) return TEditorKeyUse::Leave;
+  return key == VK_TAB && host_->EditorWantsTab() ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
+}
+
+void TGridDateTimePicker::ShowAgain(TShownAgain why) {
+  if (why == TShownAgain::Cancelled) SetDateTime(openingValue_);
 }
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include "ui/dropdown/date/date_auto_tab.h"
 #include "ui/dropdown/date/vx_date_time_picker.h"
 #include "ui/controls/styled_date_time_picker.h"
+#include "ui/grid/edit/editor_key_side.h"
 
 namespace ui {
 
@@ -45,7 +46,7 @@ bool PickerFieldsChanged(bool TimeKind, const TPickerFields& Before, const TPick
 // the format back afterwards, also when read raises (the exception goes on).
 std::string ReadUnderLongTimeFormat(const std::string& Format, const std::function<std::string()>& read);
 
-class TGridDatePicker : public TAsgDateTimePicker {
+class TGridDatePicker : public TAsgDateTimePicker, private TEditorKeySide {
  public:
   explicit TGridDatePicker(fw::TComponent* AOwner);
 
@@ -84,8 +85,13 @@ class TGridDatePicker : public TAsgDateTimePicker {
   virtual void LastFieldChanged();
 
  private:
-  // Enter or Tab: the text into the current cell and validated; false when refused (the editor stays).
-  bool WriteAndValidate();
+  // Its ways out: Enter, Tab, Escape, the page keys and End while its calendar is closed, Enter while it is
+  // open; its value is its text. The value Enter or Tab takes changes in steps, told once (TakeRun).
+  TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) override;
+  TEditorValue HandBack() override { return {TEditorValue::Form::Text, ValueText(), {}}; }
+  void ShowAgain(TShownAgain why) override;
+  void Settle() override { FinishTypedEntry(); }
+  fw::PairedScope TakeRun(WORD key) override;
   // The calendar closed up: the focus it had goes back to the picker, unless a click took it elsewhere, which
   // leaves the editor.
   void FocusAfterCalendar();
@@ -97,9 +103,11 @@ class TGridDatePicker : public TAsgDateTimePicker {
   TEditorHost* host_ = nullptr;
   TPickerFields saved_;
   bool holdingDateTime_ = false;
+  // The value the last key handed back was taken (the edit ends with it).
+  bool taken_ = false;
 };
 
-class TGridDateTimePicker : public TVxDateTimePicker {
+class TGridDateTimePicker : public TVxDateTimePicker, private TEditorKeySide {
  public:
   explicit TGridDateTimePicker(fw::TComponent* AOwner);
   // The value as the cell takes it: the short date, a blank and the short time of the program's formats;
@@ -123,6 +131,11 @@ class TGridDateTimePicker : public TVxDateTimePicker {
   // The date and its time companion show the program's short date and short time formats where the program
   // set none of its own.
   void FollowProgramFormats();
+  // Its ways out: Enter, Escape and Tab while the grid wants it; it stores when the edit ends, and Escape puts
+  // the value it opened with back.
+  TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) override;
+  TEditorValue HandBack() override { return {}; }
+  void ShowAgain(TShownAgain why) override;
 
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
   TEditorHost* host_ = nullptr;

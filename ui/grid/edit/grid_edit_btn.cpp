@@ -90,9 +90,7 @@ void TGridEditBtn::EllipsButtonClick(fw::TObject*) {
   SetText(host_->EllipsClick(Text()));
   SelectAll();
   Repaint();
-  if (StopEditAfterClick) {
-    host_->Leave(TEditorExit::Stay);
-  }
+  if (StopEditAfterClick) host_->CloseEditor();
 }
 
 void TGridEditBtn::WndProc(fw::TMessage& Message) {
@@ -115,41 +113,27 @@ void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   FireEvent(Completed(), OnKeyDown, this, Key, Shift);
   if (Key == 0) return;
+  host_->EditorKey(Key, Shift, *this);
+}
 
-  if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
-    // An unchanged value leaves the cell's own text, which is validated, and stays as the editor shows it.
-    const bool changed = host_->ValueChanged();
-    const bool valid = host_->TakeEditorValue(Text());
-    if (changed || !valid) SetText(host_->ValidatedValue());
-    if (!valid) {
-      SelectAll();
-      Repaint();
-      Key = 0;
-      return;
-    }
-  }
-  if (Key == VK_RETURN && host_->Navigation()->AdvanceOnEnter()) {
-    Key = 0;
-    host_->Leave(TEditorExit::Advance);
-    return;
-  }
-  if (Key == VK_TAB && host_->EditorWantsTab()) {
-    const bool valid = host_->TakeEditorValue(Text());
-    if (!valid) {
-      SetText(host_->ValidatedValue());
-      SetSelStart(static_cast<int>(Text().size()));
-      Repaint();
-      Key = 0;
-      return;
-    }
-    host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-    return;
-  }
-  if (Key == VK_ESCAPE) {
-    host_->CancelEditorValue();
+TEditorKeyUse TGridEditBtn::KeyUse(WORD key, fw::TShiftState) {
+  return IsEditButtonNavigationKey(key) ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
+}
+
+void TGridEditBtn::ShowAgain(TShownAgain why) {
+  if (why == TShownAgain::Cancelled) {
     SetText(host_->ValueBeforeEdit());
+    return;
   }
-  host_->HandleEditorKey(Key, Shift);
+  if (why == TShownAgain::Kept) return;
+  SetText(host_->ValidatedValue());
+  if (why == TShownAgain::Taken) return;
+  if (why == TShownAgain::Refused) {
+    SelectAll();
+  } else {
+    SetSelStart(static_cast<int>(Text().size()));
+  }
+  Repaint();
 }
 
 bool TGridEditBtn::CursorWalk(WORD Key) {
@@ -165,7 +149,7 @@ bool TGridEditBtn::CursorWalk(WORD Key) {
 void TGridEditBtn::KeyUp(WORD& Key, fw::TShiftState Shift) {
   FireEvent(Completed(), host_->Owner().OnKeyUp, &host_->Owner(), Key, Shift);
   const bool noShift = !Shift.Contains(fw::ssShift) && !Shift.Contains(fw::ssCtrl) && !Shift.Contains(fw::ssAlt);
-  if (host_->Navigation()->CursorWalkEditor() && noShift && (Key == VK_RIGHT || Key == VK_LEFT)) {
+  if (host_->Settings().navigation->CursorWalkEditor() && noShift && (Key == VK_RIGHT || Key == VK_LEFT)) {
     if (CursorWalk(Key)) {
       Key = 0;
       return;
@@ -176,8 +160,8 @@ void TGridEditBtn::KeyUp(WORD& Key, fw::TShiftState Shift) {
 }
 
 void TGridEditBtn::Lookup() {
-  const TEditorTextSettings settings = host_->TextSettings();
-  if (!lookupEnabled_ || !settings.lookup || host_->LookupItems()->Count() == 0 || !HandleAllocated()) return;
+  const TEditorTextSettings settings = host_->Settings().text;
+  if (!lookupEnabled_ || !settings.lookup || host_->Settings().lookupItems->Count() == 0 || !HandleAllocated()) return;
   DWORD start = 0;
   DWORD end = 0;
   SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -186,7 +170,7 @@ void TGridEditBtn::Lookup() {
   const std::string typed = text.substr(0, std::min<size_t>(start, text.size()));
   if (typed.empty()) return;
   const std::string prefix = settings.lookupCaseSensitive ? typed : Upper(typed);
-  fw::TStrings* items = host_->LookupItems();
+  fw::TStrings* items = host_->Settings().lookupItems;
   for (int i = 0; i < items->Count(); ++i) {
     const std::string item = items->Strings(i);
     const std::string compared = settings.lookupCaseSensitive ? item : Upper(item);
@@ -210,14 +194,14 @@ void TGridEditBtn::Paste() {
   std::string value = fw::Clipboard()->AsText();
   TCellEditorEvents& events = host_->Events();
   FireEvent(StateBefore(), events.OnClipboardPaste, this, allow);
-  FireEvent(StateBefore(), events.OnClipboardBeforePasteCell, this, host_->CurrentRealCol().Index(),
-            host_->CurrentRow().Index(), value, allow);
+  FireEvent(StateBefore(), events.OnClipboardBeforePasteCell, this, host_->Cells().CurrentRealCol().Index(),
+            host_->Cells().CurrentRow().Index(), value, allow);
   if (!allow) return;
   if (value.size() >= 2 && value.compare(value.size() - 2, 2, "\r\n") == 0) value.erase(value.size() - 2);
   const bool replacing = SelLength() > 0;
   const int start = SelStart();
   SetSelText(value);
-  host_->SetCurrentCellEditText(Text());
+  host_->Cells().SetCurrentCellEditText(Text());
   if (replacing) {
     SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + static_cast<int>(value.size())));
   } else {
@@ -245,8 +229,8 @@ void TGridEditBtn::Dispatch(fw::TMessage& Message) {
 
 void TGridEditBtn::DblClick() {
   TAsgEditBtn::DblClick();
-  FireEvent(Completed(), host_->Events().OnDblClickCell, &host_->Owner(), host_->CurrentRow().Index(),
-            host_->CurrentRealCol().Index());
+  FireEvent(Completed(), host_->Events().OnDblClickCell, &host_->Owner(), host_->Cells().CurrentRow().Index(),
+            host_->Cells().CurrentRealCol().Index());
 }
 
 void TGridEditBtn::Change() {
@@ -279,41 +263,36 @@ void TGridUnitEditBtn::WndProc(fw::TMessage& Message) {
 }
 
 void TGridUnitEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (!IsEditButtonNavigationKey(Key)) {
-    TAsgUnitEditBtn::KeyDown(Key, Shift);
-    return;
-  }
-  if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
-    const bool changed = host_->ValueChanged();
-    const bool valid = host_->TakeEditorValue(GetTextWithUnit());
-    const std::string current = host_->CurrentCellText();
-    if (!valid) {
+  if (!host_->EditorKey(Key, Shift, *this)) TAsgUnitEditBtn::KeyDown(Key, Shift);
+}
+
+TEditorKeyUse TGridUnitEditBtn::KeyUse(WORD key, fw::TShiftState) {
+  return IsEditButtonNavigationKey(key) ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
+}
+
+void TGridUnitEditBtn::ShowAgain(TShownAgain why) {
+  const std::string current = host_->Cells().CurrentCellText();
+  switch (why) {
+    case TShownAgain::Taken:
+      SetTextWithUnit(current);
+      return;
+    case TShownAgain::Kept:
+      return;
+    case TShownAgain::Cancelled:
+      SetUnitID("");
       SetText(current);
       return;
-    }
-    if (changed) SetTextWithUnit(current);
+    case TShownAgain::Refused:
+    case TShownAgain::RefusedByTab:
+      SetText(current);
+      return;
   }
-  if (Key == VK_RETURN && host_->Navigation()->AdvanceOnEnter()) {
-    Key = 0;
-    host_->Leave(TEditorExit::Advance);
-    return;
-  }
-  if (Key == VK_TAB && host_->Options().Contains(fw::goTabs)) {
-    host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-    return;
-  }
-  if (Key == VK_ESCAPE) {
-    host_->CancelEditorValue();
-    SetUnitID("");
-    SetText(host_->CurrentCellText());
-  }
-  host_->HandleEditorKey(Key, Shift);
 }
 
 void TGridUnitEditBtn::Dispatch(fw::TMessage& Message) {
   if (Message.Msg == fw::CM_WANTSPECIALKEY &&
       (Message.WParam == VK_RETURN || Message.WParam == VK_ESCAPE ||
-       (Message.WParam == VK_TAB && host_->Options().Contains(fw::goTabs)))) {
+       (Message.WParam == VK_TAB && host_->Settings().options.Contains(fw::goTabs)))) {
     Message.Result = 1;
     return;
   }

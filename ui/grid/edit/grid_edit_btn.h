@@ -6,12 +6,13 @@
 #include <string>
 
 #include "ui/controls/unit_edit_with_button.h"
+#include "ui/grid/edit/editor_key_side.h"
 
 namespace ui {
 
 class TEditorHost;
 
-class TGridEditBtn : public TAsgEditBtn {
+class TGridEditBtn : public TAsgEditBtn, private TEditorKeySide {
  public:
   // AOwner: the grid.
   explicit TGridEditBtn(fw::TComponent* AOwner);
@@ -37,6 +38,10 @@ class TGridEditBtn : public TAsgEditBtn {
   bool CursorWalk(WORD Key);
   void Lookup();
   void Paste();
+  // Its ways out: Enter, Tab, Escape, Up, Down and the page keys; its value is its text.
+  TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) override;
+  TEditorValue HandBack() override { return {TEditorValue::Form::Text, Text(), {}}; }
+  void ShowAgain(TShownAgain why) override;
 
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
   TEditorHost* host_ = nullptr;
@@ -44,7 +49,7 @@ class TGridEditBtn : public TAsgEditBtn {
   int selStartAtKeyDown_ = 0;
 };
 
-class TGridUnitEditBtn : public TAsgUnitEditBtn {
+class TGridUnitEditBtn : public TAsgUnitEditBtn, private TEditorKeySide {
  public:
   explicit TGridUnitEditBtn(fw::TComponent* AOwner);
 
@@ -57,6 +62,11 @@ class TGridUnitEditBtn : public TAsgUnitEditBtn {
   void DoExit() override;
 
  private:
+  // Its ways out, as the edit with a button's; its value is its text with its unit.
+  TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) override;
+  TEditorValue HandBack() override { return {TEditorValue::Form::Text, GetTextWithUnit(), {}}; }
+  void ShowAgain(TShownAgain why) override;
+
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
   TEditorHost* host_ = nullptr;
 };

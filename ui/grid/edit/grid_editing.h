@@ -46,7 +46,7 @@ class TGridTransCombo;
 class TKindEditors;
 class TVxInplaceEdit;
 
-class TGridEditing final : public TEditorHost {
+class TGridEditing final : public TEditorHost, public TEditorCells {
  public:
   // defined in: kind_host.cpp
   explicit TGridEditing(TVxStringGrid& grid);
@@ -56,12 +56,10 @@ class TGridEditing final : public TEditorHost {
 
   // ---- The editor host: what the kinds' editors and their controls ask (editor_host.h says what each is) ----
   // defined in: kind_host.cpp cell_validation.cpp edit_cycle.cpp edit_state.cpp editor_show.cpp
-  // defined in: editor_tab_leave.cpp editor_value.cpp host_grid_view.cpp
+  // defined in: editor_keys.cpp editor_value.cpp host_grid_view.cpp
   TKindEditors& Kinds() override { return *kinds_; }
   std::string CellEditText(TDisplCol col, TDisplRow row) override;
-  int EditLimit() override;
-  void AskEditorProp(TRealCol col, TDisplRow row) override;
-  void AskEditorPropKeepingLink(TRealCol col, TDisplRow row) override;
+  void AskEditorProp(TRealCol col, TDisplRow row, TLinkAsked link) override;
   char TypedChar() const override { return typedChar_; }
   int TakeSpinPress() override;
   void MarkEditing(bool on) override { editing_ = on; }
@@ -75,24 +73,26 @@ class TGridEditing final : public TEditorHost {
   // edit is left unchanged: EditorValueChanged(ValueText) compares the editor's value as the cell would take
   // it with the one it opened with, EditorValueChanged() (and ValueChanged()) the value the open editor of the
   // current kind holds now. Escape cancels the edit (CancelEditorValue): nothing is written back.
-  bool ValueChanged() override;
+  bool ValueChanged();
   bool EditorValueChanged();
   bool EditorValueChanged(const std::string& ValueText) const override;
   // Writes a wide text where an editor of (real col, row) shows it, the merged area's base cell. A text the cell
   // holds already stays as it is held: writing it again would turn a plain cell into an encoded one.
   void StoreWideTextAtBase(int col, int row, const std::wstring& value) override;
+  // A key pressed in an open editor, decided for every kind (editor_keys.cpp).
+  bool EditorKey(WORD& key, fw::TShiftState shift, TEditorKeySide& side) override;
   // A changed value goes into the current cell first and is checked; an unchanged one leaves the text the
   // editor found (FoundText: the text an editor that stores as it is typed covered meanwhile is put back),
   // which is checked.
-  bool TakeEditorValue(const std::string& Value) override;
+  bool TakeEditorValue(const std::string& Value);
   // The kind writes a changed value back and the text the cell took is checked, as TakeEditorValue checks it.
-  bool TakeEditorWriteBack() override;
-  void CancelEditorValue() override;
-  void Leave(TEditorExit next) override;
+  bool TakeEditorWriteBack();
+  void CancelEditorValue();
   // With goTabs the editor hides, the grid takes the focus and tabs on (backwards with Shift); without goTabs a
   // Tab key-down is posted to the grid.
-  void LeaveEditorByTab(bool backward) override;
-  void HandleEditorKey(WORD Key, fw::TShiftState Shift) override;
+  void LeaveEditorByTab(bool backward);
+  // The edit ends with the key: an arrow or Tab replayed as the grid's own key, Enter advancing as the grid's.
+  void HandleEditorKey(WORD Key, fw::TShiftState Shift);
   // OnEditChange with the edited cell (real column) and the text, where the text differs from the one told last
   // (or filled in): a text put in while the editor is filled, or after Escape, is heard without an event.
   void ReportEditorChange(const std::string& text) override;
@@ -113,31 +113,34 @@ class TGridEditing final : public TEditorHost {
   // found there (FoundText), which is the program's where it wrote the cell meanwhile.
   std::string ValueBeforeEdit() const override;
   TEditorType CurrentEditor() const override;
-  void GridKeyDown(WORD& key, fw::TShiftState shift) override;
+  void GridKeyDown(WORD& key, fw::TShiftState shift);
   void DropPendingValidation() override;
   void MarkDonePending() override { donePending_ = true; }
   void AskEditorKindAgain(int realCol, int row) override;
-  void CloseButtonEditor(fw::TWinControl* button) override;
-  bool CaretPositionRequest() const override { return caretPositionRequest_; }
-  void SetCaretPositionRequest(bool on) override { caretPositionRequest_ = on; }
+  bool TakeCaretPositionRequest() override { return std::exchange(caretPositionRequest_, false); }
+  // The click that starts an edit asks for the caret under the mouse (grid_mouse_press.cpp).
+  bool CaretPositionRequest() const { return caretPositionRequest_; }
+  void SetCaretPositionRequest(bool on) { caretPositionRequest_ = on; }
   void WalkToNeighbour(bool right, const std::string& text) override;
   // What the kinds see of the grid: each the grid's member of the same purpose (virtual ones dispatch to a
   // derived grid).
   fw::TCustomControl& Owner() const override;
-  const TGridPlatformFlags& Platform() const override;
-  TNavigation* Navigation() const override;
-  TMouseActions* MouseActions() const override;
-  TControlLook* ControlLook() const override;
-  TSizeWhileTyping* SizeWhileTyping() const override;
-  fw::TGridOptions Options() const override;
-  TGridLook Look() const override;
-  int CurrentStyle() const override;
-  const TControlFaceColors& FaceColors() const override;
-  bool WrapsText() const override;
-  TEditorTextSettings TextSettings() const override;
-  fw::TStringList* LookupItems() override;
-  UINT WheelMessage() const override;
-  fw::TCustomImageList* Images() const override;
+  TEditorSettings Settings() const override;
+  TEditorCells& Cells() override { return *this; }
+  const TGridPlatformFlags& Platform() const;
+  TNavigation* Navigation() const;
+  TMouseActions* MouseActions() const;
+  TControlLook* ControlLook() const;
+  TSizeWhileTyping* SizeWhileTyping() const;
+  fw::TGridOptions Options() const;
+  TGridLook Look() const;
+  int CurrentStyle() const;
+  const TControlFaceColors& FaceColors() const;
+  bool WrapsText() const;
+  TEditorTextSettings TextSettings() const;
+  fw::TStringList* LookupItems();
+  UINT WheelMessage() const;
+  fw::TCustomImageList* Images() const;
   TCellEditorEvents& Events() override;
   void CheckBoxClick(TRealCol col, TDisplRow row, bool state) override;
   void ColorSelect() override;
@@ -153,8 +156,8 @@ class TGridEditing final : public TEditorHost {
   std::string CurrentCellText() override;
   void SetCurrentCellText(const std::string& text) override;
   void SetCurrentCellEditText(const std::string& text) override;
-  bool CheckValue(const std::string& value) override;
-  bool CheckWideValue(const std::wstring& value) override;
+  bool CheckValue(const std::string& value);
+  bool CheckWideValue(const std::wstring& value);
   std::string CellText(TRealCol col, TDisplRow row) override;
   void SetCellText(TRealCol col, TDisplRow row, const std::string& text) override;
   void WriteBackText(TRealCol col, TDisplRow row, const std::string& text) override;
@@ -162,7 +165,7 @@ class TGridEditing final : public TEditorHost {
   void SetCellFloat(TRealCol col, TDisplRow row, double value) override;
   void SetCellDate(TRealCol col, TDisplRow row, fw::TDateTime value) override;
   std::wstring CellWideText(TRealCol col, TDisplRow row) override;
-  void SetCellWideText(TRealCol col, TDisplRow row, const std::wstring& text) override;
+  void SetCellWideText(TRealCol col, TDisplRow row, const std::wstring& text);
   TCellType CellType(TRealCol col, TDisplRow row) override;
   fw::TColor ShapeColor(TRealCol col, TDisplRow row) override;
   void SetShapeColor(TRealCol col, TDisplRow row, fw::TColor color) override;
@@ -180,9 +183,9 @@ class TGridEditing final : public TEditorHost {
   void RepaintCell(TDisplCol col, TDisplRow row) override;
   void InvalidateCellArea(TDisplCol col, TDisplRow row) override;
   void CloseEditor() override;
-  void OpenEditor() override;
+  void OpenEditor();
   void RestoreValueBeforeEdit() override;
-  void TabAdvance(bool backward) override;
+  void TabAdvance(bool backward);
 
   // ---- The kinds' editors and the editor shown ----------------------------------------------------------
   // defined in: kind_host.cpp edit_state.cpp editor_look.cpp editor_show.cpp editor_styles.cpp editor_value.cpp
@@ -436,7 +439,7 @@ class TGridEditing final : public TEditorHost {
 
  private:
   // ---- The cell selection's steps, Enter's advance and the state --------------------------------------------
-  // defined in: cell_selection.cpp kind_host.cpp edit_state.cpp
+  // defined in: cell_selection.cpp kind_host.cpp edit_state.cpp editor_keys.cpp
   TVxStringGrid& q;
 
   // The cell selection's steps: goEditing switched without repainting the whole grid; the footers keeping the
@@ -446,6 +449,9 @@ class TGridEditing final : public TEditorHost {
   void SwitchEditing(bool on);
   // Enter's advance from the current cell, its next editor opened.
   void AdvanceAsEnter();
+  // The value the control hands back taken by `key` (editor_keys.cpp): false when the check refused it, the
+  // control showing the check's value again.
+  bool TakeValueOf(TEditorKeySide& side, WORD key, bool byTab);
   bool KeepRowAboveFooters(TDisplCol col, TDisplRow row);
   bool DecideMove(TDisplCol col, TDisplRow row, std::string& newText);
   void AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow, const fw::TGridRect& oldSelection,

@@ -19,8 +19,8 @@ TGridSpin::TGridSpin(fw::TComponent* AOwner) : TAsgSpinEdit(AOwner) {
 void TGridSpin::FireSpinClick(bool up) {
   if (host_ == nullptr) return;
   // Reported by the real column, as the keys' steps are.
-  const int col = host_->CurrentRealCol().Index();
-  const int row = host_->CurrentRow().Index();
+  const int col = host_->Cells().CurrentRealCol().Index();
+  const int row = host_->Cells().CurrentRow().Index();
   TCellEditorEvents& events = host_->Events();
   fw::TCustomControl* grid = &host_->Owner();
   switch (SpinType()) {
@@ -53,15 +53,22 @@ void TGridSpin::DownClick(fw::TObject* Sender) {
   StepAndReport([this, Sender] { TAsgSpinEdit::DownClick(Sender); }, [this] { FireSpinClick(false); });
 }
 
-bool TGridSpin::WriteAndValidate() {
-  // The kind writes a changed value back in its form (a number as the cell keeps it) and the text the cell took
-  // is validated; an unchanged value leaves the cell's own text as it is, and that text is validated.
-  if (host_->TakeEditorWriteBack()) return true;
-  const std::string stored = host_->CurrentCellText();
+TEditorKeyUse TGridSpin::KeyUse(WORD key, fw::TShiftState) {
+  return key == VK_RETURN || key == VK_TAB || key == VK_ESCAPE ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
+}
+
+void TGridSpin::ShowAgain(TShownAgain why) {
+  if (why == TShownAgain::Cancelled) {
+    SetText(host_->ValueBeforeEdit());
+    if (SpinType() == sptNormal) SetValue(Value());
+    if (SpinType() == sptFloat) SetFloatValue(FloatValue());
+    return;
+  }
+  if (why == TShownAgain::Taken || why == TShownAgain::Kept) return;
+  const std::string stored = host_->Cells().CurrentCellText();
   SetText(stored);
   SetSelStart(static_cast<int>(stored.size()));
   Repaint();
-  return false;
 }
 
 void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
@@ -78,38 +85,12 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
         },
         // Told as a step of the integer spin, whatever the spin type.
         [this, toMax] {
-          FireEvent(Completed(), host_->Events().OnSpinClick, &host_->Owner(), host_->CurrentRealCol().Index(),
-                    host_->CurrentRow().Index(), Value(), toMax);
+          FireEvent(Completed(), host_->Events().OnSpinClick, &host_->Owner(), host_->Cells().CurrentRealCol().Index(),
+                    host_->Cells().CurrentRow().Index(), Value(), toMax);
         });
   }
-  switch (Key) {
-    case VK_ESCAPE:
-      host_->CancelEditorValue();
-      SetText(host_->ValueBeforeEdit());
-      if (SpinType() == sptNormal) SetValue(Value());
-      if (SpinType() == sptFloat) SetFloatValue(FloatValue());
-      host_->HandleEditorKey(Key, Shift);
-      Key = 0;
-      return;
-    case VK_TAB:
-    case VK_RETURN:
-      if (!WriteAndValidate()) {
-        Key = 0;
-        return;
-      }
-      if (Key == VK_TAB && host_->Options().Contains(fw::goTabs)) {
-        host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-      } else if (Key == VK_RETURN && host_->Navigation()->AdvanceOnEnter()) {
-        host_->Leave(TEditorExit::Advance);
-      } else {
-        host_->HandleEditorKey(Key, Shift);
-      }
-      Key = 0;
-      return;
-    default:
-      TAsgSpinEdit::KeyDown(Key, Shift);
-      return;
-  }
+  if (host_->EditorKey(Key, Shift, *this)) return;
+  TAsgSpinEdit::KeyDown(Key, Shift);
 }
 
 void TGridSpin::KeyPress(char& Key) {
@@ -151,7 +132,7 @@ void TGridSpin::Dispatch(fw::TMessage& Message) {
     TAsgSpinEdit::Dispatch(Message);
     const WORD key = static_cast<WORD>(Message.WParam);
     if (key == VK_RETURN || key == VK_ESCAPE ||
-        (key == VK_TAB && host_ != nullptr && host_->Options().Contains(fw::goTabs))) {
+        (key == VK_TAB && host_ != nullptr && host_->Settings().options.Contains(fw::goTabs))) {
       Message.Result = 1;
     }
     return;

@@ -7,12 +7,13 @@
 #include <functional>
 
 #include "ui/controls/spin_edit.h"
+#include "ui/grid/edit/editor_key_side.h"
 
 namespace ui {
 
 class TEditorHost;
 
-class TGridSpin : public TAsgSpinEdit {
+class TGridSpin : public TAsgSpinEdit, private TEditorKeySide {
  public:
   explicit TGridSpin(fw::TComponent* AOwner);
 
@@ -37,9 +38,11 @@ class TGridSpin : public TAsgSpinEdit {
   void StepAndReport(const std::function<void()>& step, const std::function<void()>& report);
   // The grid's spin event of the spin type, for the current cell.
   void FireSpinClick(bool up);
-  // Enter or Tab: the kind writes the value back and the text the cell took is validated; false when refused
-  // (the editor stays, showing the text the cell holds).
-  bool WriteAndValidate();
+  // Its ways out: Enter, Tab and Escape; it steps on the other keys itself. The kind writes its value back (a
+  // number as the cell keeps numbers); refused, it shows the text the cell holds.
+  TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) override;
+  TEditorValue HandBack() override { return {TEditorValue::Form::KindWriteBack, {}, {}}; }
+  void ShowAgain(TShownAgain why) override;
 
   // The grid's editor host, the edit cycle as the editor sees it; null for an owner that is no grid.
   TEditorHost* host_ = nullptr;

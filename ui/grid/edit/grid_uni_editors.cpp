@@ -22,7 +22,7 @@ struct TUniEditorSteps {
 // Enter and Escape are always the editor's; Tab is while the grid tabs between cells.
 static void AnswerSpecialKey(TEditorHost* host, fw::TMessage& Message) {
   const WPARAM key = Message.WParam;
-  if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && host->Options().Contains(fw::goTabs))) {
+  if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && host->Settings().options.Contains(fw::goTabs))) {
     Message.Result = 1;
   }
 }
@@ -34,7 +34,7 @@ static void CaretToEnd(HWND window) {
 
 // The grid's wide text of the current cell.
 static std::wstring CurrentWideText(TEditorHost* host) {
-  return host->CellWideText(host->CurrentRealCol(), host->CurrentRow());
+  return host->Cells().CellWideText(host->Cells().CurrentRealCol(), host->Cells().CurrentRow());
 }
 
 // The characters the one-line edits drop (Tab and Enter) and the memo drops (Tab): answered unprocessed.
@@ -46,7 +46,7 @@ static bool DropsChar(const fw::TMessage& Message, bool dropsEnter) {
 template <class Edit>
 static void AfterUniEditMessage(Edit* edit, TEditorHost* host, fw::TMessage& Message) {
   if (Message.Msg == fw::CM_WANTSPECIALKEY) AnswerSpecialKey(host, Message);
-  if (Message.Msg == WM_SETFOCUS && !host->Navigation()->EditSelectAll() && edit->HandleAllocated()) {
+  if (Message.Msg == WM_SETFOCUS && !host->Settings().navigation->EditSelectAll() && edit->HandleAllocated()) {
     CaretToEnd(edit->Handle());
   }
 }
@@ -71,41 +71,30 @@ static void ShowCellTextAgain(Edit* edit, TEditorHost* host) {
   edit->Repaint();
 }
 
-// A wide editor's value checked by a key that leaves the cell: a changed one, which the edit-with-button
-// and the memo write into the cell first; an unchanged one leaves the cell's own text, which is checked.
-// False when the check refused it: the editor shows the cell's text again.
-template <class Edit>
-static bool TakeWideValue(Edit* edit, TEditorHost* host, bool writeFirst) {
-  const bool changed = host->ValueChanged();
-  const std::wstring text = changed ? edit->Text() : CurrentWideText(host);
-  // Into the cell the editor edits: in a merged area its base, never the cell under the area.
-  if (writeFirst && changed) host->StoreWideTextAtBase(host->CurrentRealCol().Index(), host->CurrentRow().Index(), text);
-  if (!host->CheckWideValue(text)) {
-    ShowCellTextAgain(edit, host);
-    return false;
-  }
-  if (writeFirst && changed) edit->SetText(CurrentWideText(host));
-  return true;
+// The ways out of the one-line edits.
+static TEditorKeyUse OneLineKeyUse(WORD key) {
+  const bool ends = key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE || key == VK_UP || key == VK_DOWN;
+  return ends ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
 }
 
-// The key-down rules of the one-line edits (the edit-with-button writes the text into the cell first).
+// The cell's text shown again: refused (caret at the end), cancelled, or taken where the editor wrote it first.
 template <class Edit>
-static bool UniEditKeyDown(Edit* edit, TEditorHost* host, WORD& Key, fw::TShiftState Shift, bool writeFirst) {
-  if (Key != VK_TAB && Key != VK_RETURN && Key != VK_ESCAPE && Key != VK_UP && Key != VK_DOWN) return false;
-  if (Key != VK_ESCAPE && !TakeWideValue(edit, host, writeFirst)) return true;
-  if (Key == VK_TAB && host->Options().Contains(fw::goTabs)) {
-    host->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-    return true;
+static void ShowAgain(Edit* edit, TEditorHost* host, TShownAgain why, bool writesFirst) {
+  switch (why) {
+    case TShownAgain::Refused:
+    case TShownAgain::RefusedByTab:
+      ShowCellTextAgain(edit, host);
+      return;
+    case TShownAgain::Taken:
+      if (writesFirst) edit->SetText(CurrentWideText(host));
+      return;
+    case TShownAgain::Kept:
+      return;
+    case TShownAgain::Cancelled:
+      edit->SetText(CurrentWideText(host));
+      return;
   }
-  if (Key == VK_ESCAPE) {
-    // A cancelled edit writes nothing back.
-    host->CancelEditorValue();
-    edit->SetText(CurrentWideText(host));
-  }
-  host->HandleEditorKey(Key, Shift);
-  return true;
 }
-
 };
 
 TGridUniEdit::TGridUniEdit(fw::TComponent* AOwner)
@@ -123,8 +112,12 @@ void TGridUniEdit::DoExit() {
 }
 
 void TGridUniEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (!TUniEditorSteps::UniEditKeyDown(this, host_, Key, Shift, false)) TAsgUniEdit::KeyDown(Key, Shift);
+  if (!host_->EditorKey(Key, Shift, *this)) TAsgUniEdit::KeyDown(Key, Shift);
 }
+
+TEditorKeyUse TGridUniEdit::KeyUse(WORD key, fw::TShiftState) { return TUniEditorSteps::OneLineKeyUse(key); }
+
+void TGridUniEdit::ShowAgain(TShownAgain why) { TUniEditorSteps::ShowAgain(this, host_, why, false); }
 
 void TGridUniEdit::KeyPress(char& Key) {
   if (Key == kEnter) return;
@@ -153,23 +146,19 @@ void TGridUniMemo::DoExit() {
 }
 
 void TGridUniMemo::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (Key != VK_TAB && Key != VK_ESCAPE) {
-    TAsgUniMemo::KeyDown(Key, Shift);
-    return;
-  }
-  if (Key == VK_TAB) {
-    if (!TUniEditorSteps::TakeWideValue(this, host_, true)) return;
-    if (host_->Options().Contains(fw::goTabs)) {
-      host_->MarkEditing(true);  // so that hiding the editor writes the memo back
-      host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-      return;
-    }
-  }
-  if (Key == VK_ESCAPE) {
-    host_->CancelEditorValue();
-    SetText(TUniEditorSteps::CurrentWideText(host_));
-  }
-  host_->HandleEditorKey(Key, Shift);
+  if (!host_->EditorKey(Key, Shift, *this)) TAsgUniMemo::KeyDown(Key, Shift);
+}
+
+TEditorKeyUse TGridUniMemo::KeyUse(WORD key, fw::TShiftState) {
+  return key == VK_TAB || key == VK_ESCAPE ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
+}
+
+void TGridUniMemo::ShowAgain(TShownAgain why) { TUniEditorSteps::ShowAgain(this, host_, why, true); }
+
+fw::PairedScope TGridUniMemo::LeavingRun(WORD key) {
+  // Hiding the editor on a Tab writes the memo back.
+  if (key == VK_TAB && host_->Settings().options.Contains(fw::goTabs)) host_->MarkEditing(true);
+  return {};
 }
 
 TGridUniEditBtn::TGridUniEditBtn(fw::TComponent* AOwner)
@@ -187,8 +176,12 @@ void TGridUniEditBtn::DoExit() {
 }
 
 void TGridUniEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (!TUniEditorSteps::UniEditKeyDown(this, host_, Key, Shift, true)) TAsgUniEditBtn::KeyDown(Key, Shift);
+  if (!host_->EditorKey(Key, Shift, *this)) TAsgUniEditBtn::KeyDown(Key, Shift);
 }
+
+TEditorKeyUse TGridUniEditBtn::KeyUse(WORD key, fw::TShiftState) { return TUniEditorSteps::OneLineKeyUse(key); }
+
+void TGridUniEditBtn::ShowAgain(TShownAgain why) { TUniEditorSteps::ShowAgain(this, host_, why, true); }
 
 void TGridUniEditBtn::KeyPress(char& Key) {
   if (Key == kEnter) return;
@@ -207,8 +200,8 @@ void TGridUniCombo::ReportComboValue(fw::TObject* Sender) {
 
 void TGridUniCombo::FireComboChange(fw::TObject* Sender, int index) {
   const std::string text = index >= 0 && index < Items()->Count() ? NarrowText(Items()->Strings(index)) : std::string();
-  const int col = host_->CurrentRealCol().Index();
-  const int row = host_->CurrentRow().Index();
+  const int col = host_->Cells().CurrentRealCol().Index();
+  const int row = host_->Cells().CurrentRow().Index();
   TCellEditorEvents& events = host_->Events();
   FireEvent(Completed(), events.OnComboChange, Sender, col, row, index, text);
   if (events.OnComboObjectChange) {
@@ -218,8 +211,8 @@ void TGridUniCombo::FireComboChange(fw::TObject* Sender, int index) {
 }
 
 void TGridUniCombo::WndProc(fw::TMessage& Message) {
-  const bool wheel =
-      Message.Msg == WM_MOUSEWHEEL || (host_->WheelMessage() != 0 && Message.Msg == host_->WheelMessage());
+  const bool wheel = Message.Msg == WM_MOUSEWHEEL ||
+                     (host_->Settings().wheelMessage != 0 && Message.Msg == host_->Settings().wheelMessage);
   if (!wheel) {
     if (listOpening_.Toggles(this, [&] { TASGUniComboBox::WndProc(Message); })) ListToggled();
     return;
@@ -278,58 +271,45 @@ void TGridUniCombo::DoEnter() {
 void TGridUniCombo::DoExit() {
   listOpening_.KeepOpeningText(this);
   const std::wstring text = Text();
-  if (host_->TextSettings().lookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
+  if (host_->Settings().text.lookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
   host_->CloseEditor();
   if (Style() == fw::csDropDown && !TUniEditorSteps::ReopenedOnExit(this)) SetText(L" ");
   TASGUniComboBox::DoExit();
 }
 
 void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  const bool listMode = Style() == fw::csDropDownList || DroppedDown();
-  bool navigation = false;
-  switch (Key) {
-    case VK_TAB: case VK_RETURN: case VK_ESCAPE:
-      navigation = true;
-      break;
-    case VK_LEFT: case VK_RIGHT:
-      navigation = listMode;
-      break;
-    case VK_PRIOR: case VK_NEXT: case VK_END: case VK_UP: case VK_DOWN:
-      navigation = !listMode;
-      break;
-    default:
-      break;
-  }
   autoCompleteArmed_ = Key != VK_BACK && Key != VK_DELETE;
-  if (!navigation) {
-    TASGUniComboBox::KeyDown(Key, Shift);
-    return;
+  if (!host_->EditorKey(Key, Shift, *this)) TASGUniComboBox::KeyDown(Key, Shift);
+}
+
+TEditorKeyUse TGridUniCombo::KeyUse(WORD key, fw::TShiftState) {
+  const bool listMode = Style() == fw::csDropDownList || DroppedDown();
+  switch (key) {
+    case VK_TAB: case VK_RETURN: case VK_ESCAPE:
+      return TEditorKeyUse::Leave;
+    case VK_LEFT: case VK_RIGHT:
+      return listMode ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
+    case VK_PRIOR: case VK_NEXT: case VK_END: case VK_UP: case VK_DOWN:
+      return listMode ? TEditorKeyUse::Own : TEditorKeyUse::Leave;
+    default:
+      return TEditorKeyUse::Own;
   }
-  if (Key == VK_ESCAPE) {
-    // A cancelled edit writes nothing back. Clearing the selection empties the edit part: the cell's text
-    // goes in after it.
-    host_->CancelEditorValue();
+}
+
+fw::PairedScope TGridUniCombo::TakeRun(WORD key) {
+  if (key == VK_RETURN || key == VK_TAB) listOpening_.KeepOpeningText(this);
+  return {};
+}
+
+void TGridUniCombo::ShowAgain(TShownAgain why) {
+  if (why == TShownAgain::Cancelled) {
+    // Clearing the selection empties the edit part: the cell's text goes in after it.
     SetItemIndex(-1);
     SetText(TUniEditorSteps::CurrentWideText(host_));
     HearOpeningValue();
+  } else if (why == TShownAgain::Refused || why == TShownAgain::RefusedByTab) {
+    TUniEditorSteps::ShowCellTextAgain(this, host_);
   }
-  // Enter and Tab check the value before it leaves, as from the other one-line editors: a value left unchecked
-  // here would be written back with no validation at all.
-  const bool tabs = host_->Options().Contains(fw::goTabs);
-  if (Key == VK_RETURN || Key == VK_TAB) listOpening_.KeepOpeningText(this);
-  if ((Key == VK_RETURN || (Key == VK_TAB && tabs)) && !TUniEditorSteps::TakeWideValue(this, host_, false)) {
-    Key = 0;
-    return;
-  }
-  if (Key == VK_TAB && tabs) {
-    // Tab leaves as from every other editor: the grid's advance, which wraps rows both ways.
-    host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-    Key = 0;
-    return;
-  }
-  const WORD key = Key;
-  host_->HandleEditorKey(key, Shift);
-  if (key != VK_TAB && key != VK_RETURN && key != VK_UP && key != VK_DOWN) Key = 0;
 }
 
 void TGridUniCombo::KeyUp(WORD& Key, fw::TShiftState Shift) {
@@ -348,7 +328,7 @@ void TGridUniCombo::FitDropDownWidth() {
   if (!HandleAllocated()) return;
   int width = Width();
   const HDC dc = host_->Owner().Canvas()->Handle();
-  const bool scrolls = Items()->Count() > host_->ControlLook()->DropDownCount();
+  const bool scrolls = Items()->Count() > host_->Settings().controlLook->DropDownCount();
   for (int i = 0; i < Items()->Count(); ++i) {
     const std::wstring item = Items()->Strings(i);
     SIZE size{};
@@ -359,7 +339,7 @@ void TGridUniCombo::FitDropDownWidth() {
 }
 
 void TGridUniCombo::AutoComplete() {
-  const TEditorTextSettings settings = host_->TextSettings();
+  const TEditorTextSettings settings = host_->Settings().text;
   if (!autoCompleteArmed_ || !settings.lookup || !HandleAllocated()) return;
   DWORD start = 0;
   SendMessageW(Handle(), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), 0);

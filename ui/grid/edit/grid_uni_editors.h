@@ -12,12 +12,13 @@
 #include "ui/dropdown/unicode/uni_edit_btn.h"
 #include "ui/dropdown/unicode/uni_flat_combo.h"
 #include "ui/grid/edit/combo_list_opening.h"
+#include "ui/grid/edit/editor_key_side.h"
 
 namespace ui {
 
 class TEditorHost;
 
-class TGridUniEdit : public TAsgUniEdit {
+class TGridUniEdit : public TAsgUniEdit, private TEditorKeySide {
  public:
   explicit TGridUniEdit(fw::TComponent* AOwner);
   // Makes the window anew before the grid shows the editor.
@@ -30,11 +31,15 @@ class TGridUniEdit : public TAsgUniEdit {
   void KeyPress(char& Key) override;
 
  private:
+  // Its ways out: Enter, Tab, Escape, Up and Down; its value is its wide text.
+  TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) override;
+  TEditorValue HandBack() override { return {TEditorValue::Form::Wide, {}, Text()}; }
+  void ShowAgain(TShownAgain why) override;
   // The grid's editor host, the edit cycle as the editor sees it (the owner is the grid).
   TEditorHost* host_ = nullptr;
 };
 
-class TGridUniMemo : public TAsgUniMemo {
+class TGridUniMemo : public TAsgUniMemo, private TEditorKeySide {
  public:
   explicit TGridUniMemo(fw::TComponent* AOwner);
   void RebuildWindow() { RecreateWnd(); }
@@ -47,11 +52,17 @@ class TGridUniMemo : public TAsgUniMemo {
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
 
  private:
+  // Its ways out: Tab and Escape (Enter makes a new line, the arrows move in it); its value is its wide text,
+  // written into the cell before it is checked.
+  TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) override;
+  TEditorValue HandBack() override { return {TEditorValue::Form::WideWrittenFirst, {}, Text()}; }
+  void ShowAgain(TShownAgain why) override;
+  fw::PairedScope LeavingRun(WORD key) override;
   // The grid's editor host, the edit cycle as the editor sees it (the owner is the grid).
   TEditorHost* host_ = nullptr;
 };
 
-class TGridUniEditBtn : public TAsgUniEditBtn {
+class TGridUniEditBtn : public TAsgUniEditBtn, private TEditorKeySide {
  public:
   explicit TGridUniEditBtn(fw::TComponent* AOwner);
   void RebuildWindow() { RecreateWnd(); }
@@ -63,11 +74,16 @@ class TGridUniEditBtn : public TAsgUniEditBtn {
   void KeyPress(char& Key) override;
 
  private:
+  // Its ways out: Enter, Tab, Escape, Up and Down; its value is its wide text, written into the cell before it
+  // is checked.
+  TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) override;
+  TEditorValue HandBack() override { return {TEditorValue::Form::WideWrittenFirst, {}, Text()}; }
+  void ShowAgain(TShownAgain why) override;
   // The grid's editor host, the edit cycle as the editor sees it (the owner is the grid).
   TEditorHost* host_ = nullptr;
 };
 
-class TGridUniCombo : public TASGUniComboBox {
+class TGridUniCombo : public TASGUniComboBox, private TEditorKeySide {
  public:
   explicit TGridUniCombo(fw::TComponent* AOwner);
   void RebuildWindow() { RecreateWnd(); }
@@ -99,6 +115,12 @@ class TGridUniCombo : public TASGUniComboBox {
   // the one heard last (no change, no event).
   void ReportComboValue(fw::TObject* Sender);
   void FireComboChange(fw::TObject* Sender, int index);
+  // Its ways out: Enter, Tab and Escape; Left and Right while it lists, the page keys, End, Up and Down while
+  // it edits; its value is its wide text.
+  TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) override;
+  TEditorValue HandBack() override { return {TEditorValue::Form::Wide, {}, Text()}; }
+  void ShowAgain(TShownAgain why) override;
+  fw::PairedScope TakeRun(WORD key) override;
   // The grid's editor host, the edit cycle as the editor sees it (the owner is the grid).
   TEditorHost* host_ = nullptr;
   bool autoCompleteArmed_ = true;

@@ -28,6 +28,24 @@ fw::TStringList* TGridEditing::LookupItems() { return q.LookupItems(); }
 UINT TGridEditing::WheelMessage() const { return q.WheelMessage(); }
 fw::TCustomImageList* TGridEditing::Images() const { return q.GridImages(); }
 
+TEditorSettings TGridEditing::Settings() const {
+  return TEditorSettings{.navigation = Navigation(),
+                         .mouseActions = MouseActions(),
+                         .controlLook = ControlLook(),
+                         .sizeWhileTyping = SizeWhileTyping(),
+                         .options = Options(),
+                         .look = Look(),
+                         .style = CurrentStyle(),
+                         .faceColors = &FaceColors(),
+                         .platform = &Platform(),
+                         .wrapsText = WrapsText(),
+                         .text = TextSettings(),
+                         .editLimit = q.GetEditLimit(),
+                         .lookupItems = q.LookupItems(),
+                         .wheelMessage = WheelMessage(),
+                         .images = Images()};
+}
+
 TCellEditorEvents& TGridEditing::Events() { return q; }
 void TGridEditing::CheckBoxClick(TRealCol col, TDisplRow row, bool state) {
   q.CheckBoxClick(col.Index(), row.Index(), state);

@@ -33,8 +33,6 @@ bool TGridEditing::EndsOnGridFocus() { return kinds_->Of(currentEditor_).EndsOnG
 
 std::string TGridEditing::CellEditText(TDisplCol col, TDisplRow row) { return q.GetEditText(col.Index(), row.Index()); }
 
-int TGridEditing::EditLimit() { return q.GetEditLimit(); }
-
 bool TGridEditing::ValueChanged() { return EditorValueChanged(); }
 
 int TGridEditing::TakeSpinPress() {
@@ -46,22 +44,8 @@ int TGridEditing::TakeSpinPress() {
 
 void TGridEditing::SelectShownRow(TDisplRow row, bool on) { q.Model().SetShownRowSelect(row, on); }
 
-void TGridEditing::Leave(TEditorExit next) {
-  q.HideCellEditor();
-  if (q.CanFocus()) q.SetFocus();
-  if (next == TEditorExit::Advance) AdvanceAsEnter();
-}
-
 // Enter's advance from the current cell: on along the advance order, the next editable cell's editor opened.
 void TGridEditing::AdvanceAsEnter() { q.AdvanceEdit(q.Col(), q.Row(), false, true, true, false, true); }
-
-void TGridEditing::CloseButtonEditor(fw::TWinControl* button) {
-  RetireCellEditor(button);
-  editing_ = false;
-  nonTextEditing_ = false;
-  donePending_ = false;
-  if (q.CanFocus()) q.SetFocus();
-}
 
 void TGridEditing::UnhookEditLinkControl(fw::TWinControl* control) { kinds_->Of(edCustom).GiveBack(control); }
 

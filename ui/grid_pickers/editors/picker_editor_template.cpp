@@ -82,8 +82,9 @@ void TGridPickerEditor<TBase>::HandleEditorMessage(fw::TMessage& Message) {
 }
 
 template <class TBase>
-bool TGridPickerEditor<TBase>::PopupPageKeyTaken(WORD& Key, fw::TShiftState Shift) {
-  if (host_ == nullptr || !this->DroppedDown() || (Key != VK_PRIOR && Key != VK_NEXT)) return false;
+bool TGridPickerEditor<TBase>::PopupEndingKeyTaken(WORD& Key, fw::TShiftState Shift) {
+  const bool ending = Key == VK_PRIOR || Key == VK_NEXT || Key == VK_HOME || Key == VK_END;
+  if (host_ == nullptr || !this->DroppedDown() || !ending) return false;
   if (!IsNavigationKey(Key, Shift)) return false;
   if (this->HandleAllocated()) SendMessageA(this->Handle(), WM_KEYDOWN, Key, 0);
   Key = 0;
@@ -92,12 +93,12 @@ bool TGridPickerEditor<TBase>::PopupPageKeyTaken(WORD& Key, fw::TShiftState Shif
 
 template <class TBase>
 void TGridPickerEditor<TBase>::DropDownFormKeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (!PopupPageKeyTaken(Key, Shift)) TBase::DropDownFormKeyDown(Key, Shift);
+  if (!PopupEndingKeyTaken(Key, Shift)) TBase::DropDownFormKeyDown(Key, Shift);
 }
 
 template <class TBase>
 void TGridPickerEditor<TBase>::DropDownControlKeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (!PopupPageKeyTaken(Key, Shift)) TBase::DropDownControlKeyDown(Key, Shift);
+  if (!PopupEndingKeyTaken(Key, Shift)) TBase::DropDownControlKeyDown(Key, Shift);
 }
 
 template <class TBase>
@@ -139,8 +140,7 @@ void TGridPickerEditor<TBase>::Dispatch(fw::TMessage& Message) {
 
 template <class TBase>
 void TGridPickerEditor<TBase>::PlaceCaretAtMouse() {
-  if (!host_->CaretPositionRequest() || !this->HandleAllocated()) return;
-  host_->SetCaretPositionRequest(false);
+  if (!this->HandleAllocated() || !host_->TakeCaretPositionRequest()) return;
   POINT mouse = fw::CursorPos();
   ::ScreenToClient(this->Handle(), &mouse);
   RECT client{};
@@ -199,94 +199,57 @@ void TGridPickerEditor<TBase>::KeyPress(char& Key) {
 }
 
 template <class TBase>
-bool TGridPickerEditor<TBase>::TakeAndValidate(bool SelectRefused) {
-  // The kind's write-back first (its value may be more than the edit shows, or another text), then the check of
-  // the text the cell took.
-  if (host_->TakeEditorWriteBack()) return true;
-  this->SetTextDirect(host_->ValidatedValue());
-  if (SelectRefused) {
-    this->SelectAll();
-  } else {
-    this->SetSelStart(static_cast<int>(this->Text().size()));
-    this->SetSelLength(0);
-  }
-  this->Repaint();
-  return false;
+void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (host_ == nullptr || !host_->EditorKey(Key, Shift, *this)) TBase::KeyDown(Key, Shift);
 }
 
 template <class TBase>
-void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (host_ == nullptr || !IsNavigationKey(Key, Shift)) {
-    TBase::KeyDown(Key, Shift);
-    return;
+TEditorKeyUse TGridPickerEditor<TBase>::KeyUse(WORD key, fw::TShiftState shift) {
+  if (!IsNavigationKey(key, shift)) return TEditorKeyUse::Own;
+  if (key == VK_RETURN || key == VK_TAB || key == VK_ESCAPE) return TEditorKeyUse::Leave;
+  // The edit is over with the open list's value; the page and arrow keys go no further (the grid stays on the
+  // cell, the hidden list pages nothing).
+  if (this->DroppedDown()) return TEditorKeyUse::Stay;
+  if (key == VK_END || (key == VK_DOWN && shift.Contains(fw::ssAlt))) return TEditorKeyUse::Own;
+  return TEditorKeyUse::Leave;
+}
+
+template <class TBase>
+void TGridPickerEditor<TBase>::ShowAgain(TShownAgain why) {
+  switch (why) {
+    case TShownAgain::Taken:
+    case TShownAgain::Kept:
+      return;
+    case TShownAgain::Cancelled:
+      // A cancelled edit writes nothing back: the cell keeps what it held, whatever the editor shows.
+      RestoreCellText(host_->Cells().CurrentCellText());
+      return;
+    case TShownAgain::Refused:
+    case TShownAgain::RefusedByTab:
+      this->SetTextDirect(host_->ValidatedValue());
+      if (why == TShownAgain::Refused) {
+        this->SelectAll();
+      } else {
+        this->SetSelStart(static_cast<int>(this->Text().size()));
+        this->SetSelLength(0);
+      }
+      this->Repaint();
+      return;
   }
+}
+
+template <class TBase>
+fw::PairedScope TGridPickerEditor<TBase>::KeyRun() {
   // A key that would leave the cell but leaves this edit open (a refused value, a program's handler raising on
   // the way): what the editor made of its text meanwhile (a time completed, a number formatted) is what the user
   // now sees in it, told once the key is done as any change of its text is, also where the key raised.
   const bool open = host_->Editing();
   const unsigned edit = host_->EditsBegun();
-  const std::string before = this->Text();
-  const fw::PairedScope toldWhereStillOpen([this, open, edit, before] {
+  return fw::PairedScope([this, open, edit, before = this->Text()] {
     const bool sameEdit = open && host_->Editing() && host_->EditsBegun() == edit && this->Visible();
     if (!sameEdit || this->Text() == before) return;
     this->RunChangeHandler([this] { host_->ReportEditorTextLeftOpen(this->Text()); });
   });
-  NavigationKeyDown(Key, Shift);
-}
-
-template <class TBase>
-void TGridPickerEditor<TBase>::NavigationKeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (Key == VK_ESCAPE) {
-    // A cancelled edit writes nothing back: the cell keeps what it held, whatever the editor shows.
-    host_->CancelEditorValue();
-    RestoreCellText(host_->CurrentCellText());
-    host_->Leave(TEditorExit::Stay);
-    return;
-  }
-  const bool tab = Key == VK_TAB && host_->EditorWantsTab();
-  if (ValidatesOn(Key) || tab) {
-    const FlagScope quiet = host_->EditorExitRun();
-    FinishEntry();
-  }
-  if (ValidatesOn(Key) && !TakeAndValidate(true)) {
-    Key = 0;
-    return;
-  }
-  if (tab) {
-    if (!TakeAndValidate(false)) {
-      Key = 0;
-      return;
-    }
-    // With goTabs the grid moves on and the key is done; without, a Tab is posted to the grid.
-    const bool tabs = host_->Options().Contains(fw::goTabs);
-    host_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
-    if (tabs) {
-      Key = 0;
-      return;
-    }
-  }
-  if (this->DroppedDown()) {
-    host_->CloseEditor();
-    // The close checks the value: one refused is being edited again, and the key goes no further (closing the
-    // editor opened again would end the refused edit).
-    if (host_->Editing()) {
-      Key = 0;
-      return;
-    }
-    // The edit is over with the list's value; the page and arrow keys go no further (the grid stays on the
-    // cell, the hidden list pages nothing).
-    if (Key == VK_PRIOR || Key == VK_NEXT || Key == VK_UP || Key == VK_DOWN) Key = 0;
-  } else if (Key == VK_END || (Key == VK_DOWN && Shift.Contains(fw::ssAlt))) {
-    TBase::KeyDown(Key, Shift);
-    return;
-  }
-  host_->HandleEditorKey(Key, Shift);
-  // The grid's advance may have opened the new cell's editor already: a second opening would lay the text
-  // editor over it.
-  TNavigation* navigation = host_->Navigation();
-  if (navigation->AdvanceOnEnter() && navigation->AdvanceAutoEdit() && !host_->Editing()) host_->OpenEditor();
-  Key = 0;
-  TBase::KeyDown(Key, Shift);
 }
 
 template class TGridPickerEditor<TVxTrackBarDropDown>;

@@ -40,13 +40,14 @@
 #include "framework/classes/component.h"
 #include "framework/controls/control_types.h"
 #include "framework/controls/messages.h"
+#include "ui/grid/edit/editor_key_side.h"
 
 namespace ui {
 
 class TEditorHost;
 
 template <class TBase>
-class TGridPickerEditor : public TBase {
+class TGridPickerEditor : public TBase, private TEditorKeySide {
  public:
   explicit TGridPickerEditor(fw::TComponent* AOwner);
 
@@ -70,8 +71,6 @@ class TGridPickerEditor : public TBase {
   // ---- the differences between the editors ----
   // The keys that leave the cell or move it (Alt+Down is never one: it opens the list).
   virtual bool IsNavigationKey(WORD Key, fw::TShiftState Shift);
-  // The navigation keys that validate the value before the grid moves.
-  virtual bool ValidatesOn(WORD Key) { return Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN; }
   // Enter and Escape are claimed always, not only as the drop-down claims them.
   virtual bool WantsEnterAndEscape() { return false; }
   // The caret goes under the mouse when the grid asks for it as the editor gets the focus.
@@ -83,16 +82,22 @@ class TGridPickerEditor : public TBase {
   virtual void RestoreCellText(const std::string& Text) { this->SetTextDirect(Text); }
 
  private:
-  // A navigation key's own handling (KeyDown tells what it left in an editor that stays open).
-  void NavigationKeyDown(WORD& Key, fw::TShiftState Shift);
+  // Its ways out: its navigation keys (End and Alt+Down are its own while its list is closed; with the list
+  // open a page key or an arrow ends the edit on the cell). The kind writes its value back; a key that leaves
+  // the edit open tells what the editor made of its text meanwhile (KeyRun).
+  TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) override;
+  TEditorValue HandBack() override { return {TEditorValue::Form::KindWriteBack, {}, {}}; }
+  void ShowAgain(TShownAgain why) override;
+  void Settle() override { FinishEntry(); }
+  fw::PairedScope KeyRun() override;
+  bool EditsAgainAfterKey(WORD) const override { return true; }
   // One message: the navigation keys an editor-disabled drop-down would drop, then the drop-down's handling.
   void HandleEditorMessage(fw::TMessage& Message);
-  // A page key pressed in the open pop-up is the editor's as it is in the edit: it ends the edit, and the
-  // pop-up's own control, hidden by then, does not page. True when the key was taken (it is no key then).
-  bool PopupPageKeyTaken(WORD& Key, fw::TShiftState Shift);
-  // The cell takes the edit's text and the text is validated; false when it was refused (the value the
-  // validation left is in the edit then, all selected or with the caret at its end, and repainted).
-  bool TakeAndValidate(bool SelectRefused);
+  // A page key, Home or End pressed in the open pop-up is the editor's as it is in the edit: it ends the edit
+  // with the value the pop-up shows, and the pop-up's own control, hidden by then, neither pages nor moves to
+  // an end (a track bar's End would tell a value the edit never took). True when the key was taken (it is no
+  // key then).
+  bool PopupEndingKeyTaken(WORD& Key, fw::TShiftState Shift);
   void PlaceCaretAtMouse();
   // The window taking the focus from the editor is its pop-up or lies in it.
   bool FocusGoesToPopup() const;

@@ -100,7 +100,6 @@ class TGridColorDropDown : public TGridPickerEditor<TVxColorPickerDropDown> {
 
  protected:
   bool IsNavigationKey(WORD Key, fw::TShiftState Shift) override;
-  bool ValidatesOn(WORD Key) override { return Key == VK_RETURN; }
   bool WantsEnterAndEscape() override { return true; }
 };
 

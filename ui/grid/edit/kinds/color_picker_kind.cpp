@@ -29,10 +29,11 @@ class TColorPickerKind : public TDropDownKind {
   }
   void Fill(TVxCustomDropDown* editor, TDisplCol cellCol, const std::string&) override {
     TEditorHost& host = Host();
-    const TRealCol col = host.RealOf(cellCol);
-    const TDisplRow row = host.CurrentRow();
+    const TRealCol col = host.Cells().RealOf(cellCol);
+    const TDisplRow row = host.Cells().CurrentRow();
     auto* picker = static_cast<TVxColorPickerDropDown*>(editor);
-    const fw::TColor color = host.CellType(col, row) == ctShape ? host.ShapeColor(col, row) : host.BrushColor(col, row);
+    const fw::TColor color = host.Cells().CellType(col, row) == ctShape ? host.Cells().ShapeColor(col, row)
+                                                                        : host.Cells().BrushColor(col, row);
     picker->SetSelectedColor(color);
     // A new edit: what an earlier one wrote is the cell's by now.
     written_.reset();
@@ -44,12 +45,13 @@ class TColorPickerKind : public TDropDownKind {
     std::string text;
     editor->GetColorText(text);
     FireEvent(Completed(), host.Events().OnColorSelected, &host.Owner(), col.Index(), row.Index(), color, text);
-    host.WriteBackText(col, row, text);
-    const bool shape = host.CellType(col, row) == ctShape;
+    host.Cells().WriteBackText(col, row, text);
+    const bool shape = host.Cells().CellType(col, row) == ctShape;
     const TRealCell cell{col, row};
     // A write not yet settled (its check raised) keeps the colour from before it.
     if (!written_ || !(written_->cell == cell)) {
-      written_ = TWrittenColor{cell, shape, shape ? host.ShapeColor(col, row) : host.BrushColor(col, row)};
+      written_ =
+          TWrittenColor{cell, shape, shape ? host.Cells().ShapeColor(col, row) : host.Cells().BrushColor(col, row)};
     }
     SetColor(cell, shape, color);
   }
@@ -69,9 +71,9 @@ class TColorPickerKind : public TDropDownKind {
  private:
   void SetColor(TRealCell cell, bool shape, fw::TColor color) {
     if (shape) {
-      Host().SetShapeColor(cell.Col, cell.Row, color);
+      Host().Cells().SetShapeColor(cell.Col, cell.Row, color);
     } else {
-      Host().SetBrushColor(cell.Col, cell.Row, color);
+      Host().Cells().SetBrushColor(cell.Col, cell.Row, color);
     }
   }
 

@@ -31,8 +31,8 @@ void TComboKind::Make() {
   TGridCombo*& combo = host.Kinds().SharedOf<TComboShared>().combo;
   if (combo != nullptr || host.Owner().ComponentState().Contains(fw::csDesigning)) return;
   combo = MakeCellEditor<TGridCombo>(host);
-  combo->IsWinXP = host.Platform().WinXP;
-  combo->IsVista = host.Platform().Vista && host.Platform().ComCtl6;
+  combo->IsWinXP = (*host.Settings().platform).WinXP;
+  combo->IsVista = (*host.Settings().platform).Vista && (*host.Settings().platform).ComCtl6;
   combo->SetParent(&host.Owner());
 }
 
@@ -51,15 +51,16 @@ void TComboKind::Show(const TEditorPlace& place) {
   // item or text put into it) leaves no edit without an editor: the editor opens, then the first exception
   // passes on.
   THeldException held;
-  combo->SetDropDownCount(host.ControlLook()->DropDownCount());
-  held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
+  combo->SetDropDownCount(host.Settings().controlLook->DropDownCount());
+  held.Run([&] { host.AskEditorProp(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), TLinkAsked::Kept); });
   combo->SetBounds(cell.Left, cell.Top, 0, 0);
   combo->SetEnabled(true);
   combo->SetDroppedDown(false);
   bool forced = false;
   if (list) {
     combo->SetStyle(fw::csDropDownList);
-    const int index = combo->Items()->IndexOf(host.CellText(host.CurrentRealCol(), host.CurrentRow()));
+    const int index =
+        combo->Items()->IndexOf(host.Cells().CellText(host.Cells().CurrentRealCol(), host.Cells().CurrentRow()));
     if (index >= 0) {
       combo->SetItemIndex(index);
     } else {
@@ -77,12 +78,12 @@ void TComboKind::Show(const TEditorPlace& place) {
   combo->SetBounds(cell.Left, cell.Top, width, itemHeight * (combo->DropDownCount() + 1) + height);
   held.Run([&] { combo->SetText(EditText(place)); });
   combo->SetColor(place.color);
-  if (!list) combo->SetMaxLength(host.TextSettings().maxComboLength);
+  if (!list) combo->SetMaxLength(host.Settings().text.maxComboLength);
   combo->SetVisible(true);
-  const bool flat = FlatComboLook(host.Look());
+  const bool flat = FlatComboLook(host.Settings().look);
   combo->SetFlat(flat);
   combo->SetEtched(flat);
-  if (host.Navigation()->AutoComboDropSize()) {
+  if (host.Settings().navigation->AutoComboDropSize()) {
     combo->FitDropDownWidth();
   } else if (combo->DropWidth() > 0 && combo->HandleAllocated()) {
     SendMessageA(combo->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(combo->DropWidth()), 0);
@@ -92,13 +93,14 @@ void TComboKind::Show(const TEditorPlace& place) {
   if (typed != 0 && combo->HandleAllocated()) {
     PostMessageA(combo->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
   }
-  if (host.MouseActions()->DirectComboDrop() || host.ControlLook()->DropDownAlwaysVisible()) {
+  if (host.Settings().mouseActions->DirectComboDrop() || host.Settings().controlLook->DropDownAlwaysVisible()) {
     combo->SetDroppedDown(true);
   }
-  if (host.MouseActions()->DirectEdit() && host.MouseActions()->DirectComboDrop()) host.ReportSelection();
+  if (host.Settings().mouseActions->DirectEdit() && host.Settings().mouseActions->DirectComboDrop())
+    host.ReportSelection();
   // The list cannot show the cell's text: the first item it takes instead is a change.
   if (forced && combo->Items()->Count() > 0) {
-    combo->HearOpeningValue(-1, host.CellText(host.CurrentRealCol(), host.CurrentRow()));
+    combo->HearOpeningValue(-1, host.Cells().CellText(host.Cells().CurrentRealCol(), host.Cells().CurrentRow()));
     held.Run([combo] { combo->ReportComboValue(); });
   } else {
     combo->HearOpeningValue();
@@ -111,7 +113,7 @@ void TComboKind::Store(TRealCol col, TDisplRow row) {
   TGridCombo* combo = ComboOf(Host());
   if (combo == nullptr || !Host().Editing()) return;
   Host().MarkEditing(false);
-  if (Host().ValueChanged()) Host().WriteBackText(col, row, combo->Text());
+  if (Host().EditorValueChanged(Value())) Host().Cells().WriteBackText(col, row, combo->Text());
   combo->SetVisible(false);
   combo->SetEnabled(false);
 }

@@ -27,8 +27,8 @@ TVxCustomDropDown* TDropDownKind::Editor() {
   editor->SetParent(&host.Owner());
   editor->SetVisible(false);
   editor->SetEnabled(false);
-  editor->ApplyStyle(host.CurrentStyle());
-  editor->ApplyStyleColors(host.FaceColors());
+  editor->ApplyStyle(host.Settings().style);
+  editor->ApplyStyleColors((*host.Settings().faceColors));
   Made(editor);
   return editor;
 }
@@ -40,19 +40,19 @@ void TDropDownKind::Show(const TEditorPlace& place) {
   TEditorHost& host = Host();
   const fw::TRect& cell = place.cell;
   host.MarkEditing(true);
-  editor->SetDropDownFooter(host.ControlLook()->DropDownFooter());
-  editor->SetDropDownHeader(host.ControlLook()->DropDownHeader());
-  editor->ApplyStyle(host.CurrentStyle());
+  editor->SetDropDownFooter(host.Settings().controlLook->DropDownFooter());
+  editor->SetDropDownHeader(host.Settings().controlLook->DropDownHeader());
+  editor->ApplyStyle(host.Settings().style);
   // Its header and footer buttons: OnDropDownHeaderButtonClick / OnDropDownFooterButtonClick with the current
   // cell.
   TEditorHost* relay = &host;
   editor->OnDropDownHeaderButtonClick = [relay](fw::TObject*, int Index) {
     FireEvent(Completed(), relay->Events().OnDropDownHeaderButtonClick, &relay->Owner(),
-              relay->CurrentRealCol().Index(), relay->CurrentRow().Index(), Index);
+              relay->Cells().CurrentRealCol().Index(), relay->Cells().CurrentRow().Index(), Index);
   };
   editor->OnDropDownFooterButtonClick = [relay](fw::TObject*, int Index) {
     FireEvent(Completed(), relay->Events().OnDropDownFooterButtonClick, &relay->Owner(),
-              relay->CurrentRealCol().Index(), relay->CurrentRow().Index(), Index);
+              relay->Cells().CurrentRealCol().Index(), relay->Cells().CurrentRow().Index(), Index);
   };
 
   BeforeProps(editor, place.color);
@@ -60,7 +60,7 @@ void TDropDownKind::Show(const TEditorPlace& place) {
   // cell's text put into it) leaves no edit without an editor: the editor opens with the typed character,
   // then the first exception passes on.
   THeldException held;
-  held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
+  held.Run([&] { host.AskEditorProp(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), TLinkAsked::Kept); });
   AfterProps(editor);
 
   editor->SetBounds(cell.Left, cell.Top, 0, 0);
@@ -78,7 +78,7 @@ void TDropDownKind::Show(const TEditorPlace& place) {
   if (typed != 0 && editor->HandleAllocated()) {
     PostMessageA(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
   }
-  if (host.MouseActions()->DirectComboDrop()) editor->DropDown();
+  if (host.Settings().mouseActions->DirectComboDrop()) editor->DropDown();
   host.EditWith(editor);
   held.PassOn();
 }
@@ -93,7 +93,7 @@ void TDropDownKind::Store(TRealCol col, TDisplRow row) {
   Host().MarkEditing(false);
   // An edit left unchanged, or cancelled, leaves the cell as it was: the editor may show its text
   // otherwise (a number formatted, HTML stripped, a line end added, a colour or image no entry names).
-  if (Host().ValueChanged()) StoreValue(editor, col, row);
+  if (Host().EditorValueChanged(Value())) StoreValue(editor, col, row);
   editor->SetVisible(false);
   editor->SetEnabled(false);
   // Its pop-up goes with it: left open, it would keep the focus and hand its value, on the next navigation
@@ -110,7 +110,7 @@ std::string TDropDownKind::Value() { return editor_ != nullptr ? ValueOf(editor_
 std::string TDropDownKind::ReportedText() { return editor_ != nullptr ? editor_->Text() : std::string(); }
 
 void TDropDownKind::StoreValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row) {
-  Host().WriteBackText(col, row, editor->Text());
+  Host().Cells().WriteBackText(col, row, editor->Text());
 }
 
 std::string TDropDownKind::ValueOf(TVxCustomDropDown* editor) { return editor->Text(); }

@@ -29,7 +29,7 @@ class TEditBtnKind : public TKindEditor {
     editor = MakeCellEditor<TGridEditBtn>(host);
     editor->SetButtonCaption("...");
     editor->SetBorderStyle(fw::bsNone);
-    editor->SetIsWinXP(host.Platform().WinXP);
+    editor->SetIsWinXP((*host.Settings().platform).WinXP);
   }
 
   bool HoldsEightBitText() const override { return true; }
@@ -53,10 +53,10 @@ class TEditBtnKind : public TKindEditor {
   // An edit left unchanged, or cancelled, writes nothing back.
   void Store(TRealCol col, TDisplRow row) override {
     if (!Host().Editing()) return;
-    const bool changed = Host().ValueChanged();
+    const bool changed = Host().EditorValueChanged(Value());
     Host().MarkEditing(false);
     TGridEditBtn* editor = EditorOf(Host());
-    if (changed) Host().WriteBackText(col, row, editor->Text());
+    if (changed) Host().Cells().WriteBackText(col, row, editor->Text());
     RetireCellEditor(editor);
   }
 

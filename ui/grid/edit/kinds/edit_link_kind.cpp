@@ -63,7 +63,7 @@ class TEditLinkKind : public TKindEditor {
     link->SetVisible(true);
     link->SetCellProps(place.color, host.Owner().Canvas()->Font());
     link->SetProperties();
-    host.AskEditorProp(host.CurrentRealCol(), host.CurrentRow());
+    host.AskEditorProp(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), TLinkAsked::Taken);
     link->SetEditorValue(text);
     link->SetFocus(true);
     host.MarkDonePending();
@@ -80,10 +80,10 @@ class TEditLinkKind : public TKindEditor {
   void Store(TRealCol col, TDisplRow row) override {
     TEditorHost& host = Host();
     // Read before the kind may be asked again: an unchanged or cancelled value is not written back.
-    const bool changed = host.ValueChanged();
-    if (host.ControlLook()->DropDownAlwaysVisible()) host.AskEditorKindAgain(col.Index(), row.Index());
+    const bool changed = host.EditorValueChanged(Value());
+    if (host.Settings().controlLook->DropDownAlwaysVisible()) host.AskEditorKindAgain(col.Index(), row.Index());
     if (TEditLink* link = host.EditLink()) {
-      if (changed) host.WriteBackText(col, row, link->GetEditorValue());
+      if (changed) host.Cells().WriteBackText(col, row, link->GetEditorValue());
       if (link->EditStyle != esPopup) link->SetVisible(false);
       link->RestoreEditControl();
     }

@@ -22,7 +22,7 @@ class TFloatSpinKind : public TSpinKind {
     spin.SetSpinType(sptFloat);
   }
   void Write(TRealCol col, TDisplRow row, TGridSpin& spin) override {
-    Host().SetCellFloat(col, row, spin.FloatValue());
+    Host().Cells().SetCellFloat(col, row, spin.FloatValue());
   }
 };
 

@@ -34,18 +34,18 @@ class TImagePickerKind : public TDropDownKind {
   }
   void Fill(TVxCustomDropDown* editor, TDisplCol cellCol, const std::string&) override {
     TEditorHost& host = Host();
-    const TRealCol col = host.RealOf(cellCol);
-    const TDisplRow row = host.CurrentRow();
+    const TRealCol col = host.Cells().RealOf(cellCol);
+    const TDisplRow row = host.Cells().CurrentRow();
     auto* picker = static_cast<TVxImagePickerDropDown*>(editor);
-    const TCellType type = host.CellType(col, row);
+    const TCellType type = host.Cells().CellType(col, row);
     if (type == ctImageList || type == ctDataImage) {
-      picker->SetImages(host.Images());
+      picker->SetImages(host.Settings().images);
       if (picker->Items()->Count() == 0) picker->AddImagesFromList();
       int imageIndex = -1;
       if (type == ctImageList) {
-        host.CellImageIndex(col, row, imageIndex);
+        host.Cells().CellImageIndex(col, row, imageIndex);
       } else {
-        imageIndex = DataImageIndexOfText(host.CellText(col, row));
+        imageIndex = DataImageIndexOfText(host.Cells().CellText(col, row));
       }
       picker->SetSelectedImageIndex(imageIndex);
     }
@@ -58,12 +58,12 @@ class TImagePickerKind : public TDropDownKind {
     auto* editor = static_cast<TVxImagePickerDropDown*>(dropDown);
     int index = editor->GetSelectedImageIndex();
     FireEvent(Completed(), host.Events().OnImageSelected, &host.Owner(), col.Index(), row.Index(), index);
-    const TCellType type = host.CellType(col, row);
+    const TCellType type = host.Cells().CellType(col, row);
     if (type == ctImageList) {
-      host.SetCellImageIndex(col, row, index);
-      host.RepaintCell(host.DisplOf(col), row);
+      host.Cells().SetCellImageIndex(col, row, index);
+      host.Cells().RepaintCell(host.Cells().DisplOf(col), row);
     } else if (type == ctDataImage) {
-      host.WriteBackText(col, row, fw::IntToStr(index));
+      host.Cells().WriteBackText(col, row, fw::IntToStr(index));
     }
   }
   std::string ValueOf(TVxCustomDropDown* editor) override {

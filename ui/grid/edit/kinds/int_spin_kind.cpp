@@ -18,7 +18,9 @@ class TIntSpinKind : public TSpinKind {
     spin.SetValue(fw::StrToIntDef(fw::Trim(text), 0));
     spin.SetSpinType(sptNormal);
   }
-  void Write(TRealCol col, TDisplRow row, TGridSpin& spin) override { Host().SetCellInt(col, row, spin.Value()); }
+  void Write(TRealCol col, TDisplRow row, TGridSpin& spin) override {
+    Host().Cells().SetCellInt(col, row, spin.Value());
+  }
 };
 
 }  // namespace

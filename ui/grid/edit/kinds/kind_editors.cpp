@@ -5,10 +5,10 @@
 namespace ui {
 
 std::string TKindEditor::EditText(const TEditorPlace& place) const {
-  return host_.CellEditText(place.col, place.row);
+  return host_.Cells().CellEditText(place.col, place.row);
 }
 
-int TKindEditor::EditLimit() const { return host_.EditLimit(); }
+int TKindEditor::EditLimit() const { return host_.Settings().editLimit; }
 
 TKindEditors::TKindEditors(TEditorHost& host) : unknown_(MakeNoControlKind(host)) {
   for (int i = 0; i < kEditorKindCount; ++i) {

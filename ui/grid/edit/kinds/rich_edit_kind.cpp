@@ -18,7 +18,7 @@ namespace ui {
 
 namespace {
 
-class TRichEditKind : public TKindEditor {
+class TRichEditKind : public TKindEditor, private TEditorKeySide {
  public:
   using TKindEditor::TKindEditor;
 
@@ -32,7 +32,10 @@ class TRichEditKind : public TKindEditor {
       };
       editor_->GridKeyRelay = [this](WORD key) { TakeKey(key); };
       editor_->TabWanted = [this] { return Host().EditorWantsTab(); };
-      editor_->TabRelay = [this](bool backward) { Host().LeaveEditorByTab(backward); };
+      editor_->TabRelay = [this](bool backward) {
+        WORD key = VK_TAB;
+        Host().EditorKey(key, backward ? fw::TShiftState{fw::ssShift} : fw::TShiftState{}, *this);
+      };
     }
     return editor_;
   }
@@ -63,11 +66,11 @@ class TRichEditKind : public TKindEditor {
     editor->SetHideSelection(false);
     // Inside the cell's grid lines, as every other editor.
     editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
-    host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow());
+    host.AskEditorProp(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), TLinkAsked::Kept);
     editor->LockResize();
     try {
-      host.CellToRich(host.CurrentRealCol(), host.CurrentRow(), editor);
-      if (host.Navigation()->EditSelectAll()) editor->SelectAll();
+      host.Cells().CellToRich(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), editor);
+      if (host.Settings().navigation->EditSelectAll()) editor->SelectAll();
       editor->SetVisible(true);
       editor->SetEnabled(true);
       const RECT format{2, 2, cell.Right - cell.Left - 2, cell.Bottom - cell.Top - 2};
@@ -91,7 +94,7 @@ class TRichEditKind : public TKindEditor {
   void Store(TRealCol col, TDisplRow row) override {
     if (editor_ == nullptr) return;
     // Left unchanged, a plain cell stays plain: the editor's rich text is written only when it was changed.
-    if (Host().ValueChanged()) Host().WriteBackText(col, row, CellTextOf(editor_));
+    if (Host().EditorValueChanged(Value())) Host().Cells().WriteBackText(col, row, CellTextOf(editor_));
     editor_->SetEnabled(false);
     editor_->SetVisible(false);
     Host().MarkEditing(false);
@@ -101,20 +104,20 @@ class TRichEditKind : public TKindEditor {
 
   bool EndsOnGridFocus() const override { return editor_ != nullptr && editor_->Visible(); }
 
-  // Escape cancels: nothing is written back, the cell keeps what it held. Without word wrap the grid takes
-  // the focus and the key.
-  void TakeKey(WORD key) {
-    TEditorHost& host = Host();
-    if (key == VK_ESCAPE) {
-      host.CancelEditorValue();
-      host.HandleEditorKey(VK_ESCAPE, fw::TShiftState{});
-      return;
+  // Its ways out, Tab and Escape, as its control relays them: it stores when the edit ends.
+  // Its ways out, as its control relays them: Tab, Escape, and Up and Down without word wrap (the control has
+  // moved its caret first). It stores when the edit ends.
+  TEditorKeyUse KeyUse(WORD key, fw::TShiftState) override {
+    if (key == VK_UP || key == VK_DOWN) {
+      return Host().Settings().wrapsText ? TEditorKeyUse::Own : TEditorKeyUse::Leave;
     }
-    if (host.WrapsText()) return;
-    if (host.Owner().CanFocus()) host.Owner().SetFocus();
-    WORD passed = key;
-    host.GridKeyDown(passed, fw::TShiftState{});
+    return key == VK_TAB || key == VK_ESCAPE ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
   }
+  TEditorValue HandBack() override { return {}; }
+  void ShowAgain(TShownAgain) override {}
+
+  // A key its control relays: Escape cancels (nothing is written back, the cell keeps what it held).
+  void TakeKey(WORD key) { Host().EditorKey(key, fw::TShiftState{}, *this); }
 
   // The row grows with the editor's text while the user types; the renderer keeps the size it asks for.
   void Resize(TVxRichEdit* sender, const fw::TRect& requested) {
@@ -123,16 +126,16 @@ class TRichEditKind : public TKindEditor {
       sender->ReqWidth = requested.Right - requested.Left;
       sender->ReqHeight = requested.Bottom - requested.Top;
     }
-    if (sender != editor_ || !sender->HandleAllocated() || !host.SizeWhileTyping()->Height ||
+    if (sender != editor_ || !sender->HandleAllocated() || !host.Settings().sizeWhileTyping->Height ||
         sender->ResizeLocked()) {
       return;
     }
     const int needed = requested.Bottom - requested.Top + 5;
-    const TDisplRow row = host.CurrentRow();
-    const fw::TRect cell = host.CellRect(host.CurrentCol(), row);
-    if (host.RowHeight(row) < needed && cell.Top + needed < host.Owner().Height()) {
+    const TDisplRow row = host.Cells().CurrentRow();
+    const fw::TRect cell = host.Cells().CellRect(host.Cells().CurrentCol(), row);
+    if (host.Cells().RowHeight(row) < needed && cell.Top + needed < host.Owner().Height()) {
       sender->SetBounds(sender->Left(), sender->Top(), sender->Width(), needed + 4);
-      host.SetRowHeight(row, needed + 5);
+      host.Cells().SetRowHeight(row, needed + 5);
       FireEvent(Completed(), host.Events().OnEndRowSize, &host.Owner(), row.Index());
     }
   }

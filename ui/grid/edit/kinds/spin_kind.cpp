@@ -27,7 +27,7 @@ TGridSpin* TSpinKind::SpinOf(TEditorHost& host) {
   if (spin == nullptr) {
     spin = MakeCellEditor<TGridSpin>(host);
     spin->SetBorderStyle(fw::bsNone);
-    spin->SetIsWinXP(host.Platform().WinXP);
+    spin->SetIsWinXP((*host.Settings().platform).WinXP);
     spin->SetParent(&host.Owner());
   }
   return spin;
@@ -43,10 +43,10 @@ void TSpinKind::Show(const TEditorPlace& place) {
   spin->SetVisible(true);
   spin->SetEnabled(true);
   spin->SetColor(place.color);
-  spin->ExcelStyleDecimalSeparator = host.TextSettings().excelStyleDecimalSeparator;
+  spin->ExcelStyleDecimalSeparator = host.Settings().text.excelStyleDecimalSeparator;
   // As for the combo box: a raising set-up handler or change notice leaves the editor open and focused.
   THeldException held;
-  held.Run([&] { host.AskEditorPropKeepingLink(host.CurrentRealCol(), host.CurrentRow()); });
+  held.Run([&] { host.AskEditorProp(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), TLinkAsked::Kept); });
   const std::string text = EditText(place);
   held.Run([&] { Fill(*spin, text); });
   held.Run([&] { host.EditorValueOpened(spin->Text()); });
@@ -80,7 +80,7 @@ void TSpinKind::WriteBack(TRealCol col, TDisplRow row) {
   TGridSpin* spin = Host().Kinds().SharedOf<TSpinShared>().spin;
   if (spin == nullptr) return;
   if (spin->AllowEmptyValue && fw::Trim(spin->Text()).empty()) {
-    Host().SetCellText(col, row, "");
+    Host().Cells().SetCellText(col, row, "");
   } else {
     Write(col, row, *spin);
   }

@@ -22,7 +22,7 @@ class TUniEditBtnKind : public TUniKind {
     if (host.Owner().ComponentState().Contains(fw::csDesigning)) return;
     editor_ = MakeCellEditor<TGridUniEditBtn>(host);
     editor_->SetBorderStyle(fw::bsNone);
-    editor_->SetIsWinXP(host.Platform().WinXP);
+    editor_->SetIsWinXP((*host.Settings().platform).WinXP);
     editor_->SetButtonCaption("...");
     editor_->OnClickBtn = [this](fw::TObject*) { AskWideEllipsis(); };
   }
@@ -44,8 +44,8 @@ class TUniEditBtnKind : public TUniKind {
     TEditorHost& host = Host();
     const std::wstring before = editor_->Text();
     std::wstring value = before;
-    FireEvent(Completed(), host.Events().OnWideEllipsClick, &host.Owner(), host.CurrentRealCol().Index(),
-              host.CurrentRow().Index(), value);
+    FireEvent(Completed(), host.Events().OnWideEllipsClick, &host.Owner(), host.Cells().CurrentRealCol().Index(),
+              host.Cells().CurrentRow().Index(), value);
     if (value != before) editor_->SetText(value);
   }
 

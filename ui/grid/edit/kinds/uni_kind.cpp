@@ -30,8 +30,8 @@ struct TUniComboShared : TKindShared {
 
 std::wstring TUniKind::EditedWideText(TDisplCol cellCol, TDisplRow cellRow) {
   TEditorHost& host = Host();
-  const TRealCol col = host.RealOf(cellCol);
-  std::wstring text = host.CellWideText(col, cellRow);
+  const TRealCol col = host.Cells().RealOf(cellCol);
+  std::wstring text = host.Cells().CellWideText(col, cellRow);
   FireEvent(Completed(), host.Events().OnGetEditWideText, &host.Owner(), col.Index(), cellRow.Index(), text);
   return text;
 }
@@ -53,14 +53,14 @@ void TUniKind::ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& pla
 }
 
 fw::TRect TUniKind::InsideCellMargins(const fw::TRect& cell) const {
-  const fw::TPoint margin = Host().CellMargin();
+  const fw::TPoint margin = Host().Cells().CellMargin();
   return fw::TRect{cell.Left + margin.X + 1, cell.Top + margin.Y + 1, cell.Right - margin.X - 2,
                    cell.Bottom - margin.Y - 2};
 }
 
 void TUniKind::StoreWideValue(TRealCol col, TDisplRow row, const std::wstring& value) {
   TEditorHost& host = Host();
-  const bool changed = host.ValueChanged();
+  const bool changed = host.EditorValueChanged(Value());
   host.MarkEditing(false);
   if (!changed) {
     // The cell holds what it held when the editor opened: nothing is left to check. A check kept pending would
@@ -69,8 +69,8 @@ void TUniKind::StoreWideValue(TRealCol col, TDisplRow row, const std::wstring& v
     return;
   }
   FireEvent(Completed(), host.Events().OnSetEditWideText, &host.Owner(), col.Index(), row.Index(), value);
-  host.StoreWideTextAtBase(col.Index(), row.Index(), value);
-  host.InvalidateCellArea(host.DisplOf(col), row);
+  host.Cells().StoreWideTextAtBase(col.Index(), row.Index(), value);
+  host.Cells().InvalidateCellArea(host.Cells().DisplOf(col), row);
 }
 
 std::string TUniKind::EncodedText(TCustomUNIEdit* editor) {
@@ -87,7 +87,7 @@ void TUniComboKind::Make() {
   TGridUniCombo*& combo = ComboOf(host);
   if (combo != nullptr || host.Owner().ComponentState().Contains(fw::csDesigning)) return;
   combo = MakeCellEditor<TGridUniCombo>(host);
-  combo->SetIsWinXP(host.Platform().WinXP);
+  combo->SetIsWinXP((*host.Settings().platform).WinXP);
 }
 
 fw::TWinControl* TUniComboKind::Control() { return AdoptedByGrid(Host().Owner(), ComboOf(Host())); }
@@ -117,18 +117,19 @@ void TUniComboKind::Show(const TEditorPlace& place) {
   if (list) editor->SetItemIndex(editor->Items()->IndexOf(text));
   if (editor->ItemIndex() < 0 && editor->Items()->Count() > 0) editor->SetItemIndex(0);
   editor->SetWidth(cell.Right - cell.Left - 1);
-  editor->SetHeight(editor->ItemHeight() * (host.ControlLook()->DropDownCount() + 1) + cell.Bottom - cell.Top - 1);
+  editor->SetHeight(editor->ItemHeight() * (host.Settings().controlLook->DropDownCount() + 1) + cell.Bottom - cell.Top -
+                    1);
   editor->SetText(text);
   editor->HearOpeningValue();
   editor->SetColor(place.color);
   editor->SetVisible(true);
   editor->Font()->Assign(host.Owner().Canvas()->Font());
-  editor->SetFlat(FlatComboLook(host.Look()));
-  editor->SetEtched(FlatComboLook(host.Look()));
-  if (host.Navigation()->AutoComboDropSize()) editor->FitDropDownWidth();
+  editor->SetFlat(FlatComboLook(host.Settings().look));
+  editor->SetEtched(FlatComboLook(host.Settings().look));
+  if (host.Settings().navigation->AutoComboDropSize()) editor->FitDropDownWidth();
   if (editor->CanFocus()) editor->SetFocus();
   PostTypedCharTo(editor, host.TypedChar());
-  if (host.MouseActions()->DirectComboDrop() || host.ControlLook()->DropDownAlwaysVisible()) {
+  if (host.Settings().mouseActions->DirectComboDrop() || host.Settings().controlLook->DropDownAlwaysVisible()) {
     editor->SetDroppedDown(true);
   }
   if (editor->DropWidth() > 0 && editor->HandleAllocated()) {
