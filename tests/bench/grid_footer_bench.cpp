@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     int customs = 0;
     grid->OnFooterCalc = [&customs](fw::TObject*, int, int, std::string& value) {
       ++customs;
-      value = "c";
+      value.assign(1, 'c');
     };
     grid->FloatingFooter()->SetVisible(true);
     const int footerRow = grid->RowCount() - 1;
