@@ -14,7 +14,8 @@
 // checked against the data afterwards: the footer's figures against an oracle over the column's texts, the rows
 // against their keys. Ends with the ratios the steps should keep at each size.
 //
-//   grid_step_growth_bench [steps] [rows...]     default 5 steps, 10000 100000 400000 rows
+//   grid_step_growth_bench [steps] [rows...]     default 5 steps, 10000 100000 400000 rows; a step stops
+//   repeating at a size once its steps there took 30 s
 #include <windows.h>
 
 #include <algorithm>
@@ -56,10 +57,25 @@ struct StepSeries {
   std::map<int, std::vector<Work>> done;
 };
 
+// A step stops repeating at a size once its steps there took this long: while a step's cost grows with the square
+// of the grid, one step at 400,000 rows takes minutes.
+constexpr double kStepBudgetMs = 30000;
+
 // The steps in the order they were first timed.
 class StepTable {
  public:
-  explicit StepTable(std::vector<int> sizes) : sizes_(std::move(sizes)) {}
+  StepTable(std::vector<int> sizes, int steps) : sizes_(std::move(sizes)), steps_(steps) {}
+
+  // Whether the step is to be timed again at the size: fewer than the steps asked for, within the budget.
+  bool Wants(const std::string& step, int size) const {
+    const auto series = series_.find(step);
+    if (series == series_.end()) return true;
+    const auto at = series->second.ms.find(size);
+    if (at == series->second.ms.end()) return true;
+    double spent = 0;
+    for (const double ms : at->second) spent += ms;
+    return static_cast<int>(at->second.size()) < steps_ && spent < kStepBudgetMs;
+  }
 
   void Add(const std::string& step, const std::string& work, int size, double ms, Work done) {
     if (series_.find(step) == series_.end()) order_.push_back(step);
@@ -71,11 +87,12 @@ class StepTable {
 
   double MedianAt(const std::string& step, int size) const { return Median(series_.at(step).ms.at(size)); }
 
-  void Print(int steps) const {
+  void Print() const {
     std::printf(
-        "a user's step on N rows: median and worst of %d steps, milliseconds; growth = median over the\n"
-        "median at the size before (below 1 ms taken as 1 ms), beside the growth of the rows\n",
-        steps);
+        "a user's step on N rows: median and worst of %d steps, milliseconds (* fewer: the step's steps at\n"
+        "that size took %.0f s); growth = median over the median at the size before (below 1 ms taken as 1 ms),\n"
+        "beside the growth of the rows\n",
+        steps_, kStepBudgetMs / 1000);
     std::printf("  %-46s", "step");
     for (const int size : sizes_) std::printf(" %17d", size);
     std::printf("   growth");
@@ -90,7 +107,8 @@ class StepTable {
       std::printf("  %-46s", step.c_str());
       for (const int size : sizes_) {
         const std::vector<double>& ms = series.ms.at(size);
-        std::printf(" %8.1f %8.1f", Median(ms), *std::max_element(ms.begin(), ms.end()));
+        const bool fewer = static_cast<int>(ms.size()) < steps_;
+        std::printf(" %8.1f %7.1f%c", Median(ms), *std::max_element(ms.begin(), ms.end()), fewer ? '*' : ' ');
       }
       std::printf("  ");
       for (std::size_t i = 1; i < sizes_.size(); ++i) {
@@ -121,6 +139,7 @@ class StepTable {
 
  private:
   std::vector<int> sizes_;
+  int steps_;
   std::vector<std::string> order_;
   std::map<std::string, StepSeries> series_;
 };
@@ -410,31 +429,36 @@ int main(int argc, char** argv) {
     bench::GridBenchHost host(840, 660);
     host.Form()->Show();
     host.App()->ProcessMessages();
-    StepTable table(sizes);
+    StepTable table(sizes, steps);
     for (const int rows : sizes) {
+      const LONGLONG start = bench::Counter();
       {
         FooterSteps footer(host, rows);
         for (int run = 0; run < steps; ++run) {
-          footer.FirstFigures(table, kFirstAll, true, run);
-          footer.FirstFigures(table, kFirstSum, false, run);
+          if (table.Wants(kFirstAll, rows)) footer.FirstFigures(table, kFirstAll, true, run);
+          if (table.Wants(kFirstSum, rows)) footer.FirstFigures(table, kFirstSum, false, run);
         }
         for (int run = 0; run < steps; ++run) {
-          footer.TypedEdit(table, kEditSum, kSumCol, run);
-          footer.TypedEdit(table, kEditDistinct, kDistinctCol, run);
+          if (table.Wants(kEditSum, rows)) footer.TypedEdit(table, kEditSum, kSumCol, run);
+          if (table.Wants(kEditDistinct, rows)) footer.TypedEdit(table, kEditDistinct, kDistinctCol, run);
         }
       }
       RowSteps rowSteps(host, rows);
       for (int run = 0; run < steps; ++run) {
-        rowSteps.RowInAndOut(table, false, 2 * run);
-        rowSteps.RowInAndOut(table, true, 2 * run + 1);
+        if (table.Wants(kRowBare, rows)) rowSteps.RowInAndOut(table, false, 2 * run);
+        if (table.Wants(kRowHandled, rows)) rowSteps.RowInAndOut(table, true, 2 * run + 1);
       }
       rowSteps.CheckRowsWhole();
       for (int run = 0; run < steps; ++run) {
-        rowSteps.GroupAndUngroup(table, false, 2 * run);
-        rowSteps.GroupAndUngroup(table, true, 2 * run + 1);
+        if (table.Wants(kGroupBare, rows)) rowSteps.GroupAndUngroup(table, false, 2 * run);
+        if (table.Wants(kGroupHandled, rows)) rowSteps.GroupAndUngroup(table, true, 2 * run + 1);
       }
+      // A line as each size ends: the largest takes minutes while a step's cost grows with the grid.
+      std::printf("%d rows measured in %.0f s\n", rows, bench::Milliseconds(bench::Counter() - start) / 1000);
+      std::fflush(stdout);
     }
-    table.Print(steps);
+    std::printf("\n");
+    table.Print();
     std::printf("\nthe steps against each other: the ratio of their medians at each size\n");
     table.PrintRatio("edit under a distinct count / under a sum", kEditDistinct, kEditSum);
     table.PrintRatio("first figures, eight kinds / the sum alone", kFirstAll, kFirstSum);
