@@ -22,8 +22,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/rtl/formatsettings.h"
@@ -169,20 +172,17 @@ constexpr int kDistinctCol = 6;
 constexpr int kCustomCol = 8;
 constexpr std::uint8_t kCountKind = 3;
 
-// FindNotify's codes of a column calculation: its start, and each row it reads.
-constexpr int kCalcStarts = 0;
+// FindNotify's code of a row a column calculation reads.
 constexpr int kCalcReadsRow = 5;
 
-// Counts the column calculations and the rows they read by what each tells FindNotify.
+// Counts the rows the column calculations read by what each tells FindNotify.
 class CalcCountingGrid : public ui::TVxStringGrid {
  public:
   using ui::TVxStringGrid::TVxStringGrid;
-  long long calculations = 0;
   long long rowsRead = 0;
 
  protected:
   void FindNotify(int stage, int index) override {
-    if (stage == kCalcStarts) ++calculations;
     if (stage == kCalcReadsRow) ++rowsRead;
     ui::TVxStringGrid::FindNotify(stage, index);
   }
@@ -202,9 +202,7 @@ class FooterSteps {
     grid_->SetColCount(kFooterCols + 1);
     grid_->SetRowCount(rows + 2);
     for (int row = 0; row < rows + 2; ++row) {
-      for (int col = 0; col <= kFooterCols; ++col) {
-        grid_->SetRawCellText(col, row, std::to_string(row * (kFooterCols + 1) + col));
-      }
+      for (int col = 0; col <= kFooterCols; ++col) grid_->SetRawCellText(col, row, FirstText(col, row));
     }
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
     grid_->OnFooterCalc = [this](fw::TObject*, int, int, std::string& value) {
@@ -226,7 +224,9 @@ class FooterSteps {
     SetKinds(false);
     // A column of another text each run: the figures are new ones, not the last run's.
     for (int col = 1; col <= kFooterCols; ++col) {
-      grid_->SetCells(col, DataRow(run * 31 + col), std::to_string(run * 1000003 + col * 7));
+      const int row = DataRow(run * 31 + col);
+      written_[{col, row}] = std::to_string(run * 1000003 + col * 7);
+      grid_->SetCells(col, row, written_[{col, row}]);
     }
     ReadFigures();
     ResetCounts();
@@ -262,12 +262,18 @@ class FooterSteps {
     });
     table.Add(step, kCalcWork, rows_, ms, Done());
     Check(!grid_->Editing(), "the typed edit ended");
-    Check(grid_->Cells(col, row) == std::string(1, digit), "the typed digit is in the cell");
+    written_[{col, row}] = std::string(1, digit);
     CheckFigures({col, kCustomCol});
   }
 
  private:
   int FooterRow() const { return grid_->RowCount() - 1; }
+  static std::string FirstText(int col, int row) { return std::to_string(row * (kFooterCols + 1) + col); }
+  // A cell's text as this bench wrote it.
+  std::string WrittenText(int col, int row) const {
+    const auto written = written_.find({col, row});
+    return written == written_.end() ? FirstText(col, row) : written->second;
+  }
   // A data row spread over the grid by a number.
   int DataRow(int number) const { return 1 + static_cast<int>(static_cast<long long>(number) * 7919 % rows_); }
 
@@ -282,12 +288,12 @@ class FooterSteps {
     for (int col = 1; col <= kFooterCols; ++col) grid_->Cells(col, FooterRow());
   }
   void ResetCounts() {
-    grid_->calculations = grid_->rowsRead = 0;
+    grid_->rowsRead = 0;
     customCalls_ = 0;
   }
   Work Done() const { return Work{grid_->rowsRead, customCalls_}; }
 
-  // The footer's figures of the columns against the oracle over their texts as the grid holds them.
+  // The columns' cells against the texts written, and their footer figures against the oracle over those texts.
   void CheckFigures(const std::vector<int>& cols) {
     const ui::testing::NumberFormat format{fw::FormatSettings.DecimalSeparator, fw::FormatSettings.ThousandSeparator};
     for (const int col : cols) {
@@ -306,7 +312,10 @@ class FooterSteps {
       }
       std::vector<std::string> texts;
       texts.reserve(static_cast<std::size_t>(rows_));
-      for (int row = 1; row <= rows_; ++row) texts.push_back(grid_->Cells(col, row));
+      for (int row = 1; row <= rows_; ++row) {
+        texts.push_back(WrittenText(col, row));
+        Check(grid_->Cells(col, row) == texts.back(), "a cell holds the text written into it");
+      }
       const double expected = *ui::testing::FigureOfKind(ui::testing::FiguresOf(texts, format), kind);
       Check(ui::testing::ShownFigureMatches(*figure, expected), what.c_str());
     }
@@ -318,6 +327,8 @@ class FooterSteps {
   long long customCalls_ = 0;
   long long customCallsEver_ = 0;
   std::string lastCustom_;
+  // The cells this bench wrote after filling the grid, by column and row.
+  std::map<std::pair<int, int>, std::string> written_;
 };
 
 // ---- the row steps ----
@@ -333,7 +344,7 @@ std::string GroupValue(int key, int col) {
   return "g" + std::to_string(value);
 }
 std::string NumberOf(int key, int col) { return std::to_string(key * kRowCols + col); }
-std::string TextOf(int key, int col) {
+std::string RowText(int key, int col) {
   if (col == 0) return std::to_string(key);
   return col <= 3 ? GroupValue(key, col) : NumberOf(key, col);
 }
@@ -347,7 +358,7 @@ class RowSteps {
     grid_->SetRowCount(rows + 1);
     for (int col = 0; col < kRowCols; ++col) grid_->SetRawCellText(col, 0, "H" + std::to_string(col));
     for (int key = 1; key <= rows; ++key) {
-      for (int col = 0; col < kRowCols; ++col) grid_->SetRawCellText(col, key, TextOf(key, col));
+      for (int col = 0; col < kRowCols; ++col) grid_->SetRawCellText(col, key, RowText(key, col));
     }
     host.App()->ProcessMessages();
   }
@@ -395,7 +406,7 @@ class RowSteps {
       const int key = std::atoi(grid_->Cells(0, row).c_str());
       Check(key >= 1 && key <= rows_ && !seen[static_cast<std::size_t>(key)], "each key once");
       seen[static_cast<std::size_t>(key)] = true;
-      for (int col = 1; col < kRowCols; ++col) Check(grid_->Cells(col, row) == TextOf(key, col), "a row's cells");
+      for (int col = 1; col < kRowCols; ++col) Check(grid_->Cells(col, row) == RowText(key, col), "a row's cells");
     }
   }
 
