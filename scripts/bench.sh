@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Benchmarks (not part of the test command): builds the benchmark programs (the x86_64 test build, in a folder
-# of its own, build/x86_64-bench, with the libraries at the release's -O2 rather than the tests' -Og) and runs them
-# under Wine, headless, in a Wine prefix of their own, against the simulated boards and the SimConnect.dll
-# stand-in. Prints two tables:
+# Benchmarks: builds the benchmark programs (scripts/build-bench.sh: the x86_64 test build in a folder of its
+# own, build/x86_64-bench, with the libraries at the release's -O2; the test command builds them too but runs
+# none) and runs them under Wine, headless, in a Wine prefix of their own, against the simulated boards and the
+# SimConnect.dll stand-in. Prints a table for each:
 #   - the program (Trelvik.exe with a 737 MCP, an EFIS panel and a CDU): switch change -> add-on event sent
 #     (p50/p99/max, per-switch and whole-state boards, and the program's share), board reports per add-on data
 #     change against the fewest that show it, the idle cost (processor share of one core, working set, reports
@@ -20,7 +20,9 @@
 #     over 100,000 rows, grouping 100,000 rows on a column of 100 values and ungrouping them;
 #   - the grid drop-down: opening a list of 10,000 items and narrowing it by one typed letter;
 #   - the string grid's floating footer at 100,000 rows: a typed edit and a scroll, with the figures worked out;
-#   - the string grid's paste of its own cell block (10, 100 and 300 cells a side) into a 100,000-row grid.
+#   - the string grid's paste of its own cell block (10, 100 and 300 cells a side) into a 100,000-row grid;
+#   - a user's step on the string grid at 10,000, 100,000 and 400,000 rows, whether its cost follows the change;
+#   - the string grid's data operations at four sizes and their growth (last, the longest).
 # Every benchmark program runs on one processor, with the Wine session it talks to (the last processor this
 # script may use): under Wine each call into the window system or the kernel is a round trip to the wineserver
 # process, and with the program and the server on different processors each trip pays a wake-up across them,
@@ -33,14 +35,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/x86_64-bench"
 prefix="$build/bench-prefix"
 
-"$root/scripts/bootstrap.sh"
-source "$root/scripts/compiler-cache.sh"
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" -DTRELVIK_OPTIMIZATION=-O2 \
-      "${compiler_cache_args[@]}" --no-warn-unused-cli >/dev/null
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target program_bench switch_latency_bench watch_bench \
-  grid_hide_rows_bench grid_paint_bench grid_csv_import_bench grid_sort_bench main_form_bench grid_cell_stream_bench \
-  grid_filter_find_bench grid_bulk_rows_bench grid_dropdown_bench grid_mouse_move_bench grid_scaling_bench \
-  grid_footer_bench grid_paste_bench edit_control_layout_bench >/dev/null
+"$root/scripts/build-bench.sh" >/dev/null
 
 pin=()
 if [ -z "${TRELVIK_BENCH_ALL_PROCESSORS:-}" ] && command -v taskset >/dev/null; then
@@ -85,6 +80,10 @@ bench "$build/bin/grid_mouse_move_bench.exe" 1000
 # The string grid's floating footer at 100,000 rows: a typed edit and a scroll by one row, and how often the footer's
 # figures were worked out for each.
 bench "$build/bin/grid_footer_bench.exe" 20
+# A user's step at 10,000, 100,000 and 400,000 rows (a typed edit under a sum and under a distinct count, the
+# footer's first figures, one row in at the top and out, Group and UnGroup, with and without a change handler):
+# its median and worst time, the work it did, and its growth from size to size beside the grid's.
+bench "$build/bin/grid_step_growth_bench.exe" 5
 # The string grid's data operations at four sizes, each double the last (125,000 to 1,000,000 rows, the grid
 # drop-down's list of a tenth as many items; one cell's text of 0.5 to 4 MB), with the growth per doubling, and
 # the memory of the million-row grid.

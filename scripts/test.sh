@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test build (x86_64) and, in the background at the lowest priority, the
-# release exactly as scripts/build-release.sh does, runs every test under Wine, then checks the binaries the
-# release put in out/.
-# Exits non-zero on any failure, a failed release build included. Prints the time of each phase at the end.
+# release exactly as scripts/build-release.sh does and the benchmark programs as scripts/bench.sh builds them
+# (scripts/build-bench.sh; none is run), runs every test under Wine, then checks the binaries the release put in
+# out/.
+# Exits non-zero on any failure, a failed release or benchmark build included. Prints the time of each phase at
+# the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
@@ -22,13 +24,15 @@ end_phase() {
     phase_name=""
   fi
 }
-# The release, built in the background: ended with the command should it end before the release's phase.
-release=""
+# The release and the benchmark programs, built in the background: ended with the command should it end before
+# their phases.
+release="" benchmarks=""
 print_phases() {
   local status=$?
-  if [ -n "$release" ]; then
-    kill -- "-$release" 2>/dev/null || true
-  fi
+  local job
+  for job in $release $benchmarks; do
+    kill -- "-$job" 2>/dev/null || true
+  done
   end_phase
   echo "== time per phase =="
   local i
@@ -53,6 +57,7 @@ begin_phase "test build (x86_64)"
 # minute), is made meanwhile as well: at the tests' start the other suites' prefixes would wait for it.
 build="$root/build/x86_64"
 release_log="$root/build/release.log"
+benchmarks_log="$root/build/benchmarks.log"
 mkdir -p "$build"
 # Its own process group (job control for the moment it starts), so that it can be ended as a whole; the same
 # session, since the scheduler weighs the priority of processes only against others of their session.
@@ -72,6 +77,13 @@ cmake --build "$build" -j "$jobs"
 wait "$prefix" || true
 
 begin_phase "tests (x86_64)"
+# The benchmark programs build meanwhile as the release does, at the lowest priority, and are checked after it
+# (their libraries at -O2 in build/x86_64-bench): started now, not beside the test build, so that no more
+# compilers run at once than the test build's and the release's.
+set -m
+nice -n 19 "$root/scripts/build-bench.sh" </dev/null >"$benchmarks_log" 2>&1 &
+benchmarks=$!
+set +m
 # Most areas spend part of their time waiting on Wine, on windows' messages and on the program's timers rather
 # than computing, so on a few processors twice as many areas run at once (with three at once, two processors
 # still idled about a tenth of the phase); the longest start first (see the areas' COST in the CMake files).
@@ -81,15 +93,24 @@ begin_phase "tests (x86_64)"
 tests=0
 ctest --test-dir "$build" --output-on-failure -j "$((jobs > 2 ? jobs : 2 * jobs))" || tests=$?
 
+# What is left of a build started in the background (its process group, its log, what it builds) once the tests
+# have ended; it fails the command as the tests do.
+finish_background_build() {
+  local status=0
+  wait "$1" || status=$?
+  if [ "$status" -ne 0 ]; then
+    cat "$2" >&2
+    echo "test: $3 failed (above)" >&2
+    exit 1
+  fi
+}
+
 begin_phase "release (out/)"
-# What is left of the release once the tests have ended; it fails the command as the tests do.
-release_status=0
-wait "$release" || release_status=$?
+finish_background_build "$release" "$release_log" "the release build"
 release=""
-if [ "$release_status" -ne 0 ]; then
-  cat "$release_log" >&2
-  echo "test: the release build failed (above)" >&2
-  exit 1
-fi
 cmake -DOBJDUMP=i686-w64-mingw32-objdump -DOUT="$root/out" -P "$root/cmake/check_release.cmake"
+
+begin_phase "benchmark build"
+finish_background_build "$benchmarks" "$benchmarks_log" "the benchmark programs' build"
+benchmarks=""
 exit "$tests"
