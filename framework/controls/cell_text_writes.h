@@ -4,7 +4,7 @@
 // record keeps writes only while a reader follows them (from its first ForgetUpTo to StopRecording), and it is
 // bounded: past kMostWrites writes or kMostBytes of texts before it keeps no more and says it is incomplete, and
 // its reader works out anew what it follows from the cells themselves. Writes only: what moves the cells' places
-// is told apart (TGridCellStore::PlacesChangedSince).
+// is told apart (TGridCellStore::PlacesRevisedSince).
 #pragma once
 
 #include <algorithm>

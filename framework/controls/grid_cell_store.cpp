@@ -107,21 +107,21 @@ TGridCellStore::Line& TGridCellStore::LineAt(int row) {
 }
 
 
-bool TGridCellStore::ColumnChangedSince(int col, std::uint64_t mark) const {
-  if (allChanged_ > mark) return true;
-  return col >= 0 && static_cast<std::size_t>(col) < colChanged_.size() &&
-         colChanged_[static_cast<std::size_t>(col)] > mark;
+bool TGridCellStore::ColumnRevisedSince(int col, std::uint64_t mark) const {
+  if (placesRevised_ > mark) return true;
+  return col >= 0 && static_cast<std::size_t>(col) < colRevised_.size() &&
+         colRevised_[static_cast<std::size_t>(col)] > mark;
 }
 
 void TGridCellStore::Changed(int col) {
-  ++changes_;
-  if (static_cast<std::size_t>(col) >= colChanged_.size()) colChanged_.resize(static_cast<std::size_t>(col) + 1, 0);
-  colChanged_[static_cast<std::size_t>(col)] = changes_;
+  ++revision_;
+  if (static_cast<std::size_t>(col) >= colRevised_.size()) colRevised_.resize(static_cast<std::size_t>(col) + 1, 0);
+  colRevised_[static_cast<std::size_t>(col)] = revision_;
   if (watchArmed_) [[unlikely]] TellWatch();
 }
 
 void TGridCellStore::TextChanged(int col, int row, std::string before) {
-  textWrites_.Wrote(col, row, std::move(before), changes_ + 1);
+  textWrites_.Wrote(col, row, std::move(before), revision_ + 1);
   Changed(col);
 }
 

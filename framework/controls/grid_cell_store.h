@@ -62,24 +62,25 @@ class TGridCellStore {
     return col >= 0 && static_cast<std::size_t>(col) < textsIn_.size() && textsIn_[static_cast<std::size_t>(col)] > 0;
   }
 
-  // The store counts its changes: each text or object a write changes (a write of what a cell holds already is
-  // none), and each move, exchange, copy, emptying or removal of rows or columns. What is worked out from the
-  // cells (a footer's figures) keeps the count it was worked out at and asks whether a change since then
-  // touched a column; a change of the cells' places touches every column.
-  std::uint64_t Changes() const { return changes_; }
-  bool ColumnChangedSince(int col, std::uint64_t mark) const;
+  // The store numbers its revisions: each text or object a write changes (a write of what a cell holds already is
+  // none), and each move, exchange, copy, emptying or removal of rows or columns, is one. What is worked out from
+  // the cells (a footer's figures) keeps the revision it was worked out at and asks whether one since then touched
+  // a column; a revision of the cells' places touches every column. (No event is told from it: the change events
+  // compare values, fw::THeardValue.)
+  std::uint64_t Revision() const { return revision_; }
+  bool ColumnRevisedSince(int col, std::uint64_t mark) const;
   // Whether a change since the mark moved, exchanged, copied, emptied or removed rows or columns.
-  bool PlacesChangedSince(std::uint64_t mark) const { return allChanged_ > mark; }
+  bool PlacesRevisedSince(std::uint64_t mark) const { return placesRevised_ > mark; }
   // The texts the writes changed, with what each cell held before (cell_text_writes.h), kept while someone follows
   // them: the follower has the record forget the writes it took in, and stop when it no longer follows.
   const TCellTextWrites& TextWrites() const { return textWrites_; }
   void ForgetTextWritesUpTo(std::uint64_t change) { textWrites_.ForgetUpTo(change); }
   void StopRecordingTextWrites() { textWrites_.StopRecording(); }
-  // The watch is called at the first change after ArmChangeWatch, which that change disarms: whoever showed
+  // The watch is called at the first change after ArmRevisionWatch, which that change disarms: whoever showed
   // what it worked out from the cells is told once that it no longer holds (it arms the watch again when it
   // worked it out anew). Null: none.
-  void SetChangeWatch(std::function<void()> watch) { watch_ = std::move(watch); }
-  void ArmChangeWatch() { watchArmed_ = true; }
+  void SetRevisionWatch(std::function<void()> watch) { watch_ = std::move(watch); }
+  void ArmRevisionWatch() { watchArmed_ = true; }
 
   // Cells the store follows through every change of the cells' places (the cell an edit belongs to, the cell a
   // value was read from), each at a place number of its own: each operation below that moves rows or columns
@@ -192,7 +193,7 @@ class TGridCellStore {
   // A text write changed the cell, which held before.
   void TextChanged(int col, int row, std::string before);
   void ChangedAll() {
-    allChanged_ = ++changes_;
+    placesRevised_ = ++revision_;
     if (watchArmed_) [[unlikely]] TellWatch();
   }
   void TellWatch();
@@ -219,10 +220,10 @@ class TGridCellStore {
   std::vector<Line> moved_;
   // Past the highest column a cell may hold: raised by every write, never lowered.
   int colEnd_ = 0;
-  std::uint64_t changes_ = 0;
+  std::uint64_t revision_ = 0;
   // The count at the last change of the cells' places, and at the last change of each column's cells.
-  std::uint64_t allChanged_ = 0;
-  std::vector<std::uint64_t> colChanged_;
+  std::uint64_t placesRevised_ = 0;
+  std::vector<std::uint64_t> colRevised_;
   TCellTextWrites textWrites_;
   std::function<void()> watch_;
   bool watchArmed_ = false;

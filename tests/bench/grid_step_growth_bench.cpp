@@ -4,8 +4,8 @@
 // data, and the work each step did:
 //   - a typed edit (a digit, then Enter, through the window's queue; the grid and the footer panel painted and
 //     the edited column's footer figure read) in a column whose footer sums and in one whose footer counts
-//     distinct values, with the eight footer kinds shown; the rows the column calculations read and the
-//     program's own calculation's calls;
+//     distinct values, with the eight footer kinds shown; the rows the footer read (its columns worked out from
+//     every row) or the entries it moved (written cells it followed), and the program's own calculation's calls;
 //   - the footer's first figures: every kind (sum, average, count, minimum, maximum, distinct, deviation and a
 //     program's own) and the sum alone, from the calculations assigned to the figures read and painted;
 //   - one row put in at the top and taken out again, Group on a column of 100 values and UnGroup, each without
@@ -158,7 +158,7 @@ const std::string kGroupBare = "Group on 100 values, no handler";
 const std::string kGroupHandled = "Group on 100 values, handler";
 const std::string kUngroupBare = "UnGroup, no handler";
 const std::string kUngroupHandled = "UnGroup, handler";
-const std::string kCalcWork = "rows calculations read / own calculations";
+const std::string kCalcWork = "rows read or entries moved / own calculations";
 const std::string kEventWork = "events / the cells they named";
 
 // ---- the footer's steps ----
@@ -172,21 +172,15 @@ constexpr int kDistinctCol = 6;
 constexpr int kCustomCol = 8;
 constexpr std::uint8_t kCountKind = 3;
 
-// FindNotify's code of a row a column calculation reads.
-constexpr int kCalcReadsRow = 5;
-
-// Counts the rows the column calculations read by what each tells FindNotify.
-class CalcCountingGrid : public ui::TVxStringGrid {
- public:
-  using ui::TVxStringGrid::TVxStringGrid;
-  long long rowsRead = 0;
-
- protected:
-  void FindNotify(int stage, int index) override {
-    if (stage == kCalcReadsRow) ++rowsRead;
-    ui::TVxStringGrid::FindNotify(stage, index);
-  }
-};
+// What the footer did, told by its probe: the written cells whose entries it moved, and the columns it worked out
+// from every row. The grid is the plain one a program uses (a derived grid has the footer work a written column out
+// from its rows, as it may show other texts than those stored).
+long long footerEntriesMoved = 0;
+long long footerColumnsWorkedOut = 0;
+void NoteFooterWork(int cellsFollowed, int columnsWorkedOut) {
+  footerEntriesMoved += cellsFollowed;
+  footerColumnsWorkedOut += columnsWorkedOut;
+}
 
 void Drain(fw::TApplication* app, std::initializer_list<HWND> paint) {
   app->ProcessMessages();
@@ -196,7 +190,8 @@ void Drain(fw::TApplication* app, std::initializer_list<HWND> paint) {
 class FooterSteps {
  public:
   FooterSteps(bench::GridBenchHost& host, int rows) : host_(host), rows_(rows) {
-    grid_ = fw::Create<CalcCountingGrid>(host.Form());
+    grid_ = fw::Create<ui::TVxStringGrid>(host.Form());
+    ui::TVxStringGrid::FooterWorkProbe = &NoteFooterWork;
     grid_->SetParent(host.Form());
     grid_->SetBounds(0, 0, 800, 560);
     grid_->SetColCount(kFooterCols + 1);
@@ -215,6 +210,7 @@ class FooterSteps {
     Drain(host.App(), {grid_->Handle()});
   }
   ~FooterSteps() {
+    ui::TVxStringGrid::FooterWorkProbe = nullptr;
     grid_->Free();
     host_.App()->ProcessMessages();
   }
@@ -288,10 +284,11 @@ class FooterSteps {
     for (int col = 1; col <= kFooterCols; ++col) grid_->Cells(col, FooterRow());
   }
   void ResetCounts() {
-    grid_->rowsRead = 0;
+    footerEntriesMoved = 0;
+    footerColumnsWorkedOut = 0;
     customCalls_ = 0;
   }
-  Work Done() const { return Work{grid_->rowsRead, customCalls_}; }
+  Work Done() const { return Work{footerEntriesMoved + footerColumnsWorkedOut * rows_, customCalls_}; }
 
   // The columns' cells against the texts written, and their footer figures against the oracle over those texts.
   void CheckFigures(const std::vector<int>& cols) {
@@ -323,7 +320,7 @@ class FooterSteps {
 
   bench::GridBenchHost& host_;
   const int rows_;
-  CalcCountingGrid* grid_ = nullptr;
+  ui::TVxStringGrid* grid_ = nullptr;
   long long customCalls_ = 0;
   long long customCallsEver_ = 0;
   std::string lastCustom_;

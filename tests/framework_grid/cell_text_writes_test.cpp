@@ -26,8 +26,8 @@ TEST(CellTextWritesTest, EachWrittenCellOnceWithItsTextBeforeTheFirstWriteAfterT
   EXPECT_FALSE(store.TextWrites().Complete()) << "no reader follows the writes yet";
   EXPECT_EQ(FirstWrites(store, 0), std::vector<std::string>{});
 
-  store.ForgetTextWritesUpTo(store.Changes());
-  const std::uint64_t mark = store.Changes();
+  store.ForgetTextWritesUpTo(store.Revision());
+  const std::uint64_t mark = store.Revision();
   store.SetText(1, 1, "b");
   store.SetText(1, 1, "c");
   store.SetText(0, 2, "x");
@@ -39,7 +39,7 @@ TEST(CellTextWritesTest, EachWrittenCellOnceWithItsTextBeforeTheFirstWriteAfterT
   EXPECT_EQ(FirstWrites(store, mark), (std::vector<std::string>{"0,2:", "0,3:", "1,1:a", "2,3:"}));
 
   // The writes up to a later mark are taken in and leave the record.
-  const std::uint64_t later = store.Changes();
+  const std::uint64_t later = store.Revision();
   store.SetText(0, 2, "y");
   store.ForgetTextWritesUpTo(later);
   EXPECT_EQ(FirstWrites(store, 0), std::vector<std::string>{"0,2:x"});
@@ -62,13 +62,13 @@ TEST(CellTextWritesTest, TooManyWritesOrTooLongTextsEndTheRecordUntilTheReaderTa
   };
   for (const auto& c : cases) {
     TGridCellStore store;
-    store.ForgetTextWritesUpTo(store.Changes());
+    store.ForgetTextWritesUpTo(store.Revision());
     for (int i = 0; i <= c.writes; ++i) {
       store.SetText(0, i % c.rows, std::string(c.length, static_cast<char>('a' + i % 2)));
     }
     EXPECT_FALSE(store.TextWrites().Complete()) << c.what;
     EXPECT_EQ(FirstWrites(store, 0), std::vector<std::string>{}) << c.what;
-    store.ForgetTextWritesUpTo(store.Changes());
+    store.ForgetTextWritesUpTo(store.Revision());
     store.SetText(0, 0, "new");
     EXPECT_TRUE(store.TextWrites().Complete()) << c.what;
     EXPECT_EQ(FirstWrites(store, 0).size(), 1u) << c.what;

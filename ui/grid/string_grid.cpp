@@ -72,7 +72,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   const fw::TNotifyEvent repaint = [this](fw::TObject*) { Invalidate(); };
   // The first change of the cells after the footer's figures were worked out repaints the footer, whose paint
   // works them out again (also for a change no paint of the grid's shows, a cell out of view).
-  CellStore().SetChangeWatch([this] { RepaintFloatingFooter(); });
+  CellStore().SetRevisionWatch([this] { RepaintFloatingFooter(); });
 
   // The settings objects, lists and fonts, in their fixed order.
   painter_->FooterPanelSlot() = MakeOwnedComponent<TFooterPanel>(this, "FooterPanel");
@@ -182,7 +182,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
 }
 
 TVxStringGrid::~TVxStringGrid() {
-  CellStore().SetChangeWatch(nullptr);
+  CellStore().SetRevisionWatch(nullptr);
   // Hints, balloon tooltips and the focus window: none outlives the grid, and the thread hook forgets it.
   if (!ComponentState().Contains(fw::csDesigning)) DoneBalloon();
   HideFocusWindow();

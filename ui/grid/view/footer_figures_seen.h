@@ -4,9 +4,10 @@
 // (model/column_tally.h), and a cell whose text a write changed moves its one entry, the cell store's record of
 // its writes telling the text it held before (framework/controls/cell_text_writes.h). A column is worked out
 // anew from its rows where that record cannot tell (a column whose shown texts are not those stored, any column
-// right of a written one while merged areas stand), every column when the rows' places, the hidden rows, merged
-// areas, grouping or the footer's settings moved or the record overflowed; a calculation of the program's own at
-// any change of the cells, since it may read any column. No operation asks for them. GUI thread only.
+// right of a written one while merged areas stand), every column when anything of TFooterInputs moved (the one
+// list of what the figures follow besides the cells' texts) or the record overflowed; a calculation of the
+// program's own at any change of the cells, since it may read any column. No operation asks for them. GUI thread
+// only.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,8 @@
 
 namespace ui {
 
-// Everything a figure follows besides the texts of the cells (whose changes the cell store counts).
+// Everything a figure follows besides the texts of the cells (whose revisions the cell store numbers); filled,
+// field by field, by TVxStringGrid::FooterInputs (footer_row.cpp).
 struct TFooterInputs {
   std::uint64_t hiddenRowChanges = 0;
   std::uint64_t mergeChanges = 0;
@@ -37,7 +39,7 @@ struct TFooterInputs {
   friend bool operator==(const TFooterInputs&, const TFooterInputs&) = default;
 };
 
-// A footer column's tally and the cell store's change count up to which it took the cells in.
+// A footer column's tally and the cell store's revision up to which it took the cells in.
 struct TFooterColumnTally {
   TColumnTally tally;
   std::uint64_t takenAt = 0;
@@ -46,8 +48,8 @@ struct TFooterColumnTally {
 struct TFooterFiguresSeen {
   // False until worked out, and again while the footer calculates nothing (hidden, another style).
   bool valid = false;
-  // The cell store's change count when they were last worked out.
-  std::uint64_t cellChanges = 0;
+  // The cell store's revision when they were last worked out.
+  std::uint64_t cellRevision = 0;
   TFooterInputs inputs;
   // While they are worked out: a read of a footer cell by a calculation (or its handler) reads what stands.
   bool working = false;

@@ -56,7 +56,7 @@ void TVxStringGrid::FooterFiguresWorkedOut() {
   TFooterFiguresSeen& seen = painter_->FooterFiguresSeen();
   seen.valid = FooterCalculates();
   // The record keeps the writes a tally has not taken in yet (a handler's while the figures were worked out).
-  std::uint64_t taken = CellStore().Changes();
+  std::uint64_t taken = CellStore().Revision();
   for (const TFooterColumnTally& column : seen.columns) {
     if (TColumnTally::ReadsTexts(column.tally.Kind())) taken = std::min(taken, column.takenAt);
   }
@@ -65,9 +65,9 @@ void TVxStringGrid::FooterFiguresWorkedOut() {
     return;
   }
   CellStore().ForgetTextWritesUpTo(taken);
-  seen.cellChanges = CellStore().Changes();
+  seen.cellRevision = CellStore().Revision();
   seen.inputs = FooterInputs();
-  CellStore().ArmChangeWatch();
+  CellStore().ArmRevisionWatch();
 }
 
 void TVxStringGrid::FollowFooterFigures() {
@@ -80,9 +80,9 @@ void TVxStringGrid::FollowFooterFigures() {
   }
   const TFooterInputs inputs = FooterInputs();
   const fw::TGridCellStore& cells = CellStore();
-  const bool every = !seen.valid || !(inputs == seen.inputs) || cells.PlacesChangedSince(seen.cellChanges) ||
+  const bool every = !seen.valid || !(inputs == seen.inputs) || cells.PlacesRevisedSince(seen.cellRevision) ||
                      !cells.TextWrites().Complete();
-  if (!every && cells.Changes() == seen.cellChanges) return;
+  if (!every && cells.Revision() == seen.cellRevision) return;
   {
     const FlagScope working(seen.working);
     if (every) {
@@ -98,7 +98,7 @@ void TVxStringGrid::FollowFooterFigures() {
 void TVxStringGrid::FollowFooterWrites(const TFooterInputs& inputs) {
   TFooterFiguresSeen& seen = painter_->FooterFiguresSeen();
   const fw::TGridCellStore& cells = CellStore();
-  const std::uint64_t taken = cells.Changes();
+  const std::uint64_t taken = cells.Revision();
   const int cols = inputs.allColCount;
   if (seen.columns.size() < static_cast<std::size_t>(cols)) seen.columns.resize(static_cast<std::size_t>(cols));
   // Each column whose cells changed: followed by its written cells, else worked out anew.
@@ -110,7 +110,7 @@ void TVxStringGrid::FollowFooterWrites(const TFooterInputs& inputs) {
   bool leftChanged = false;
   for (int c = 0; c < cols; ++c) {
     const auto at = static_cast<std::size_t>(c);
-    const bool changed = cells.ColumnChangedSince(c, seen.cellChanges);
+    const bool changed = cells.ColumnRevisedSince(c, seen.cellRevision);
     leftChanged = leftChanged || changed;
     const std::uint8_t kind = inputs.calcTypes[at];
     // The program's own calculation may read any column: it follows every change of the cells.
@@ -161,6 +161,12 @@ void TVxStringGrid::FollowFooterWrites(const TFooterInputs& inputs) {
 
 void TVxStringGrid::FooterRowRead() { FollowFooterFigures(); }
 
+// The program's own call works the figures out whatever changed; every column's then holds until the next change.
+void TVxStringGrid::UpdateFooterRow(int col) {
+  UpdateFooter(col);
+  if (col < 0) FooterFiguresWorkedOut();
+}
+
 void TVxStringGrid::UpdateFooter(int col) {
   if (!FooterCalculates()) return;
   TFloatingFooter* footer = FloatingFooter();
@@ -183,7 +189,7 @@ void TVxStringGrid::UpdateFooter(int col) {
                                                                 : std::uint8_t{fcNone};
     const bool reads = TColumnTally::ReadsTexts(kind);
     column.tally.Reset(reads ? kind : std::uint8_t{fcNone}, rows);
-    column.takenAt = CellStore().Changes();
+    column.takenAt = CellStore().Revision();
     if (!reads) continue;
     tallied.push_back(TGridModel::TTallied{TRealCol{c}, &column.tally});
   }

@@ -92,11 +92,4 @@ void TVxStringGrid::CalcSizingState(int X, int Y, fw::TGridState& State, int& In
   }
 }
 
-// The program's own call works the figures out whatever changed; every column's then holds until the next change.
-void TVxStringGrid::UpdateFooterRow(int col) {
-  UpdateFooter(col);
-  if (col < 0) FooterFiguresWorkedOut();
-}
-
-
 }  // namespace ui
