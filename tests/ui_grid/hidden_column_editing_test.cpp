@@ -18,6 +18,7 @@
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
 #include "tests/ui_grid/merged_area_tab_walk.h"
 #include "ui/grid/edit/cell_control_editors.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/settings/control_look.h"
@@ -220,7 +221,7 @@ TEST_F(HiddenColumnEditorsTest, AMergedAreaIsWrittenIntoItsBaseCellByEveryWideKi
       for (OpenBy by : {OpenBy::Mouse, OpenBy::Key}) {
         // A key edits the area's base cell once the base column is shown: that case has no other cell.
         if (by == OpenBy::Key && !layout.baseHidden) continue;
-        SCOPED_TRACE(std::string(layout.name) + ", kind " + std::to_string(static_cast<int>(kind)) + " by " + Name(by));
+        SCOPED_TRACE(std::string(layout.name) + ", kind " + EditorKind(kind).storedName + " by " + Name(by));
         const HiddenLayout plain{"none", {}, 3, 3, 2};
         Arrange(plain);
         grid_->SetCells(3, 2, "c3r2");
@@ -263,7 +264,7 @@ TEST_F(HiddenColumnEditorsTest, AWideEditorsOwnKeysWriteTheMergedAreasBaseCell) 
   bool refuse = false;
   grid_->OnCellValidateWide = [&refuse](fw::TObject*, int, int, std::wstring&, bool& valid) { valid = !refuse; };
   for (const Case& c : cases) {
-    SCOPED_TRACE("kind " + std::to_string(static_cast<int>(c.kind)) + ", key " + std::to_string(c.key) +
+    SCOPED_TRACE(std::string("kind ") + EditorKind(c.kind).storedName + ", key " + std::to_string(c.key) +
                  (c.refused ? ", refused" : ""));
     Arrange(HiddenLayout{"none", {}, 3, 3, 2});
     grid_->SetCells(3, 2, "c3r2");
