@@ -76,56 +76,30 @@ struct TEditorSettings {
   fw::TStringList* lookupItems = nullptr;  // completion's words (LookupHistory adds every edited text)
   UINT wheelMessage = 0;                   // the window message of the mouse wheel
   fw::TCustomImageList* images = nullptr;
+  fw::TPoint cellMargin;    // the margin of a cell's text
+  std::string floatFormat;  // the format a floating value is written into a cell with
 };
 
-// The cells an editor reads and writes, by a real column and a row unless said: the current cell (the one
-// edited), a merged area's base cell where the text editor would write, and a shown cell's geometry.
-class TEditorCells {
- public:
-  virtual TDisplCol CurrentCol() const = 0;
-  virtual TRealCol CurrentRealCol() const = 0;
-  virtual TDisplRow CurrentRow() const = 0;
-  virtual TRealCol RealOf(TDisplCol col) const = 0;
-  virtual TDisplCol DisplOf(TRealCol col) const = 0;
-  // The current cell's raw text (its merged area's base cell's).
-  virtual std::string CurrentCellText() = 0;
-  // A text put into the current cell plainly, or as the text editor puts it (the grid's SetEditText).
-  virtual void SetCurrentCellText(const std::string& text) = 0;
-  virtual void SetCurrentCellEditText(const std::string& text) = 0;
-  // The text the grid gives the editor of a shown cell (the program's OnGetEditText may change it).
-  virtual std::string CellEditText(TDisplCol col, TDisplRow row) = 0;
-  virtual std::string CellText(TRealCol col, TDisplRow row) = 0;
-  virtual void SetCellText(TRealCol col, TDisplRow row, const std::string& text) = 0;
-  // As an edit's write-back stores it: the grid's SetEditText, then the cell.
-  virtual void WriteBackText(TRealCol col, TDisplRow row, const std::string& text) = 0;
-  virtual void SetCellInt(TRealCol col, TDisplRow row, int value) = 0;
-  virtual void SetCellFloat(TRealCol col, TDisplRow row, double value) = 0;
-  virtual void SetCellDate(TRealCol col, TDisplRow row, fw::TDateTime value) = 0;
-  virtual std::wstring CellWideText(TRealCol col, TDisplRow row) = 0;
-  // A wide text stored where an editor of (real col, row) shows it, the merged area's base cell.
-  virtual void StoreWideTextAtBase(int col, int row, const std::wstring& value) = 0;
-  virtual TCellType CellType(TRealCol col, TDisplRow row) = 0;
-  virtual fw::TColor ShapeColor(TRealCol col, TDisplRow row) = 0;
-  virtual void SetShapeColor(TRealCol col, TDisplRow row, fw::TColor color) = 0;
-  virtual fw::TColor BrushColor(TRealCol col, TDisplRow row) = 0;
-  virtual void SetBrushColor(TRealCol col, TDisplRow row, fw::TColor color) = 0;
-  // The cell's image index; false: none.
-  virtual bool CellImageIndex(TRealCol col, TDisplRow row, int& index) = 0;
-  virtual void SetCellImageIndex(TRealCol col, TDisplRow row, int index) = 0;
-  // The cell's rich text loaded into a rich edit.
-  virtual void CellToRich(TRealCol col, TDisplRow row, fw::TRichEdit* editor) = 0;
-  // A shown cell's rectangle in the grid's client area, and the margin of a cell's text.
-  virtual fw::TRect CellRect(TDisplCol col, TDisplRow row) = 0;
-  virtual fw::TPoint CellMargin() const = 0;
-  // A shown row's height, the grid's to set (its row grows with an editor's text).
-  virtual int RowHeight(TDisplRow row) = 0;
-  virtual void SetRowHeight(TDisplRow row, int height) = 0;
-  // A shown cell, and its merged area, repainted.
-  virtual void RepaintCell(TDisplCol col, TDisplRow row) = 0;
-  virtual void InvalidateCellArea(TDisplCol col, TDisplRow row) = 0;
+// The forms a cell's text is read in.
+enum class TCellTextForm : std::uint8_t {
+  Shown,    // as the grid gives it (a merged area's base cell's, with the program's display text)
+  Raw,      // as the cell holds it (a merged area's base cell's)
+  ForEdit,  // as the grid gives an editor of the cell (the program's OnGetEditText may change it)
+};
 
- protected:
-  ~TEditorCells() = default;
+// How a text is written into a cell.
+enum class TCellWrite : std::uint8_t {
+  Plain,        // into the cell (a merged area's base), as the edit's own write
+  AsEdited,     // as the text editor stores its text there (the grid's SetEditText, on a merged area's base)
+  WrittenBack,  // as an edit's write-back stores it: as edited, then into the cell as it is
+};
+
+// A cell's look as the colour and image pickers show and set it: its type, its colour (a shape cell's shape
+// colour, any other cell's brush colour) and an image-list cell's image index (-1: none).
+struct TCellLook {
+  TCellType type = ctEmpty;
+  fw::TColor color = fw::clNone;
+  int imageIndex = -1;
 };
 
 // Whether the program's editor properties asked for a cell may give the grid a new edit link.
@@ -147,8 +121,27 @@ class TEditorHost {
   virtual TKindEditors& Kinds() = 0;
   // The grid's settings as they are now.
   virtual TEditorSettings Settings() const = 0;
-  // The cells an editor reads and writes.
-  virtual TEditorCells& Cells() = 0;
+
+  // ---- The cells, by a real column and a row unless said
+  // The current cell (the one edited), and the real column shown at a display column.
+  virtual TRealCell CurrentCell() const = 0;
+  virtual TRealCol RealOf(TDisplCol col) const = 0;
+  // A cell's text in the form asked, and a text written into it as asked.
+  virtual std::string CellText(TRealCol col, TDisplRow row, TCellTextForm form) = 0;
+  virtual void SetCellText(TRealCol col, TDisplRow row, const std::string& text, TCellWrite how) = 0;
+  // A cell's 16-bit text, and one stored where an editor of the cell shows it (a merged area's base cell, whose
+  // area is repainted): a text the cell holds already stays as it is held.
+  virtual std::wstring CellWideText(TRealCol col, TDisplRow row) = 0;
+  virtual void SetCellWideText(TRealCol col, TDisplRow row, const std::wstring& text) = 0;
+  // A cell's look, and the look taken where it differs from the cell's: the colour (a shape cell's shape colour,
+  // another's brush colour), and an image-list cell's image index (the cell repainted).
+  virtual TCellLook CellLook(TRealCol col, TDisplRow row) = 0;
+  virtual void SetCellLook(TRealCol col, TDisplRow row, const TCellLook& look) = 0;
+  // A shown cell's rectangle in the grid's client area.
+  virtual fw::TRect CellRect(TRealCol col, TDisplRow row) = 0;
+  // A shown row's height, the grid's to set (its row grows with an editor's text).
+  virtual int RowHeight(TDisplRow row) = 0;
+  virtual void SetRowHeight(TDisplRow row, int height) = 0;
 
   // ---- The program's events: each raised through FireEvent with Owner() as the sender unless it names another.
   virtual TCellEditorEvents& Events() = 0;

@@ -17,7 +17,7 @@ void TGridButton::TakeEllipsisValue() {
   const std::string value = host_->EllipsClick(shown);
   if (value == shown) return;
   SetCaption(value);
-  host_->Cells().SetCurrentCellText(Caption());
+  host_->SetCellText(host_->CurrentCell().Col, host_->CurrentCell().Row, Caption(), TCellWrite::Plain);
 }
 
 void TGridButton::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {

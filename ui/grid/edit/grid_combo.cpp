@@ -51,8 +51,8 @@ void TGridCombo::FitDropDownWidth() {
 
 void TGridCombo::FireComboChange(int AItemIndex, const std::string& ASelection) {
   if (host_ == nullptr) return;
-  const int col = host_->Cells().CurrentRealCol().Index();
-  const int row = host_->Cells().CurrentRow().Index();
+  const int col = host_->CurrentCell().Col.Index();
+  const int row = host_->CurrentCell().Row.Index();
   TCellEditorEvents& events = host_->Events();
   fw::TCustomControl* grid = &host_->Owner();
   FireEvent(Completed(), events.OnComboChange, grid, col, row, AItemIndex, ASelection);
@@ -121,7 +121,8 @@ TEditorKeyUse TGridCombo::KeyUse(WORD key, fw::TShiftState shift) {
 }
 
 void TGridCombo::ShowAgain(TShownAgain why) {
-  const std::string stored = host_->Cells().CurrentCellText();
+  const TRealCell cell = host_->CurrentCell();
+  const std::string stored = host_->CellText(cell.Col, cell.Row, TCellTextForm::Raw);
   switch (why) {
     case TShownAgain::Cancelled: {
       // A cancelled edit writes nothing back, also where the list cannot show the cell's text.

@@ -116,13 +116,14 @@ TEditorKeyUse TGridDatePicker::KeyUse(WORD key, fw::TShiftState) {
 }
 
 void TGridDatePicker::ShowAgain(TShownAgain why) {
+  const TRealCell cell = host_->CurrentCell();
   switch (why) {
     case TShownAgain::Cancelled:
-      if (!TakeText(host_->Cells().CurrentCellText())) SetDateTime(fw::Now());
+      if (!TakeText(host_->CellText(cell.Col, cell.Row, TCellTextForm::Raw))) SetDateTime(fw::Now());
       return;
     case TShownAgain::Taken:
     case TShownAgain::Kept:
-      TakeText(host_->Cells().CurrentCellText());
+      TakeText(host_->CellText(cell.Col, cell.Row, TCellTextForm::Raw));
       taken_ = true;
       return;
     case TShownAgain::Refused:

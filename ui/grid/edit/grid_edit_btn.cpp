@@ -194,14 +194,14 @@ void TGridEditBtn::Paste() {
   std::string value = fw::Clipboard()->AsText();
   TCellEditorEvents& events = host_->Events();
   FireEvent(StateBefore(), events.OnClipboardPaste, this, allow);
-  FireEvent(StateBefore(), events.OnClipboardBeforePasteCell, this, host_->Cells().CurrentRealCol().Index(),
-            host_->Cells().CurrentRow().Index(), value, allow);
+  FireEvent(StateBefore(), events.OnClipboardBeforePasteCell, this, host_->CurrentCell().Col.Index(),
+            host_->CurrentCell().Row.Index(), value, allow);
   if (!allow) return;
   if (value.size() >= 2 && value.compare(value.size() - 2, 2, "\r\n") == 0) value.erase(value.size() - 2);
   const bool replacing = SelLength() > 0;
   const int start = SelStart();
   SetSelText(value);
-  host_->Cells().SetCurrentCellEditText(Text());
+  host_->SetCellText(host_->CurrentCell().Col, host_->CurrentCell().Row, Text(), TCellWrite::AsEdited);
   if (replacing) {
     SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + static_cast<int>(value.size())));
   } else {
@@ -229,8 +229,8 @@ void TGridEditBtn::Dispatch(fw::TMessage& Message) {
 
 void TGridEditBtn::DblClick() {
   TAsgEditBtn::DblClick();
-  FireEvent(Completed(), host_->Events().OnDblClickCell, &host_->Owner(), host_->Cells().CurrentRow().Index(),
-            host_->Cells().CurrentRealCol().Index());
+  FireEvent(Completed(), host_->Events().OnDblClickCell, &host_->Owner(), host_->CurrentCell().Row.Index(),
+            host_->CurrentCell().Col.Index());
 }
 
 void TGridEditBtn::Change() {
@@ -271,7 +271,8 @@ TEditorKeyUse TGridUnitEditBtn::KeyUse(WORD key, fw::TShiftState) {
 }
 
 void TGridUnitEditBtn::ShowAgain(TShownAgain why) {
-  const std::string current = host_->Cells().CurrentCellText();
+  const TRealCell cell = host_->CurrentCell();
+  const std::string current = host_->CellText(cell.Col, cell.Row, TCellTextForm::Raw);
   switch (why) {
     case TShownAgain::Taken:
       SetTextWithUnit(current);

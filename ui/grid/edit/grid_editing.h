@@ -46,7 +46,7 @@ class TGridTransCombo;
 class TKindEditors;
 class TVxInplaceEdit;
 
-class TGridEditing final : public TEditorHost, public TEditorCells {
+class TGridEditing final : public TEditorHost {
  public:
   // defined in: kind_host.cpp
   explicit TGridEditing(TVxStringGrid& grid);
@@ -58,7 +58,6 @@ class TGridEditing final : public TEditorHost, public TEditorCells {
   // defined in: kind_host.cpp cell_validation.cpp edit_cycle.cpp edit_state.cpp editor_show.cpp
   // defined in: editor_keys.cpp editor_value.cpp host_grid_view.cpp
   TKindEditors& Kinds() override { return *kinds_; }
-  std::string CellEditText(TDisplCol col, TDisplRow row) override;
   void AskEditorProp(TRealCol col, TDisplRow row, TLinkAsked link) override;
   char TypedChar() const override { return typedChar_; }
   int TakeSpinPress() override;
@@ -78,7 +77,7 @@ class TGridEditing final : public TEditorHost, public TEditorCells {
   bool EditorValueChanged(const std::string& ValueText) const override;
   // Writes a wide text where an editor of (real col, row) shows it, the merged area's base cell. A text the cell
   // holds already stays as it is held: writing it again would turn a plain cell into an encoded one.
-  void StoreWideTextAtBase(int col, int row, const std::wstring& value) override;
+  void StoreWideTextAtBase(int col, int row, const std::wstring& value);
   // A key pressed in an open editor, decided for every kind (editor_keys.cpp).
   bool EditorKey(WORD& key, fw::TShiftState shift, TEditorKeySide& side) override;
   // A changed value goes into the current cell first and is checked; an unchanged one leaves the text the
@@ -126,7 +125,6 @@ class TGridEditing final : public TEditorHost, public TEditorCells {
   // derived grid).
   fw::TCustomControl& Owner() const override;
   TEditorSettings Settings() const override;
-  TEditorCells& Cells() override { return *this; }
   const TGridPlatformFlags& Platform() const;
   TNavigation* Navigation() const;
   TMouseActions* MouseActions() const;
@@ -148,40 +146,21 @@ class TGridEditing final : public TEditorHost, public TEditorCells {
   std::string EllipsClick(const std::string& text) override;
   void RichEditSelectionChanged() override;
   void ReportSelection() override;
-  TDisplCol CurrentCol() const override;
-  TRealCol CurrentRealCol() const override;
-  TDisplRow CurrentRow() const override;
+  TRealCell CurrentCell() const override;
   TRealCol RealOf(TDisplCol col) const override;
-  TDisplCol DisplOf(TRealCol col) const override;
-  std::string CurrentCellText() override;
-  void SetCurrentCellText(const std::string& text) override;
-  void SetCurrentCellEditText(const std::string& text) override;
+  std::string CellText(TRealCol col, TDisplRow row, TCellTextForm form) override;
+  void SetCellText(TRealCol col, TDisplRow row, const std::string& text, TCellWrite how) override;
   bool CheckValue(const std::string& value);
   bool CheckWideValue(const std::wstring& value);
-  std::string CellText(TRealCol col, TDisplRow row) override;
-  void SetCellText(TRealCol col, TDisplRow row, const std::string& text) override;
-  void WriteBackText(TRealCol col, TDisplRow row, const std::string& text) override;
-  void SetCellInt(TRealCol col, TDisplRow row, int value) override;
-  void SetCellFloat(TRealCol col, TDisplRow row, double value) override;
-  void SetCellDate(TRealCol col, TDisplRow row, fw::TDateTime value) override;
   std::wstring CellWideText(TRealCol col, TDisplRow row) override;
-  void SetCellWideText(TRealCol col, TDisplRow row, const std::wstring& text);
-  TCellType CellType(TRealCol col, TDisplRow row) override;
-  fw::TColor ShapeColor(TRealCol col, TDisplRow row) override;
-  void SetShapeColor(TRealCol col, TDisplRow row, fw::TColor color) override;
-  fw::TColor BrushColor(TRealCol col, TDisplRow row) override;
-  void SetBrushColor(TRealCol col, TDisplRow row, fw::TColor color) override;
-  bool CellImageIndex(TRealCol col, TDisplRow row, int& index) override;
-  void SetCellImageIndex(TRealCol col, TDisplRow row, int index) override;
-  void CellToRich(TRealCol col, TDisplRow row, fw::TRichEdit* editor) override;
+  void SetCellWideText(TRealCol col, TDisplRow row, const std::wstring& text) override;
+  TCellLook CellLook(TRealCol col, TDisplRow row) override;
+  void SetCellLook(TRealCol col, TDisplRow row, const TCellLook& look) override;
   TEditLink* EditLink() const override;
   void BindEditLink(TEditLink& link) override;
-  fw::TRect CellRect(TDisplCol col, TDisplRow row) override;
-  fw::TPoint CellMargin() const override;
+  fw::TRect CellRect(TRealCol col, TDisplRow row) override;
   int RowHeight(TDisplRow row) override;
   void SetRowHeight(TDisplRow row, int height) override;
-  void RepaintCell(TDisplCol col, TDisplRow row) override;
-  void InvalidateCellArea(TDisplCol col, TDisplRow row) override;
   void CloseEditor() override;
   void OpenEditor();
   void RestoreValueBeforeEdit() override;

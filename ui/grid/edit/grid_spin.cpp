@@ -19,8 +19,8 @@ TGridSpin::TGridSpin(fw::TComponent* AOwner) : TAsgSpinEdit(AOwner) {
 void TGridSpin::FireSpinClick(bool up) {
   if (host_ == nullptr) return;
   // Reported by the real column, as the keys' steps are.
-  const int col = host_->Cells().CurrentRealCol().Index();
-  const int row = host_->Cells().CurrentRow().Index();
+  const int col = host_->CurrentCell().Col.Index();
+  const int row = host_->CurrentCell().Row.Index();
   TCellEditorEvents& events = host_->Events();
   fw::TCustomControl* grid = &host_->Owner();
   switch (SpinType()) {
@@ -65,7 +65,8 @@ void TGridSpin::ShowAgain(TShownAgain why) {
     return;
   }
   if (why == TShownAgain::Taken || why == TShownAgain::Kept) return;
-  const std::string stored = host_->Cells().CurrentCellText();
+  const TRealCell cell = host_->CurrentCell();
+  const std::string stored = host_->CellText(cell.Col, cell.Row, TCellTextForm::Raw);
   SetText(stored);
   SetSelStart(static_cast<int>(stored.size()));
   Repaint();
@@ -85,8 +86,8 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
         },
         // Told as a step of the integer spin, whatever the spin type.
         [this, toMax] {
-          FireEvent(Completed(), host_->Events().OnSpinClick, &host_->Owner(), host_->Cells().CurrentRealCol().Index(),
-                    host_->Cells().CurrentRow().Index(), Value(), toMax);
+          FireEvent(Completed(), host_->Events().OnSpinClick, &host_->Owner(), host_->CurrentCell().Col.Index(),
+                    host_->CurrentCell().Row.Index(), Value(), toMax);
         });
   }
   if (host_->EditorKey(Key, Shift, *this)) return;

@@ -34,7 +34,7 @@ static void CaretToEnd(HWND window) {
 
 // The grid's wide text of the current cell.
 static std::wstring CurrentWideText(TEditorHost* host) {
-  return host->Cells().CellWideText(host->Cells().CurrentRealCol(), host->Cells().CurrentRow());
+  return host->CellWideText(host->CurrentCell().Col, host->CurrentCell().Row);
 }
 
 // The characters the one-line edits drop (Tab and Enter) and the memo drops (Tab): answered unprocessed.
@@ -200,8 +200,8 @@ void TGridUniCombo::ReportComboValue(fw::TObject* Sender) {
 
 void TGridUniCombo::FireComboChange(fw::TObject* Sender, int index) {
   const std::string text = index >= 0 && index < Items()->Count() ? NarrowText(Items()->Strings(index)) : std::string();
-  const int col = host_->Cells().CurrentRealCol().Index();
-  const int row = host_->Cells().CurrentRow().Index();
+  const int col = host_->CurrentCell().Col.Index();
+  const int row = host_->CurrentCell().Row.Index();
   TCellEditorEvents& events = host_->Events();
   FireEvent(Completed(), events.OnComboChange, Sender, col, row, index, text);
   if (events.OnComboObjectChange) {

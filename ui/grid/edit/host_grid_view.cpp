@@ -43,7 +43,9 @@ TEditorSettings TGridEditing::Settings() const {
                          .editLimit = q.GetEditLimit(),
                          .lookupItems = q.LookupItems(),
                          .wheelMessage = WheelMessage(),
-                         .images = Images()};
+                         .images = Images(),
+                         .cellMargin = q.CellMargin(),
+                         .floatFormat = q.FloatFormat};
 }
 
 TCellEditorEvents& TGridEditing::Events() { return q; }
@@ -59,60 +61,76 @@ void TGridEditing::ReportSelection() {
   q.SelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
 }
 
-TDisplCol TGridEditing::CurrentCol() const { return TDisplCol{q.Col()}; }
-TRealCol TGridEditing::CurrentRealCol() const { return q.CurrentRealCol(); }
-TDisplRow TGridEditing::CurrentRow() const { return TDisplRow{q.Row()}; }
+TRealCell TGridEditing::CurrentCell() const { return q.CurrentRealCell(); }
 TRealCol TGridEditing::RealOf(TDisplCol col) const { return q.RealOf(col); }
-TDisplCol TGridEditing::DisplOf(TRealCol col) const { return q.DisplOf(col); }
-std::string TGridEditing::CurrentCellText() {
-  std::string text;
-  q.GetCurrentCellRaw(text);
-  return text;
-}
-void TGridEditing::SetCurrentCellText(const std::string& text) { q.SetCurrentCell(text); }
-void TGridEditing::SetCurrentCellEditText(const std::string& text) { q.SetCurrentCellEdit(text); }
 bool TGridEditing::CheckValue(const std::string& value) { return q.ValidateCell(value); }
 bool TGridEditing::CheckWideValue(const std::wstring& value) { return q.ValidateWideCell(value); }
-std::string TGridEditing::CellText(TRealCol col, TDisplRow row) { return q.GetCellEx(col.Index(), row.Index()); }
-void TGridEditing::SetCellText(TRealCol col, TDisplRow row, const std::string& text) {
+
+std::string TGridEditing::CellText(TRealCol col, TDisplRow row, TCellTextForm form) {
+  switch (form) {
+    case TCellTextForm::Raw: {
+      const TRealCell base = q.BaseCellOf(col, row);
+      return q.GetRawCellText(base.Col.Index(), base.Row.Index());
+    }
+    case TCellTextForm::ForEdit:
+      return q.GetEditText(q.DisplOf(col).Index(), row.Index());
+    case TCellTextForm::Shown:
+      break;
+  }
+  return q.GetCellEx(col.Index(), row.Index());
+}
+
+void TGridEditing::SetCellText(TRealCol col, TDisplRow row, const std::string& text, TCellWrite how) {
+  switch (how) {
+    case TCellWrite::AsEdited: {
+      const TRealCell base = q.BaseCellOf(col, row);
+      q.SetEditText(q.DisplOf(base.Col).Index(), base.Row.Index(), text);
+      return;
+    }
+    case TCellWrite::WrittenBack:
+      q.SetEditTextDispl(col.Index(), row.Index(), text);
+      return;
+    case TCellWrite::Plain:
+      break;
+  }
+  const fw::PairedScope own = OwnWriteRun();
   q.SetCellEx(col.Index(), row.Index(), text);
 }
-void TGridEditing::WriteBackText(TRealCol col, TDisplRow row, const std::string& text) {
-  q.SetEditTextDispl(col.Index(), row.Index(), text);
-}
-void TGridEditing::SetCellInt(TRealCol col, TDisplRow row, int value) { q.SetInts(col.Index(), row.Index(), value); }
-void TGridEditing::SetCellFloat(TRealCol col, TDisplRow row, double value) {
-  q.SetFloats(col.Index(), row.Index(), value);
-}
-void TGridEditing::SetCellDate(TRealCol col, TDisplRow row, fw::TDateTime value) {
-  q.SetDates(col.Index(), row.Index(), value);
-}
+
 std::wstring TGridEditing::CellWideText(TRealCol col, TDisplRow row) {
   return q.GetCellWideText(col.Index(), row.Index());
 }
 void TGridEditing::SetCellWideText(TRealCol col, TDisplRow row, const std::wstring& text) {
-  q.SetCellWideText(col.Index(), row.Index(), text);
+  StoreWideTextAtBase(col.Index(), row.Index(), text);
+  q.InvalidateCellArea(q.DisplOf(col).Index(), row.Index());
 }
-TCellType TGridEditing::CellType(TRealCol col, TDisplRow row) { return q.GetCellType(col.Index(), row.Index()); }
-fw::TColor TGridEditing::ShapeColor(TRealCol col, TDisplRow row) { return q.GetShapeValue(col.Index(), row.Index()); }
-void TGridEditing::SetShapeColor(TRealCol col, TDisplRow row, fw::TColor color) {
-  q.SetShapeValue(col.Index(), row.Index(), color);
+
+TCellLook TGridEditing::CellLook(TRealCol col, TDisplRow row) {
+  TCellLook look;
+  look.type = q.GetCellType(col.Index(), row.Index());
+  look.color = look.type == ctShape ? q.GetShapeValue(col.Index(), row.Index())
+                                    : q.GetCellBrushColor(col.Index(), row.Index());
+  if (look.type == ctImageList && !q.GetCellImageIndex(col.Index(), row.Index(), look.imageIndex)) {
+    look.imageIndex = -1;
+  }
+  return look;
 }
-fw::TColor TGridEditing::BrushColor(TRealCol col, TDisplRow row) {
-  return q.GetCellBrushColor(col.Index(), row.Index());
+
+void TGridEditing::SetCellLook(TRealCol col, TDisplRow row, const TCellLook& look) {
+  const TCellLook now = CellLook(col, row);
+  if (look.color != now.color) {
+    if (now.type == ctShape) {
+      q.SetShapeValue(col.Index(), row.Index(), look.color);
+    } else {
+      q.SetCellBrushColor(col.Index(), row.Index(), look.color);
+    }
+  }
+  if (now.type == ctImageList && look.imageIndex != now.imageIndex) {
+    q.SetCellImageIndex(col.Index(), row.Index(), look.imageIndex);
+    q.RepaintCell(q.DisplOf(col).Index(), row.Index());
+  }
 }
-void TGridEditing::SetBrushColor(TRealCol col, TDisplRow row, fw::TColor color) {
-  q.SetCellBrushColor(col.Index(), row.Index(), color);
-}
-bool TGridEditing::CellImageIndex(TRealCol col, TDisplRow row, int& index) {
-  return q.GetCellImageIndex(col.Index(), row.Index(), index);
-}
-void TGridEditing::SetCellImageIndex(TRealCol col, TDisplRow row, int index) {
-  q.SetCellImageIndex(col.Index(), row.Index(), index);
-}
-void TGridEditing::CellToRich(TRealCol col, TDisplRow row, fw::TRichEdit* editor) {
-  q.CellToRich(col.Index(), row.Index(), editor);
-}
+
 TEditLink* TGridEditing::EditLink() const { return q.EditLink(); }
 void TGridEditing::BindEditLink(TEditLink& link) {
   link.Grid = &q;
@@ -120,14 +138,11 @@ void TGridEditing::BindEditLink(TEditLink& link) {
   link.EditRow = q.Row();
 }
 
-fw::TRect TGridEditing::CellRect(TDisplCol col, TDisplRow row) { return q.CellRect(col.Index(), row.Index()); }
-fw::TPoint TGridEditing::CellMargin() const { return q.CellMargin(); }
+fw::TRect TGridEditing::CellRect(TRealCol col, TDisplRow row) {
+  return q.CellRect(q.DisplOf(col).Index(), row.Index());
+}
 int TGridEditing::RowHeight(TDisplRow row) { return q.RowHeights(row.Index()); }
 void TGridEditing::SetRowHeight(TDisplRow row, int height) { q.SetRowHeights(row.Index(), height); }
-void TGridEditing::RepaintCell(TDisplCol col, TDisplRow row) { q.RepaintCell(col.Index(), row.Index()); }
-void TGridEditing::InvalidateCellArea(TDisplCol col, TDisplRow row) {
-  q.InvalidateCellArea(col.Index(), row.Index());
-}
 
 void TGridEditing::CloseEditor() { q.HideCellEditor(); }
 void TGridEditing::OpenEditor() { q.ShowCellEdit(); }

@@ -31,8 +31,6 @@ void TGridEditing::MakeKindEditors() {
 
 bool TGridEditing::EndsOnGridFocus() { return kinds_->Of(currentEditor_).EndsOnGridFocus(); }
 
-std::string TGridEditing::CellEditText(TDisplCol col, TDisplRow row) { return q.GetEditText(col.Index(), row.Index()); }
-
 bool TGridEditing::ValueChanged() { return EditorValueChanged(); }
 
 int TGridEditing::TakeSpinPress() {

@@ -8,8 +8,10 @@
 namespace ui {
 
 void TVxStringGrid::CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit) {
-  if (RichEdit == nullptr) return;
-  const std::string text = GetCellEx(ACol, ARow);
+  if (RichEdit != nullptr) LoadRichText(RichEdit, GetCellEx(ACol, ARow));
+}
+
+void LoadRichText(fw::TRichEdit* RichEdit, const std::string& text) {
   if (text.empty()) {
     RichEdit->Lines()->Clear();
     return;

@@ -46,8 +46,9 @@ class TVxRichEdit : public fw::TRichEdit {
   bool locked_ = false;
 };
 
-// A rich edit's content as the text a cell keeps: its rich text (empty for no content), the inverse of the
-// grid's CellToRich.
+// A rich edit's content as the text a cell keeps: its rich text (empty for no content); and a cell's text loaded
+// into a rich edit (none: emptied), its inverse.
 std::string RichTextOf(fw::TRichEdit* RichEdit);
+void LoadRichText(fw::TRichEdit* RichEdit, const std::string& text);
 
 }  // namespace ui

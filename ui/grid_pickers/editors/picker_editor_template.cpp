@@ -222,7 +222,7 @@ void TGridPickerEditor<TBase>::ShowAgain(TShownAgain why) {
       return;
     case TShownAgain::Cancelled:
       // A cancelled edit writes nothing back: the cell keeps what it held, whatever the editor shows.
-      RestoreCellText(host_->Cells().CurrentCellText());
+      RestoreCellText(host_->CellText(host_->CurrentCell().Col, host_->CurrentCell().Row, TCellTextForm::Raw));
       return;
     case TShownAgain::Refused:
     case TShownAgain::RefusedByTab:

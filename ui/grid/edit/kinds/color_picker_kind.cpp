@@ -29,12 +29,10 @@ class TColorPickerKind : public TDropDownKind {
   }
   void Fill(TVxCustomDropDown* editor, TDisplCol cellCol, const std::string&) override {
     TEditorHost& host = Host();
-    const TRealCol col = host.Cells().RealOf(cellCol);
-    const TDisplRow row = host.Cells().CurrentRow();
+    const TRealCol col = host.RealOf(cellCol);
+    const TDisplRow row = host.CurrentCell().Row;
     auto* picker = static_cast<TVxColorPickerDropDown*>(editor);
-    const fw::TColor color = host.Cells().CellType(col, row) == ctShape ? host.Cells().ShapeColor(col, row)
-                                                                        : host.Cells().BrushColor(col, row);
-    picker->SetSelectedColor(color);
+    picker->SetSelectedColor(host.CellLook(col, row).color);
     // A new edit: what an earlier one wrote is the cell's by now.
     written_.reset();
   }
@@ -45,19 +43,15 @@ class TColorPickerKind : public TDropDownKind {
     std::string text;
     editor->GetColorText(text);
     FireEvent(Completed(), host.Events().OnColorSelected, &host.Owner(), col.Index(), row.Index(), color, text);
-    host.Cells().WriteBackText(col, row, text);
-    const bool shape = host.Cells().CellType(col, row) == ctShape;
+    host.SetCellText(col, row, text, TCellWrite::WrittenBack);
     const TRealCell cell{col, row};
     // A write not yet settled (its check raised) keeps the colour from before it.
-    if (!written_ || !(written_->cell == cell)) {
-      written_ =
-          TWrittenColor{cell, shape, shape ? host.Cells().ShapeColor(col, row) : host.Cells().BrushColor(col, row)};
-    }
-    SetColor(cell, shape, color);
+    if (!written_ || !(written_->cell == cell)) written_ = TWrittenColor{cell, host.CellLook(col, row).color};
+    SetColor(cell, color);
   }
   void WriteBackSettled(TRealCol col, TDisplRow row, bool kept) override {
     if (!written_ || !(written_->cell == TRealCell{col, row})) return;
-    if (!kept) SetColor(written_->cell, written_->shape, written_->before);
+    if (!kept) SetColor(written_->cell, written_->before);
     written_.reset();
   }
   // The colour's number and its text.
@@ -69,18 +63,16 @@ class TColorPickerKind : public TDropDownKind {
   }
 
  private:
-  void SetColor(TRealCell cell, bool shape, fw::TColor color) {
-    if (shape) {
-      Host().Cells().SetShapeColor(cell.Col, cell.Row, color);
-    } else {
-      Host().Cells().SetBrushColor(cell.Col, cell.Row, color);
-    }
+  // The cell's colour, its shape's for a shape cell.
+  void SetColor(TRealCell cell, fw::TColor color) {
+    TCellLook look = Host().CellLook(cell.Col, cell.Row);
+    look.color = color;
+    Host().SetCellLook(cell.Col, cell.Row, look);
   }
 
   // The colour the edit's write-back replaced, until the write-back is kept or taken back.
   struct TWrittenColor {
     TRealCell cell;
-    bool shape;
     fw::TColor before;
   };
   std::optional<TWrittenColor> written_;

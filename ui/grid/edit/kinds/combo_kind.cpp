@@ -52,7 +52,7 @@ void TComboKind::Show(const TEditorPlace& place) {
   // passes on.
   THeldException held;
   combo->SetDropDownCount(host.Settings().controlLook->DropDownCount());
-  held.Run([&] { host.AskEditorProp(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), TLinkAsked::Kept); });
+  held.Run([&] { host.AskEditorProp(host.CurrentCell().Col, host.CurrentCell().Row, TLinkAsked::Kept); });
   combo->SetBounds(cell.Left, cell.Top, 0, 0);
   combo->SetEnabled(true);
   combo->SetDroppedDown(false);
@@ -60,7 +60,7 @@ void TComboKind::Show(const TEditorPlace& place) {
   if (list) {
     combo->SetStyle(fw::csDropDownList);
     const int index =
-        combo->Items()->IndexOf(host.Cells().CellText(host.Cells().CurrentRealCol(), host.Cells().CurrentRow()));
+        combo->Items()->IndexOf(host.CellText(host.CurrentCell().Col, host.CurrentCell().Row, TCellTextForm::Shown));
     if (index >= 0) {
       combo->SetItemIndex(index);
     } else {
@@ -100,7 +100,8 @@ void TComboKind::Show(const TEditorPlace& place) {
     host.ReportSelection();
   // The list cannot show the cell's text: the first item it takes instead is a change.
   if (forced && combo->Items()->Count() > 0) {
-    combo->HearOpeningValue(-1, host.Cells().CellText(host.Cells().CurrentRealCol(), host.Cells().CurrentRow()));
+    combo->HearOpeningValue(
+        -1, host.CellText(host.CurrentCell().Col, host.CurrentCell().Row, TCellTextForm::Shown));
     held.Run([combo] { combo->ReportComboValue(); });
   } else {
     combo->HearOpeningValue();
@@ -113,7 +114,7 @@ void TComboKind::Store(TRealCol col, TDisplRow row) {
   TGridCombo* combo = ComboOf(Host());
   if (combo == nullptr || !Host().Editing()) return;
   Host().MarkEditing(false);
-  if (Host().EditorValueChanged(Value())) Host().Cells().WriteBackText(col, row, combo->Text());
+  if (Host().EditorValueChanged(Value())) Host().SetCellText(col, row, combo->Text(), TCellWrite::WrittenBack);
   combo->SetVisible(false);
   combo->SetEnabled(false);
 }

@@ -81,12 +81,12 @@ void TDatePickerKind::ShowPicker(const TEditorPlace& place, TPickerFace face) {
     });
     picker->SetKind(fw::dtkTime);
     picker->SetBounds(cell.Left, cell.Top, width, height);
-    held.Run([&] { host.AskEditorProp(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), TLinkAsked::Kept); });
+    held.Run([&] { host.AskEditorProp(host.CurrentCell().Col, host.CurrentCell().Row, TLinkAsked::Kept); });
   } else {
     held.Run([&] { picker->SetDateTime(DateOfEditText(text)); });
     picker->SetKind(fw::dtkDate);
     picker->SetDateMode(face == TPickerFace::UpDown ? fw::dmUpDown : fw::dmComboBox);
-    held.Run([&] { host.AskEditorProp(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), TLinkAsked::Kept); });
+    held.Run([&] { host.AskEditorProp(host.CurrentCell().Col, host.CurrentCell().Row, TLinkAsked::Kept); });
     picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
   }
   held.Run([&] { host.EditorValueOpened(picker->ValueText()); });
@@ -113,7 +113,7 @@ void TDatePickerKind::StorePicker(TRealCol col, TDisplRow row, bool hideCalendar
   // A program's end of the edit takes what the user typed into a field too.
   picker->TakeHeldTyping();
   const std::string text = picker->ValueText();
-  if (Host().EditorValueChanged(text)) Host().Cells().WriteBackText(col, row, text);
+  if (Host().EditorValueChanged(text)) Host().SetCellText(col, row, text, TCellWrite::WrittenBack);
   Host().MarkEditing(false);
   picker->SetEnabled(false);
   picker->SetVisible(false);

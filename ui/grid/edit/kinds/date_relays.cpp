@@ -30,8 +30,8 @@ void RelayDateTimeChange(TEditorHost& host, bool ticked, fw::TDateTime value) {
 void RelayDatePickerChange(TEditorHost& host, const std::string& valueText) { host.ReportEditorChange(valueText); }
 
 void RelayDatePickerCloseUp(TEditorHost& host) {
-  FireEvent(Completed(), host.Events().OnDatePickerCloseUp, &host.Owner(), host.Cells().CurrentRow().Index(),
-            host.Cells().CurrentRealCol().Index());
+  FireEvent(Completed(), host.Events().OnDatePickerCloseUp, &host.Owner(), host.CurrentCell().Row.Index(),
+            host.CurrentCell().Col.Index());
   if (host.Settings().mouseActions->DirectDateClose()) host.CloseEditor();
 }
 
@@ -48,8 +48,8 @@ void RelayDatePickerDropDown(TEditorHost& host, HWND picker, bool showToday, boo
     ::SendMessageA(calendar, kMcmGetMinReqRect, 0, reinterpret_cast<LPARAM>(&minimum));
     ::MoveWindow(calendar, 0, 0, minimum.right - minimum.left + 2, minimum.bottom - minimum.top + 2, TRUE);
   }
-  FireEvent(Completed(), host.Events().OnDatePickerDropDown, &host.Owner(), host.Cells().CurrentRow().Index(),
-            host.Cells().CurrentRealCol().Index());
+  FireEvent(Completed(), host.Events().OnDatePickerDropDown, &host.Owner(), host.CurrentCell().Row.Index(),
+            host.CurrentCell().Col.Index());
 }
 
 }  // namespace ui

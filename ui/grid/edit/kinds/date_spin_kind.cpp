@@ -22,7 +22,7 @@ class TDateSpinKind : public TSpinKind {
     spin.SetSpinType(sptDate);
   }
   void Write(TRealCol col, TDisplRow row, TGridSpin& spin) override {
-    Host().Cells().SetCellDate(col, row, spin.DateValue());
+    Host().SetCellText(col, row, fw::DateToStr(spin.DateValue()), TCellWrite::Plain);
   }
 };
 

@@ -60,7 +60,7 @@ class TDateTimeKind : public TKindEditor {
     picker->SetBorderStyle(fw::bsNone);
     picker->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1,
                       picker->Height() < height ? height : picker->Height());
-    held.Run([&] { host.AskEditorProp(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), TLinkAsked::Kept); });
+    held.Run([&] { host.AskEditorProp(host.CurrentCell().Col, host.CurrentCell().Row, TLinkAsked::Kept); });
     held.Run([&] { host.EditorValueOpened(picker->ValueText()); });
     held.Run([&] { RelayDateTimeChange(host, picker->Checked(), picker->DateTime()); });  // heard: being filled
     BringCellEditorForward(picker, place.color);
@@ -75,7 +75,7 @@ class TDateTimeKind : public TKindEditor {
     // However the edit ends (a key, a click, the program), what the user typed into a field is in the value read.
     picker_->TakeHeldTyping();
     const std::string text = picker_->ValueText();
-    if (Host().EditorValueChanged(text)) Host().Cells().WriteBackText(col, row, text);
+    if (Host().EditorValueChanged(text)) Host().SetCellText(col, row, text, TCellWrite::WrittenBack);
     Host().MarkEditing(false);
     picker_->SetEnabled(false);
     picker_->SetVisible(false);

@@ -48,11 +48,11 @@ void TDropDownKind::Show(const TEditorPlace& place) {
   TEditorHost* relay = &host;
   editor->OnDropDownHeaderButtonClick = [relay](fw::TObject*, int Index) {
     FireEvent(Completed(), relay->Events().OnDropDownHeaderButtonClick, &relay->Owner(),
-              relay->Cells().CurrentRealCol().Index(), relay->Cells().CurrentRow().Index(), Index);
+              relay->CurrentCell().Col.Index(), relay->CurrentCell().Row.Index(), Index);
   };
   editor->OnDropDownFooterButtonClick = [relay](fw::TObject*, int Index) {
     FireEvent(Completed(), relay->Events().OnDropDownFooterButtonClick, &relay->Owner(),
-              relay->Cells().CurrentRealCol().Index(), relay->Cells().CurrentRow().Index(), Index);
+              relay->CurrentCell().Col.Index(), relay->CurrentCell().Row.Index(), Index);
   };
 
   BeforeProps(editor, place.color);
@@ -60,7 +60,7 @@ void TDropDownKind::Show(const TEditorPlace& place) {
   // cell's text put into it) leaves no edit without an editor: the editor opens with the typed character,
   // then the first exception passes on.
   THeldException held;
-  held.Run([&] { host.AskEditorProp(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), TLinkAsked::Kept); });
+  held.Run([&] { host.AskEditorProp(host.CurrentCell().Col, host.CurrentCell().Row, TLinkAsked::Kept); });
   AfterProps(editor);
 
   editor->SetBounds(cell.Left, cell.Top, 0, 0);
@@ -110,7 +110,7 @@ std::string TDropDownKind::Value() { return editor_ != nullptr ? ValueOf(editor_
 std::string TDropDownKind::ReportedText() { return editor_ != nullptr ? editor_->Text() : std::string(); }
 
 void TDropDownKind::StoreValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row) {
-  Host().Cells().WriteBackText(col, row, editor->Text());
+  Host().SetCellText(col, row, editor->Text(), TCellWrite::WrittenBack);
 }
 
 std::string TDropDownKind::ValueOf(TVxCustomDropDown* editor) { return editor->Text(); }

@@ -56,7 +56,7 @@ class TEditBtnKind : public TKindEditor {
     const bool changed = Host().EditorValueChanged(Value());
     Host().MarkEditing(false);
     TGridEditBtn* editor = EditorOf(Host());
-    if (changed) Host().Cells().WriteBackText(col, row, editor->Text());
+    if (changed) Host().SetCellText(col, row, editor->Text(), TCellWrite::WrittenBack);
     RetireCellEditor(editor);
   }
 

@@ -63,7 +63,7 @@ class TEditLinkKind : public TKindEditor {
     link->SetVisible(true);
     link->SetCellProps(place.color, host.Owner().Canvas()->Font());
     link->SetProperties();
-    host.AskEditorProp(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), TLinkAsked::Taken);
+    host.AskEditorProp(host.CurrentCell().Col, host.CurrentCell().Row, TLinkAsked::Taken);
     link->SetEditorValue(text);
     link->SetFocus(true);
     host.MarkDonePending();
@@ -83,7 +83,7 @@ class TEditLinkKind : public TKindEditor {
     const bool changed = host.EditorValueChanged(Value());
     if (host.Settings().controlLook->DropDownAlwaysVisible()) host.AskEditorKindAgain(col.Index(), row.Index());
     if (TEditLink* link = host.EditLink()) {
-      if (changed) host.Cells().WriteBackText(col, row, link->GetEditorValue());
+      if (changed) host.SetCellText(col, row, link->GetEditorValue(), TCellWrite::WrittenBack);
       if (link->EditStyle != esPopup) link->SetVisible(false);
       link->RestoreEditControl();
     }

@@ -2,6 +2,7 @@
 #include "ui/grid/edit/kinds/spin_kind.h"
 
 #include "framework/rtl/floattext.h"
+#include "framework/rtl/format.h"
 #include "framework/rtl/textutils.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/grid_spin.h"
@@ -22,7 +23,7 @@ class TFloatSpinKind : public TSpinKind {
     spin.SetSpinType(sptFloat);
   }
   void Write(TRealCol col, TDisplRow row, TGridSpin& spin) override {
-    Host().Cells().SetCellFloat(col, row, spin.FloatValue());
+    Host().SetCellText(col, row, fw::Format(Host().Settings().floatFormat, spin.FloatValue()), TCellWrite::Plain);
   }
 };
 

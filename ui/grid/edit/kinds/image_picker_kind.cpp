@@ -34,20 +34,16 @@ class TImagePickerKind : public TDropDownKind {
   }
   void Fill(TVxCustomDropDown* editor, TDisplCol cellCol, const std::string&) override {
     TEditorHost& host = Host();
-    const TRealCol col = host.Cells().RealOf(cellCol);
-    const TDisplRow row = host.Cells().CurrentRow();
+    const TRealCol col = host.RealOf(cellCol);
+    const TDisplRow row = host.CurrentCell().Row;
     auto* picker = static_cast<TVxImagePickerDropDown*>(editor);
-    const TCellType type = host.Cells().CellType(col, row);
-    if (type == ctImageList || type == ctDataImage) {
+    const TCellLook look = host.CellLook(col, row);
+    if (look.type == ctImageList || look.type == ctDataImage) {
       picker->SetImages(host.Settings().images);
       if (picker->Items()->Count() == 0) picker->AddImagesFromList();
-      int imageIndex = -1;
-      if (type == ctImageList) {
-        host.Cells().CellImageIndex(col, row, imageIndex);
-      } else {
-        imageIndex = DataImageIndexOfText(host.Cells().CellText(col, row));
-      }
-      picker->SetSelectedImageIndex(imageIndex);
+      picker->SetSelectedImageIndex(look.type == ctImageList
+                                        ? look.imageIndex
+                                        : DataImageIndexOfText(host.CellText(col, row, TCellTextForm::Shown)));
     }
     const int selected = picker->ItemIndex();
     picker->SetText(selected >= 0 && selected < picker->Items()->Count() ? picker->Items()->Items(selected)->Caption()
@@ -58,12 +54,12 @@ class TImagePickerKind : public TDropDownKind {
     auto* editor = static_cast<TVxImagePickerDropDown*>(dropDown);
     int index = editor->GetSelectedImageIndex();
     FireEvent(Completed(), host.Events().OnImageSelected, &host.Owner(), col.Index(), row.Index(), index);
-    const TCellType type = host.Cells().CellType(col, row);
-    if (type == ctImageList) {
-      host.Cells().SetCellImageIndex(col, row, index);
-      host.Cells().RepaintCell(host.Cells().DisplOf(col), row);
-    } else if (type == ctDataImage) {
-      host.Cells().WriteBackText(col, row, fw::IntToStr(index));
+    TCellLook look = host.CellLook(col, row);
+    if (look.type == ctImageList) {
+      look.imageIndex = index;
+      host.SetCellLook(col, row, look);
+    } else if (look.type == ctDataImage) {
+      host.SetCellText(col, row, fw::IntToStr(index), TCellWrite::WrittenBack);
     }
   }
   std::string ValueOf(TVxCustomDropDown* editor) override {

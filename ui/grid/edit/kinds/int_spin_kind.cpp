@@ -19,7 +19,7 @@ class TIntSpinKind : public TSpinKind {
     spin.SetSpinType(sptNormal);
   }
   void Write(TRealCol col, TDisplRow row, TGridSpin& spin) override {
-    Host().Cells().SetCellInt(col, row, spin.Value());
+    Host().SetCellText(col, row, fw::IntToStr(spin.Value()), TCellWrite::Plain);
   }
 };
 

@@ -5,7 +5,7 @@
 namespace ui {
 
 std::string TKindEditor::EditText(const TEditorPlace& place) const {
-  return host_.Cells().CellEditText(place.col, place.row);
+  return host_.CellText(host_.RealOf(place.col), place.row, TCellTextForm::ForEdit);
 }
 
 int TKindEditor::EditLimit() const { return host_.Settings().editLimit; }

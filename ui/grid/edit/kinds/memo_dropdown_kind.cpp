@@ -22,7 +22,7 @@ class TMemoDropDownKind : public TDropDownKind {
     memo->MemoText()->SetText(text);
   }
   void StoreValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row) override {
-    Host().Cells().WriteBackText(col, row, ValueOf(editor));
+    Host().SetCellText(col, row, ValueOf(editor), TCellWrite::WrittenBack);
   }
   std::string ValueOf(TVxCustomDropDown* editor) override {
     const fw::TStringList* lines = static_cast<TVxMemoDropDown*>(editor)->MemoText();

@@ -66,10 +66,10 @@ class TRichEditKind : public TKindEditor, private TEditorKeySide {
     editor->SetHideSelection(false);
     // Inside the cell's grid lines, as every other editor.
     editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
-    host.AskEditorProp(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), TLinkAsked::Kept);
+    host.AskEditorProp(host.CurrentCell().Col, host.CurrentCell().Row, TLinkAsked::Kept);
     editor->LockResize();
     try {
-      host.Cells().CellToRich(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), editor);
+      LoadRichText(editor, host.CellText(host.CurrentCell().Col, host.CurrentCell().Row, TCellTextForm::Shown));
       if (host.Settings().navigation->EditSelectAll()) editor->SelectAll();
       editor->SetVisible(true);
       editor->SetEnabled(true);
@@ -94,7 +94,7 @@ class TRichEditKind : public TKindEditor, private TEditorKeySide {
   void Store(TRealCol col, TDisplRow row) override {
     if (editor_ == nullptr) return;
     // Left unchanged, a plain cell stays plain: the editor's rich text is written only when it was changed.
-    if (Host().EditorValueChanged(Value())) Host().Cells().WriteBackText(col, row, CellTextOf(editor_));
+    if (Host().EditorValueChanged(Value())) Host().SetCellText(col, row, CellTextOf(editor_), TCellWrite::WrittenBack);
     editor_->SetEnabled(false);
     editor_->SetVisible(false);
     Host().MarkEditing(false);
@@ -131,11 +131,11 @@ class TRichEditKind : public TKindEditor, private TEditorKeySide {
       return;
     }
     const int needed = requested.Bottom - requested.Top + 5;
-    const TDisplRow row = host.Cells().CurrentRow();
-    const fw::TRect cell = host.Cells().CellRect(host.Cells().CurrentCol(), row);
-    if (host.Cells().RowHeight(row) < needed && cell.Top + needed < host.Owner().Height()) {
+    const TDisplRow row = host.CurrentCell().Row;
+    const fw::TRect cell = host.CellRect(host.CurrentCell().Col, row);
+    if (host.RowHeight(row) < needed && cell.Top + needed < host.Owner().Height()) {
       sender->SetBounds(sender->Left(), sender->Top(), sender->Width(), needed + 4);
-      host.Cells().SetRowHeight(row, needed + 5);
+      host.SetRowHeight(row, needed + 5);
       FireEvent(Completed(), host.Events().OnEndRowSize, &host.Owner(), row.Index());
     }
   }

@@ -46,7 +46,7 @@ void TSpinKind::Show(const TEditorPlace& place) {
   spin->ExcelStyleDecimalSeparator = host.Settings().text.excelStyleDecimalSeparator;
   // As for the combo box: a raising set-up handler or change notice leaves the editor open and focused.
   THeldException held;
-  held.Run([&] { host.AskEditorProp(host.Cells().CurrentRealCol(), host.Cells().CurrentRow(), TLinkAsked::Kept); });
+  held.Run([&] { host.AskEditorProp(host.CurrentCell().Col, host.CurrentCell().Row, TLinkAsked::Kept); });
   const std::string text = EditText(place);
   held.Run([&] { Fill(*spin, text); });
   held.Run([&] { host.EditorValueOpened(spin->Text()); });
@@ -80,7 +80,7 @@ void TSpinKind::WriteBack(TRealCol col, TDisplRow row) {
   TGridSpin* spin = Host().Kinds().SharedOf<TSpinShared>().spin;
   if (spin == nullptr) return;
   if (spin->AllowEmptyValue && fw::Trim(spin->Text()).empty()) {
-    Host().Cells().SetCellText(col, row, "");
+    Host().SetCellText(col, row, "", TCellWrite::Plain);
   } else {
     Write(col, row, *spin);
   }

@@ -28,7 +28,7 @@ class TSpinKind : public TKindEditor {
 
  protected:
   // The cell's text as the kind's value, and the spin's value written into the cell (real column), in the
-  // kind's form (Host().SetCellInt, SetCellFloat, SetCellDate, WriteBackText).
+  // kind's form (as the grid's typed setters write it, or written back as the spin shows it).
   virtual void Fill(TGridSpin& spin, const std::string& text) = 0;
   virtual void Write(TRealCol col, TDisplRow row, TGridSpin& spin) = 0;
 };

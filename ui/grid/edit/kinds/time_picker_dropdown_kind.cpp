@@ -31,7 +31,7 @@ class TTimePickerDropDownKind : public TDropDownKind {
     return blank ? std::string() : text;
   }
   void StoreValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row) override {
-    Host().Cells().WriteBackText(col, row, ValueOf(editor));
+    Host().SetCellText(col, row, ValueOf(editor), TCellWrite::WrittenBack);
   }
 };
 

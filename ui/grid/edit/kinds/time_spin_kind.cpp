@@ -17,7 +17,7 @@ class TTimeSpinKind : public TSpinKind {
     spin.SetSpinType(sptTime);
   }
   void Write(TRealCol col, TDisplRow row, TGridSpin& spin) override {
-    Host().Cells().WriteBackText(col, row, spin.Text());
+    Host().SetCellText(col, row, spin.Text(), TCellWrite::WrittenBack);
   }
 };
 

@@ -44,8 +44,8 @@ class TUniEditBtnKind : public TUniKind {
     TEditorHost& host = Host();
     const std::wstring before = editor_->Text();
     std::wstring value = before;
-    FireEvent(Completed(), host.Events().OnWideEllipsClick, &host.Owner(), host.Cells().CurrentRealCol().Index(),
-              host.Cells().CurrentRow().Index(), value);
+    FireEvent(Completed(), host.Events().OnWideEllipsClick, &host.Owner(), host.CurrentCell().Col.Index(),
+              host.CurrentCell().Row.Index(), value);
     if (value != before) editor_->SetText(value);
   }
 

@@ -30,8 +30,8 @@ struct TUniComboShared : TKindShared {
 
 std::wstring TUniKind::EditedWideText(TDisplCol cellCol, TDisplRow cellRow) {
   TEditorHost& host = Host();
-  const TRealCol col = host.Cells().RealOf(cellCol);
-  std::wstring text = host.Cells().CellWideText(col, cellRow);
+  const TRealCol col = host.RealOf(cellCol);
+  std::wstring text = host.CellWideText(col, cellRow);
   FireEvent(Completed(), host.Events().OnGetEditWideText, &host.Owner(), col.Index(), cellRow.Index(), text);
   return text;
 }
@@ -53,7 +53,7 @@ void TUniKind::ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& pla
 }
 
 fw::TRect TUniKind::InsideCellMargins(const fw::TRect& cell) const {
-  const fw::TPoint margin = Host().Cells().CellMargin();
+  const fw::TPoint margin = Host().Settings().cellMargin;
   return fw::TRect{cell.Left + margin.X + 1, cell.Top + margin.Y + 1, cell.Right - margin.X - 2,
                    cell.Bottom - margin.Y - 2};
 }
@@ -69,8 +69,7 @@ void TUniKind::StoreWideValue(TRealCol col, TDisplRow row, const std::wstring& v
     return;
   }
   FireEvent(Completed(), host.Events().OnSetEditWideText, &host.Owner(), col.Index(), row.Index(), value);
-  host.Cells().StoreWideTextAtBase(col.Index(), row.Index(), value);
-  host.Cells().InvalidateCellArea(host.Cells().DisplOf(col), row);
+  host.SetCellWideText(col, row, value);
 }
 
 std::string TUniKind::EncodedText(TCustomUNIEdit* editor) {

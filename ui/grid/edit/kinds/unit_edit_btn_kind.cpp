@@ -36,8 +36,8 @@ class TUnitEditBtnKind : public TKindEditor {
     // The unit's change, told as OnUnitChanged for the current cell.
     editor->OnUnitChanged = [this](fw::TObject*, const std::string& unit) {
       TEditorHost& edited = Host();
-      FireEvent(Completed(), edited.Events().OnUnitChanged, &edited.Owner(), edited.Cells().CurrentRealCol().Index(),
-                edited.Cells().CurrentRow().Index(), unit);
+      FireEvent(Completed(), edited.Events().OnUnitChanged, &edited.Owner(), edited.CurrentCell().Col.Index(),
+                edited.CurrentCell().Row.Index(), unit);
     };
   }
 
@@ -61,7 +61,7 @@ class TUnitEditBtnKind : public TKindEditor {
       editor->SetText(text);
       editor->SetTextWithUnit(text);
     });
-    held.Run([&] { host.AskEditorProp(host.Cells().RealOf(place.col), place.row, TLinkAsked::Taken); });
+    held.Run([&] { host.AskEditorProp(host.RealOf(place.col), place.row, TLinkAsked::Taken); });
     ShowAtCellHeight(editor, place, Host().TypedChar());
     Host().EditWith(editor);
     held.PassOn();
@@ -69,7 +69,9 @@ class TUnitEditBtnKind : public TKindEditor {
 
   void Store(TRealCol col, TDisplRow row) override {
     TGridUnitEditBtn* editor = EditorOf(Host());
-    if (Host().EditorValueChanged(Value())) Host().Cells().WriteBackText(col, row, editor->GetTextWithUnit());
+    if (Host().EditorValueChanged(Value())) {
+      Host().SetCellText(col, row, editor->GetTextWithUnit(), TCellWrite::WrittenBack);
+    }
     RetireCellEditor(editor);
     Host().MarkEditing(false);
   }
