@@ -145,7 +145,10 @@ void TGridEditing::PostEditDone(int ACol, int ARow) {
   FireEvent(Completed(), q.OnEditingDone, &q);
 }
 
-void TGridEditing::ReportEditorChange(const std::string& text) {
+void TGridEditing::ReportEditorChange(const std::string& text, TEditorChange change) {
+  // A key that left the same edit open with another text than it found: the text the user now sees is one
+  // change, whatever was told before.
+  if (change == TEditorChange::LeftOpen) heardEditorText_.Forget();
   if (changeHeld_ || HearQuietEditorChange(text)) return;
   if (!heardEditorText_.Changed(text) || !q.OnEditChange) return;
   // While an editor is open its edit belongs to the cell it was opened on, wherever the current cell is.
@@ -159,11 +162,6 @@ bool TGridEditing::HearQuietEditorChange(const std::string& text) {
   if (!loadingEditor_ && !editorValueCancelled_ && !exitingEditor_) return false;
   heardEditorText_.Heard(text);
   return true;
-}
-
-void TGridEditing::ReportEditorTextLeftOpen(const std::string& text) {
-  heardEditorText_.Forget();
-  ReportEditorChange(text);
 }
 
 void TGridEditing::ReportDateTimeChange(fw::TDateTime value) {

@@ -105,6 +105,10 @@ bool TGridEditing::ControlEditing() const { return controlEditing_; }
 
 const std::string& TGridEditing::ValidatedValue() const { return validatedValue_; }
 
+std::string TGridEditing::EditValue(TEditValue which) const {
+  return which == TEditValue::Validated ? ValidatedValue() : ValueBeforeEdit();
+}
+
 
 bool TGridEditing::WritingBack() const { return storingEditorValue_; }
 

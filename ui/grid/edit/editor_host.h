@@ -1,7 +1,8 @@
 // TEditorHost: what a cell editor kind (ui/grid/edit/kinds/) and the control it makes hold of the grid, and all
 // they hold: the grid as their owner and parent, its settings (TEditorSettings, read when asked), the cells they
-// read and write with a shown cell's geometry (TEditorCells), the events they raise, and the one door they have
-// to the edit cycle (what opening the editor asks, the edit under way, its keys, TEditorKeySide, and changes).
+// read and write with a shown cell's geometry, the events they raise, and the one door they have to the edit
+// cycle (what opening the editor asks, the edit under way, its keys, TEditorKeySide, and changes). Each call is
+// one a kind or its control needs; what the grid alone needs stays the grid's (the edit part's own members).
 // The grid's edit part implements it and hands it to each kind's editor as the grid makes it; a control made by
 // a kind reaches it through EditorHostOf(owner). Neither includes the grid's own header nor the edit part's nor
 // names the grid's class (test include_rules): a kind includes this one, which brings the settings' and events'
@@ -102,6 +103,29 @@ struct TCellLook {
   int imageIndex = -1;
 };
 
+// What happens in an editor that the grid relays (TEditorHost::Relay), each through the grid's member named.
+enum class TGridRelay : std::uint8_t {
+  CheckBoxChecked,     // the check box on the current cell clicked to checked (CheckBoxClick)
+  CheckBoxUnchecked,   // the same, clicked to unchecked
+  ColorChosen,         // the colour picker's choice (ColorSelect)
+  ImageChosen,         // the image picker's choice (ImageSelect)
+  RichSelectionMoved,  // the rich-text editor's selection moved (RichEditSelectionChanged)
+  SelectionRetold,     // the grid's current selection told again (SelectionChanged, OnSelectionChanged)
+};
+
+// The values an edit goes back to (TEditorHost::EditValue).
+enum class TEditValue : std::uint8_t {
+  BeforeEdit,  // the value before the edit, which Escape puts back
+  Validated,   // the value the last check left (its correction, after a refusal)
+};
+
+// How an editor's text is told as a change (TEditorHost::ReportEditorChange).
+enum class TEditorChange : std::uint8_t {
+  Typed,     // the user's change, told where the text differs from the one told last
+  LeftOpen,  // a key left the same edit open with another text than it found: the text the user now sees, told
+             // once whatever was told before
+};
+
 // Whether the program's editor properties asked for a cell may give the grid a new edit link.
 enum class TLinkAsked : std::uint8_t {
   Taken,  // an edit link its handler gives is the grid's from then on
@@ -145,16 +169,11 @@ class TEditorHost {
 
   // ---- The program's events: each raised through FireEvent with Owner() as the sender unless it names another.
   virtual TCellEditorEvents& Events() = 0;
-  // The grid's relays, which a derived grid may take over: a check box's toggle,
-  virtual void CheckBoxClick(TRealCol col, TDisplRow row, bool state) = 0;
-  // the colour or image picker's choice,
-  virtual void ColorSelect() = 0;
-  virtual void ImageSelect() = 0;
-  // the ellipsis button's value for a text (OnEllipsClick),
+  // What happens in an editor relayed through the grid's member of the same purpose (TGridRelay names it), which
+  // a derived grid may take over; and the ellipsis button's value for a text, the grid's EllipsClick (which raises
+  // OnEllipsClick).
+  virtual void Relay(TGridRelay relay) = 0;
   virtual std::string EllipsClick(const std::string& text) = 0;
-  // the rich-text editor's selection moved, the grid's current selection told again (OnSelectionChanged).
-  virtual void RichEditSelectionChanged() = 0;
-  virtual void ReportSelection() = 0;
   // The program's edit link (null: none), and the link bound to the grid and the current cell it edits.
   virtual TEditLink* EditLink() const = 0;
   virtual void BindEditLink(TEditLink& link) = 0;
@@ -162,10 +181,6 @@ class TEditorHost {
   // ---- Opening
   // The program's editor properties asked for the cell.
   virtual void AskEditorProp(TRealCol col, TDisplRow row, TLinkAsked link) = 0;
-  // The character typed on the cell that opened the editor (0: none).
-  virtual char TypedChar() const = 0;
-  // An always-shown spin button's press, taken once: +1 up, -1 down, 0 none.
-  virtual int TakeSpinPress() = 0;
   // The edit marked under way (and no longer, as it is stored).
   virtual void MarkEditing(bool on) = 0;
   // The control that edits it (a refused value's balloon points at it).
@@ -186,11 +201,8 @@ class TEditorHost {
   virtual bool EditorValueChanged(const std::string& value) const = 0;
   // A write-back is under way: it hides the editor already.
   virtual bool WritingBack() const = 0;
-  // The value the check left after a refusal, and the value Escape goes back to.
-  virtual const std::string& ValidatedValue() const = 0;
-  virtual std::string ValueBeforeEdit() const = 0;
-  // The kind shown (the edit-with-button family's typing rule).
-  virtual TEditorType CurrentEditor() const = 0;
+  // A value the edit goes back to (TEditValue says which).
+  virtual std::string EditValue(TEditValue which) const = 0;
 
   // ---- Keys and changes
   // A key the control got: true when it was the edit cycle's, done and cleared (editor_key_side.h).
@@ -198,13 +210,11 @@ class TEditorHost {
   // Tab is the editors' while the grid tabs between cells or checks values.
   virtual bool EditorWantsTab() const = 0;
   // A change of the user's reported (OnEditChange; none while the editor is filled, after Escape or as it is
-  // left).
-  virtual void ReportEditorChange(const std::string& text) = 0;
+  // left), where the text differs from the one told last, or as TEditorChange says.
+  virtual void ReportEditorChange(const std::string& text, TEditorChange change = TEditorChange::Typed) = 0;
   // A text the editor shows while it is filled, put back after Escape or made as it is left: heard without an
   // event (true); false where a change now is the user's, to be reported.
   virtual bool HearQuietEditorChange(const std::string& text) = 0;
-  // A key that left the same edit open with another text than it found: the text the user now sees, one change.
-  virtual void ReportEditorTextLeftOpen(const std::string& text) = 0;
   // What a control makes of its value as it is left (a time completed, a number formatted) is heard inside.
   [[nodiscard]] virtual FlagScope EditorExitRun() = 0;
   // A date or time editor's value (0 while its box is unticked), told where it differs from the one heard last.
@@ -213,8 +223,6 @@ class TEditorHost {
   // ---- Steps a single kind takes
   // A validation owed by the text editor dropped (a Unicode editor validates its own).
   virtual void DropPendingValidation() = 0;
-  // The edit link's "done" owed when the edit ends.
-  virtual void MarkDonePending() = 0;
   // The program asked the cell's kind again as an edit ends (the drop-down buttons always shown).
   virtual void AskEditorKindAgain(int realCol, int row) = 0;
   // The editor hidden (its value written back), the grid focused where the editor had the focus.

@@ -36,7 +36,7 @@ struct TEditorValue {
 
 // Why the edit cycle has a control show the cell's value again.
 enum class TShownAgain : std::uint8_t {
-  Refused,       // the check refused the value an Enter or an arrow took: the control shows ValidatedValue()
+  Refused,       // the check refused the value an Enter or an arrow took: the control shows the value it left
   RefusedByTab,  // the same by Tab: the caret at the end instead of the text selected
   Taken,         // a changed value was taken: the control shows what the cell now holds
   Kept,          // an unchanged value was taken: the cell keeps its own text

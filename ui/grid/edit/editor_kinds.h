@@ -60,12 +60,17 @@ enum class TTypedEntry : std::uint8_t {
   Nothing,  // nothing: the kind shows no editor, the cell keeps its text
 };
 
-// Where an editor is laid: the shown cell, its rectangle and the colour it takes.
+// Where an editor is laid and what opened it: the shown cell, its rectangle and the colour it takes, the kind
+// shown, the character typed on the cell that opened it (0: none), and the press on an always-shown spin button
+// that opened it (+1 up, -1 down, 0 none), which the spin editor takes as its first step.
 struct TEditorPlace {
   TDisplCol col;
   TDisplRow row;
   fw::TRect cell;
   fw::TColor color;
+  TEditorType kind = edNormal;
+  char typed = 0;
+  int spinPress = 0;
 };
 
 // A kind's editor for one grid, made through its row.

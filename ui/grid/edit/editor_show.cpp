@@ -113,7 +113,7 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   {
     // Filling the editor with the cell's value is no change of the user's: the editors report none.
     const FlagScope filling = EditorLoadRun();
-    kind.Show(TEditorPlace{col, row, cell, color});
+    kind.Show(TEditorPlace{col, row, cell, color, currentEditor_, typedChar_, TakeSpinPress()});
   }
   typedChar_ = 0;
 }

@@ -104,7 +104,9 @@ fw::PairedScope TGridDatePicker::TakeRun(WORD) {
   taken_ = false;
   return fw::PairedScope([this, shownBefore = ValueText()] {
     holdingDateTime_ = false;
-    if (!taken_ && host_->Editing() && ValueText() != shownBefore) host_->ReportEditorTextLeftOpen(ValueText());
+    if (!taken_ && host_->Editing() && ValueText() != shownBefore) {
+      host_->ReportEditorChange(ValueText(), TEditorChange::LeftOpen);
+    }
     host_->ReportDateTimeChange(Checked() ? DateTime() : 0);
   });
 }
@@ -129,7 +131,7 @@ void TGridDatePicker::ShowAgain(TShownAgain why) {
     case TShownAgain::Refused:
     case TShownAgain::RefusedByTab: {
       const FlagScope quiet = host_->EditorExitRun();
-      TakeText(host_->ValidatedValue());
+      TakeText(host_->EditValue(TEditValue::Validated));
       Repaint();
       return;
     }

@@ -97,7 +97,7 @@ void TGridEditBtn::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_CHAR) {
     const char key = static_cast<char>(Message.WParam);
     if (key == kEnter || key == kTab) return;
-    if (!AcceptEditButtonChar(this, host_->CurrentEditor(), key)) return;
+    if (!AcceptEditButtonChar(this, EditsAs, key)) return;
   }
   TAsgEditBtn::WndProc(Message);
 }
@@ -122,11 +122,11 @@ TEditorKeyUse TGridEditBtn::KeyUse(WORD key, fw::TShiftState) {
 
 void TGridEditBtn::ShowAgain(TShownAgain why) {
   if (why == TShownAgain::Cancelled) {
-    SetText(host_->ValueBeforeEdit());
+    SetText(host_->EditValue(TEditValue::BeforeEdit));
     return;
   }
   if (why == TShownAgain::Kept) return;
-  SetText(host_->ValidatedValue());
+  SetText(host_->EditValue(TEditValue::Validated));
   if (why == TShownAgain::Taken) return;
   if (why == TShownAgain::Refused) {
     SelectAll();
@@ -257,7 +257,7 @@ void TGridUnitEditBtn::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_CHAR) {
     const char key = static_cast<char>(Message.WParam);
     if (key == kEnter) return;
-    if (!AcceptEditButtonChar(this, host_->CurrentEditor(), key)) return;
+    if (!AcceptEditButtonChar(this, EditsAs, key)) return;
   }
   TAsgUnitEditBtn::WndProc(Message);
 }

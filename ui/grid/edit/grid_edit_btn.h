@@ -1,11 +1,12 @@
 #pragma once
 // The grid's edit-with-button editors: TGridEditBtn (edEditBtn, edNumericEditBtn, edFloatEditBtn) and
 // TGridUnitEditBtn (edUnitEditBtn, edNumericUnitEditBtn, edFloatUnitEditBtn). Their button asks the
-// grid's OnEllipsClick for a new value; they filter characters by the kind the grid shows, hand the keys
+// grid's OnEllipsClick for a new value; they filter characters by the kind they edit as, hand the keys
 // that end or move an edit to the grid (validating on the way) and write back when they lose the focus.
 #include <string>
 
 #include "ui/controls/unit_edit_with_button.h"
+#include "ui/grid/core/editor_type.h"
 #include "ui/grid/edit/editor_key_side.h"
 
 namespace ui {
@@ -19,6 +20,8 @@ class TGridEditBtn : public TAsgEditBtn, private TEditorKeySide {
 
   // The button's click ends the edit once the value is taken.
   bool StopEditAfterClick = false;
+  // The kind it edits as, whose typing rule filters the characters typed (its kind sets it as it shows it).
+  TEditorType EditsAs = edEditBtn;
 
   // OnClickBtn: the text becomes the grid's ellipsis value, all selected.
   void EllipsButtonClick(fw::TObject* Sender);
@@ -52,6 +55,9 @@ class TGridEditBtn : public TAsgEditBtn, private TEditorKeySide {
 class TGridUnitEditBtn : public TAsgUnitEditBtn, private TEditorKeySide {
  public:
   explicit TGridUnitEditBtn(fw::TComponent* AOwner);
+
+  // The kind it edits as, as the edit with a button's.
+  TEditorType EditsAs = edUnitEditBtn;
 
   void EllipsButtonClick(fw::TObject* Sender);
   void Dispatch(fw::TMessage& Message) override;

@@ -59,8 +59,8 @@ class TGridEditing final : public TEditorHost {
   // defined in: editor_keys.cpp editor_value.cpp host_grid_view.cpp
   TKindEditors& Kinds() override { return *kinds_; }
   void AskEditorProp(TRealCol col, TDisplRow row, TLinkAsked link) override;
-  char TypedChar() const override { return typedChar_; }
-  int TakeSpinPress() override;
+  // An always-shown spin button's press, taken once as the editor it opens is shown: +1 up, -1 down, 0 none.
+  int TakeSpinPress();
   void MarkEditing(bool on) override { editing_ = on; }
   void EditWith(fw::TWinControl* control) override { editControl_ = control; }
   // Its edit is not cancelled; the kind's text as it shows it (ReportedText) is heard.
@@ -94,9 +94,8 @@ class TGridEditing final : public TEditorHost {
   void HandleEditorKey(WORD Key, fw::TShiftState Shift);
   // OnEditChange with the edited cell (real column) and the text, where the text differs from the one told last
   // (or filled in): a text put in while the editor is filled, or after Escape, is heard without an event.
-  void ReportEditorChange(const std::string& text) override;
+  void ReportEditorChange(const std::string& text, TEditorChange change = TEditorChange::Typed) override;
   bool HearQuietEditorChange(const std::string& text) override;
-  void ReportEditorTextLeftOpen(const std::string& text) override;
   [[nodiscard]] FlagScope EditorExitRun() override { return FlagScope(exitingEditor_); }
   // The editor's text changes inside are neither told nor heard: the change they make together is reported once
   // they are done.
@@ -107,14 +106,14 @@ class TGridEditing final : public TEditorHost {
   bool EditorWantsTab() const override;
   // The grid's lost focus is answered as handled meanwhile.
   bool WritingBack() const override;
-  const std::string& ValidatedValue() const override;
+  const std::string& ValidatedValue() const;
   // The value Escape goes back to: while an edit of its cell waits for its check, the text the open editor
   // found there (FoundText), which is the program's where it wrote the cell meanwhile.
-  std::string ValueBeforeEdit() const override;
-  TEditorType CurrentEditor() const override;
+  std::string ValueBeforeEdit() const;
+  std::string EditValue(TEditValue which) const override;
+  TEditorType CurrentEditor() const;
   void GridKeyDown(WORD& key, fw::TShiftState shift);
   void DropPendingValidation() override;
-  void MarkDonePending() override { donePending_ = true; }
   void AskEditorKindAgain(int realCol, int row) override;
   bool TakeCaretPositionRequest() override { return std::exchange(caretPositionRequest_, false); }
   // The click that starts an edit asks for the caret under the mouse (grid_mouse_press.cpp).
@@ -140,12 +139,8 @@ class TGridEditing final : public TEditorHost {
   UINT WheelMessage() const;
   fw::TCustomImageList* Images() const;
   TCellEditorEvents& Events() override;
-  void CheckBoxClick(TRealCol col, TDisplRow row, bool state) override;
-  void ColorSelect() override;
-  void ImageSelect() override;
+  void Relay(TGridRelay relay) override;
   std::string EllipsClick(const std::string& text) override;
-  void RichEditSelectionChanged() override;
-  void ReportSelection() override;
   TRealCell CurrentCell() const override;
   TRealCol RealOf(TDisplCol col) const override;
   std::string CellText(TRealCol col, TDisplRow row, TCellTextForm form) override;

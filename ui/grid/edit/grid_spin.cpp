@@ -59,7 +59,7 @@ TEditorKeyUse TGridSpin::KeyUse(WORD key, fw::TShiftState) {
 
 void TGridSpin::ShowAgain(TShownAgain why) {
   if (why == TShownAgain::Cancelled) {
-    SetText(host_->ValueBeforeEdit());
+    SetText(host_->EditValue(TEditValue::BeforeEdit));
     if (SpinType() == sptNormal) SetValue(Value());
     if (SpinType() == sptFloat) SetFloatValue(FloatValue());
     return;

@@ -49,17 +49,29 @@ TEditorSettings TGridEditing::Settings() const {
 }
 
 TCellEditorEvents& TGridEditing::Events() { return q; }
-void TGridEditing::CheckBoxClick(TRealCol col, TDisplRow row, bool state) {
-  q.CheckBoxClick(col.Index(), row.Index(), state);
+void TGridEditing::Relay(TGridRelay relay) {
+  switch (relay) {
+    case TGridRelay::CheckBoxChecked:
+    case TGridRelay::CheckBoxUnchecked:
+      q.CheckBoxClick(q.GetRealCol(), q.Row(), relay == TGridRelay::CheckBoxChecked);
+      return;
+    case TGridRelay::ColorChosen:
+      q.ColorSelect();
+      return;
+    case TGridRelay::ImageChosen:
+      q.ImageSelect();
+      return;
+    case TGridRelay::RichSelectionMoved:
+      q.RichEditSelectionChanged();
+      return;
+    case TGridRelay::SelectionRetold: {
+      const fw::TGridRect selection = q.Selection();
+      q.SelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
+      return;
+    }
+  }
 }
-void TGridEditing::ColorSelect() { q.ColorSelect(); }
-void TGridEditing::ImageSelect() { q.ImageSelect(); }
 std::string TGridEditing::EllipsClick(const std::string& text) { return q.EllipsClick(text); }
-void TGridEditing::RichEditSelectionChanged() { q.RichEditSelectionChanged(); }
-void TGridEditing::ReportSelection() {
-  const fw::TGridRect selection = q.Selection();
-  q.SelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
-}
 
 TRealCell TGridEditing::CurrentCell() const { return q.CurrentRealCell(); }
 TRealCol TGridEditing::RealOf(TDisplCol col) const { return q.RealOf(col); }

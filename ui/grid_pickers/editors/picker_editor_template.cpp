@@ -226,7 +226,7 @@ void TGridPickerEditor<TBase>::ShowAgain(TShownAgain why) {
       return;
     case TShownAgain::Refused:
     case TShownAgain::RefusedByTab:
-      this->SetTextDirect(host_->ValidatedValue());
+      this->SetTextDirect(host_->EditValue(TEditValue::Validated));
       if (why == TShownAgain::Refused) {
         this->SelectAll();
       } else {
@@ -248,7 +248,7 @@ fw::PairedScope TGridPickerEditor<TBase>::KeyRun() {
   return fw::PairedScope([this, open, edit, before = this->Text()] {
     const bool sameEdit = open && host_->Editing() && host_->EditsBegun() == edit && this->Visible();
     if (!sameEdit || this->Text() == before) return;
-    this->RunChangeHandler([this] { host_->ReportEditorTextLeftOpen(this->Text()); });
+    this->RunChangeHandler([this] { host_->ReportEditorChange(this->Text(), TEditorChange::LeftOpen); });
   });
 }
 

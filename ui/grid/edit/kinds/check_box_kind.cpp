@@ -21,7 +21,7 @@ class TCheckBoxKind : public TKindEditor {
     checkBox_ = MakeCellEditor<TGridCheckBox>(host);
     checkBox_->SetParent(&host.Owner());
     checkBox_->OnClick = [this](fw::TObject*) {
-      Host().CheckBoxClick(Host().CurrentCell().Col, Host().CurrentCell().Row, checkBox_->Checked());
+      Host().Relay(checkBox_->Checked() ? TGridRelay::CheckBoxChecked : TGridRelay::CheckBoxUnchecked);
     };
   }
 

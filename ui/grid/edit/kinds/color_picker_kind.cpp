@@ -25,7 +25,7 @@ class TColorPickerKind : public TDropDownKind {
     auto* picker = static_cast<TVxColorPickerDropDown*>(editor);
     picker->AddBasicColors();
     TEditorHost* host = &Host();
-    picker->OnSelect = [host](fw::TObject*) { host->ColorSelect(); };
+    picker->OnSelect = [host](fw::TObject*) { host->Relay(TGridRelay::ColorChosen); };
   }
   void Fill(TVxCustomDropDown* editor, TDisplCol cellCol, const std::string&) override {
     TEditorHost& host = Host();

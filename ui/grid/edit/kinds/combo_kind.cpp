@@ -89,7 +89,7 @@ void TComboKind::Show(const TEditorPlace& place) {
     SendMessageA(combo->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(combo->DropWidth()), 0);
   }
   if (combo->CanFocus()) combo->SetFocus();
-  const char typed = host.TypedChar();
+  const char typed = place.typed;
   if (typed != 0 && combo->HandleAllocated()) {
     PostMessageA(combo->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
   }
@@ -97,7 +97,7 @@ void TComboKind::Show(const TEditorPlace& place) {
     combo->SetDroppedDown(true);
   }
   if (host.Settings().mouseActions->DirectEdit() && host.Settings().mouseActions->DirectComboDrop())
-    host.ReportSelection();
+    host.Relay(TGridRelay::SelectionRetold);
   // The list cannot show the cell's text: the first item it takes instead is a change.
   if (forced && combo->Items()->Count() > 0) {
     combo->HearOpeningValue(

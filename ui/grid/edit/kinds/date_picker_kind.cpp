@@ -98,7 +98,7 @@ void TDatePickerKind::ShowPicker(const TEditorPlace& place, TPickerFace face) {
     if (host.Settings().mouseActions->DirectDateDrop() && picker->HandleAllocated()) {
       SendMessageA(picker->Handle(), WM_KEYDOWN, VK_F4, 0);
     }
-    const char typed = host.TypedChar();
+    const char typed = place.typed;
     if (typed != 0 && picker->HandleAllocated()) {
       PostMessageA(picker->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
     }

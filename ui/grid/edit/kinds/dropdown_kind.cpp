@@ -74,7 +74,7 @@ void TDropDownKind::Show(const TEditorPlace& place) {
   editor->SetVisible(true);
   if (editor->CanFocus()) editor->SetFocus();
   Shown(editor);
-  const char typed = host.TypedChar();
+  const char typed = place.typed;
   if (typed != 0 && editor->HandleAllocated()) {
     PostMessageA(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
   }

@@ -45,7 +45,8 @@ class TEditBtnKind : public TKindEditor {
     editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, editor->Height());
     held.Run([&] { editor->SetText(EditText(place)); });
     editor->SetMaxLength(EditLimit());
-    ShowAtCellHeight(editor, place, Host().TypedChar());
+    editor->EditsAs = place.kind;
+    ShowAtCellHeight(editor, place);
     Host().EditWith(editor);
     held.PassOn();
   }

@@ -66,9 +66,8 @@ class TEditLinkKind : public TKindEditor {
     host.AskEditorProp(host.CurrentCell().Col, host.CurrentCell().Row, TLinkAsked::Taken);
     link->SetEditorValue(text);
     link->SetFocus(true);
-    host.MarkDonePending();
     fw::TWinControl* control = link->GetEditControl();
-    const char typed = host.TypedChar();
+    const char typed = place.typed;
     if (control != nullptr && typed != 0 && control->HandleAllocated()) {
       PostMessageA(control->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
     }

@@ -30,7 +30,9 @@ class TImagePickerKind : public TDropDownKind {
  protected:
   void Made(TVxCustomDropDown* editor) override {
     TEditorHost* host = &Host();
-    static_cast<TVxImagePickerDropDown*>(editor)->OnSelect = [host](fw::TObject*) { host->ImageSelect(); };
+    static_cast<TVxImagePickerDropDown*>(editor)->OnSelect = [host](fw::TObject*) {
+      host->Relay(TGridRelay::ImageChosen);
+    };
   }
   void Fill(TVxCustomDropDown* editor, TDisplCol cellCol, const std::string&) override {
     TEditorHost& host = Host();

@@ -29,10 +29,10 @@ inline void PostTypedCharTo(fw::TWinControl* editor, char typed) {
 // An edit laid over its cell comes forward: shown, enabled, in the cell's colour, focused, grown to the cell's
 // height, with the character that started the edit.
 template <typename Editor>
-void ShowAtCellHeight(Editor* editor, const TEditorPlace& place, char typed) {
+void ShowAtCellHeight(Editor* editor, const TEditorPlace& place) {
   BringCellEditorForward(editor, place.color);
   editor->SetHeight(place.cell.Bottom - place.cell.Top - 1);
-  PostTypedCharTo(editor, typed);
+  PostTypedCharTo(editor, place.typed);
 }
 
 // A face-colour record's button colours, taken by a control that keeps the button colour fields.

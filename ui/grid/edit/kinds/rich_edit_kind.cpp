@@ -26,7 +26,7 @@ class TRichEditKind : public TKindEditor, private TEditorKeySide {
     if (editor_ == nullptr) {
       editor_ = MakeCellEditor<TVxRichEdit>(Host());
       editor_->SetParent(&Host().Owner());
-      editor_->OnSelectionChange = [this](fw::TObject*) { Host().RichEditSelectionChanged(); };
+      editor_->OnSelectionChange = [this](fw::TObject*) { Host().Relay(TGridRelay::RichSelectionMoved); };
       editor_->SizeRequestRelay = [this](TVxRichEdit* sender, const fw::TRect& requested) {
         Resize(sender, requested);
       };
@@ -78,7 +78,7 @@ class TRichEditKind : public TKindEditor, private TEditorKeySide {
       editor->SetColor(place.color);
       if (editor->CanFocus()) editor->SetFocus();
       // The character that opened the editor goes into it, over the cell's text as in the text editor.
-      const char typed = host.TypedChar();
+      const char typed = place.typed;
       if (typed != 0 && editor->HandleAllocated()) {
         editor->SelectAll();
         PostMessageA(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);

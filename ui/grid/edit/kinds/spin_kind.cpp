@@ -51,13 +51,13 @@ void TSpinKind::Show(const TEditorPlace& place) {
   held.Run([&] { Fill(*spin, text); });
   held.Run([&] { host.EditorValueOpened(spin->Text()); });
   if (spin->CanFocus()) spin->SetFocus();
-  const char typed = host.TypedChar();
+  const char typed = place.typed;
   if (typed != 0 && spin->HandleAllocated()) {
     PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
   }
   // A press on a half of an always-shown spin button opens the editor one step up or down, once: an editor
   // the same press opens again starts from the value the first one wrote back.
-  const int press = host.TakeSpinPress();
+  const int press = place.spinPress;
   if (press > 0) {
     spin->IncrementValue(false);
   } else if (press < 0) {

@@ -48,7 +48,7 @@ void TUniKind::ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& pla
   editor->SetText(EditedWideText(place.col, place.row));
   if (editor->CanFocus()) editor->SetFocus();
   if (selectAll && !editor->Text().empty()) editor->SelectAll();
-  PostTypedCharTo(editor, Host().TypedChar());
+  PostTypedCharTo(editor, place.typed);
   Host().EditWith(editor);
 }
 
@@ -127,7 +127,7 @@ void TUniComboKind::Show(const TEditorPlace& place) {
   editor->SetEtched(FlatComboLook(host.Settings().look));
   if (host.Settings().navigation->AutoComboDropSize()) editor->FitDropDownWidth();
   if (editor->CanFocus()) editor->SetFocus();
-  PostTypedCharTo(editor, host.TypedChar());
+  PostTypedCharTo(editor, place.typed);
   if (host.Settings().mouseActions->DirectComboDrop() || host.Settings().controlLook->DropDownAlwaysVisible()) {
     editor->SetDroppedDown(true);
   }

@@ -54,6 +54,7 @@ class TUnitEditBtnKind : public TKindEditor {
     editor->RecreateWnd();
     editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, editor->Height());
     editor->SetMaxLength(EditLimit());
+    editor->EditsAs = place.kind;
     editor->SetUnitID("");
     // A value that ends in none of the units stays whole in the editor (it is not lost on write-back).
     const std::string text = EditText(place);
@@ -62,7 +63,7 @@ class TUnitEditBtnKind : public TKindEditor {
       editor->SetTextWithUnit(text);
     });
     held.Run([&] { host.AskEditorProp(host.RealOf(place.col), place.row, TLinkAsked::Taken); });
-    ShowAtCellHeight(editor, place, Host().TypedChar());
+    ShowAtCellHeight(editor, place);
     Host().EditWith(editor);
     held.PassOn();
   }
