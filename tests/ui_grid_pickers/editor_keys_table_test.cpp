@@ -14,6 +14,7 @@
 #include "tests/ui_grid/edit_control_link.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
 #include "tests/ui_grid/editor_kind_families.h"
+#include "ui/grid/edit/grid_button.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/settings/control_look.h"
@@ -244,6 +245,64 @@ TEST_F(EditorKeysTest, EachKeyDoesInEveryEditorKindWhatTheGridGivesIt) {
       allowAdd_ = true;
     }
   }
+}
+
+// What Enter does in every kind's editor is what the kind's row says, pressed as a user presses it (advancing
+// off): it ends the edit on the cell, types a line break into a multi-line editor, which stays open, or presses
+// the push button (the form hands it the key as a press); LineFeedOnEnter changes none of it. With that setting
+// the free-text kinds of the grid's text editor keep a line break's character that reaches them, and only they.
+TEST_F(EditorKeysTest, EnterDoesInEveryEditorKindWhatTheKindsRowSays) {
+  int presses = 0;
+  grid_->GetButtonEditor()->OnClick = [&presses](fw::TObject*) { ++presses; };
+  grid_->Navigation()->SetAdvanceOnEnter(false);
+  grid_->SetWordWrap(true);
+  const auto shownText = [] {
+    std::wstring shown(static_cast<size_t>(GetWindowTextLengthW(GetFocus())) + 1, L'\0');
+    shown.resize(static_cast<size_t>(GetWindowTextW(GetFocus(), shown.data(), static_cast<int>(shown.size()))));
+    return shown;
+  };
+  const auto open = [this] { return grid_->Editing() || grid_->EditorMode(); };
+  const auto broken = [&] { return open() && shownText().find_first_of(L"\r\n") != std::wstring::npos; };
+  for (const bool lineFeed : {false, true}) {
+    grid_->Navigation()->SetLineFeedOnEnter(lineFeed);
+    for (const TEditorType kind : EveryEditorKind()) {
+      const TEnterKey enter = EditorKind(kind).enter;
+      if (enter == TEnterKey::NoEditor || enter == TEnterKey::Program) continue;
+      SCOPED_TRACE(std::string(EditorKind(kind).storedName) + (lineFeed ? ", LineFeedOnEnter" : ""));
+      const auto openEditor = [&] {
+        grid_->SetCells(2, 3, "two");
+        grid_->MoveToCell(2, 3);
+        grid_->SetFocus();
+        Settle();
+        EditAt(kind, 2, 3);
+        Settle();
+      };
+      openEditor();
+      ASSERT_TRUE(open());
+      presses = 0;
+      Press(kKeys[0]);
+      EXPECT_EQ(grid_->Col(), 2);
+      EXPECT_EQ(grid_->Row(), 3);
+      const bool ends = enter == TEnterKey::Ends || enter == TEnterKey::EndsOrBreak;
+      EXPECT_EQ(open(), !ends) << (ends ? "the edit stayed open" : "the edit ended");
+      EXPECT_EQ(broken(), enter == TEnterKey::LineBreak) << "the line break typed";
+      EXPECT_EQ(presses, enter == TEnterKey::Clicks ? 1 : 0) << "the button's presses";
+      grid_->HideCellEditor();
+      grid_->HideEditor();
+      Settle();
+      if (lineFeed && EditorKind(kind).textEditor) {
+        openEditor();
+        PostMessageA(GetFocus(), WM_CHAR, '\r', 1);
+        Settle();
+        EXPECT_EQ(broken(), enter == TEnterKey::EndsOrBreak) << "a line break's character kept";
+        grid_->HideCellEditor();
+        grid_->HideEditor();
+        Settle();
+      }
+    }
+  }
+  grid_->Navigation()->SetLineFeedOnEnter(false);
+  grid_->GetButtonEditor()->OnClick = nullptr;
 }
 
 // A key that ends an edit with a value the user changed has that value checked once, whichever control edits

@@ -15,7 +15,7 @@ namespace ui {
 
 // What a key pressed in an open editor is to the edit cycle, as the control says (TEditorKeySide::KeyUse).
 enum class TEditorKeyUse : std::uint8_t {
-  Own,    // the control's: it uses it (a memo's Enter, an open list's keys, a spin's Up and Down) or passes it on
+  Own,    // the control's: it uses it (an open list's keys, a spin's Up and Down, a memo's arrows) or passes it on
   Leave,  // the value is taken and the edit ends; an arrow or Tab goes on as the grid's key, Enter as Enter
   Stay,   // the value is taken and the edit ends on the cell, the key going no further
 };
@@ -49,7 +49,8 @@ enum class TShownAgain : std::uint8_t {
 class TEditorKeySide {
  public:
   // What `key` is to the control in its state now; the edit cycle asks only of the keys that may end an edit
-  // (Enter, Tab, Escape, the arrows, the page keys, Home and End).
+  // (Enter, Tab, Escape, the arrows, the page keys, Home and End), and never of an Enter the kind's row makes the
+  // control's own (a line break, a press: TEditorKindRow::enter).
   virtual TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) = 0;
   // Its value as the cell takes it.
   virtual TEditorValue HandBack() = 0;
