@@ -155,6 +155,22 @@ class EditorKeysTest : public CellEditorTest {
     SetKeyboardState(state);
   }
 
+  // The kind's editor opened on cell (2, 3), which holds the text; true when it is open.
+  bool OpenOnTheCell(TEditorType kind, const std::string& text) {
+    grid_->SetCells(2, 3, text);
+    grid_->MoveToCell(2, 3);
+    grid_->SetFocus();
+    Settle();
+    EditAt(kind, 2, 3);
+    Settle();
+    return grid_->Editing() || grid_->EditorMode();
+  }
+  void CloseTheEditor() {
+    grid_->HideCellEditor();
+    grid_->HideEditor();
+    Settle();
+  }
+
   // Opens the kind's editor on the cell, presses the key and tells what it did.
   std::string Outcome(TEditorType kind, int col, int row, const PressedKey& key) {
     grid_->SetRowCount(6);
@@ -269,16 +285,7 @@ TEST_F(EditorKeysTest, EnterDoesInEveryEditorKindWhatTheKindsRowSays) {
       const TEnterKey enter = EditorKind(kind).enter;
       if (enter == TEnterKey::NoEditor || enter == TEnterKey::Program) continue;
       SCOPED_TRACE(std::string(EditorKind(kind).storedName) + (lineFeed ? ", LineFeedOnEnter" : ""));
-      const auto openEditor = [&] {
-        grid_->SetCells(2, 3, "two");
-        grid_->MoveToCell(2, 3);
-        grid_->SetFocus();
-        Settle();
-        EditAt(kind, 2, 3);
-        Settle();
-      };
-      openEditor();
-      ASSERT_TRUE(open());
+      ASSERT_TRUE(OpenOnTheCell(kind, "two"));
       presses = 0;
       Press(kKeys[0]);
       EXPECT_EQ(grid_->Col(), 2);
@@ -287,17 +294,13 @@ TEST_F(EditorKeysTest, EnterDoesInEveryEditorKindWhatTheKindsRowSays) {
       EXPECT_EQ(open(), !ends) << (ends ? "the edit stayed open" : "the edit ended");
       EXPECT_EQ(broken(), enter == TEnterKey::LineBreak) << "the line break typed";
       EXPECT_EQ(presses, enter == TEnterKey::Clicks ? 1 : 0) << "the button's presses";
-      grid_->HideCellEditor();
-      grid_->HideEditor();
-      Settle();
+      CloseTheEditor();
       if (lineFeed && EditorKind(kind).textEditor) {
-        openEditor();
+        ASSERT_TRUE(OpenOnTheCell(kind, "two"));
         PostMessageA(GetFocus(), WM_CHAR, '\r', 1);
         Settle();
         EXPECT_EQ(broken(), enter == TEnterKey::EndsOrBreak) << "a line break's character kept";
-        grid_->HideCellEditor();
-        grid_->HideEditor();
-        Settle();
+        CloseTheEditor();
       }
     }
   }
@@ -321,22 +324,38 @@ TEST_F(EditorKeysTest, EnterAndTabHaveAChangedValueCheckedOnceInEveryTypedEditor
   for (const TEditorType kind : {edNormal, edEditBtn, edUnitEditBtn, edComboEdit, edSpinEdit, edUniEdit,
                                  edUniEditBtn, edMemoDropDown, edCalculatorDropDown}) {
     for (const PressedKey& key : {kKeys[0], kKeys[1], kKeys[2]}) {
-      grid_->SetCells(2, 3, "2");
-      grid_->MoveToCell(2, 3);
-      grid_->SetFocus();
-      Settle();
-      EditAt(kind, 2, 3);
-      Settle();
-      ASSERT_TRUE(grid_->Editing() || grid_->EditorMode()) << EditorKind(kind).storedName;
+      ASSERT_TRUE(OpenOnTheCell(kind, "2")) << EditorKind(kind).storedName;
       PostMessageA(GetFocus(), WM_CHAR, '7', 1);
       Settle();
       checks = 0;
       Press(key);
       EXPECT_EQ(checks, 1) << EditorKind(kind).storedName << ", " << key.name;
-      grid_->HideCellEditor();
-      grid_->HideEditor();
-      Settle();
+      CloseTheEditor();
     }
+  }
+  grid_->OnCellValidate = nullptr;
+  grid_->OnCellValidateWide = nullptr;
+}
+
+// Without goTabs a check handler still makes the grid want Tab (the value is checked as the key takes it): every
+// editor kind claims it from the form alike, so the key reaches the editor.
+TEST_F(EditorKeysTest, TabReachesEveryEditorWhereACheckMakesTheGridWantIt) {
+  grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goTabs});
+  grid_->OnCellValidate = [](fw::TObject*, int, int, std::string&, bool&) {};
+  grid_->OnCellValidateWide = [](fw::TObject*, int, int, std::wstring&, bool&) {};
+  grid_->Navigation()->SetAdvanceOnEnter(false);
+  for (const TEditorType kind : EveryEditorKind()) {
+    if (FamilyOf(kind) == KindFamily::NoEditor || FamilyOf(kind) == KindFamily::EditLink) continue;
+    SCOPED_TRACE(EditorKind(kind).storedName);
+    ASSERT_TRUE(OpenOnTheCell(kind, "2"));
+    bool reached = false;
+    {
+      const KeyReachProbe probe(GetFocus(), VK_TAB);
+      Press(kKeys[1]);
+      reached = probe.Reached();
+    }
+    EXPECT_TRUE(reached) << "the form took Tab";
+    CloseTheEditor();
   }
   grid_->OnCellValidate = nullptr;
   grid_->OnCellValidateWide = nullptr;

@@ -43,6 +43,13 @@ enum class TShownAgain : std::uint8_t {
   Cancelled,     // Escape: the control shows the value before the edit (the cell's text)
 };
 
+// Whether a cell editor's control claims `key` from its form (its answer to fw::CM_WANTSPECIALKEY), so that the key
+// reaches its KeyDown and the edit cycle: Enter and Escape, and Tab where the grid moves between cells by it
+// (`tabWanted`: TEditorHost::EditorWantsTab). The push button and the check box claim their own sets.
+inline bool ClaimsEditorKey(WPARAM key, bool tabWanted) {
+  return key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && tabWanted);
+}
+
 // A control's side of the ways out of its edit. Which keys end an edit, take its value, cancel it or move on
 // is the edit cycle's to decide for every kind (TEditorHost::EditorKey); the control only says which keys it
 // uses itself, hands back its value and shows what the cycle gives it back.
