@@ -14,6 +14,7 @@
 #include "tests/ui_grid/edit_control_link.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
 #include "tests/ui_grid/editor_kind_families.h"
+#include "ui/grid/edit/grid_button.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/settings/control_look.h"
@@ -154,6 +155,22 @@ class EditorKeysTest : public CellEditorTest {
     SetKeyboardState(state);
   }
 
+  // The kind's editor opened on cell (2, 3), which holds the text; true when it is open.
+  bool OpenOnTheCell(TEditorType kind, const std::string& text) {
+    grid_->SetCells(2, 3, text);
+    grid_->MoveToCell(2, 3);
+    grid_->SetFocus();
+    Settle();
+    EditAt(kind, 2, 3);
+    Settle();
+    return grid_->Editing() || grid_->EditorMode();
+  }
+  void CloseTheEditor() {
+    grid_->HideCellEditor();
+    grid_->HideEditor();
+    Settle();
+  }
+
   // Opens the kind's editor on the cell, presses the key and tells what it did.
   std::string Outcome(TEditorType kind, int col, int row, const PressedKey& key) {
     grid_->SetRowCount(6);
@@ -246,6 +263,51 @@ TEST_F(EditorKeysTest, EachKeyDoesInEveryEditorKindWhatTheGridGivesIt) {
   }
 }
 
+// What Enter does in every kind's editor is what the kind's row says, pressed as a user presses it (advancing
+// off): it ends the edit on the cell, types a line break into a multi-line editor, which stays open, or presses
+// the push button (the form hands it the key as a press); LineFeedOnEnter changes none of it. With that setting
+// the free-text kinds of the grid's text editor keep a line break's character that reaches them, and only they.
+TEST_F(EditorKeysTest, EnterDoesInEveryEditorKindWhatTheKindsRowSays) {
+  int presses = 0;
+  grid_->GetButtonEditor()->OnClick = [&presses](fw::TObject*) { ++presses; };
+  grid_->Navigation()->SetAdvanceOnEnter(false);
+  grid_->SetWordWrap(true);
+  const auto shownText = [] {
+    std::wstring shown(static_cast<size_t>(GetWindowTextLengthW(GetFocus())) + 1, L'\0');
+    shown.resize(static_cast<size_t>(GetWindowTextW(GetFocus(), shown.data(), static_cast<int>(shown.size()))));
+    return shown;
+  };
+  const auto open = [this] { return grid_->Editing() || grid_->EditorMode(); };
+  const auto broken = [&] { return open() && shownText().find_first_of(L"\r\n") != std::wstring::npos; };
+  for (const bool lineFeed : {false, true}) {
+    grid_->Navigation()->SetLineFeedOnEnter(lineFeed);
+    for (const TEditorType kind : EveryEditorKind()) {
+      const TEnterKey enter = EditorKind(kind).enter;
+      if (enter == TEnterKey::NoEditor || enter == TEnterKey::Program) continue;
+      SCOPED_TRACE(std::string(EditorKind(kind).storedName) + (lineFeed ? ", LineFeedOnEnter" : ""));
+      ASSERT_TRUE(OpenOnTheCell(kind, "two"));
+      presses = 0;
+      Press(kKeys[0]);
+      EXPECT_EQ(grid_->Col(), 2);
+      EXPECT_EQ(grid_->Row(), 3);
+      const bool ends = enter == TEnterKey::Ends || enter == TEnterKey::EndsOrBreak;
+      EXPECT_EQ(open(), !ends) << (ends ? "the edit stayed open" : "the edit ended");
+      EXPECT_EQ(broken(), enter == TEnterKey::LineBreak) << "the line break typed";
+      EXPECT_EQ(presses, enter == TEnterKey::Clicks ? 1 : 0) << "the button's presses";
+      CloseTheEditor();
+      if (lineFeed && EditorKind(kind).textEditor) {
+        ASSERT_TRUE(OpenOnTheCell(kind, "two"));
+        PostMessageA(GetFocus(), WM_CHAR, '\r', 1);
+        Settle();
+        EXPECT_EQ(broken(), enter == TEnterKey::EndsOrBreak) << "a line break's character kept";
+        CloseTheEditor();
+      }
+    }
+  }
+  grid_->Navigation()->SetLineFeedOnEnter(false);
+  grid_->GetButtonEditor()->OnClick = nullptr;
+}
+
 // A key that ends an edit with a value the user changed has that value checked once, whichever control edits
 // it: the edit cycle takes the value for every kind in one place (no control checks it again on its own way out,
 // as the edit with a button once did on Tab).
@@ -262,22 +324,38 @@ TEST_F(EditorKeysTest, EnterAndTabHaveAChangedValueCheckedOnceInEveryTypedEditor
   for (const TEditorType kind : {edNormal, edEditBtn, edUnitEditBtn, edComboEdit, edSpinEdit, edUniEdit,
                                  edUniEditBtn, edMemoDropDown, edCalculatorDropDown}) {
     for (const PressedKey& key : {kKeys[0], kKeys[1], kKeys[2]}) {
-      grid_->SetCells(2, 3, "2");
-      grid_->MoveToCell(2, 3);
-      grid_->SetFocus();
-      Settle();
-      EditAt(kind, 2, 3);
-      Settle();
-      ASSERT_TRUE(grid_->Editing() || grid_->EditorMode()) << EditorKind(kind).storedName;
+      ASSERT_TRUE(OpenOnTheCell(kind, "2")) << EditorKind(kind).storedName;
       PostMessageA(GetFocus(), WM_CHAR, '7', 1);
       Settle();
       checks = 0;
       Press(key);
       EXPECT_EQ(checks, 1) << EditorKind(kind).storedName << ", " << key.name;
-      grid_->HideCellEditor();
-      grid_->HideEditor();
-      Settle();
+      CloseTheEditor();
     }
+  }
+  grid_->OnCellValidate = nullptr;
+  grid_->OnCellValidateWide = nullptr;
+}
+
+// Without goTabs a check handler still makes the grid want Tab (the value is checked as the key takes it): every
+// editor kind claims it from the form alike, so the key reaches the editor.
+TEST_F(EditorKeysTest, TabReachesEveryEditorWhereACheckMakesTheGridWantIt) {
+  grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goTabs});
+  grid_->OnCellValidate = [](fw::TObject*, int, int, std::string&, bool&) {};
+  grid_->OnCellValidateWide = [](fw::TObject*, int, int, std::wstring&, bool&) {};
+  grid_->Navigation()->SetAdvanceOnEnter(false);
+  for (const TEditorType kind : EveryEditorKind()) {
+    if (FamilyOf(kind) == KindFamily::NoEditor || FamilyOf(kind) == KindFamily::EditLink) continue;
+    SCOPED_TRACE(EditorKind(kind).storedName);
+    ASSERT_TRUE(OpenOnTheCell(kind, "2"));
+    bool reached = false;
+    {
+      const KeyReachProbe probe(GetFocus(), VK_TAB);
+      Press(kKeys[1]);
+      reached = probe.Reached();
+    }
+    EXPECT_TRUE(reached) << "the form took Tab";
+    CloseTheEditor();
   }
   grid_->OnCellValidate = nullptr;
   grid_->OnCellValidateWide = nullptr;

@@ -40,7 +40,7 @@ std::string LevelName(int undone, int kept) {
 std::vector<int> EditedKinds() {
   std::vector<int> kinds;
   for (int kind = 0; kind < EditorKindCount(); ++kind) {
-    if (ScenarioKindAt(kind) != edNone) kinds.push_back(kind);
+    if (ShowsEditor(ScenarioKindAt(kind))) kinds.push_back(kind);
   }
   return kinds;
 }

@@ -5,6 +5,7 @@
 
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/formatsettings.h"
+#include "tests/ui_grid/editor_kind_families.h"
 #include "ui/foundation/text_utils.h"
 
 namespace ui::scenarios {
@@ -75,12 +76,14 @@ std::string NarrowForMessage(const std::wstring& text) {
 }
 
 EditIntent::Model EditIntent::ModelOf(TEditorType kind) {
-  if (kind == edDateEdit || kind == edDateEditUpDown) return Model::Date;
-  if (kind == edTimeEdit) return Model::Time;
+  // The date pickers' fields: a date's, or a time's (which the cell takes as the picker makes it).
+  if (testing::FamilyOf(kind) == testing::KindFamily::DatePicker) {
+    return EditorKind(kind).typed == TTypedEntry::Date ? Model::Date : Model::Time;
+  }
   return IntentTextKindOf(kind) != nullptr ? Model::Text : Model::None;
 }
 
-bool EditIntent::WideKind(TEditorType kind) { return kind == edUniEdit || kind == edUniEditBtn; }
+bool EditIntent::WideKind(TEditorType kind) { return testing::FamilyOf(kind) == testing::KindFamily::UnicodeEdit; }
 
 EditIntent EditIntent::OfText(TEditorType kind, std::wstring shown, std::size_t selStart, std::size_t selEnd) {
   EditIntent intent;

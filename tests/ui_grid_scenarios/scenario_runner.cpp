@@ -1913,7 +1913,7 @@ class Run {
     // a merged area covers is that area's base cell: the edited area's own cells are no other cell.
     const auto editable = [this](int real) {
       return real >= 0 && real < static_cast<int>(columnEditors_.size()) &&
-             ScenarioKindAt(columnEditors_[static_cast<size_t>(real)]) != edNone;
+             ShowsEditor(ScenarioKindAt(columnEditors_[static_cast<size_t>(real)]));
     };
     for (int c = grid_->FixedCols(); c <= lastCol && !start.otherCell; ++c) {
       const int real = model_.RealCol(c);

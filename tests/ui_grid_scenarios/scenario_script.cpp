@@ -181,7 +181,7 @@ void AddEditCycles(Draw& draw, Scenario& scenario) {
       if (draw.Chance(60)) {
         // A date or time picker's keys are mostly the fields' moves and steps.
         const TEditorType edited = ScenarioKindAt(kind - 1);
-        const bool picker = edited == edDateEdit || edited == edDateEditUpDown || edited == edTimeEdit;
+        const bool picker = testing::FamilyOf(edited) == testing::KindFamily::DatePicker;
         const int tokens = picker ? 4 : static_cast<int>(std::size(kEditKeyTokens)) - 1;
         std::string keys;
         for (int k = draw.Between(1, 4); k > 0; --k)

@@ -136,13 +136,15 @@ inline constexpr int EditorKindOf(TEditorType kind) {
   return 0;
 }
 inline constexpr int kComboEditorKind = EditorKindOf(edComboEdit);
-// Whether Enter in the kind's editor ends the edit (and advances with AdvanceOnEnter): not in the multi-line
-// editors, where it makes a new line, nor on a push button, which it clicks.
-inline constexpr bool EnterLeavesEditor(TEditorType kind) {
-  return kind != edRichEdit && kind != edUniMemo && kind != edButton && kind != edNone;
+// What Enter does in the kind's editor, as its row says (the scenarios leave LineFeedOnEnter off): it ends the
+// edit (and advances with AdvanceOnEnter), or types a line break into the text.
+inline bool EnterLeavesEditor(TEditorType kind) {
+  const TEnterKey enter = EditorKind(kind).enter;
+  return enter == TEnterKey::Ends || enter == TEnterKey::EndsOrBreak;
 }
-// Whether Enter in the kind's editor types a line break into its text: the multi-line editors.
-inline constexpr bool EnterTypesLineBreak(TEditorType kind) { return kind == edRichEdit || kind == edUniMemo; }
+inline bool EnterTypesLineBreak(TEditorType kind) { return EditorKind(kind).enter == TEnterKey::LineBreak; }
+// The kind shows an editor of its own.
+inline bool ShowsEditor(TEditorType kind) { return EditorKind(kind).enter != TEnterKey::NoEditor; }
 
 // The program settings an Option action switches on or off (scenario_reach.cpp sets them). FooterCustomCalc:
 // the last row's last shown column, in a grid whose footer calculates, takes its figure from OnFooterCalc (the

@@ -15,7 +15,7 @@ namespace ui {
 
 // What a key pressed in an open editor is to the edit cycle, as the control says (TEditorKeySide::KeyUse).
 enum class TEditorKeyUse : std::uint8_t {
-  Own,    // the control's: it uses it (a memo's Enter, an open list's keys, a spin's Up and Down) or passes it on
+  Own,    // the control's: it uses it (an open list's keys, a spin's Up and Down, a memo's arrows) or passes it on
   Leave,  // the value is taken and the edit ends; an arrow or Tab goes on as the grid's key, Enter as Enter
   Stay,   // the value is taken and the edit ends on the cell, the key going no further
 };
@@ -43,13 +43,21 @@ enum class TShownAgain : std::uint8_t {
   Cancelled,     // Escape: the control shows the value before the edit (the cell's text)
 };
 
+// Whether a cell editor's control claims `key` from its form (its answer to fw::CM_WANTSPECIALKEY), so that the key
+// reaches its KeyDown and the edit cycle: Enter and Escape, and Tab where the grid moves between cells by it
+// (`tabWanted`: TEditorHost::EditorWantsTab). The push button and the check box claim their own sets.
+inline bool ClaimsEditorKey(WPARAM key, bool tabWanted) {
+  return key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && tabWanted);
+}
+
 // A control's side of the ways out of its edit. Which keys end an edit, take its value, cancel it or move on
 // is the edit cycle's to decide for every kind (TEditorHost::EditorKey); the control only says which keys it
 // uses itself, hands back its value and shows what the cycle gives it back.
 class TEditorKeySide {
  public:
   // What `key` is to the control in its state now; the edit cycle asks only of the keys that may end an edit
-  // (Enter, Tab, Escape, the arrows, the page keys, Home and End).
+  // (Enter, Tab, Escape, the arrows, the page keys, Home and End), and never of an Enter the kind's row makes the
+  // control's own (a line break, a press: TEditorKindRow::enter).
   virtual TEditorKeyUse KeyUse(WORD key, fw::TShiftState shift) = 0;
   // Its value as the cell takes it.
   virtual TEditorValue HandBack() = 0;

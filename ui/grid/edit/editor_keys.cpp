@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/settings/navigation.h"
 #include "ui/grid/string_grid.h"
@@ -23,10 +24,17 @@ bool MayEndEdit(WORD key) {
   }
 }
 
+bool EnterIsTheControls(TEditorType kind) {
+  const TEnterKey enter = EditorKind(kind).enter;
+  return enter == TEnterKey::LineBreak || enter == TEnterKey::Clicks;
+}
+
 }  // namespace
 
 bool TGridEditing::EditorKey(WORD& key, fw::TShiftState shift, TEditorKeySide& side) {
   if (!MayEndEdit(key)) return false;
+  // Where the kind's row makes Enter a line break or a press, it is the control's and ends nothing.
+  if (key == VK_RETURN && EnterIsTheControls(CurrentEditor())) return false;
   const TEditorKeyUse use = side.KeyUse(key, shift);
   if (use == TEditorKeyUse::Own) return false;
   const WORD pressed = key;

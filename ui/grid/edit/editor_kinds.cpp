@@ -48,78 +48,80 @@ using T = TChangesTold;
 using E = TTypedEntry;
 constexpr bool kText = true;
 constexpr bool kControl = false;
-constexpr bool kLine = true;
-constexpr bool kNoLine = false;
+using N = TEnterKey;
 constexpr bool kMasked = true;
 
-// kind, stored name, text editor, typing, Enter adds a line, look, the changes it tells, what a cell takes from
+// kind, stored name, text editor, typing, what Enter does, look, the changes it tells, what a cell takes from
 // typing into it, its editor's maker (and masked, for the password)
 constexpr std::array<TEditorKindRow, kEditorKindCount> kRows{{
-    {edNormal, "edNormal", kText, R::Free, kLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
-    {edSpinEdit, "edSpinEdit", kControl, R::Free, kNoLine, L::SpinButtons, T::Value, E::Chosen, &MakeIntSpinKind},
-    {edComboEdit, "edComboEdit", kControl, R::Free, kNoLine, L::ComboButton, T::Value, E::Chosen, &MakeComboEditKind},
-    {edComboList, "edComboList", kControl, R::Free, kNoLine, L::ComboButton, T::Value, E::Chosen, &MakeComboListKind},
-    {edEditBtn, "edEditBtn", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen, &MakeEditBtnKind},
-    {edCheckBox, "edCheckBox", kControl, R::Free, kNoLine, L::Plain, T::None, E::Chosen, &MakeCheckBoxKind},
-    {edDateEdit, "edDateEdit", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Date, &MakeDateEditKind},
-    {edDateEditUpDown, "edDateEditUpDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Date,
+    {edNormal, "edNormal", kText, R::Free, N::EndsOrBreak, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
+    {edSpinEdit, "edSpinEdit", kControl, R::Free, N::Ends, L::SpinButtons, T::Value, E::Chosen, &MakeIntSpinKind},
+    {edComboEdit, "edComboEdit", kControl, R::Free, N::Ends, L::ComboButton, T::Value, E::Chosen, &MakeComboEditKind},
+    {edComboList, "edComboList", kControl, R::Free, N::Ends, L::ComboButton, T::Value, E::Chosen, &MakeComboListKind},
+    {edEditBtn, "edEditBtn", kControl, R::Free, N::Ends, L::Plain, T::Value, E::Chosen, &MakeEditBtnKind},
+    {edCheckBox, "edCheckBox", kControl, R::Free, N::Ends, L::Plain, T::None, E::Chosen, &MakeCheckBoxKind},
+    {edDateEdit, "edDateEdit", kControl, R::Free, N::Ends, L::Plain, T::Value, E::Date, &MakeDateEditKind},
+    {edDateEditUpDown, "edDateEditUpDown", kControl, R::Free, N::Ends, L::Plain, T::Value, E::Date,
      &MakeUpDownDateKind},
-    {edTimeEdit, "edTimeEdit", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen, &MakeTimeEditKind},
-    {edButton, "edButton", kControl, R::Free, kNoLine, L::Plain, T::None, E::Chosen, &MakePushButtonKind},
-    {edDataCheckBox, "edDataCheckBox", kControl, R::Free, kNoLine, L::Plain, T::None, E::Nothing, &MakeNoControlKind},
-    {edNumeric, "edNumeric", kText, R::Numeric, kNoLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
-    {edPositiveNumeric, "edPositiveNumeric", kText, R::PositiveNumeric, kNoLine, L::Plain, T::Value, E::AsTyped,
+    {edTimeEdit, "edTimeEdit", kControl, R::Free, N::Ends, L::Plain, T::Value, E::Chosen, &MakeTimeEditKind},
+    {edButton, "edButton", kControl, R::Free, N::Clicks, L::Plain, T::None, E::Chosen, &MakePushButtonKind},
+    {edDataCheckBox, "edDataCheckBox", kControl, R::Free, N::NoEditor, L::Plain, T::None, E::Nothing,
      &MakeNoControlKind},
-    {edFloat, "edFloat", kText, R::Float, kNoLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
-    {edCapital, "edCapital", kText, R::Capital, kLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
-    {edMixedCase, "edMixedCase", kText, R::MixedCase, kLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
-    {edPassword, "edPassword", kText, R::Free, kNoLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind, kMasked},
-    {edUnitEditBtn, "edUnitEditBtn", kControl, R::Free, kNoLine, L::Plain, T::None, E::Chosen, &MakeUnitEditBtnKind},
-    {edLowerCase, "edLowerCase", kText, R::Lower, kLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
-    {edUpperCase, "edUpperCase", kText, R::Upper, kLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
-    {edFloatSpinEdit, "edFloatSpinEdit", kControl, R::Free, kNoLine, L::SpinButtons, T::Value, E::Chosen,
+    {edNumeric, "edNumeric", kText, R::Numeric, N::Ends, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
+    {edPositiveNumeric, "edPositiveNumeric", kText, R::PositiveNumeric, N::Ends, L::Plain, T::Value, E::AsTyped,
+     &MakeNoControlKind},
+    {edFloat, "edFloat", kText, R::Float, N::Ends, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
+    {edCapital, "edCapital", kText, R::Capital, N::EndsOrBreak, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
+    {edMixedCase, "edMixedCase", kText, R::MixedCase, N::EndsOrBreak, L::Plain, T::Value, E::AsTyped,
+     &MakeNoControlKind},
+    {edPassword, "edPassword", kText, R::Free, N::Ends, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind, kMasked},
+    {edUnitEditBtn, "edUnitEditBtn", kControl, R::Free, N::Ends, L::Plain, T::None, E::Chosen, &MakeUnitEditBtnKind},
+    {edLowerCase, "edLowerCase", kText, R::Lower, N::EndsOrBreak, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
+    {edUpperCase, "edUpperCase", kText, R::Upper, N::EndsOrBreak, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
+    {edFloatSpinEdit, "edFloatSpinEdit", kControl, R::Free, N::Ends, L::SpinButtons, T::Value, E::Chosen,
      &MakeFloatSpinKind},
-    {edTimeSpinEdit, "edTimeSpinEdit", kControl, R::Free, kNoLine, L::SpinButtons, T::Value, E::Chosen,
+    {edTimeSpinEdit, "edTimeSpinEdit", kControl, R::Free, N::Ends, L::SpinButtons, T::Value, E::Chosen,
      &MakeTimeSpinKind},
-    {edDateSpinEdit, "edDateSpinEdit", kControl, R::Free, kNoLine, L::SpinButtons, T::Value, E::Chosen,
+    {edDateSpinEdit, "edDateSpinEdit", kControl, R::Free, N::Ends, L::SpinButtons, T::Value, E::Chosen,
      &MakeDateSpinKind},
-    {edNumericEditBtn, "edNumericEditBtn", kControl, R::Numeric, kNoLine, L::Plain, T::Value, E::Chosen,
+    {edNumericEditBtn, "edNumericEditBtn", kControl, R::Numeric, N::Ends, L::Plain, T::Value, E::Chosen,
      &MakeEditBtnKind},
-    {edFloatEditBtn, "edFloatEditBtn", kControl, R::Float, kNoLine, L::Plain, T::Value, E::Chosen, &MakeEditBtnKind},
-    {edCustom, "edCustom", kControl, R::Free, kNoLine, L::Plain, T::None, E::Chosen, &MakeEditLinkKind},
-    {edRichEdit, "edRichEdit", kControl, R::Free, kNoLine, L::Plain, T::None, E::Chosen, &MakeRichEditKind},
-    {edNone, "edNone", kControl, R::Free, kNoLine, L::Plain, T::None, E::Nothing, &MakeNoControlKind},
-    {edUniEdit, "edUniEdit", kControl, R::Free, kNoLine, L::Plain, T::None, E::Wide, &MakeUniEditKind},
-    {edUniComboEdit, "edUniComboEdit", kControl, R::Free, kNoLine, L::ComboButton, T::WheelSteps, E::Wide,
+    {edFloatEditBtn, "edFloatEditBtn", kControl, R::Float, N::Ends, L::Plain, T::Value, E::Chosen, &MakeEditBtnKind},
+    {edCustom, "edCustom", kControl, R::Free, N::Program, L::Plain, T::None, E::Chosen, &MakeEditLinkKind},
+    {edRichEdit, "edRichEdit", kControl, R::Free, N::LineBreak, L::Plain, T::None, E::Chosen, &MakeRichEditKind},
+    {edNone, "edNone", kControl, R::Free, N::NoEditor, L::Plain, T::None, E::Nothing, &MakeNoControlKind},
+    {edUniEdit, "edUniEdit", kControl, R::Free, N::Ends, L::Plain, T::None, E::Wide, &MakeUniEditKind},
+    {edUniComboEdit, "edUniComboEdit", kControl, R::Free, N::Ends, L::ComboButton, T::WheelSteps, E::Wide,
      &MakeUniComboEditKind},
-    {edUniComboList, "edUniComboList", kControl, R::Free, kNoLine, L::ComboButton, T::WheelSteps, E::Wide,
+    {edUniComboList, "edUniComboList", kControl, R::Free, N::Ends, L::ComboButton, T::WheelSteps, E::Wide,
      &MakeUniComboListKind},
-    {edUniEditBtn, "edUniEditBtn", kControl, R::Free, kNoLine, L::Plain, T::None, E::Wide, &MakeUniEditBtnKind},
-    {edUniMemo, "edUniMemo", kControl, R::Free, kNoLine, L::Plain, T::None, E::Wide, &MakeUniMemoKind},
-    {edDateTimeEdit, "edDateTimeEdit", kControl, R::Free, kNoLine, L::Plain, T::None, E::Chosen, &MakeDateTimeKind},
-    {edValidChars, "edValidChars", kText, R::ValidChars, kLine, L::Plain, T::Value, E::AsTyped, &MakeNoControlKind},
-    {edTrackbarDropDown, "edTrackbarDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen,
-     &MakeTrackbarKind},
-    {edMemoDropDown, "edMemoDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen,
-     &MakeMemoDropDownKind},
-    {edCalculatorDropDown, "edCalculatorDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen,
-     &MakeCalculatorKind},
-    {edTimePickerDropDown, "edTimePickerDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Time,
-     &MakeTimePickerDropDownKind},
-    {edDetailDropDown, "edDetailDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen, &MakeDetailKind},
-    {edGridDropDown, "edGridDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen,
-     &MakeGridDropDownKind},
-    {edColorPickerDropDown, "edColorPickerDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen,
-     &MakeColorPickerKind},
-    {edImagePickerDropDown, "edImagePickerDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen,
-     &MakeImagePickerKind},
-    {edVxGridDropDown, "edVxGridDropDown", kControl, R::Free, kNoLine, L::Plain, T::Value, E::Chosen,
-     &MakeVxGridDropDownKind},
-    {edPositiveFloat, "edPositiveFloat", kText, R::PositiveFloat, kNoLine, L::Plain, T::Value, E::AsTyped,
+    {edUniEditBtn, "edUniEditBtn", kControl, R::Free, N::Ends, L::Plain, T::None, E::Wide, &MakeUniEditBtnKind},
+    {edUniMemo, "edUniMemo", kControl, R::Free, N::LineBreak, L::Plain, T::None, E::Wide, &MakeUniMemoKind},
+    {edDateTimeEdit, "edDateTimeEdit", kControl, R::Free, N::Ends, L::Plain, T::None, E::Chosen, &MakeDateTimeKind},
+    {edValidChars, "edValidChars", kText, R::ValidChars, N::EndsOrBreak, L::Plain, T::Value, E::AsTyped,
      &MakeNoControlKind},
-    {edNumericUnitEditBtn, "edNumericUnitEditBtn", kControl, R::Numeric, kNoLine, L::Plain, T::None, E::Chosen,
+    {edTrackbarDropDown, "edTrackbarDropDown", kControl, R::Free, N::Ends, L::Plain, T::Value, E::Chosen,
+     &MakeTrackbarKind},
+    {edMemoDropDown, "edMemoDropDown", kControl, R::Free, N::Ends, L::Plain, T::Value, E::Chosen,
+     &MakeMemoDropDownKind},
+    {edCalculatorDropDown, "edCalculatorDropDown", kControl, R::Free, N::Ends, L::Plain, T::Value, E::Chosen,
+     &MakeCalculatorKind},
+    {edTimePickerDropDown, "edTimePickerDropDown", kControl, R::Free, N::Ends, L::Plain, T::Value, E::Time,
+     &MakeTimePickerDropDownKind},
+    {edDetailDropDown, "edDetailDropDown", kControl, R::Free, N::Ends, L::Plain, T::Value, E::Chosen, &MakeDetailKind},
+    {edGridDropDown, "edGridDropDown", kControl, R::Free, N::Ends, L::Plain, T::Value, E::Chosen,
+     &MakeGridDropDownKind},
+    {edColorPickerDropDown, "edColorPickerDropDown", kControl, R::Free, N::Ends, L::Plain, T::Value, E::Chosen,
+     &MakeColorPickerKind},
+    {edImagePickerDropDown, "edImagePickerDropDown", kControl, R::Free, N::Ends, L::Plain, T::Value, E::Chosen,
+     &MakeImagePickerKind},
+    {edVxGridDropDown, "edVxGridDropDown", kControl, R::Free, N::Ends, L::Plain, T::Value, E::Chosen,
+     &MakeVxGridDropDownKind},
+    {edPositiveFloat, "edPositiveFloat", kText, R::PositiveFloat, N::Ends, L::Plain, T::Value, E::AsTyped,
+     &MakeNoControlKind},
+    {edNumericUnitEditBtn, "edNumericUnitEditBtn", kControl, R::Numeric, N::Ends, L::Plain, T::None, E::Chosen,
      &MakeUnitEditBtnKind},
-    {edFloatUnitEditBtn, "edFloatUnitEditBtn", kControl, R::Float, kNoLine, L::Plain, T::None, E::Chosen,
+    {edFloatUnitEditBtn, "edFloatUnitEditBtn", kControl, R::Float, N::Ends, L::Plain, T::None, E::Chosen,
      &MakeUnitEditBtnKind},
 }};
 
@@ -133,13 +135,18 @@ constexpr bool RowsComplete() {
     if (row.masked && !row.textEditor) return false;
     // The text editor tells its text's changes and takes what its typing rule lets in.
     if (row.textEditor && (row.told != TChangesTold::Value || row.typed != TTypedEntry::AsTyped)) return false;
+    // Enter ends the text editor's edit, or breaks its line by the navigation's setting, and no other
+    // editor's by that setting; a kind shows no editor exactly where typing into it leaves its cell's text.
+    const bool ends = row.enter == TEnterKey::Ends || row.enter == TEnterKey::EndsOrBreak;
+    if (row.textEditor ? !ends : row.enter == TEnterKey::EndsOrBreak) return false;
+    if ((row.enter == TEnterKey::NoEditor) != (row.typed == TTypedEntry::Nothing)) return false;
   }
   return true;
 }
 static_assert(RowsComplete(), "every editor kind has its row, in its place, with the maker of its editor");
 
 // A kind no row describes edits nothing.
-constexpr TEditorKindRow kUnknownKind{edNone,   "",      kControl,   R::Free,           kNoLine,
+constexpr TEditorKindRow kUnknownKind{edNone,   "",      kControl,   R::Free,           N::NoEditor,
                                       L::Plain, T::None, E::Nothing, &MakeNoControlKind};
 
 }  // namespace

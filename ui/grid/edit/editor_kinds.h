@@ -1,7 +1,8 @@
 // The editor kinds, each described once: its row in the table of editor_kinds.cpp names the kind's editor
 // (an object of its own, ui/grid/edit/kinds/, made for each grid through the maker the row names), which keys
-// it takes, the name a cell stream stores, its look in a cell that is not edited, which changes it tells, what a
-// cell takes from typing into it, and whether the grid's own text editor serves it (and masks it).
+// it takes, the name a cell stream stores, what Enter does in its editor, its look in a cell that is not edited,
+// which changes it tells, what a cell takes from typing into it, and whether the grid's own text editor serves it
+// (and masks it).
 // Every decision that depends on the kind asks its row; nothing else names a list of kinds.
 //
 // Adding a kind (docs/guides/editor-kind.md): append it to TEditorType (ui/grid/core/editor_type.h; the ordinal
@@ -50,6 +51,17 @@ enum class TChangesTold : std::uint8_t {
   None,        // none: it holds no value, or its own events tell its changes (a unit button's, a date and time's)
 };
 
+// What Enter does in the kind's editor. The edit cycle hands Enter to the control where it is the control's own.
+enum class TEnterKey : std::uint8_t {
+  Ends,         // takes the value and ends the edit (on to the next cell with Navigation.AdvanceOnEnter)
+  EndsOrBreak,  // as Ends; with Navigation.LineFeedOnEnter a line break's character typed into it stays (the free
+                //   text kinds of the grid's text editor)
+  LineBreak,    // types a line break: the multi-line editors
+  Clicks,       // presses the control (the form hands a focused push button Enter as a press)
+  Program,      // the program's editor takes it as its own control does (the edit link)
+  NoEditor,     // nothing: the kind shows no editor of its own
+};
+
 // What the edited cell takes from characters typed into the kind's editor, once the edit ends.
 enum class TTypedEntry : std::uint8_t {
   AsTyped,  // the characters its typing rule lets in, as typed (cased as the rule says)
@@ -83,8 +95,7 @@ struct TEditorKindRow {
   // Edited in the grid's own text editor, which stores its text as it is typed (no behaviour of its own).
   bool textEditor;
   TTypingRule typing;
-  // With Navigation.LineFeedOnEnter, Enter types a line break in the text editor.
-  bool enterAddsLine;
+  TEnterKey enter;
   TEditorLook look;
   TChangesTold told;
   TTypedEntry typed;

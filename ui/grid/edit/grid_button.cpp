@@ -44,7 +44,7 @@ TEditorKeyUse TGridButton::KeyUse(WORD key, fw::TShiftState) {
     case VK_TAB:
       return host_->EditorWantsTab() ? TEditorKeyUse::Leave : TEditorKeyUse::Own;
     default:
-      // Enter presses it.
+      // Enter, which presses it, is never asked (the kind's row makes it the button's).
       return TEditorKeyUse::Own;
   }
 }

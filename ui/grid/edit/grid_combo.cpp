@@ -278,11 +278,7 @@ void TGridCombo::Dispatch(fw::TMessage& Message) {
   }
   if (Message.Msg == fw::CM_WANTSPECIALKEY) {
     TAsgComboBox::Dispatch(Message);
-    const WORD key = static_cast<WORD>(Message.WParam);
-    if (key == VK_RETURN || key == VK_ESCAPE ||
-        (key == VK_TAB && host_ != nullptr && host_->EditorWantsTab())) {
-      Message.Result = 1;
-    }
+    if (ClaimsEditorKey(Message.WParam, host_ != nullptr && host_->EditorWantsTab())) Message.Result = 1;
     return;
   }
   TAsgComboBox::Dispatch(Message);

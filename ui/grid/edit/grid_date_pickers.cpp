@@ -21,9 +21,9 @@ bool IsEndingKey(WORD key) {
   return key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE || key == VK_PRIOR || key == VK_NEXT || key == VK_END;
 }
 
-// The keys a date editor takes before the form could: Enter and Escape, and Tab while the grid wants it.
-bool DateEditorWantsKey(const TEditorHost* host, WORD key) {
-  return host != nullptr && (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && host->EditorWantsTab()));
+// The keys a date editor takes before the form could, in a grid.
+bool DateEditorWantsKey(const TEditorHost* host, WPARAM key) {
+  return host != nullptr && ClaimsEditorKey(key, host->EditorWantsTab());
 }
 
 }  // namespace
@@ -223,7 +223,7 @@ void TGridDatePicker::Dispatch(fw::TMessage& Message) {
                        reinterpret_cast<const NMHDR*>(Message.LParam)->code == static_cast<UINT>(DTN_CLOSEUP);
   TAsgDateTimePicker::Dispatch(Message);
   if (closeUp) FocusAfterCalendar();
-  if (Message.Msg == fw::CM_WANTSPECIALKEY && DateEditorWantsKey(host_, static_cast<WORD>(Message.WParam))) {
+  if (Message.Msg == fw::CM_WANTSPECIALKEY && DateEditorWantsKey(host_, Message.WParam)) {
     Message.Result = 1;
   }
 }
@@ -274,7 +274,7 @@ void TGridDateTimePicker::WndProc(fw::TMessage& Message) {
 
 void TGridDateTimePicker::Dispatch(fw::TMessage& Message) {
   TVxDateTimePicker::Dispatch(Message);
-  if (Message.Msg == fw::CM_WANTSPECIALKEY && DateEditorWantsKey(host_, static_cast<WORD>(Message.WParam))) {
+  if (Message.Msg == fw::CM_WANTSPECIALKEY && DateEditorWantsKey(host_, Message.WParam)) {
     Message.Result = 1;
   }
 }

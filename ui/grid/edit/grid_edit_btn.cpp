@@ -212,8 +212,7 @@ void TGridEditBtn::Paste() {
 void TGridEditBtn::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
     case fw::CM_WANTSPECIALKEY:
-      if (Message.WParam == VK_RETURN || Message.WParam == VK_ESCAPE ||
-          (Message.WParam == VK_TAB && host_->EditorWantsTab())) {
+      if (ClaimsEditorKey(Message.WParam, host_->EditorWantsTab())) {
         Message.Result = 1;
         return;
       }
@@ -291,9 +290,7 @@ void TGridUnitEditBtn::ShowAgain(TShownAgain why) {
 }
 
 void TGridUnitEditBtn::Dispatch(fw::TMessage& Message) {
-  if (Message.Msg == fw::CM_WANTSPECIALKEY &&
-      (Message.WParam == VK_RETURN || Message.WParam == VK_ESCAPE ||
-       (Message.WParam == VK_TAB && host_->Settings().options.Contains(fw::goTabs)))) {
+  if (Message.Msg == fw::CM_WANTSPECIALKEY && ClaimsEditorKey(Message.WParam, host_->EditorWantsTab())) {
     Message.Result = 1;
     return;
   }

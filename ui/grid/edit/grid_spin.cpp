@@ -131,11 +131,7 @@ void TGridSpin::WndProc(fw::TMessage& Message) {
 void TGridSpin::Dispatch(fw::TMessage& Message) {
   if (Message.Msg == fw::CM_WANTSPECIALKEY) {
     TAsgSpinEdit::Dispatch(Message);
-    const WORD key = static_cast<WORD>(Message.WParam);
-    if (key == VK_RETURN || key == VK_ESCAPE ||
-        (key == VK_TAB && host_ != nullptr && host_->Settings().options.Contains(fw::goTabs))) {
-      Message.Result = 1;
-    }
+    if (ClaimsEditorKey(Message.WParam, host_ != nullptr && host_->EditorWantsTab())) Message.Result = 1;
     return;
   }
   TAsgSpinEdit::Dispatch(Message);

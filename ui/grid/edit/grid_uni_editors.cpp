@@ -19,12 +19,9 @@ namespace ui {
 
 // The steps the Unicode editors share, through the grid's editor host.
 struct TUniEditorSteps {
-// Enter and Escape are always the editor's; Tab is while the grid tabs between cells.
+// Enter and Escape are always the editor's; Tab is while the grid wants it.
 static void AnswerSpecialKey(TEditorHost* host, fw::TMessage& Message) {
-  const WPARAM key = Message.WParam;
-  if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && host->Settings().options.Contains(fw::goTabs))) {
-    Message.Result = 1;
-  }
+  if (ClaimsEditorKey(Message.WParam, host->EditorWantsTab())) Message.Result = 1;
 }
 
 static void CaretToEnd(HWND window) {

@@ -103,7 +103,7 @@ void TVxInplaceEdit::WMChar(fw::TMessage& Message) {
     return;
   }
   const TEditorKindRow& kind = EditorKind(grid_->EditPart().CurrentEditor());
-  if (kind.enterAddsLine && key == kEnterChar && nav->LineFeedOnEnter()) {
+  if (kind.enter == TEnterKey::EndsOrBreak && key == kEnterChar && nav->LineFeedOnEnter()) {
     DefaultHandler(Message);
     return;
   }

@@ -2,7 +2,8 @@
 // The grid's nine drop-down cell editors, one per drop-down editor kind, each the shared editor handling
 // (picker_editor_template.h) over its drop-down with these differences:
 //   TGridTrackbarDropDown      edTrackbarDropDown     claims Enter and Escape; Escape restores through the
-//                                                     formatting Text setter; caret under the mouse on focus
+//                                                     formatting Text setter; caret under the mouse on focus;
+//                                                     with the pop-up open the arrows step its shown bar
 //   TGridMemoDropDown          edMemoDropDown         caret under the mouse on focus
 //   TGridCalculatorDropDown    edCalculatorDropDown   the pending calculation finished before the value is
 //                                                     taken, however the edit ends, and forgotten by Escape;
@@ -48,6 +49,11 @@ class TGridTrackbarDropDown : public TGridPickerEditor<TVxTrackBarDropDown> {
   using TGridPickerEditor::TGridPickerEditor;
 
  protected:
+  // The open pop-up's track bar steps by Up and Down as by Left and Right: they end no edit.
+  bool IsNavigationKey(WORD Key, fw::TShiftState Shift) override {
+    if (DroppedDown() && (Key == VK_UP || Key == VK_DOWN)) return false;
+    return TGridPickerEditor::IsNavigationKey(Key, Shift);
+  }
   bool WantsEnterAndEscape() override { return true; }
   bool PositionsCaretOnFocus() override { return true; }
   void RestoreCellText(const std::string& Text) override { SetText(Text); }

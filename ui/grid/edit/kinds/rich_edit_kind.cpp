@@ -104,7 +104,6 @@ class TRichEditKind : public TKindEditor, private TEditorKeySide {
 
   bool EndsOnGridFocus() const override { return editor_ != nullptr && editor_->Visible(); }
 
-  // Its ways out, Tab and Escape, as its control relays them: it stores when the edit ends.
   // Its ways out, as its control relays them: Tab, Escape, and Up and Down without word wrap (the control has
   // moved its caret first). It stores when the edit ends.
   TEditorKeyUse KeyUse(WORD key, fw::TShiftState) override {
