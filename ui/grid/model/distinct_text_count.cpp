@@ -1,6 +1,7 @@
 #include "ui/grid/model/distinct_text_count.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "framework/rtl/ansicase.h"
@@ -12,40 +13,58 @@ namespace {
 
 char FoldedAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// FNV-1a over the bytes with their ASCII letters in upper case.
-std::uint64_t FoldedHash(std::string_view text) {
+bool IsPlainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// FNV-1a over the bytes with their ASCII letters in upper case, its two halves folded into the bits a slot keeps.
+std::uint32_t FoldedHash(std::string_view text) {
   std::uint64_t hash = 14695981039346656037ull;
   for (const char c : text) {
     hash ^= static_cast<unsigned char>(FoldedAscii(c));
     hash *= 1099511628211ull;
   }
-  return hash;
+  return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
-std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+std::string FoldedCopy(std::string_view text) {
+  std::string folded(text);
+  std::transform(folded.begin(), folded.end(), folded.begin(), FoldedAscii);
+  return folded;
+}
+
+// The texts AddMany looks up together: their slots are asked for before the first is looked up.
+constexpr std::size_t kLookedUpTogether = 64;
 
 }  // namespace
 
 TDistinctTextCount::TUpperForm TDistinctTextCount::UpperFormOf(std::string_view text) {
   TUpperForm form;
   form.text = text;
-  form.ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  form.ascii = IsPlainAscii(text);
   if (!form.ascii) form.made = fw::AnsiUpperCase(text);
   form.hash = FoldedHash(form.ascii ? text : std::string_view(form.made));
   return form;
 }
 
-bool TDistinctTextCount::IsUpperForm(const std::string& upper, const TUpperForm& form) {
-  if (!form.ascii) return upper == form.made;
-  if (upper.size() != form.text.size()) return false;
-  for (std::size_t i = 0; i < upper.size(); ++i) {
-    if (upper[i] != FoldedAscii(form.text[i])) return false;
+// Whether the entry's first spelling has the form's upper-case form: the same bytes have, two ASCII texts are
+// folded where they are compared, any other's is made.
+bool TDistinctTextCount::IsUpperFormOf(std::string_view first, const TUpperForm& form) {
+  if (first == form.text) return true;
+  const bool ascii = IsPlainAscii(first);
+  if (ascii && form.ascii) {
+    return first.size() == form.text.size() &&
+           std::equal(first.begin(), first.end(), form.text.begin(),
+                      [](char a, char b) { return FoldedAscii(a) == FoldedAscii(b); });
   }
-  return true;
+  const std::string upper = ascii ? FoldedCopy(first) : fw::AnsiUpperCase(first);
+  return form.ascii ? upper == FoldedCopy(form.text) : upper == form.made;
 }
 
 void TDistinctTextCount::Clear() {
   entries_.clear();
+  others_.clear();
+  othersFree_.clear();
   std::fill(slots_.begin(), slots_.end(), TSlot());
   count_ = 0;
 }
@@ -56,19 +75,15 @@ void TDistinctTextCount::Grow(std::size_t slots) {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     std::size_t slot = entries_[i].hash & mask;
     while (slots_[slot].index != 0) slot = (slot + 1) & mask;
-    slots_[slot] = TSlot{static_cast<std::uint32_t>(i + 1), TagOf(entries_[i].hash)};
+    slots_[slot] = TSlot{static_cast<std::uint32_t>(i + 1), entries_[i].hash};
   }
 }
 
 std::size_t TDistinctTextCount::SlotOf(const TUpperForm& form) const {
   const std::size_t mask = slots_.size() - 1;
-  const std::uint32_t tag = TagOf(form.hash);
   std::size_t slot = form.hash & mask;
   while (slots_[slot].index != 0) {
-    if (slots_[slot].tag == tag) {
-      const TForms& entry = entries_[slots_[slot].index - 1];
-      if (entry.hash == form.hash && IsUpperForm(entry.upper, form)) return slot;
-    }
+    if (slots_[slot].hash == form.hash && IsUpperFormOf(entries_[slots_[slot].index - 1].first, form)) return slot;
     slot = (slot + 1) & mask;
   }
   return slot;
@@ -86,9 +101,13 @@ std::size_t TDistinctTextCount::SlotOfEntry(std::size_t index) const {
 void TDistinctTextCount::Erase(std::size_t slot) {
   const std::size_t index = slots_[slot].index - 1;
   const std::size_t mask = slots_.size() - 1;
+  if (entries_[index].others != 0) {
+    others_[entries_[index].others - 1] = TOtherForms();
+    othersFree_.push_back(entries_[index].others - 1);
+  }
   slots_[slot] = TSlot();
   for (std::size_t next = (slot + 1) & mask; slots_[next].index != 0; next = (next + 1) & mask) {
-    const std::size_t home = entries_[slots_[next].index - 1].hash & mask;
+    const std::size_t home = slots_[next].hash & mask;
     // Whether home lies cyclically in (slot, next]: then the entry stays.
     const bool stays = slot <= next ? (home > slot && home <= next) : (home > slot || home <= next);
     if (stays) continue;
@@ -104,76 +123,110 @@ void TDistinctTextCount::Erase(std::size_t slot) {
   entries_.pop_back();
 }
 
-bool TDistinctTextCount::HoldsValue(const TForms& forms, int value) {
-  if (forms.first.value == value) return true;
-  for (const TForm& form : forms.more) {
-    if (form.value == value) return true;
+TDistinctTextCount::TOtherForms& TDistinctTextCount::OthersOf(TEntry& entry) {
+  if (entry.others == 0) {
+    if (othersFree_.empty()) {
+      others_.emplace_back();
+      entry.others = static_cast<std::uint32_t>(others_.size());
+    } else {
+      entry.others = othersFree_.back() + 1;
+      othersFree_.pop_back();
+    }
   }
-  return false;
+  return others_[entry.others - 1];
 }
 
-void TDistinctTextCount::Add(std::string_view text) {
-  if ((entries_.size() + 1) * 2 > slots_.size()) Grow(slots_.empty() ? 1024 : slots_.size() * 2);
-  const TUpperForm upper = UpperFormOf(text);
-  const std::size_t slot = SlotOf(upper);
+bool TDistinctTextCount::HoldsValue(const TOtherForms& others, int value) {
+  if (others.firstValue == value) return true;
+  return std::any_of(others.forms.begin(), others.forms.end(), [value](const TForm& form) { return form.value == value; });
+}
+
+void TDistinctTextCount::AddMany(std::span<const std::string_view> texts) {
+  std::array<TUpperForm, kLookedUpTogether> forms;
+  for (std::size_t from = 0; from < texts.size(); from += kLookedUpTogether) {
+    const std::size_t count = std::min(texts.size() - from, kLookedUpTogether);
+    while ((entries_.size() + count) * 2 > slots_.size()) Grow(slots_.empty() ? 1024 : slots_.size() * 2);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+      forms[i] = UpperFormOf(texts[from + i]);
+      __builtin_prefetch(&slots_[forms[i].hash & mask]);
+    }
+    // The entry a text's own slot names, where it may be the text's.
+    for (std::size_t i = 0; i < count; ++i) {
+      const TSlot& slot = slots_[forms[i].hash & mask];
+      if (slot.index != 0 && slot.hash == forms[i].hash) __builtin_prefetch(&entries_[slot.index - 1]);
+    }
+    for (std::size_t i = 0; i < count; ++i) AddForm(forms[i]);
+  }
+}
+
+void TDistinctTextCount::AddForm(const TUpperForm& form) {
+  const std::size_t slot = SlotOf(form);
   if (slots_[slot].index == 0) {
-    std::string made = upper.ascii ? std::string(upper.text.size(), ' ') : upper.made;
-    if (upper.ascii) std::transform(text.begin(), text.end(), made.begin(), FoldedAscii);
-    entries_.push_back(TForms{std::move(made), upper.hash, TForm{std::string(text), 1, 0}, {}, 1});
-    slots_[slot] = TSlot{static_cast<std::uint32_t>(entries_.size()), TagOf(upper.hash)};
+    entries_.push_back(TEntry{std::string(form.text), form.hash, 1, 0});
+    slots_[slot] = TSlot{static_cast<std::uint32_t>(entries_.size()), form.hash};
     ++count_;
     return;
   }
-  TForms& forms = entries_[slots_[slot].index - 1];
-  if (forms.first.text == text) {
-    ++forms.first.added;
+  TEntry& entry = entries_[slots_[slot].index - 1];
+  if (entry.first == form.text) {
+    ++entry.added;
     return;
   }
-  for (TForm& form : forms.more) {
-    if (form.text == text) {
-      ++form.added;
+  TOtherForms& others = OthersOf(entry);
+  for (TForm& other : others.forms) {
+    if (other.text == form.text) {
+      ++other.added;
       return;
     }
   }
   // A form not seen: the value of the first form the collation finds equal, else a value of its own.
-  const auto collatedAs = [&text](const TForm& form) { return fw::AnsiCompareText(form.text, text) == 0; };
+  const std::string_view text = form.text;
+  const auto collatedAs = [text](std::string_view other) { return fw::AnsiCompareText(other, text) == 0; };
   int value = -1;
-  if (collatedAs(forms.first)) value = forms.first.value;
-  for (std::size_t i = 0; value < 0 && i < forms.more.size(); ++i) {
-    if (collatedAs(forms.more[i])) value = forms.more[i].value;
+  if (collatedAs(entry.first)) value = others.firstValue;
+  for (std::size_t i = 0; value < 0 && i < others.forms.size(); ++i) {
+    if (collatedAs(others.forms[i].text)) value = others.forms[i].value;
   }
   if (value < 0) {
-    value = forms.nextValue++;
+    value = others.nextValue++;
     ++count_;
   }
-  forms.more.push_back(TForm{std::string(text), 1, value});
+  others.forms.push_back(TForm{std::string(text), 1, value});
 }
 
 bool TDistinctTextCount::Remove(std::string_view text) {
   if (slots_.empty()) return false;
   const std::size_t slot = SlotOf(UpperFormOf(text));
   if (slots_[slot].index == 0) return false;
-  TForms& forms = entries_[slots_[slot].index - 1];
+  TEntry& entry = entries_[slots_[slot].index - 1];
   int value = 0;
-  if (forms.first.text == text) {
-    if (--forms.first.added > 0) return true;
-    value = forms.first.value;
-    if (forms.more.empty()) {
+  if (entry.first == text) {
+    if (--entry.added > 0) return true;
+    if (entry.others == 0 || others_[entry.others - 1].forms.empty()) {
       Erase(slot);
       --count_;
       return true;
     }
-    forms.first = std::move(forms.more.back());
-    forms.more.pop_back();
-  } else {
-    auto form = forms.more.begin();
-    while (form != forms.more.end() && form->text != text) ++form;
-    if (form == forms.more.end()) return false;
-    if (--form->added > 0) return true;
-    value = form->value;
-    forms.more.erase(form);
+    // Another form takes the entry's place.
+    TOtherForms& others = others_[entry.others - 1];
+    value = others.firstValue;
+    entry.first = std::move(others.forms.back().text);
+    entry.added = others.forms.back().added;
+    others.firstValue = others.forms.back().value;
+    others.forms.pop_back();
+    if (!HoldsValue(others, value)) --count_;
+    return true;
   }
-  if (!HoldsValue(forms, value)) --count_;
+  if (entry.others == 0) return false;
+  TOtherForms& others = others_[entry.others - 1];
+  auto form = others.forms.begin();
+  while (form != others.forms.end() && form->text != text) ++form;
+  if (form == others.forms.end()) return false;
+  if (--form->added > 0) return true;
+  value = form->value;
+  others.forms.erase(form);
+  if (!HoldsValue(others, value)) --count_;
   return true;
 }
 
