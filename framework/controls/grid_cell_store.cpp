@@ -142,7 +142,7 @@ void TGridCellStore::KeepForJournal(int row, int lo, int hi) {
   }
 }
 
-const std::string& TGridCellStore::Text(int col, int row) const {
+const std::string& TGridCellStore::TextOutOfPlace(int col, int row) const {
   Check(col);
   Check(row);
   const Line* line = FindLine(row);

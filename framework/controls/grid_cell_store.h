@@ -32,8 +32,16 @@ class TGridCellStore {
     std::string_view text;
   };
 
-  // The text stays valid until the store changes.
-  const std::string& Text(int col, int row) const;
+  // The text stays valid until the store changes. A row filled from column 0 on keeps each cell at its column's
+  // index, where a scan over many cells finds it without a call.
+  const std::string& Text(int col, int row) const {
+    if (col >= 0 && static_cast<std::size_t>(row) < rows_.size()) {
+      const Line& line = rows_[static_cast<std::size_t>(row)];
+      const auto at = static_cast<std::size_t>(col);
+      if (at < line.size() && line[at].col == col) return line[at].text;
+    }
+    return TextOutOfPlace(col, row);
+  }
   void SetText(int col, int row, std::string text);
   // As SetText for each of the texts in turn, into one row: a row filled from left to right (a file read
   // line by line) gets its cells appended to one buffer, each text copied once. A negative index raises
@@ -46,6 +54,18 @@ class TGridCellStore {
   // Asks the processor to bring the row's first cells into its caches: a scan over many rows reads each row's
   // cells from a block of their own, which it cannot foresee. Reads nothing, and a row not in the store is
   // passed over.
+  // As Prefetch, the cache lines of the row's cells of columns firstCol .. lastCol where a row filled from column
+  // 0 on keeps them (another row keeps them no further in).
+  void Prefetch(int row, int firstCol, int lastCol) const {
+    if (static_cast<std::size_t>(row) >= rows_.size()) return;
+    const Line& line = rows_[static_cast<std::size_t>(row)];
+    const std::size_t end = std::min(line.size(), static_cast<std::size_t>(lastCol) + 1);
+    if (static_cast<std::size_t>(firstCol) >= end) return;
+    const char* from = reinterpret_cast<const char*>(line.data() + firstCol);
+    const char* last = reinterpret_cast<const char*>(line.data() + end) - 1;
+    for (const char* at = from; at < last; at += 64) __builtin_prefetch(at);
+    __builtin_prefetch(last);
+  }
   void Prefetch(int row) const {
     if (static_cast<std::size_t>(row) >= rows_.size()) return;
     const char* cells = reinterpret_cast<const char*>(rows_[static_cast<std::size_t>(row)].data());
@@ -177,6 +197,7 @@ class TGridCellStore {
   }
   [[noreturn]] static void RaiseIndexError(int index);
   static const Cell* FindIn(const Line& line, int col);
+  const std::string& TextOutOfPlace(int col, int row) const;
   static Cell& PlaceIn(Line& line, int col);
   // RotateColumns, and EmptyAndRotateColumns when emptyFirst.
   TColumnTurn TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst);

@@ -71,10 +71,24 @@ bool TGridModel::IsCalcDataRow(TRealRow row) {
   return GroupedColumn().Index() < 0 || !IsGroupRowGraphic(GraphicOfHiddenRow(*kept));
 }
 
+auto TGridModel::CalcDataRowTest() {
+  const int from = HeaderRowsKept();
+  const int end = q.RowCount() - q.FixedFooters();
+  const bool grouped = GroupedColumn().Index() >= 0;
+  return [this, from, end, grouped](auto row) {
+    if constexpr (std::is_same_v<decltype(row), TDisplRow>) {
+      if (row.Index() < from || row.Index() >= end) return false;
+      if (!grouped) return true;
+    }
+    return IsCalcDataRow(row);
+  };
+}
+
 // The number of data rows in the range: what the average and the spread are taken over.
 int TGridModel::CalcDataRows(const TCalcRange& range) {
   int rows = 0;
-  ForEachCalcRow(range, [&](auto row) { rows += IsCalcDataRow(row) ? 1 : 0; });
+  const auto isDataRow = CalcDataRowTest();
+  ForEachCalcRow(range, [&](auto row) { rows += isDataRow(row) ? 1 : 0; });
   return rows;
 }
 
@@ -227,8 +241,9 @@ void TGridModel::TallyColumns(const TCalcRange& range, std::span<const TTallied>
     }
   };
   q.FindNotify(kCalcStart, FirstRowOf(range));
+  const auto isDataRow = CalcDataRowTest();
   ForEachCalcRow(range, [&](auto row) {
-    if (!IsCalcDataRow(row)) return;
+    if (!isDataRow(row)) return;
     q.FindNotify(kCalcRow, row.Index());
     if constexpr (std::is_same_v<decltype(row), TRealRow>) {
       // A hidden row's cell is its own: the merged areas lie over the shown rows.

@@ -9,19 +9,23 @@
 
 namespace ui {
 
+namespace {
+
+// Whole values shifted by a whole first one add their squares exactly below this size; the others as the
+// compensated sums take them.
+constexpr std::int64_t kSquaredWhole = std::int64_t{1} << 31;
+
+}  // namespace
+
 void TCompensatedSum::Add(long double value) {
   const long double sum = sum_ + value;
   error_ += std::fabs(sum_) >= std::fabs(value) ? (sum_ - sum) + value : (value - sum) + sum_;
   sum_ = sum;
 }
 
-void TNumberSum::AddWhole(std::int64_t whole) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(whole_, whole, &sum)) {
-    rest_.Add(static_cast<long double>(whole_));
-    sum = whole;
-  }
-  whole_ = sum;
+void TNumberSum::Spill(std::int64_t whole) {
+  rest_.Add(static_cast<long double>(whole_));
+  whole_ = whole;
 }
 
 long double TNumberSum::Value() const {
@@ -30,9 +34,7 @@ long double TNumberSum::Value() const {
   return all.Value();
 }
 
-void TExtremeNumbers::Add(double number) {
-  held_.push_back(number);
-  if (!gathered_) return;
+void TExtremeNumbers::Ordered() {
   std::push_heap(held_.begin(), held_.end(), [this](double a, double b) { return Before(a, b); });
   Settle();
 }
@@ -125,8 +127,6 @@ void TColumnTally::AddToSpread(std::string_view text, bool own, int sign) {
     shiftWhole_ = whole;
     shift_ = isWhole ? static_cast<long double>(whole) : value;
   }
-  // Squares of shifted values below 2^31 add exactly; the others as the compensated sums take them.
-  constexpr std::int64_t kSquaredWhole = std::int64_t{1} << 31;
   if (isWhole && wholeShift_) {
     const std::int64_t shifted = whole - shiftWhole_;
     if (shifted > -kSquaredWhole && shifted < kSquaredWhole) {
@@ -145,6 +145,21 @@ void TColumnTally::Add(std::string_view text, bool own) {
   AddMany({&text, 1}, {&owns, 1});
 }
 
+bool TColumnTally::ExtremeNumberOf(std::string_view text, bool own, double& number) {
+  if (!own) return false;
+  std::int64_t whole = 0;
+  long double value = 0;
+  if (ReadCellWhole(text, whole)) {
+    number = static_cast<double>(whole);
+  } else if (ReadCellFloat(text, value)) {
+    number = static_cast<double>(value);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Each kind's loop reads whole numbers in place and adds them as integers; any other text takes the general way.
 void TColumnTally::AddMany(std::span<const std::string_view> texts, std::span<const char> own) {
   rows_ += static_cast<int>(texts.size());
   switch (kind_) {
@@ -152,16 +167,35 @@ void TColumnTally::AddMany(std::span<const std::string_view> texts, std::span<co
     case fcMinimum:
     case fcMaximum:
       for (std::size_t i = 0; i < texts.size(); ++i) {
-        long double value = 0;
-        if (own[i] != 0 && ReadCellFloat(texts[i], value)) extremes_.Add(static_cast<double>(value));
+        double number = 0;
+        if (ExtremeNumberOf(texts[i], own[i] != 0, number)) extremes_.Add(number);
       }
       break;
     case fcSum:
     case fcAverage:
-      for (std::size_t i = 0; i < texts.size(); ++i) AddToSum(texts[i], own[i] != 0, 1);
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::int64_t whole = 0;
+        if (own[i] != 0 && ReadCellWhole(texts[i], whole)) {
+          sum_.AddWhole(whole);
+        } else {
+          AddToSum(texts[i], own[i] != 0, 1);
+        }
+      }
       break;
     case fcStdDev:
-      for (std::size_t i = 0; i < texts.size(); ++i) AddToSpread(texts[i], own[i] != 0, 1);
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        // A cell without a number is a whole 0.
+        std::int64_t whole = 0;
+        if (shifted_ && wholeShift_ && (own[i] == 0 || ReadCellWhole(texts[i], whole))) {
+          const std::int64_t shifted = whole - shiftWhole_;
+          if (shifted > -kSquaredWhole && shifted < kSquaredWhole) {
+            shiftedSum_.AddWhole(shifted);
+            shiftedSquares_.AddWhole(shifted * shifted);
+            continue;
+          }
+        }
+        AddToSpread(texts[i], own[i] != 0, 1);
+      }
       break;
     default: break;
   }
@@ -174,8 +208,8 @@ bool TColumnTally::Remove(std::string_view text, bool own) {
       break;
     case fcMinimum:
     case fcMaximum: {
-      long double value = 0;
-      if (own && ReadCellFloat(text, value)) extremes_.Remove(static_cast<double>(value));
+      double number = 0;
+      if (ExtremeNumberOf(text, own, number)) extremes_.Remove(number);
       break;
     }
     case fcSum:

@@ -44,11 +44,21 @@ class TCompensatedSum {
 // and without the compensation's steps.
 class TNumberSum {
  public:
-  void AddWhole(std::int64_t whole);
+  void AddWhole(std::int64_t whole) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(whole_, whole, &sum)) [[unlikely]] {
+      Spill(whole);
+      return;
+    }
+    whole_ = sum;
+  }
   void Add(long double value) { rest_.Add(value); }
   long double Value() const;
 
  private:
+  // The integer's sum goes to the compensated sum, the whole number takes its place.
+  void Spill(std::int64_t whole);
+
   std::int64_t whole_ = 0;
   TCompensatedSum rest_;
 };
@@ -60,7 +70,10 @@ class TExtremeNumbers {
   void Reset(bool largest);
   void Reserve(std::size_t numbers) { held_.reserve(numbers); }
   // Numbers added before Gathered() wait unordered.
-  void Add(double number);
+  void Add(double number) {
+    held_.push_back(number);
+    if (gathered_) Ordered();
+  }
   // The number must be one added.
   void Remove(double number);
   void Gathered();
@@ -68,6 +81,8 @@ class TExtremeNumbers {
 
  private:
   bool Before(double a, double b) const { return largest_ ? a < b : a > b; }
+  // The number added last takes its place in the heap.
+  void Ordered();
   // The numbers taken away that stand at the top leave both heaps; when they are many, the heaps are made anew.
   void Settle();
 
@@ -101,6 +116,7 @@ class TColumnTally {
   // A cell's number added to (sign 1) or taken away from (sign -1) the sum, or the spread's values (a cell
   // without a number adds 0 to them).
   void AddToSum(std::string_view text, bool own, int sign);
+  static bool ExtremeNumberOf(std::string_view text, bool own, double& number);
   void AddToSpread(std::string_view text, bool own, int sign);
 
   std::uint8_t kind_ = fcNone;
