@@ -54,18 +54,6 @@ class TGridCellStore {
   // Asks the processor to bring the row's first cells into its caches: a scan over many rows reads each row's
   // cells from a block of their own, which it cannot foresee. Reads nothing, and a row not in the store is
   // passed over.
-  // As Prefetch, the cache lines of the row's cells of columns firstCol .. lastCol where a row filled from column
-  // 0 on keeps them (another row keeps them no further in).
-  void Prefetch(int row, int firstCol, int lastCol) const {
-    if (static_cast<std::size_t>(row) >= rows_.size()) return;
-    const Line& line = rows_[static_cast<std::size_t>(row)];
-    const std::size_t end = std::min(line.size(), static_cast<std::size_t>(lastCol) + 1);
-    if (static_cast<std::size_t>(firstCol) >= end) return;
-    const char* from = reinterpret_cast<const char*>(line.data() + firstCol);
-    const char* last = reinterpret_cast<const char*>(line.data() + end) - 1;
-    for (const char* at = from; at < last; at += 64) __builtin_prefetch(at);
-    __builtin_prefetch(last);
-  }
   void Prefetch(int row) const {
     if (static_cast<std::size_t>(row) >= rows_.size()) return;
     const char* cells = reinterpret_cast<const char*>(rows_[static_cast<std::size_t>(row)].data());
