@@ -17,14 +17,32 @@ bool IsPlainAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// FNV-1a over the bytes with their ASCII letters in upper case, its two halves folded into the bits a slot keeps.
+constexpr std::uint64_t kHashStart = 14695981039346656037ull;
+constexpr std::uint64_t kHashFactor = 1099511628211ull;
+
+// The bits a slot keeps of a hash: its two halves folded.
+std::uint32_t SlotBits(std::uint64_t hash) { return static_cast<std::uint32_t>(hash ^ (hash >> 32)); }
+
+// FNV-1a over the bytes with their ASCII letters in upper case.
 std::uint32_t FoldedHash(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037ull;
+  std::uint64_t hash = kHashStart;
   for (const char c : text) {
     hash ^= static_cast<unsigned char>(FoldedAscii(c));
-    hash *= 1099511628211ull;
+    hash *= kHashFactor;
   }
-  return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+  return SlotBits(hash);
+}
+
+// FoldedHash of a plain ASCII text, found as its bytes are looked at; false for any other text.
+bool AsciiFoldedHash(std::string_view text, std::uint32_t& folded) {
+  std::uint64_t hash = kHashStart;
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    hash ^= static_cast<unsigned char>(FoldedAscii(c));
+    hash *= kHashFactor;
+  }
+  folded = SlotBits(hash);
+  return true;
 }
 
 std::string FoldedCopy(std::string_view text) {
@@ -38,12 +56,17 @@ constexpr std::size_t kLookedUpTogether = 64;
 
 }  // namespace
 
+void TDistinctTextCount::SetUpperForm(TUpperForm& form, std::string_view text) {
+  form.text = text;
+  form.ascii = AsciiFoldedHash(text, form.hash);
+  if (form.ascii) return;
+  form.made = fw::AnsiUpperCase(text);
+  form.hash = FoldedHash(form.made);
+}
+
 TDistinctTextCount::TUpperForm TDistinctTextCount::UpperFormOf(std::string_view text) {
   TUpperForm form;
-  form.text = text;
-  form.ascii = IsPlainAscii(text);
-  if (!form.ascii) form.made = fw::AnsiUpperCase(text);
-  form.hash = FoldedHash(form.ascii ? text : std::string_view(form.made));
+  SetUpperForm(form, text);
   return form;
 }
 
@@ -148,7 +171,7 @@ void TDistinctTextCount::AddMany(std::span<const std::string_view> texts) {
     while ((entries_.size() + count) * 2 > slots_.size()) Grow(slots_.empty() ? 1024 : slots_.size() * 2);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = 0; i < count; ++i) {
-      forms[i] = UpperFormOf(texts[from + i]);
+      SetUpperForm(forms[i], texts[from + i]);
       __builtin_prefetch(&slots_[forms[i].hash & mask]);
     }
     // The entry a text's own slot names, where it may be the text's.
@@ -163,7 +186,10 @@ void TDistinctTextCount::AddMany(std::span<const std::string_view> texts) {
 void TDistinctTextCount::AddForm(const TUpperForm& form) {
   const std::size_t slot = SlotOf(form);
   if (slots_[slot].index == 0) {
-    entries_.push_back(TEntry{std::string(form.text), form.hash, 1, 0});
+    TEntry& entry = entries_.emplace_back();
+    fw::CopyText(form.text, entry.first);
+    entry.hash = form.hash;
+    entry.added = 1;
     slots_[slot] = TSlot{static_cast<std::uint32_t>(entries_.size()), form.hash};
     ++count_;
     return;

@@ -64,6 +64,7 @@ class TDistinctTextCount {
     std::string made;
     std::uint32_t hash = 0;
   };
+  static void SetUpperForm(TUpperForm& form, std::string_view text);
   static TUpperForm UpperFormOf(std::string_view text);
   static bool IsUpperFormOf(std::string_view first, const TUpperForm& form);
   static bool HoldsValue(const TOtherForms& others, int value);
