@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/grid/model/distinct_text_count.h"
@@ -73,6 +74,27 @@ TEST(DistinctTextCountTest, AnyOrderOfAddingAndTakingAwayKeepsTheCount) {
       ASSERT_EQ(count.Count(), static_cast<int>(values.size())) << "seed " << seed << ", step " << step;
     }
   }
+}
+
+// Texts looked up many at a time (past the number looked up together, in a table that grows meanwhile), spellings
+// of one value among them: the count a text at a time gives, and every text taken away leaves none.
+TEST(DistinctTextCountTest, TextsAddedManyAtATimeCountAsOneAtATime) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 5000; ++i) {
+    std::string text = "w" + std::to_string(i * 7919 % 1500);
+    if (i % 3 == 0) text[0] = 'W';
+    texts.push_back(text);
+  }
+  const std::vector<std::string_view> views(texts.begin(), texts.end());
+  TDistinctTextCount one;
+  for (const std::string& text : texts) one.Add(text);
+  TDistinctTextCount many;
+  for (std::size_t from = 0; from < views.size(); from += 1000) many.AddMany({views.data() + from, 1000});
+  EXPECT_EQ(one.Count(), 1500);
+  EXPECT_EQ(many.Count(), one.Count());
+  for (const std::string& text : texts) ASSERT_TRUE(many.Remove(text)) << text;
+  EXPECT_EQ(many.Count(), 0);
+  EXPECT_FALSE(many.Remove(texts.front()));
 }
 
 }  // namespace
