@@ -24,6 +24,7 @@ TEST(DistinctTextCountTest, TextsAlikeButForLetterCaseAreOneValue) {
       {"every case form of a word", {"apple", "Apple", "APPLE", "aPPle", "pear"}, 2},
       {"a zero character tells texts apart", {"fig", std::string("fig\0", 4), std::string("FIG\0", 4)}, 2},
       {"letters beyond ASCII by the code page", {"\xE9t\xE9", "\xC9T\xC9", "ete"}, 2},
+      {"a third spelling beyond ASCII, and the first again", {"\xE9t\xE9", "\xC9T\xC9", "\xC9t\xE9", "\xE9t\xE9"}, 1},
       {"numbers are texts", {"12", "12.0", "012", "12"}, 3},
   };
   for (const auto& c : cases) {

@@ -70,18 +70,33 @@ TDistinctTextCount::TUpperForm TDistinctTextCount::UpperFormOf(std::string_view 
   return form;
 }
 
-// Whether the entry's first spelling has the form's upper-case form: the same bytes have, two ASCII texts are
-// folded where they are compared, any other's is made.
-bool TDistinctTextCount::IsUpperFormOf(std::string_view first, const TUpperForm& form) {
-  if (first == form.text) return true;
-  const bool ascii = IsPlainAscii(first);
-  if (ascii && form.ascii) {
-    return first.size() == form.text.size() &&
-           std::equal(first.begin(), first.end(), form.text.begin(),
+std::string TDistinctTextCount::UpperOf(std::string_view text) {
+  return IsPlainAscii(text) ? FoldedCopy(text) : fw::AnsiUpperCase(text);
+}
+
+// Whether the entry's spellings have the form's upper-case form: the same bytes have, two ASCII texts are folded
+// where they are compared, any other's is made (once for an entry with other spellings, which kept it).
+bool TDistinctTextCount::IsUpperFormOf(const TEntry& entry, const TUpperForm& form) const {
+  if (entry.first == form.text) return true;
+  // Whether the text folded is the upper-case form.
+  const auto foldedAs = [](std::string_view upper, std::string_view text) {
+    return upper.size() == text.size() &&
+           std::equal(upper.begin(), upper.end(), text.begin(), [](char a, char b) { return a == FoldedAscii(b); });
+  };
+  if (form.ascii && IsPlainAscii(entry.first)) {
+    return entry.first.size() == form.text.size() &&
+           std::equal(entry.first.begin(), entry.first.end(), form.text.begin(),
                       [](char a, char b) { return FoldedAscii(a) == FoldedAscii(b); });
   }
-  const std::string upper = ascii ? FoldedCopy(first) : fw::AnsiUpperCase(first);
-  return form.ascii ? upper == FoldedCopy(form.text) : upper == form.made;
+  std::string made;
+  std::string_view upper;
+  if (entry.others != 0) {
+    upper = others_[entry.others - 1].upper;
+  } else {
+    made = UpperOf(entry.first);
+    upper = made;
+  }
+  return form.ascii ? foldedAs(upper, form.text) : upper == form.made;
 }
 
 void TDistinctTextCount::Clear() {
@@ -106,7 +121,7 @@ std::size_t TDistinctTextCount::SlotOf(const TUpperForm& form) const {
   const std::size_t mask = slots_.size() - 1;
   std::size_t slot = form.hash & mask;
   while (slots_[slot].index != 0) {
-    if (slots_[slot].hash == form.hash && IsUpperFormOf(entries_[slots_[slot].index - 1].first, form)) return slot;
+    if (slots_[slot].hash == form.hash && IsUpperFormOf(entries_[slots_[slot].index - 1], form)) return slot;
     slot = (slot + 1) & mask;
   }
   return slot;
@@ -155,6 +170,7 @@ TDistinctTextCount::TOtherForms& TDistinctTextCount::OthersOf(TEntry& entry) {
       entry.others = othersFree_.back() + 1;
       othersFree_.pop_back();
     }
+    others_[entry.others - 1].upper = UpperOf(entry.first);
   }
   return others_[entry.others - 1];
 }

@@ -45,6 +45,7 @@ class TDistinctTextCount {
   };
   // The forms of one upper-case form beside the entry's own, and the values among them.
   struct TOtherForms {
+    std::string upper;   // the upper-case form they share, made once for the look-ups of other spellings
     int firstValue = 0;  // the value of the entry's own form
     int nextValue = 1;
     std::vector<TForm> forms;
@@ -66,7 +67,8 @@ class TDistinctTextCount {
   };
   static void SetUpperForm(TUpperForm& form, std::string_view text);
   static TUpperForm UpperFormOf(std::string_view text);
-  static bool IsUpperFormOf(std::string_view first, const TUpperForm& form);
+  static std::string UpperOf(std::string_view text);
+  bool IsUpperFormOf(const TEntry& entry, const TUpperForm& form) const;
   static bool HoldsValue(const TOtherForms& others, int value);
   void AddForm(const TUpperForm& form);
   TOtherForms& OthersOf(TEntry& entry);
