@@ -167,8 +167,13 @@ void TColumnTally::AddMany(std::span<const std::string_view> texts, std::span<co
     case fcMinimum:
     case fcMaximum:
       for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::int64_t whole = 0;
         double number = 0;
-        if (ExtremeNumberOf(texts[i], own[i] != 0, number)) extremes_.Add(number);
+        if (own[i] != 0 && ReadCellWhole(texts[i], whole)) {
+          extremes_.Add(static_cast<double>(whole));
+        } else if (ExtremeNumberOf(texts[i], own[i] != 0, number)) {
+          extremes_.Add(number);
+        }
       }
       break;
     case fcSum:
