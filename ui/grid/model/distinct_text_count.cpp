@@ -74,10 +74,9 @@ std::string TDistinctTextCount::UpperOf(std::string_view text) {
   return IsPlainAscii(text) ? FoldedCopy(text) : fw::AnsiUpperCase(text);
 }
 
-// Whether the entry's spellings have the form's upper-case form: the same bytes have, two ASCII texts are folded
-// where they are compared, any other's is made (once for an entry with other spellings, which kept it).
+// Whether the entry's spellings, which differ from the form's text, have its upper-case form: two ASCII texts are
+// folded where they are compared, any other's is made (once for an entry with other spellings, which kept it).
 bool TDistinctTextCount::IsUpperFormOf(const TEntry& entry, const TUpperForm& form) const {
-  if (entry.first == form.text) return true;
   // Whether the text folded is the upper-case form.
   const auto foldedAs = [](std::string_view upper, std::string_view text) {
     return upper.size() == text.size() &&
@@ -121,7 +120,11 @@ std::size_t TDistinctTextCount::SlotOf(const TUpperForm& form) const {
   const std::size_t mask = slots_.size() - 1;
   std::size_t slot = form.hash & mask;
   while (slots_[slot].index != 0) {
-    if (slots_[slot].hash == form.hash && IsUpperFormOf(entries_[slots_[slot].index - 1], form)) return slot;
+    if (slots_[slot].hash == form.hash) {
+      // Most look-ups that reach their entry find it spelt as the text.
+      const TEntry& entry = entries_[slots_[slot].index - 1];
+      if (entry.first == form.text || IsUpperFormOf(entry, form)) return slot;
+    }
     slot = (slot + 1) & mask;
   }
   return slot;
