@@ -116,8 +116,9 @@ class TColumnTally {
   // A cell's number added to (sign 1) or taken away from (sign -1) the sum, or the spread's values (a cell
   // without a number adds 0 to them).
   void AddToSum(std::string_view text, bool own, int sign);
-  static bool ExtremeNumberOf(std::string_view text, bool own, double& number);
   void AddToSpread(std::string_view text, bool own, int sign);
+  // The number a cell gives the extremes; false for a cell without one.
+  static bool ExtremeNumberOf(std::string_view text, bool own, double& number);
 
   std::uint8_t kind_ = fcNone;
   int rows_ = 0;
