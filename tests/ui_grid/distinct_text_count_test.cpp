@@ -45,10 +45,12 @@ TEST(DistinctTextCountTest, TakingAwayATextNotAddedChangesNothing) {
   EXPECT_EQ(count.Count(), 0);
 }
 
-// Many texts over a few hundred values in a table that starts small: added and taken away in a random order, the
-// count is always the number of values (by upper case) among the texts standing.
+// Many texts over a few hundred values in a table that starts small, short ones and long ones (kept apart from
+// the table's entries, their room given back as they go): added and taken away in a random order, the count is
+// always the number of values (by upper case) among the texts standing.
 TEST(DistinctTextCountTest, AnyOrderOfAddingAndTakingAwayKeepsTheCount) {
   for (const unsigned seed : {1u, 196u, 90210u}) {
+    const std::string prefix = seed == 196u ? "a long spelling of the value numbered " : "";
     std::mt19937 random(seed);
     TDistinctTextCount count;
     std::vector<std::string> standing;
@@ -60,7 +62,7 @@ TEST(DistinctTextCountTest, AnyOrderOfAddingAndTakingAwayKeepsTheCount) {
     for (int step = 0; step < 20000; ++step) {
       const bool add = standing.empty() || std::uniform_int_distribution<int>(0, 99)(random) < 55;
       if (add) {
-        std::string text = "w" + std::to_string(std::uniform_int_distribution<int>(0, 700)(random));
+        std::string text = "w" + prefix + std::to_string(std::uniform_int_distribution<int>(0, 700)(random));
         if (std::uniform_int_distribution<int>(0, 3)(random) == 0) text[0] = 'W';
         count.Add(text);
         standing.push_back(text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "framework/rtl/ansicase.h"
@@ -82,9 +83,10 @@ bool TDistinctTextCount::IsUpperFormOf(const TEntry& entry, const TUpperForm& fo
     return upper.size() == text.size() &&
            std::equal(upper.begin(), upper.end(), text.begin(), [](char a, char b) { return a == FoldedAscii(b); });
   };
-  if (form.ascii && IsPlainAscii(entry.first)) {
-    return entry.first.size() == form.text.size() &&
-           std::equal(entry.first.begin(), entry.first.end(), form.text.begin(),
+  const std::string_view first = FirstOf(entry);
+  if (form.ascii && IsPlainAscii(first)) {
+    return first.size() == form.text.size() &&
+           std::equal(first.begin(), first.end(), form.text.begin(),
                       [](char a, char b) { return FoldedAscii(a) == FoldedAscii(b); });
   }
   std::string made;
@@ -92,7 +94,7 @@ bool TDistinctTextCount::IsUpperFormOf(const TEntry& entry, const TUpperForm& fo
   if (entry.others != 0) {
     upper = others_[entry.others - 1].upper;
   } else {
-    made = UpperOf(entry.first);
+    made = UpperOf(first);
     upper = made;
   }
   return form.ascii ? foldedAs(upper, form.text) : upper == form.made;
@@ -100,6 +102,8 @@ bool TDistinctTextCount::IsUpperFormOf(const TEntry& entry, const TUpperForm& fo
 
 void TDistinctTextCount::Clear() {
   entries_.clear();
+  longTexts_.clear();
+  longTextsWasted_ = 0;
   others_.clear();
   othersFree_.clear();
   std::fill(slots_.begin(), slots_.end(), TSlot());
@@ -123,7 +127,7 @@ std::size_t TDistinctTextCount::SlotOf(const TUpperForm& form) const {
     if (slots_[slot].hash == form.hash) {
       // Most look-ups that reach their entry find it spelt as the text.
       const TEntry& entry = entries_[slots_[slot].index - 1];
-      if (entry.first == form.text || IsUpperFormOf(entry, form)) return slot;
+      if (FirstOf(entry) == form.text || IsUpperFormOf(entry, form)) return slot;
     }
     slot = (slot + 1) & mask;
   }
@@ -146,6 +150,7 @@ void TDistinctTextCount::Erase(std::size_t slot) {
     others_[entries_[index].others - 1] = TOtherForms();
     othersFree_.push_back(entries_[index].others - 1);
   }
+  LetGoOf(entries_[index]);
   slots_[slot] = TSlot();
   for (std::size_t next = (slot + 1) & mask; slots_[next].index != 0; next = (next + 1) & mask) {
     const std::size_t home = slots_[next].hash & mask;
@@ -162,6 +167,43 @@ void TDistinctTextCount::Erase(std::size_t slot) {
     entries_[index] = std::move(entries_[last]);
   }
   entries_.pop_back();
+  CompactLongTexts();
+}
+
+std::string_view TDistinctTextCount::FirstOf(const TEntry& entry) const {
+  if (entry.size <= kShortText) return {entry.bytes, entry.size};
+  std::size_t at = 0;
+  std::memcpy(&at, entry.bytes, sizeof at);
+  return {longTexts_.data() + at, entry.size};
+}
+
+void TDistinctTextCount::SetFirst(TEntry& entry, std::string_view text) {
+  entry.size = static_cast<std::uint32_t>(text.size());
+  if (text.size() <= kShortText) {
+    for (std::size_t i = 0; i < text.size(); ++i) entry.bytes[i] = text[i];
+    return;
+  }
+  const std::size_t at = longTexts_.size();
+  longTexts_.append(text);
+  std::memcpy(entry.bytes, &at, sizeof at);
+}
+
+void TDistinctTextCount::LetGoOf(const TEntry& entry) {
+  if (entry.size > kShortText) longTextsWasted_ += entry.size;
+}
+
+void TDistinctTextCount::CompactLongTexts() {
+  if (longTextsWasted_ <= 4096 || longTextsWasted_ * 2 <= longTexts_.size()) return;
+  std::string kept;
+  kept.reserve(longTexts_.size() - longTextsWasted_);
+  for (TEntry& entry : entries_) {
+    if (entry.size <= kShortText) continue;
+    const std::size_t at = kept.size();
+    kept.append(FirstOf(entry));
+    std::memcpy(entry.bytes, &at, sizeof at);
+  }
+  longTexts_ = std::move(kept);
+  longTextsWasted_ = 0;
 }
 
 TDistinctTextCount::TOtherForms& TDistinctTextCount::OthersOf(TEntry& entry) {
@@ -173,7 +215,7 @@ TDistinctTextCount::TOtherForms& TDistinctTextCount::OthersOf(TEntry& entry) {
       entry.others = othersFree_.back() + 1;
       othersFree_.pop_back();
     }
-    others_[entry.others - 1].upper = UpperOf(entry.first);
+    others_[entry.others - 1].upper = UpperOf(FirstOf(entry));
   }
   return others_[entry.others - 1];
 }
@@ -206,7 +248,7 @@ void TDistinctTextCount::AddForm(const TUpperForm& form) {
   const std::size_t slot = SlotOf(form);
   if (slots_[slot].index == 0) {
     TEntry& entry = entries_.emplace_back();
-    fw::CopyText(form.text, entry.first);
+    SetFirst(entry, form.text);
     entry.hash = form.hash;
     entry.added = 1;
     slots_[slot] = TSlot{static_cast<std::uint32_t>(entries_.size()), form.hash};
@@ -214,7 +256,7 @@ void TDistinctTextCount::AddForm(const TUpperForm& form) {
     return;
   }
   TEntry& entry = entries_[slots_[slot].index - 1];
-  if (entry.first == form.text) {
+  if (FirstOf(entry) == form.text) {
     ++entry.added;
     return;
   }
@@ -229,7 +271,7 @@ void TDistinctTextCount::AddForm(const TUpperForm& form) {
   const std::string_view text = form.text;
   const auto collatedAs = [text](std::string_view other) { return fw::AnsiCompareText(other, text) == 0; };
   int value = -1;
-  if (collatedAs(entry.first)) value = others.firstValue;
+  if (collatedAs(FirstOf(entry))) value = others.firstValue;
   for (std::size_t i = 0; value < 0 && i < others.forms.size(); ++i) {
     if (collatedAs(others.forms[i].text)) value = others.forms[i].value;
   }
@@ -246,7 +288,7 @@ bool TDistinctTextCount::Remove(std::string_view text) {
   if (slots_[slot].index == 0) return false;
   TEntry& entry = entries_[slots_[slot].index - 1];
   int value = 0;
-  if (entry.first == text) {
+  if (FirstOf(entry) == text) {
     if (--entry.added > 0) return true;
     if (entry.others == 0 || others_[entry.others - 1].forms.empty()) {
       Erase(slot);
@@ -256,7 +298,9 @@ bool TDistinctTextCount::Remove(std::string_view text) {
     // Another form takes the entry's place.
     TOtherForms& others = others_[entry.others - 1];
     value = others.firstValue;
-    entry.first = std::move(others.forms.back().text);
+    LetGoOf(entry);
+    SetFirst(entry, others.forms.back().text);
+    CompactLongTexts();
     entry.added = others.forms.back().added;
     others.firstValue = others.forms.back().value;
     others.forms.pop_back();

@@ -50,12 +50,17 @@ class TDistinctTextCount {
     int nextValue = 1;
     std::vector<TForm> forms;
   };
-  // One upper-case form: the first of its spellings standing, with the bits of its hash the slots keep.
+  // One upper-case form: the first of its spellings standing, with the bits of its hash the slots keep. A short
+  // spelling (most are) lies in the entry, a longer one in longTexts_, so that entries are small and a count
+  // cleared frees nothing text by text.
+  static constexpr std::size_t kShortText = 16;
   struct TEntry {
-    std::string first;
     std::uint32_t hash = 0;
     int added = 0;
     std::uint32_t others = 0;  // index + 1 of its other forms in others_, 0: none yet
+    std::uint32_t size = 0;    // the first spelling's
+    // The first spelling where it is short, else its place in longTexts_.
+    char bytes[kShortText];
   };
   // A text's upper-case form as a look-up takes it: a plain ASCII text's is folded where it is compared and
   // hashed, any other's is made (the system's mapping).
@@ -69,6 +74,13 @@ class TDistinctTextCount {
   static TUpperForm UpperFormOf(std::string_view text);
   static std::string UpperOf(std::string_view text);
   bool IsUpperFormOf(const TEntry& entry, const TUpperForm& form) const;
+  std::string_view FirstOf(const TEntry& entry) const;
+  // The entry's first spelling becomes the text; a long one it held is room wasted, which, once it is the most
+  // of longTexts_, is given back by moving the long spellings together.
+  void SetFirst(TEntry& entry, std::string_view text);
+  void LetGoOf(const TEntry& entry);
+  // Where the room wasted is the most of longTexts_.
+  void CompactLongTexts();
   static bool HoldsValue(const TOtherForms& others, int value);
   void AddForm(const TUpperForm& form);
   TOtherForms& OthersOf(TEntry& entry);
@@ -79,6 +91,8 @@ class TDistinctTextCount {
   void Erase(std::size_t slot);
 
   std::vector<TEntry> entries_;
+  std::string longTexts_;
+  std::size_t longTextsWasted_ = 0;
   std::vector<TOtherForms> others_;
   std::vector<std::uint32_t> othersFree_;
   // An entry's index + 1 (0 for an empty slot) and its hash's bits, from which its place follows. A power of two,
