@@ -15,7 +15,7 @@
 namespace ui::testing::column_tally {
 namespace {
 
-constexpr std::uint8_t kKinds[] = {fcSum, fcAverage, fcMinimum, fcMaximum, fcDistinct, fcStdDev};
+constexpr std::uint8_t kTalliedKinds[] = {fcSum, fcAverage, fcMinimum, fcMaximum, fcDistinct, fcStdDev};
 
 std::vector<std::string_view> Views(const std::vector<std::string>& texts) {
   return std::vector<std::string_view>(texts.begin(), texts.end());
@@ -113,17 +113,20 @@ TEST(ColumnTallyTest, CellsAddedManyAtATimeGiveTheFiguresOfOneAtATime) {
   std::vector<char> own;
   for (int i = 0; i < 700; ++i) {
     const int n = (i * 7919) % 263;
-    texts.push_back(i % 11 == 0 ? "N" + std::to_string(n) : i % 13 == 0 ? std::to_string(n) + ".5" : std::to_string(n - 100));
+    texts.push_back(i % 11 == 0   ? "N" + std::to_string(n)
+                    : i % 13 == 0 ? std::to_string(n) + ".5"
+                                  : std::to_string(n - 100));
     if (i % 17 == 0) texts.back() = "n" + std::to_string(n);
     own.push_back(i % 23 == 0 ? 0 : 1);
   }
   const std::vector<std::string_view> views = Views(texts);
-  for (const std::uint8_t kind : kKinds) {
+  for (const std::uint8_t kind : kTalliedKinds) {
     TColumnTally one;
     one.Reset(kind, texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) one.Add(texts[i], own[i] != 0);
     one.Gathered();
-    for (const std::size_t block : {std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{65}, std::size_t{700}}) {
+    for (const std::size_t block :
+         {std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{65}, std::size_t{700}}) {
       TColumnTally many;
       many.Reset(kind, texts.size());
       for (std::size_t from = 0; from < views.size(); from += block) {

@@ -236,8 +236,8 @@ void TGridModel::TallyColumns(const TCalcRange& range, std::span<const TTallied>
       const int col = columns[k].col.Index();
       TBlock& block = blocks[k];
       block.own[filled] = !areas || q.IsBaseCell(col, row.Index()) ? 1 : 0;
-      block.texts[filled] = block.stored ? std::string_view(cells.Text(col, row.Index()))
-                                         : copied(k, CalcText(columns[k].col, row));
+      block.texts[filled] =
+          block.stored ? std::string_view(cells.Text(col, row.Index())) : copied(k, CalcText(columns[k].col, row));
     }
   };
   q.FindNotify(kCalcStart, FirstRowOf(range));

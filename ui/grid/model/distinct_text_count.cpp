@@ -222,7 +222,8 @@ TDistinctTextCount::TOtherForms& TDistinctTextCount::OthersOf(TEntry& entry) {
 
 bool TDistinctTextCount::HoldsValue(const TOtherForms& others, int value) {
   if (others.firstValue == value) return true;
-  return std::any_of(others.forms.begin(), others.forms.end(), [value](const TForm& form) { return form.value == value; });
+  return std::any_of(others.forms.begin(), others.forms.end(),
+                     [value](const TForm& form) { return form.value == value; });
 }
 
 void TDistinctTextCount::AddMany(std::span<const std::string_view> texts) {

@@ -5,12 +5,12 @@
 // the values of its upper-case form. Adding or taking away one text costs the same whatever the count.
 //
 // The table is open addressing: a slot holds an entry's index and its hash, so a look-up passing other entries,
-// and one for a text not seen before, reads no entry. An entry holds its first spelling alone (the upper-case
-// form is worked out from it where a look-up needs it); the rare other spellings of the same upper-case form lie
-// aside. Texts added many at a time have their slots brought into the caches before any is looked up, so the
-// look-ups of a long column wait for memory together rather than one after another. Slots and entries lie in one
-// block each, which a count cleared keeps for its next texts: a block's first touch of its pages costs more than
-// filling it.
+// and one for a text not seen before, reads no entry. An entry holds its first spelling alone, in place where it
+// is short (the upper-case form is worked out from it where a look-up needs it); the rare other spellings of the
+// same upper-case form lie aside with that form. Texts added many at a time have their slots brought into the
+// caches before any is looked up, so the look-ups of a long column wait for memory together rather than one after
+// another. Slots and entries lie in one block each, which a count cleared keeps for its next texts: a block's
+// first touch of its pages costs more than filling it.
 #pragma once
 
 #include <cstddef>
