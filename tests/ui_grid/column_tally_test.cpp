@@ -106,6 +106,26 @@ TEST(ColumnTallyTest, TakingWholeNumbersAwayLeavesTheOthersExactly) {
   }
 }
 
+// The first figure comes from the numbers as they came; the changes after it take the extreme away and bring new
+// ones, and a number that was never the extreme leaves it as it was.
+TEST(ColumnTallyTest, TheExtremesFollowChangesAfterTheFirstFigure) {
+  for (const bool largest : {false, true}) {
+    TColumnTally tally;
+    tally.Reset(largest ? fcMaximum : fcMinimum, 0);
+    for (const char* text : {"5", "-3", "12", "n/a", "7", "-3"}) tally.Add(text, true);
+    tally.Gathered();
+    EXPECT_EQ(tally.Figure(), largest ? 12.0L : -3.0L);
+    ASSERT_TRUE(tally.Remove("7", true));
+    EXPECT_EQ(tally.Figure(), largest ? 12.0L : -3.0L) << "a number never the extreme left";
+    ASSERT_TRUE(tally.Remove(largest ? "12" : "-3", true));
+    EXPECT_EQ(tally.Figure(), largest ? 5.0L : -3.0L) << "one of two equal extremes left";
+    ASSERT_TRUE(tally.Remove(largest ? "5" : "-3", true));
+    EXPECT_EQ(tally.Figure(), largest ? -3.0L : 5.0L);
+    tally.Add(largest ? "40" : "-40", true);
+    EXPECT_EQ(tally.Figure(), largest ? 40.0L : -40.0L);
+  }
+}
+
 // A column's cells handed over in blocks of any size, some without a number of their own (a merged area's part),
 // give the figures the cells added one by one give.
 TEST(ColumnTallyTest, CellsAddedManyAtATimeGiveTheFiguresOfOneAtATime) {
