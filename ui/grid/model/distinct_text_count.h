@@ -60,7 +60,7 @@ class TDistinctTextCount {
     std::uint32_t others = 0;  // index + 1 of its other forms in others_, 0: none yet
     std::uint32_t size = 0;    // the first spelling's
     // The first spelling where it is short, else its place in longTexts_.
-    char bytes[kShortText];
+    char bytes[kShortText] = {};
   };
   // A text's upper-case form as a look-up takes it: a plain ASCII text's is folded where it is compared and
   // hashed, any other's is made (the system's mapping).
