@@ -9,6 +9,7 @@
 #include "framework/controls/grid_index_moves.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/format.h"
+#include "framework/rtl/textutils.h"
 
 namespace fw {
 
@@ -31,19 +32,6 @@ auto LowerBound(Line& line, int col) {
   const auto at = static_cast<std::size_t>(col - line.front().col);
   if (at < line.size() && line[at].col == col) return line.begin() + static_cast<std::ptrdiff_t>(at);
   return std::lower_bound(line.begin(), line.end(), col, [](const auto& cell, int c) { return cell.col < c; });
-}
-
-// Into an empty text. A short text (most cells hold a few characters) is copied a character at a time into the
-// text's own buffer: the C library's copy, called for a few bytes, costs more than the bytes, and appending
-// the characters one by one reads the text's length and place back after every character written.
-void CopyText(std::string_view from, std::string& to) {
-  if (from.size() > 15) {
-    to.assign(from);
-    return;
-  }
-  to.resize(from.size());
-  char* into = to.data();
-  for (std::size_t i = 0; i < from.size(); ++i) into[i] = from[i];
 }
 
 // The row's line, made when missing. A line that has no room yet gets room for one cell more than the row
@@ -142,7 +130,7 @@ void TGridCellStore::KeepForJournal(int row, int lo, int hi) {
   }
 }
 
-const std::string& TGridCellStore::Text(int col, int row) const {
+const std::string& TGridCellStore::TextOutOfPlace(int col, int row) const {
   Check(col);
   Check(row);
   const Line* line = FindLine(row);

@@ -32,8 +32,16 @@ class TGridCellStore {
     std::string_view text;
   };
 
-  // The text stays valid until the store changes.
-  const std::string& Text(int col, int row) const;
+  // The text stays valid until the store changes. A row filled from column 0 on keeps each cell at its column's
+  // index, where a scan over many cells finds it without a call.
+  const std::string& Text(int col, int row) const {
+    if (col >= 0 && static_cast<std::size_t>(row) < rows_.size()) {
+      const Line& line = rows_[static_cast<std::size_t>(row)];
+      const auto at = static_cast<std::size_t>(col);
+      if (at < line.size() && line[at].col == col) return line[at].text;
+    }
+    return TextOutOfPlace(col, row);
+  }
   void SetText(int col, int row, std::string text);
   // As SetText for each of the texts in turn, into one row: a row filled from left to right (a file read
   // line by line) gets its cells appended to one buffer, each text copied once. A negative index raises
@@ -177,6 +185,7 @@ class TGridCellStore {
   }
   [[noreturn]] static void RaiseIndexError(int index);
   static const Cell* FindIn(const Line& line, int col);
+  const std::string& TextOutOfPlace(int col, int row) const;
   static Cell& PlaceIn(Line& line, int col);
   // RotateColumns, and EmptyAndRotateColumns when emptyFirst.
   TColumnTurn TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst);

@@ -11,6 +11,19 @@ namespace fw {
 
 using AnsiString = std::string;
 
+// Into an empty text. A short text (most cells hold a few characters) is copied a character at a time into the
+// text's own buffer: the C library's copy, called for a few bytes, costs more than the bytes, and appending
+// the characters one by one reads the text's length and place back after every character written.
+inline void CopyText(std::string_view from, std::string& to) {
+  if (from.size() > 15) {
+    to.assign(from);
+    return;
+  }
+  to.resize(from.size());
+  char* into = to.data();
+  for (std::size_t i = 0; i < from.size(); ++i) into[i] = from[i];
+}
+
 // Trim: removes control characters and blanks (everything up to ' ') at both ends.
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);

@@ -12,32 +12,21 @@ namespace ui {
 
 namespace {
 
-// Most cells that hold a number hold a whole one: digits, a "-" before them at most. Such a text reads as the
-// integer it spells, which for up to 18 digits is exactly the value the full reading gives (both round to the
-// nearest double), without the copies that reading makes.
+// A whole number's text reads as the integer it spells, which for up to 18 digits is exactly the value the full
+// reading gives (both round to the nearest double), without the copies that reading makes.
 bool ReadWholeNumber(std::string_view text, long double& value) {
-  const bool negative = !text.empty() && text.front() == '-';
-  const std::string_view digits = negative ? text.substr(1) : text;
-  if (digits.empty() || digits.size() > 18) return false;
+  bool negative = false;
   std::int64_t number = 0;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') return false;
-    number = number * 10 + (c - '0');
-  }
+  if (!cell_float_text::ReadWholeDigits(text, negative, number)) return false;
   const double magnitude = static_cast<double>(number);
   value = negative ? -magnitude : magnitude;
   return true;
 }
 
-bool SeparatorsLeaveWholeNumbers() {
-  const auto plain = [](char c) { return c != '-' && (c < '0' || c > '9'); };
-  return plain(fw::FormatSettings.DecimalSeparator) && plain(fw::FormatSettings.ThousandSeparator);
-}
-
 }  // namespace
 
 bool ReadCellFloat(std::string_view text, long double& value) {
-  if (SeparatorsLeaveWholeNumbers() && ReadWholeNumber(text, value)) return true;
+  if (cell_float_text::SeparatorsLeaveWholeNumbers() && ReadWholeNumber(text, value)) return true;
   const std::string trimmed = fw::Trim(text);
   if (trimmed.empty() || trimmed == "-") {
     value = 0;

@@ -1,7 +1,10 @@
 // The column calculations the floating footer's row shows: sum, average, minimum, maximum, standard
 // deviation and the number of distinct values over a range of rows, each reported to FindNotify.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -68,10 +71,24 @@ bool TGridModel::IsCalcDataRow(TRealRow row) {
   return GroupedColumn().Index() < 0 || !IsGroupRowGraphic(GraphicOfHiddenRow(*kept));
 }
 
+auto TGridModel::CalcDataRowTest() {
+  const int from = HeaderRowsKept();
+  const int end = q.RowCount() - q.FixedFooters();
+  const bool grouped = GroupedColumn().Index() >= 0;
+  return [this, from, end, grouped](auto row) {
+    if constexpr (std::is_same_v<decltype(row), TDisplRow>) {
+      if (row.Index() < from || row.Index() >= end) return false;
+      if (!grouped) return true;
+    }
+    return IsCalcDataRow(row);
+  };
+}
+
 // The number of data rows in the range: what the average and the spread are taken over.
 int TGridModel::CalcDataRows(const TCalcRange& range) {
   int rows = 0;
-  ForEachCalcRow(range, [&](auto row) { rows += IsCalcDataRow(row) ? 1 : 0; });
+  const auto isDataRow = CalcDataRowTest();
+  ForEachCalcRow(range, [&](auto row) { rows += isDataRow(row) ? 1 : 0; });
   return rows;
 }
 
@@ -183,41 +200,67 @@ long double TVxStringGrid::CalcColumnDistinct(int ACol, int FromRow, int ToRow) 
   return values.Count();
 }
 
+// The rows are read in blocks: each column's texts of a block are handed to its tally together, which looks at its
+// kind once for them and has the distinct count's look-ups wait for memory together. A text the grid stores is
+// read in place (nothing changes the store while the rows are read: only the plain grid's texts are read so);
+// any other is copied.
 void TGridModel::TallyColumns(const TCalcRange& range, std::span<const TTallied> columns) {
   if (columns.empty()) return;
   // Without merged areas a shown cell is its own base, and where the grid shows the texts it stores a column's
   // texts are read in place, uncopied.
   const bool areas = q.MergedAreaCount() > 0;
-  std::vector<char> stored(columns.size());
-  for (std::size_t k = 0; k < columns.size(); ++k) stored[k] = !areas && ShowsStoredTexts(columns[k].col);
+  constexpr std::size_t kBlockRows = 64;
+  struct TBlock {
+    bool stored = false;
+    std::array<std::string_view, kBlockRows> texts;
+    std::array<char, kBlockRows> own{};
+    std::array<std::string, kBlockRows> copies;
+  };
+  std::vector<TBlock> blocks(columns.size());
+  for (std::size_t k = 0; k < columns.size(); ++k) blocks[k].stored = !areas && ShowsStoredTexts(columns[k].col);
+  std::size_t filled = 0;
+  const auto handOver = [&] {
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+      columns[k].tally->AddMany({blocks[k].texts.data(), filled}, {blocks[k].own.data(), filled});
+    }
+    filled = 0;
+  };
+  const auto copied = [&](std::size_t k, std::string text) {
+    blocks[k].copies[filled] = std::move(text);
+    return std::string_view(blocks[k].copies[filled]);
+  };
   const fw::TGridCellStore& cells = q.CellStore();
-  const auto tallyShown = [&](TDisplRow row) {
+  const auto readShown = [&](TDisplRow row) {
     cells.Prefetch(row.Index() + 8);
     for (std::size_t k = 0; k < columns.size(); ++k) {
       const int col = columns[k].col.Index();
-      const bool own = !areas || q.IsBaseCell(col, row.Index());
-      if (stored[k]) {
-        columns[k].tally->Add(cells.Text(col, row.Index()), own);
-      } else {
-        columns[k].tally->Add(CalcText(columns[k].col, row), own);
-      }
+      TBlock& block = blocks[k];
+      block.own[filled] = !areas || q.IsBaseCell(col, row.Index()) ? 1 : 0;
+      block.texts[filled] =
+          block.stored ? std::string_view(cells.Text(col, row.Index())) : copied(k, CalcText(columns[k].col, row));
     }
   };
   q.FindNotify(kCalcStart, FirstRowOf(range));
+  const auto isDataRow = CalcDataRowTest();
   ForEachCalcRow(range, [&](auto row) {
-    if (!IsCalcDataRow(row)) return;
+    if (!isDataRow(row)) return;
     q.FindNotify(kCalcRow, row.Index());
     if constexpr (std::is_same_v<decltype(row), TRealRow>) {
       // A hidden row's cell is its own: the merged areas lie over the shown rows.
       if (hiddenRows_.FindIdx(row) != nullptr) {
-        for (const TTallied& column : columns) column.tally->Add(CalcText(column.col, row), true);
-        return;
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+          blocks[k].own[filled] = 1;
+          blocks[k].texts[filled] = copied(k, CalcText(columns[k].col, row));
+        }
+      } else {
+        readShown(q.DisplOf(row));
       }
-      tallyShown(q.DisplOf(row));
     } else {
-      tallyShown(row);
+      readShown(row);
     }
+    if (++filled == kBlockRows) handOver();
   });
+  handOver();
   q.FindNotify(kCalcEnd, -1);
   for (const TTallied& column : columns) column.tally->Gathered();
 }

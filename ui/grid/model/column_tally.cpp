@@ -9,15 +9,32 @@
 
 namespace ui {
 
+namespace {
+
+// Whole values shifted by a whole first one add their squares exactly below this size; the others as the
+// compensated sums take them.
+constexpr std::int64_t kSquaredWhole = std::int64_t{1} << 31;
+
+}  // namespace
+
 void TCompensatedSum::Add(long double value) {
   const long double sum = sum_ + value;
   error_ += std::fabs(sum_) >= std::fabs(value) ? (sum_ - sum) + value : (value - sum) + sum_;
   sum_ = sum;
 }
 
-void TExtremeNumbers::Add(double number) {
-  held_.push_back(number);
-  if (!gathered_) return;
+void TNumberSum::Spill(std::int64_t whole) {
+  rest_.Add(static_cast<long double>(whole_));
+  whole_ = whole;
+}
+
+long double TNumberSum::Value() const {
+  TCompensatedSum all = rest_;
+  all.Add(static_cast<long double>(whole_));
+  return all.Value();
+}
+
+void TExtremeNumbers::Ordered() {
   std::push_heap(held_.begin(), held_.end(), [this](double a, double b) { return Before(a, b); });
   Settle();
 }
@@ -63,11 +80,13 @@ void TExtremeNumbers::Reset(bool largest) {
 void TColumnTally::Reset(std::uint8_t kind, std::size_t rows) {
   kind_ = kind;
   rows_ = 0;
-  sum_ = TCompensatedSum();
+  sum_ = TNumberSum();
   shifted_ = false;
   shift_ = 0;
-  shiftedSum_ = TCompensatedSum();
-  shiftedSquares_ = TCompensatedSum();
+  wholeShift_ = false;
+  shiftWhole_ = 0;
+  shiftedSum_ = TNumberSum();
+  shiftedSquares_ = TNumberSum();
   extremes_.Reset(kind == fcMaximum);
   texts_.Clear();
   if (kind_ == fcDistinct) texts_.Reserve(rows);
@@ -86,58 +105,123 @@ bool TColumnTally::ReadsTexts(std::uint8_t kind) {
   }
 }
 
-bool TColumnTally::NumberOf(std::string_view text, bool own, long double& value) {
-  value = 0;
-  return own && ReadCellFloat(text, value);
+void TColumnTally::AddToSum(std::string_view text, bool own, int sign) {
+  if (!own) return;
+  std::int64_t whole = 0;
+  long double value = 0;
+  if (ReadCellWhole(text, whole)) {
+    sum_.AddWhole(sign * whole);
+  } else if (ReadCellFloat(text, value)) {
+    sum_.Add(sign * value);
+  }
 }
 
-void TColumnTally::AddNumber(long double value, int sign) {
-  switch (kind_) {
-    case fcSum:
-    case fcAverage: sum_.Add(sign * value); break;
-    case fcStdDev: {
-      if (!shifted_) {
-        shift_ = value;
-        shifted_ = true;
-      }
-      const long double shifted = value - shift_;
-      shiftedSum_.Add(sign * shifted);
-      shiftedSquares_.Add(sign * shifted * shifted);
-      break;
+void TColumnTally::AddToSpread(std::string_view text, bool own, int sign) {
+  // A cell without a number is a whole 0.
+  std::int64_t whole = 0;
+  long double value = 0;
+  const bool isWhole = !own || ReadCellWhole(text, whole) || !ReadCellFloat(text, value);
+  if (!shifted_) {
+    shifted_ = true;
+    wholeShift_ = isWhole;
+    shiftWhole_ = whole;
+    shift_ = isWhole ? static_cast<long double>(whole) : value;
+  }
+  if (isWhole && wholeShift_) {
+    const std::int64_t shifted = whole - shiftWhole_;
+    if (shifted > -kSquaredWhole && shifted < kSquaredWhole) {
+      shiftedSum_.AddWhole(sign * shifted);
+      shiftedSquares_.AddWhole(sign * shifted * shifted);
+      return;
     }
+  }
+  const long double shifted = (isWhole ? static_cast<long double>(whole) : value) - shift_;
+  shiftedSum_.Add(sign * shifted);
+  shiftedSquares_.Add(sign * shifted * shifted);
+}
+
+void TColumnTally::Add(std::string_view text, bool own) {
+  const char owns = own ? 1 : 0;
+  AddMany({&text, 1}, {&owns, 1});
+}
+
+bool TColumnTally::ExtremeNumberOf(std::string_view text, bool own, double& number) {
+  if (!own) return false;
+  std::int64_t whole = 0;
+  long double value = 0;
+  if (ReadCellWhole(text, whole)) {
+    number = static_cast<double>(whole);
+  } else if (ReadCellFloat(text, value)) {
+    number = static_cast<double>(value);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Each kind's loop reads whole numbers in place and adds them as integers; any other text takes the general way.
+void TColumnTally::AddMany(std::span<const std::string_view> texts, std::span<const char> own) {
+  rows_ += static_cast<int>(texts.size());
+  switch (kind_) {
+    case fcDistinct: texts_.AddMany(texts); break;
+    case fcMinimum:
+    case fcMaximum:
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::int64_t whole = 0;
+        double number = 0;
+        if (own[i] != 0 && ReadCellWhole(texts[i], whole)) {
+          extremes_.Add(static_cast<double>(whole));
+        } else if (ExtremeNumberOf(texts[i], own[i] != 0, number)) {
+          extremes_.Add(number);
+        }
+      }
+      break;
+    case fcSum:
+    case fcAverage:
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::int64_t whole = 0;
+        if (own[i] != 0 && ReadCellWhole(texts[i], whole)) {
+          sum_.AddWhole(whole);
+        } else {
+          AddToSum(texts[i], own[i] != 0, 1);
+        }
+      }
+      break;
+    case fcStdDev:
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        // A cell without a number is a whole 0.
+        std::int64_t whole = 0;
+        if (shifted_ && wholeShift_ && (own[i] == 0 || ReadCellWhole(texts[i], whole))) {
+          const std::int64_t shifted = whole - shiftWhole_;
+          if (shifted > -kSquaredWhole && shifted < kSquaredWhole) {
+            shiftedSum_.AddWhole(shifted);
+            shiftedSquares_.AddWhole(shifted * shifted);
+            continue;
+          }
+        }
+        AddToSpread(texts[i], own[i] != 0, 1);
+      }
+      break;
     default: break;
   }
 }
 
-void TColumnTally::Add(std::string_view text, bool own) {
-  ++rows_;
-  if (kind_ == fcDistinct) {
-    texts_.Add(text);
-    return;
-  }
-  long double value = 0;
-  const bool number = NumberOf(text, own, value);
-  if (kind_ == fcMinimum || kind_ == fcMaximum) {
-    if (number) extremes_.Add(static_cast<double>(value));
-    return;
-  }
-  AddNumber(value, 1);
-}
-
 bool TColumnTally::Remove(std::string_view text, bool own) {
-  if (kind_ == fcDistinct) {
-    if (!texts_.Remove(text)) return false;
-    --rows_;
-    return true;
+  switch (kind_) {
+    case fcDistinct:
+      if (!texts_.Remove(text)) return false;
+      break;
+    case fcMinimum:
+    case fcMaximum: {
+      double number = 0;
+      if (ExtremeNumberOf(text, own, number)) extremes_.Remove(number);
+      break;
+    }
+    case fcSum:
+    case fcAverage: AddToSum(text, own, -1); break;
+    case fcStdDev: AddToSpread(text, own, -1); break;
+    default: break;
   }
-  long double value = 0;
-  const bool number = NumberOf(text, own, value);
-  if (kind_ == fcMinimum || kind_ == fcMaximum) {
-    if (number) extremes_.Remove(static_cast<double>(value));
-    --rows_;
-    return true;
-  }
-  AddNumber(value, -1);
   --rows_;
   return true;
 }

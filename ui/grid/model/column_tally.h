@@ -1,17 +1,19 @@
 // What a footer figure of one column is worked out from, kept as the column's data rows come and go: each data
 // row's cell is added once (its text as the figures read it), and a cell whose text changed is taken away with
 // its old text and added with its new one, so a figure follows a change of one cell at the cost of that cell.
-// Sums run in compensated arithmetic, so taking a number away leaves what adding the others alone gives; the
-// extremes keep the numbers in a heap, a number taken away waiting in a second heap until it comes to the top of
-// the first; the distinct count keeps its texts by value (distinct_text_count.h). Each lies in a few blocks, so
-// a tally of many rows is made without a block per row, and worked out anew in the blocks it has. The figures are
-// those of the column calculations (model/column_calculations.cpp) over the same rows: the sum, the minimum and
-// the maximum over the numbers (0 without any), the average and the spread over every data row (a cell without a
-// number as 0), the number of data rows, the distinct texts.
+// Sums add whole numbers exactly and the others in compensated arithmetic, so taking a number away leaves what
+// adding the others alone gives; the extremes keep the numbers in a heap, a number taken away waiting in a second
+// heap until it comes to the top of the first; the distinct count keeps its texts by value
+// (distinct_text_count.h). Each lies in a few blocks, so a tally of many rows is made without a block per row, and
+// worked out anew in the blocks it has. The figures are those of the column calculations
+// (model/column_calculations.cpp) over the same rows: the sum, the minimum and the maximum over the numbers (0
+// without any), the average and the spread over every data row (a cell without a number as 0), the number of
+// data rows, the distinct texts.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +39,30 @@ class TCompensatedSum {
   long double error_ = 0;
 };
 
+// A sum whose whole numbers add exactly, in an integer (which hands what it holds to the compensated sum where
+// another would overflow it), the others compensated: most cells hold whole numbers, which add without rounding
+// and without the compensation's steps.
+class TNumberSum {
+ public:
+  void AddWhole(std::int64_t whole) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(whole_, whole, &sum)) [[unlikely]] {
+      Spill(whole);
+      return;
+    }
+    whole_ = sum;
+  }
+  void Add(long double value) { rest_.Add(value); }
+  long double Value() const;
+
+ private:
+  // The integer's sum goes to the compensated sum, the whole number takes its place.
+  void Spill(std::int64_t whole);
+
+  std::int64_t whole_ = 0;
+  TCompensatedSum rest_;
+};
+
 // The smallest (or largest) of the numbers added and not taken away again; 0 without any.
 class TExtremeNumbers {
  public:
@@ -44,7 +70,10 @@ class TExtremeNumbers {
   void Reset(bool largest);
   void Reserve(std::size_t numbers) { held_.reserve(numbers); }
   // Numbers added before Gathered() wait unordered.
-  void Add(double number);
+  void Add(double number) {
+    held_.push_back(number);
+    if (gathered_) Ordered();
+  }
   // The number must be one added.
   void Remove(double number);
   void Gathered();
@@ -52,6 +81,8 @@ class TExtremeNumbers {
 
  private:
   bool Before(double a, double b) const { return largest_ ? a < b : a > b; }
+  // The number added last takes its place in the heap.
+  void Ordered();
   // The numbers taken away that stand at the top leave both heaps; when they are many, the heaps are made anew.
   void Settle();
 
@@ -73,6 +104,8 @@ class TColumnTally {
   // A data row's cell: its text as the figures read it, and whether it may hold a number of its own (the part of
   // a merged cell its area covers holds none).
   void Add(std::string_view text, bool own);
+  // As Add for the cells of consecutive data rows (own[i] of texts[i]): the kind is looked at once for them all.
+  void AddMany(std::span<const std::string_view> texts, std::span<const char> own);
   // The cell added with that text leaves; false when no such cell was added (nothing changes then).
   bool Remove(std::string_view text, bool own);
   // Every data row was added: what the first adds gathered is put in order.
@@ -80,18 +113,24 @@ class TColumnTally {
   long double Figure() const;
 
  private:
-  // The number the text adds, if any: it adds 0 to the spread's values where it holds none.
-  static bool NumberOf(std::string_view text, bool own, long double& value);
-  void AddNumber(long double value, int sign);
+  // A cell's number added to (sign 1) or taken away from (sign -1) the sum, or the spread's values (a cell
+  // without a number adds 0 to them).
+  void AddToSum(std::string_view text, bool own, int sign);
+  void AddToSpread(std::string_view text, bool own, int sign);
+  // The number a cell gives the extremes; false for a cell without one.
+  static bool ExtremeNumberOf(std::string_view text, bool own, double& number);
 
   std::uint8_t kind_ = fcNone;
   int rows_ = 0;
-  TCompensatedSum sum_;
-  // The spread's values shifted by the first one, which keeps their squares small where they lie close together.
+  TNumberSum sum_;
+  // The spread's values shifted by the first one, which keeps their squares small where they lie close together;
+  // a whole first one shifts the whole ones that follow as an integer.
   bool shifted_ = false;
   long double shift_ = 0;
-  TCompensatedSum shiftedSum_;
-  TCompensatedSum shiftedSquares_;
+  bool wholeShift_ = false;
+  std::int64_t shiftWhole_ = 0;
+  TNumberSum shiftedSum_;
+  TNumberSum shiftedSquares_;
   TExtremeNumbers extremes_;
   TDistinctTextCount texts_;
 };

@@ -468,6 +468,9 @@ class TGridModel {
   // of a grouped grid, shown or hidden; a row past the grid's rows neither.
   bool IsCalcDataRow(TDisplRow row);
   bool IsCalcDataRow(TRealRow row);
+  // IsCalcDataRow as a pass over many rows asks it: the shown data rows' bounds read once, as nothing a pass does
+  // moves them; a grouping's header rows and the hidden rows asked of each.
+  auto CalcDataRowTest();
   int CalcDataRows(const TCalcRange& range);
   // A row's text as the distinct count reads it: a shown row's as shown (merge-aware), a hidden row's from its entry.
   std::string CalcText(TRealCol col, TDisplRow row);
