@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/rtl/formatsettings.h"
+#include "tests/support/format_scope.h"
 #include "ui/grid/model/cell_float_text.h"
 #include "ui/grid/model/column_tally.h"
 
@@ -61,11 +61,9 @@ TEST(CellFloatTextTest, AWholeTextReadsAsTheNumberTheFullReadingGives) {
     EXPECT_EQ(read, static_cast<long double>(c.value)) << c.text;
   }
   // A separator that is a digit or a "-" leaves no text of digits a plain whole number.
-  const fw::TFormatSettings saved = fw::FormatSettings;
-  fw::FormatSettings.ThousandSeparator = '-';
+  const FormatScope minusThousands('.', '-');
   std::int64_t whole = 0;
   EXPECT_FALSE(ReadCellWhole("-12", whole));
-  fw::FormatSettings = saved;
 }
 
 TEST(ColumnTallyTest, FiguresOfWholeAndOtherNumbers) {

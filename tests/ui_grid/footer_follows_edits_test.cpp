@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/rtl/formatsettings.h"
+#include "tests/support/format_scope.h"
 #include "tests/ui_grid/footer_figures_oracle.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
 #include "ui/grid/core/cell_properties.h"
@@ -43,14 +43,10 @@ class FooterFollowsEditsTest : public GridUnitTest {
  protected:
   void SetUp() override {
     GridUnitTest::SetUp();
-    saved_ = fw::FormatSettings;
-    fw::FormatSettings.DecimalSeparator = '.';
-    fw::FormatSettings.ThousandSeparator = ',';
     TVxStringGrid::FooterWorkProbe = &NoteWork;
   }
   void TearDown() override {
     TVxStringGrid::FooterWorkProbe = nullptr;
-    fw::FormatSettings = saved_;
     GridUnitTest::TearDown();
   }
 
@@ -183,7 +179,7 @@ class FooterFollowsEditsTest : public GridUnitTest {
   bool countHidden_ = true;
 
  private:
-  fw::TFormatSettings saved_;
+  FormatScope format_{'.', ','};
 };
 
 TEST_F(FooterFollowsEditsTest, RandomEditsKeepEveryFigureEqualToTheDataRows) {

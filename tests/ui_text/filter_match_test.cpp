@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "format_scope.h"
+#include "tests/support/format_scope.h"
 
 using namespace ui;
 
