@@ -359,6 +359,16 @@ std::span<const CommandRow> CommandTable(bool is777) {
   return kTable737;
 }
 
+std::int64_t ValuePerClick(SendForm form) { return form == SendForm::kRotateHundredsN ? 100 : 1; }
+
+std::optional<std::int64_t> RotationValue(bool is777, std::string_view name, KnobClicks clicks) {
+  for (const CommandRow& row : CommandTable(is777)) {
+    const bool rotation = row.form == SendForm::kRotateN || row.form == SendForm::kRotateHundredsN;
+    if (rotation && name == row.name) return clicks.count * ValuePerClick(row.form);
+  }
+  return std::nullopt;
+}
+
 std::uint32_t CduKeyEvent(bool is777, int column, int key) {
   if (key < 1 || key >= static_cast<int>(std::size(kCduKeys737)) || column < 0) return 0;
   const std::uint32_t base = is777 ? kCduKeys777[key] : kCduKeys737[key];

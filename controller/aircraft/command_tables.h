@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "controller/aircraft/aircraft_host.h"
@@ -60,6 +62,17 @@ struct CommandRow {
 };
 
 std::span<const CommandRow> CommandTable(bool is777);
+
+// Clicks of one of the aircraft's knobs, in the direction the command names.
+struct KnobClicks {
+  std::int64_t count = 0;
+};
+// What a rotation row's value counts for one click: 1 (a count of clicks), or 100 (feet, one click per full
+// 100: the 737's altitude knob). The translation divides the value by it, a knob command multiplies by it.
+std::int64_t ValuePerClick(SendForm form);
+// The value of the command `name` that turns the aircraft's knob by clicks, in the unit of the aircraft's row
+// for it; nothing when the aircraft has no rotation of that name.
+std::optional<std::int64_t> RotationValue(bool is777, std::string_view name, KnobClicks clicks);
 
 // CDU columns: the captain's, the first officer's, the observer's (777 only).
 enum CduColumn : int { kCduColumnCaptain = 0, kCduColumnFirstOfficer = 1, kCduColumnObserver = 2 };

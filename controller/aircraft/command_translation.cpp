@@ -100,10 +100,8 @@ void Run(const CommandRow& row, std::string_view value, AircraftHost& host) {
   if (!n) return;
   if (row.form == SendForm::kValueN) {
     SendValue(row.event, static_cast<std::uint32_t>(static_cast<std::int32_t>(*n)));
-  } else if (row.form == SendForm::kRotateN) {
-    SendRotate(row.event, row.data * *n);
   } else {
-    SendRotate(row.event, row.data * (*n / 100));
+    SendRotate(row.event, row.data * (*n / ValuePerClick(row.form)));
   }
   if (row.startsTimer) host.StartKnobReleaseTimer(row.timer);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "controller/aircraft/command_tables.h"
 #include "controller/aircraft/knob_acceleration.h"
 #include "controller/aircraft/mcp_panels.h"
 #include "framework/rtl/arith.h"
@@ -19,127 +20,90 @@ std::string Digits(const char* format, long long value) {
   return text;
 }
 
-bool Is777Panel(McpPanel p) { return p == McpPanel::kHaldor777 || p == McpPanel::kMx777; }
-
 const char* Sign(Direction d, const char* decrease, const char* increase) {
   return d == Direction::kDecrease ? decrease : increase;
 }
 
-std::int32_t Wrap(std::int32_t value, std::int32_t low, std::int32_t high) {
-  if (value < low) value += 360;
-  if (value > high) value -= 360;
-  return value;
+std::int64_t Toward(Direction d, std::int64_t amount) { return d == Direction::kDecrease ? -amount : amount; }
+
+// The knob command name + "DECREASE=" or "INCREASE=" with the value that turns the aircraft's knob by clicks in
+// the selected aircraft's unit for it; the count itself for a command the aircraft has no rotation of (its
+// translation drops it).
+void SendKnobCommand(McpEvent& e, const std::string& name, Direction direction, KnobClicks clicks) {
+  const std::string command = name + Sign(direction, "DECREASE", "INCREASE");
+  const std::int64_t value = RotationValue(e.host.Is777Selected(), command, clicks).value_or(clicks.count);
+  e.host.SendCommand(command + "=" + std::to_string(value));
+}
+
+KnobClicks DetentClicks(McpEvent& e, Knob knob, Direction direction, Acceleration variant, const KnobTuning& tuning) {
+  return {KnobDetentStep(e.host.Mcp(), knob, static_cast<int>(direction), e.now, variant, tuning)};
 }
 
 }  // namespace
 
 void CourseDetent(McpEvent& e, bool first, Direction direction) {
   McpSwitchState& mcp = e.host.Mcp();
-  const std::int64_t s = KnobDetentStep(mcp, first ? Knob::kCourseFirst : Knob::kCourseSecond,
-                                        static_cast<int>(direction), e.now, Acceleration::kA, e.host.Tuning().course);
-  if (e.panel != McpPanel::kElvl) {
+  const KnobWindows& rules = KnobWindowsOf(e.panel);
+  const KnobClicks s = DetentClicks(e, first ? Knob::kCourseFirst : Knob::kCourseSecond, direction, Acceleration::kA,
+                                    e.host.Tuning().course);
+  const std::int32_t digit = first ? rules.course.first_digit : rules.course.second_digit;
+  if (digit != 0) {
     std::int32_t& window = first ? mcp.window_course_cpt : mcp.window_course_fo;
-    const auto step = static_cast<std::int32_t>(s);
-    window = Wrap(direction == Direction::kDecrease ? window - step : window + step, 0, 359);
-    e.host.SevenSegmentSet(e.session, Digits("%03lld", window), first ? 1 : 22);
+    window = rules.course.range.Moved(window, Toward(direction, s.count));
+    e.host.SevenSegmentSet(e.session, Digits("%03lld", window), digit);
   }
-  const std::string name = first ? "NAV1_RADIO_COURSE_" : "NAV2_RADIO_COURSE_";
-  e.host.SendCommand(name + Sign(direction, "DECREASE=", "INCREASE=") + std::to_string(s));
+  SendKnobCommand(e, first ? "NAV1_RADIO_COURSE_" : "NAV2_RADIO_COURSE_", direction, s);
 }
 
 void SpeedDetent(McpEvent& e, Direction direction) {
   McpSwitchState& mcp = e.host.Mcp();
   const McpReadback aircraft = e.host.Readback();
-  Acceleration variant = Acceleration::kA;
-  if (e.panel == McpPanel::kCtrl777) variant = Acceleration::kB;
-  if (Is777Panel(e.panel)) variant = Acceleration::kG;
-  const std::int64_t s = KnobDetentStep(mcp, Knob::kSpeed, static_cast<int>(direction), e.now, variant,
-                                        e.host.Tuning().speed);
-  const int sign = direction == Direction::kDecrease ? -1 : 1;
-  const bool digitOne = Is777Panel(e.panel);
+  const KnobWindows& rules = KnobWindowsOf(e.panel);
+  const McpTuning tuning = e.host.Tuning();
+  const KnobClicks s = DetentClicks(e, Knob::kSpeed, direction, rules.speed.acceleration, tuning.speed);
   if (aircraft.ias_open && !aircraft.mach_mode) {
-    mcp.window_ias = static_cast<std::int32_t>(std::clamp<std::int64_t>(mcp.window_ias + sign * s, 100, 360));
-    const std::string digits = Digits("%03lld", mcp.window_ias);
-    if (digitOne) {
-      e.host.SevenSegmentSet(e.session, digits, 1);
-    } else if (e.panel == McpPanel::kCtrl777) {
-      e.host.SevenSegmentSet(e.session, digits, 6);
-    } else {
-      e.host.SevenSegmentSet(e.session, " " + digits, 5);
-    }
+    mcp.window_ias = rules.speed.ias.Moved(mcp.window_ias, Toward(direction, s.count));
+    e.host.SevenSegmentSet(e.session, rules.speed.ias_lead + Digits("%03lld", mcp.window_ias), rules.speed.ias_digit);
   }
   if (aircraft.mach_mode) {
-    // Mach moves by one hundredth per detent, however fast the knob turns.
-    mcp.window_mach = std::clamp(mcp.window_mach + sign, 30, 87);
-    e.host.SevenSegmentSet(e.session, "0." + Digits("%02lld", mcp.window_mach), digitOne ? 1 : 6);
+    // Mach moves by one hundredth per detent, however fast the knob turns, in the aircraft's unit, and shows as
+    // the 7-segment pass shows it on this model.
+    const MachUnit unit = MachUnitOf(e.host.Is777Selected());
+    mcp.window_mach = MachRange(unit).Moved(mcp.window_mach, Toward(direction, MachDetent(unit)));
+    const MachShown shown = MachWindowText(e.model, tuning.three_digit_mach, unit, mcp.window_mach);
+    e.host.SevenSegmentSet(e.session, shown.text, rules.speed.mach_digit);
+    if (shown.point_lit) e.host.LedSet(e.session, kMachPointLed, *shown.point_lit);
   }
-  if (!aircraft.ias_open) {
-    switch (e.panel) {
-      case McpPanel::kCtrl737:
-      case McpPanel::kElvl:
-        e.host.SevenSegmentSet(e.session, "    ", 5);
-        break;
-      case McpPanel::kHaldor737:
-      case McpPanel::kMx737:
-      case McpPanel::kHaldorVdk:
-        e.host.SevenSegmentSet(e.session, " ", 5);
-        break;
-      case McpPanel::kHaldor777:
-      case McpPanel::kMx777:
-        e.host.SevenSegmentSet(e.session, "    ", 1);
-        break;
-      case McpPanel::kCtrl777:
-        // This board's speed window is the three digits from 6; the course digits stay as they are.
-        e.host.SevenSegmentSet(e.session, "   ", 6);
-        break;
-    }
-  }
-  e.host.SendCommand(std::string("MCP_SPEED_") + Sign(direction, "DECREASE=", "INCREASE=") + std::to_string(s));
+  if (!aircraft.ias_open) e.host.SevenSegmentSet(e.session, rules.speed.closed_text, rules.speed.closed_digit);
+  SendKnobCommand(e, "MCP_SPEED_", direction, s);
 }
 
 void HeadingDetent(McpEvent& e, Direction direction) {
   McpSwitchState& mcp = e.host.Mcp();
-  Acceleration variant = Acceleration::kH;
-  std::int32_t low = 0, high = 359;
-  if (e.panel == McpPanel::kCtrl777) variant = Acceleration::kH40, low = 1, high = 360;
-  if (Is777Panel(e.panel)) variant = Acceleration::kG, low = 1, high = 360;
-  if (e.panel == McpPanel::kElvl) variant = Acceleration::kE, low = 1, high = 359;
-  const std::int64_t s = KnobDetentStep(mcp, Knob::kHeading, static_cast<int>(direction), e.now, variant,
-                                        e.host.Tuning().heading);
-  const auto step = static_cast<std::int32_t>(s);
-  mcp.window_heading =
-      Wrap(direction == Direction::kDecrease ? mcp.window_heading - step : mcp.window_heading + step, low, high);
-  e.host.SevenSegmentSet(e.session, Digits("%03lld", mcp.window_heading), 9);
-  e.host.SendCommand(std::string("MCP_HDG_") + Sign(direction, "DECREASE=", "INCREASE=") + std::to_string(s));
+  const KnobWindows& rules = KnobWindowsOf(e.panel);
+  const KnobClicks s = DetentClicks(e, Knob::kHeading, direction, rules.heading.acceleration, e.host.Tuning().heading);
+  mcp.window_heading = rules.heading.range.Moved(mcp.window_heading, Toward(direction, s.count));
+  e.host.SevenSegmentSet(e.session, Digits("%03lld", mcp.window_heading), kHeadingDigit);
+  SendKnobCommand(e, "MCP_HDG_", direction, s);
 }
 
 void AltitudeDetent(McpEvent& e, Direction direction) {
   McpSwitchState& mcp = e.host.Mcp();
-  const int sign = direction == Direction::kDecrease ? -1 : 1;
-  const std::string name = std::string("MCP_ALTITUDE_") + Sign(direction, "DECREASE=", "INCREASE=");
-  std::int64_t feet = 0;
-  std::int64_t value = 0;
-  std::int32_t upper = 43000;
-  if (e.panel == McpPanel::kCtrl777) {
-    // No acceleration here: the change unit picks 1000 or 100 feet, the add-on gets one click.
-    feet = e.host.Readback().alt_change_unit ? 1000 : 100;
-    value = 1;
-    upper = 50000;
-  } else if (Is777Panel(e.panel)) {
-    value = KnobDetentStep(mcp, Knob::kAltitude, static_cast<int>(direction), e.now, Acceleration::kG,
-                           e.host.Tuning().altitude);
-    feet = 100 * value;
+  const KnobWindows& rules = KnobWindowsOf(e.panel);
+  KnobClicks s{1};
+  std::int64_t feet = kFeetPerAltitudeClick;
+  if (rules.altitude.step == AltitudeStep::kChangeUnit) {
+    // No acceleration: one click of the aircraft's knob, which the change unit makes 1000 or 100 feet.
+    if (e.host.Readback().alt_change_unit) feet = 10 * kFeetPerAltitudeClick;
   } else {
-    value = 100 * KnobDetentStep(mcp, Knob::kAltitude, static_cast<int>(direction), e.now, Acceleration::kA,
-                                 e.host.Tuning().altitude);
-    feet = value;
+    s = DetentClicks(e, Knob::kAltitude, direction, rules.altitude.acceleration, e.host.Tuning().altitude);
+    feet = kFeetPerAltitudeClick * s.count;
   }
-  if (e.panel != McpPanel::kElvl) {
-    mcp.window_altitude =
-        static_cast<std::int32_t>(std::clamp<std::int64_t>(mcp.window_altitude + sign * feet, 0, upper));
-    e.host.SevenSegmentSet(e.session, Digits("%5lld", mcp.window_altitude), 12);
+  if (rules.altitude.shown) {
+    mcp.window_altitude = rules.altitude.range.Moved(mcp.window_altitude, Toward(direction, feet));
+    e.host.SevenSegmentSet(e.session, Digits("%5lld", mcp.window_altitude), kAltitudeDigit);
   }
-  e.host.SendCommand(name + std::to_string(value));
+  SendKnobCommand(e, "MCP_ALTITUDE_", direction, s);
 }
 
 namespace {

@@ -1,21 +1,22 @@
-// The mode-control panel variants as the switch tables and knobs tell them apart: one per model, and the
-// CTRL MCP once per aircraft.
+// The switch tables and knobs of the mode-control panel variants (mcp_window_table.h names them).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string_view>
+#include <utility>
 
+#include "controller/aircraft/mcp_window_table.h"
 #include "controller/aircraft/switch_host.h"
 
 namespace aircraft {
-
-enum class McpPanel { kCtrl737, kCtrl777, kHaldor737, kMx737, kHaldorVdk, kElvl, kHaldor777, kMx777 };
 
 // What one switch of a panel sees while it runs.
 struct McpEvent {
   SwitchHost& host;
   McpPanel panel;
+  std::string_view model;  // the board's model code
   std::int32_t session;
   std::int32_t switch_number;
   std::int32_t state;
@@ -25,7 +26,17 @@ struct McpEvent {
 };
 
 using McpAction = std::function<void(McpEvent&)>;
-using McpTable = std::map<std::int32_t, McpAction>;
+
+// A switch's row: what its events do, and whether the switch is one direction of a knob that steps a window.
+// Such a switch's events leave the switch activity running, so that the stepped value stays shown for the
+// windows' 2 s after the last detent whatever the switch's number.
+struct McpRow {
+  McpRow() = default;
+  McpRow(McpAction run, bool knob = false) : action(std::move(run)), steps_window(knob) {}
+  McpAction action;
+  bool steps_window = false;
+};
+using McpTable = std::map<std::int32_t, McpRow>;
 
 // The switch table of a panel.
 const McpTable& McpTableOf(McpPanel panel);

@@ -32,16 +32,6 @@ const ModelEntry* EntryOf(const std::string& model) {
   return nullptr;
 }
 
-McpPanel PanelOf(const std::string& code, bool is777) {
-  if (code == "330A") return is777 ? McpPanel::kCtrl777 : McpPanel::kCtrl737;
-  if (code == "330F") return McpPanel::kHaldor737;
-  if (code == "3311") return McpPanel::kMx737;
-  if (code == "3404") return McpPanel::kHaldorVdk;
-  if (code == "3310") return McpPanel::kElvl;
-  if (code == "3403") return McpPanel::kHaldor777;
-  return McpPanel::kMx777;
-}
-
 // The captain's VOR/ADF selectors that are read back before anything else.
 bool HasCheckedSelectors(McpPanel p) {
   return p == McpPanel::kHaldor737 || p == McpPanel::kMx737 || p == McpPanel::kHaldorVdk ||
@@ -64,7 +54,7 @@ void RunModeControlPanel(SwitchHost& host, const std::string& model, std::int32_
   const ModelEntry* entry = EntryOf(model);
   if (entry == nullptr) return;
   const bool is777 = host.Is777Selected();
-  McpEvent e{host, PanelOf(entry->code, is777), session, switchNumber, state, fw::TickCount()};
+  McpEvent e{host, McpPanelOf(entry->code, is777), entry->code, session, switchNumber, state, fw::TickCount()};
   if (e.panel == McpPanel::kHaldor737 && host.Tuning().old_haldor_mcp) {
     // Older boards have the heading knob and the second course knob wired the other way round.
     static const std::int32_t kSwapped[][2] = {{37, 38}, {38, 37}, {45, 46}, {46, 45}};
@@ -76,15 +66,20 @@ void RunModeControlPanel(SwitchHost& host, const std::string& model, std::int32_
     }
   }
   if (HasCheckedSelectors(e.panel) && CaptainSelectorEventEnds(e)) return;
+  bool knob = false;
   if (!(entry->only_737 && is777)) {
     const McpTable& table = McpTableOf(e.panel);
     const auto row = table.find(e.switch_number);
-    if (row != table.end()) row->second(e);
+    if (row != table.end()) {
+      knob = row->second.steps_window;
+      row->second.action(e);
+    }
     if (e.ended) return;
   }
   if (e.switch_number >= 1 && e.switch_number <= entry->led_pass_last) {
     host.RunMcpLedPass(entry->led_pass_model);
-    host.ClearSwitchActivity();
+    // The lamps follow at once; a knob's window keeps its stepped value for its 2 s.
+    if (!knob) host.ClearSwitchActivity();
   }
   host.SetLabel(SwitchLabel::kLastInput, SwitchLabelText(entry->prefix, e.switch_number, state));
   host.LastInput() = LastAssignableInput{};

@@ -31,30 +31,33 @@ void Numbered(McpTable& t, std::int32_t first, const std::string& name, int from
   for (int value = from; value <= to; ++value) t[first++] = Button(name + std::to_string(value));
 }
 
-McpAction Course(bool first, D d) {
-  return [first, d](McpEvent& e) {
+// A knob's direction switch: the detent on closing, and a row that keeps the switch activity.
+McpRow WindowKnob(McpAction detent) { return McpRow(std::move(detent), true); }
+
+McpRow Course(bool first, D d) {
+  return WindowKnob([first, d](McpEvent& e) {
     if (e.state == 1) CourseDetent(e, first, d);
-  };
+  });
 }
-McpAction Speed(D d) {
-  return [d](McpEvent& e) {
+McpRow Speed(D d) {
+  return WindowKnob([d](McpEvent& e) {
     if (e.state == 1) SpeedDetent(e, d);
-  };
+  });
 }
-McpAction Heading(D d) {
-  return [d](McpEvent& e) {
+McpRow Heading(D d) {
+  return WindowKnob([d](McpEvent& e) {
     if (e.state == 1) HeadingDetent(e, d);
-  };
+  });
 }
-McpAction Altitude(D d) {
-  return [d](McpEvent& e) {
+McpRow Altitude(D d) {
+  return WindowKnob([d](McpEvent& e) {
     if (e.state == 1) AltitudeDetent(e, d);
-  };
+  });
 }
-McpAction VerticalSpeed(D d) {
-  return [d](McpEvent& e) {
+McpRow VerticalSpeed(D d) {
+  return WindowKnob([d](McpEvent& e) {
     if (e.state == 1) VerticalSpeedDetent(e, d);
-  };
+  });
 }
 
 // The speed-mode buttons of the HALDOR and MX 737 panels also let the idle loop end the switch activity at
@@ -239,7 +242,7 @@ McpTable Panel737(McpPanel p) {
   t[33] = Course(true, D::kDecrease), t[34] = Course(true, D::kIncrease);
   t[35] = Speed(D::kDecrease), t[36] = Speed(D::kIncrease);
   if (elvl) {
-    t[37] = [](McpEvent& e) {
+    t[37] = WindowKnob([](McpEvent& e) {
       if (e.state != 1) return;
       if (!e.host.Mcp().bank_angle_mode) return HeadingDetent(e, D::kIncrease);
       static const int kNext[][2] = {{10, 15}, {15, 20}, {20, 25}, {25, 30}};
@@ -247,8 +250,8 @@ McpTable Panel737(McpPanel p) {
         if (e.host.Readback().bank_angle_limit == step[0])
           e.host.SendCommand("MCP_BANK_ANGLE=" + std::to_string(step[1]));
       }
-    };
-    t[38] = [](McpEvent& e) {
+    });
+    t[38] = WindowKnob([](McpEvent& e) {
       if (e.state != 1) return;
       if (!e.host.Mcp().bank_angle_mode) return HeadingDetent(e, D::kDecrease);
       static const int kNext[][2] = {{30, 25}, {25, 20}, {20, 15}, {15, 10}};
@@ -256,7 +259,7 @@ McpTable Panel737(McpPanel p) {
         if (e.host.Readback().bank_angle_limit == step[0])
           e.host.SendCommand("MCP_BANK_ANGLE=" + std::to_string(step[1]));
       }
-    };
+    });
     t[45] = Course(false, D::kIncrease), t[46] = Course(false, D::kDecrease);
   } else {
     t[37] = Heading(D::kDecrease), t[38] = Heading(D::kIncrease);
@@ -333,13 +336,13 @@ McpTable Panel777(McpPanel p) {
   t[5] = Speed(D::kDecrease), t[6] = Speed(D::kIncrease);
   t[7] = Heading(D::kDecrease), t[8] = Heading(D::kIncrease);
   t[9] = VerticalSpeed(D::kDecrease), t[10] = VerticalSpeed(D::kIncrease);
-  t[11] = [](McpEvent& e) {
+  t[11] = WindowKnob([](McpEvent& e) {
     if (e.state == 1) {
       AltitudeDetent(e, D::kDecrease);
     } else {
       e.host.Mcp().bank_angle_mode = false;
     }
-  };
+  });
   t[12] = Altitude(D::kIncrease);
   t[17] = Maintained("MCP_FLTDIR_L=0", "MCP_FLTDIR_L=1");
   t[18] = Maintained("MCP_AUTOTHROTTLE_ARM_L=0", "MCP_AUTOTHROTTLE_ARM_L=1");

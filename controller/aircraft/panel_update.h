@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "controller/aircraft/cockpit_state.h"
+#include "controller/aircraft/mcp_window_table.h"
 #include "framework/rtl/arith.h"
 
 namespace aircraft {
@@ -28,9 +29,10 @@ inline bool WindowValue(double scaled, std::int32_t& value) {
   return true;
 }
 
-// Knots from 100 up, otherwise a Mach number shown as hundredths (737) or thousandths (777).
+// Knots from 100 up, otherwise a Mach number in the aircraft's unit (mcp_window_table.h).
 template <class Panel>
-void Speed(Panel& panel, float speed, double machScale) {
+void Speed(Panel& panel, float speed, MachUnit unit) {
+  const double machScale = PartsPerMach(unit);
   std::int32_t value = 0;
   if (speed >= 100.0f) {
     panel.mcp_mach_mode = 0;
@@ -69,7 +71,7 @@ void UpdateB737Structure(const CockpitState& cockpit, Panel& panel) {
   panel.ias_flash_above = 999.0;
   panel.ias_flash_above2 = 999.0;
   panel.ias_flash_below = s.speed_flash_737 != 0 ? 999.0 : 0.0;
-  panel_detail::Speed(panel, s.speed_737, 100.0);
+  panel_detail::Speed(panel, s.speed_737, MachUnitOf(false));
   panel.mcp_ias_open = s.speed_blank_737 != 0 ? 0 : 1;
   panel.mcp_heading = s.heading_737;
   panel.mcp_altitude = s.altitude_737;
@@ -98,7 +100,7 @@ void UpdateB777Structure(const CockpitState& cockpit, Panel& panel) {
   panel.ias_flash_below = 0.0;
   panel.ias_flash_above = 999.0;
   panel.ias_flash_above2 = 999.0;
-  panel_detail::Speed(panel, s.speed_777, 1000.0);
+  panel_detail::Speed(panel, s.speed_777, MachUnitOf(true));
   panel.mcp_ias_open = s.speed_blank_777 != 0 ? 0 : 1;
   panel.mcp_heading = s.heading_777;
   panel.mcp_altitude = s.altitude_777;

@@ -51,6 +51,8 @@ struct McpTuning {
   KnobTuning heading;
   KnobTuning altitude;
   bool old_haldor_mcp = false;
+  // USE_3_DIGIT_MACH as the main window's check box holds it: the 3403 shows Mach in three digits.
+  bool three_digit_mach = false;
 };
 
 // The EFIS panels' CONFIG.INI settings: per side, which contacts and knob directions are wired the other way

@@ -122,7 +122,9 @@ aircraft::KnobPushFlags& FormSwitchHost::PushFlags() { return form_.knob_flags; 
 aircraft::McpTuning FormSwitchHost::Tuning() const {
   const ProgramSettings& s = form_.settings();
   const auto knob = [](const EncoderSettings& e) { return aircraft::KnobTuning{e.count, e.delay, e.gain}; };
-  return aircraft::McpTuning{knob(s.crs), knob(s.ias), knob(s.hdg), knob(s.alt), s.old_haldor_mcp};
+  aircraft::McpTuning tuning{knob(s.crs), knob(s.ias), knob(s.hdg), knob(s.alt), s.old_haldor_mcp};
+  tuning.three_digit_mach = form_.ThreeDigitMach();
+  return tuning;
 }
 
 aircraft::McpReadback FormSwitchHost::Readback() const {

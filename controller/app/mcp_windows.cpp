@@ -73,19 +73,26 @@ void SpeedFlash(Windows& w, const PanelState& p, std::uint32_t now, SpeedFlashSt
   }
 }
 
-void Speed737(Windows& w, const PanelState& p, const McpWindowFields& f, std::uint32_t now, SpeedFlashState& flash) {
+// The Mach window of the model as the speed knob writes it too.
+aircraft::MachShown Mach(const std::string& model, const McpWindowFields& f, const WindowConditions& c) {
+  return aircraft::MachWindowText(model, c.three_digit_mach, c.mach_unit, f.window_mach);
+}
+
+void Speed737(Windows& w, const std::string& model, const PanelState& p, const McpWindowFields& f,
+              const WindowConditions& c, SpeedFlashState& flash) {
   if (p.mcp_ias_open == 0) return w.Text(kSpeed737, "    ");
-  SpeedFlash(w, p, now, flash);
+  SpeedFlash(w, p, c.now, flash);
   if (p.mcp_mach_mode == 0) {
     w.Text(kSpeedValue737, int_to_str(f.window_ias, 3, "0"));
   } else {
-    w.Text(kSpeedValue737, "0." + int_to_str(f.window_mach, 2, "0"));
+    w.Text(kSpeedValue737, Mach(model, f, c).text);
   }
 }
 
-void Layout737(Windows& w, const PanelState& p, const McpWindowFields& f, std::uint32_t now, SpeedFlashState& flash) {
+void Layout737(Windows& w, const std::string& model, const PanelState& p, const McpWindowFields& f,
+               const WindowConditions& c, SpeedFlashState& flash) {
   w.Text(kCourseCaptain, int_to_str(f.window_course_cpt, 3, "0"));
-  Speed737(w, p, f, now, flash);
+  Speed737(w, model, p, f, c, flash);
   w.Text(kHeading, int_to_str(f.window_heading, 3, "0"));
   w.Text(kAltitude, int_to_str(f.window_altitude, 5, " "));
   w.Text(kVerticalSpeed737, p.mcp_vs_lamp == 0 ? "     " : int_to_str(f.window_vs, 5, " "));
@@ -103,10 +110,10 @@ void SignedVerticalSpeed(Windows& w, std::int32_t vs, const SegmentWindow& windo
   w.Text(window.Tail(), int_to_str(Magnitude(vs), 4, "0"));
 }
 
-void Layout330A(Windows& w, const PanelState& p, const McpWindowFields& f, std::uint32_t now,
+void Layout330A(Windows& w, const PanelState& p, const McpWindowFields& f, const WindowConditions& c,
                 SpeedFlashState& flash) {
   w.Text(kCourseCaptain, p.mcp_course_cpt == 0.0 ? "360" : int_to_str(f.window_course_cpt, 3, "0"));
-  Speed737(w, p, f, now, flash);
+  Speed737(w, "330A", p, f, c, flash);
   w.Text(kHeading, int_to_str(f.window_heading, 3, "0"));
   w.Text(kAltitude, int_to_str(f.window_altitude, 5, " "));
   if (p.mcp_vs_lamp == 0) {
@@ -121,18 +128,18 @@ void Layout330A(Windows& w, const PanelState& p, const McpWindowFields& f, std::
   w.Text(kCourseFirstOfficer, p.mcp_course_fo == 0.0 ? "360" : int_to_str(f.window_course_fo, 3, "0"));
 }
 
-void Layout777(Windows& w, const PanelState& p, const McpWindowFields& f, bool vdk, bool threeDigitMach) {
+void Layout777(Windows& w, const std::string& model, const PanelState& p, const McpWindowFields& f,
+               const WindowConditions& c) {
+  const bool vdk = model == "3327";
   if (p.mcp_ias_open == 0) {
     w.Text(kSpeed777, "   ");
   } else if (p.mcp_mach_mode == 0) {
     w.Text(kSpeed777, int_to_str(f.window_ias, 3, "0"));
-    w.Led(24, false);
-  } else if (vdk || threeDigitMach) {
-    w.Text(kSpeed777, int_to_str(f.window_mach, 3, "0"));
-    w.Led(24, true);
+    w.Led(aircraft::kMachPointLed, false);
   } else {
-    w.Text(kSpeed777, "0." + int_to_str(f.window_mach, 2, "0"));
-    w.Led(24, false);
+    const aircraft::MachShown mach = Mach(model, f, c);
+    w.Text(kSpeed777, mach.text);
+    w.Led(aircraft::kMachPointLed, mach.point_lit.value_or(false));
   }
   if (p.mcp_vs_lamp == 0) {
     w.Text(kVerticalSpeed777, "     ");
@@ -172,11 +179,11 @@ bool WriteMcpWindows(const std::string& model, std::int32_t session, const Panel
   if (panel.aircraft_power == 0) {
     windows.Text(kWholePanel, std::string(24, ' '));
   } else if (layout737) {
-    Layout737(windows, panel, fields, conditions.now, flash);
+    Layout737(windows, model, panel, fields, conditions, flash);
   } else if (layout777) {
-    Layout777(windows, panel, fields, model == "3327", conditions.three_digit_mach);
+    Layout777(windows, model, panel, fields, conditions);
   } else {
-    Layout330A(windows, panel, fields, conditions.now, flash);
+    Layout330A(windows, panel, fields, conditions, flash);
   }
   return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controller/aircraft/mcp_switch_state.h"
+#include "controller/aircraft/mcp_window_table.h"
 #include "controller/app/output_sink.h"
 #include "controller/app/panel_state.h"
 
@@ -25,6 +26,7 @@ struct WindowConditions {
   bool family_test = false;  // the mode-control family's 3 s lamp test is running
   std::uint8_t phase = 0;    // led_pass_phase
   bool three_digit_mach = false;
+  aircraft::MachUnit mach_unit = aircraft::MachUnit::kHundredths;  // the selected aircraft's
   std::uint32_t now = 0;     // tick count of this pass
 };
 

@@ -494,6 +494,8 @@ void TZedArave::process_switch(std::uint32_t id, std::int32_t number, std::int32
 
 bool TZedArave::Is777Selected() const { return aircraft_type_index() == 1; }
 
+bool TZedArave::ThreeDigitMach() const { return p_3digit_mach != nullptr && p_3digit_mach->Checked(); }
+
 fw::TStrings& TZedArave::SimInfo() { return *fs_info->Items(); }
 
 void TZedArave::SetStatusPanel(int index, const std::string& text) { set_status_text(index, text); }

@@ -379,6 +379,8 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
 
   // ---- What the aircraft link reads and writes (aircraft::AircraftHost) ---------------------------
   bool Is777Selected() const override;
+  // The "3 Digit Mach" check box (USE_3_DIGIT_MACH), as the windows and the speed knob read it.
+  bool ThreeDigitMach() const;
   fw::TStrings& SimInfo() override;
   void SetStatusPanel(int index, const std::string& text) override;
   void SetSimDetected(bool detected) override { sim_detected = detected; }

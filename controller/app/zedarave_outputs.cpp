@@ -104,7 +104,8 @@ void TZedArave::set_mcp_outputs_7seg(const std::string& model) {
   WindowConditions conditions;
   conditions.family_test = mcp_timer != nullptr && mcp_timer->Enabled();
   conditions.phase = led_pass_phase;
-  conditions.three_digit_mach = p_3digit_mach != nullptr && p_3digit_mach->Checked();
+  conditions.three_digit_mach = ThreeDigitMach();
+  conditions.mach_unit = aircraft::MachUnitOf(Is777Selected());
   conditions.now = fw::TickCount();
   FormOutputs outputs(*this);
   try {

@@ -188,13 +188,17 @@ TEST_F(McpKnobTest, AltitudeStepsAndClamps) {
   EXPECT_EQ(h.commands, Strings(12, "MCP_ALTITUDE_INCREASE=1"));
   EXPECT_EQ(h.mcp.window_altitude, 50000);
 
-  // The 777 panels send the step, the window moves by a hundred feet per step.
-  FakeSwitchHost g;
-  g.slots = {{5, "BOARD", "3327"}};
-  g.mcp.window_altitude = 10000;
-  aircraft::ProcessSwitch(g, 5, 12, 1);
-  EXPECT_EQ(g.commands, (Strings{"MCP_ALTITUDE_INCREASE=1"}));
-  EXPECT_EQ(g.segments, (std::vector<SegmentWrite>{{5, "10100", 12}}));
+  // The 777 panels step by their gain, the window by a hundred feet a click; the command carries the click in
+  // the selected aircraft's unit: feet for the 737, a count for the 777.
+  for (const bool is777 : {false, true}) {
+    FakeSwitchHost g;
+    g.slots = {{5, "BOARD", "3327"}};
+    g.is777 = is777;
+    g.mcp.window_altitude = 10000;
+    aircraft::ProcessSwitch(g, 5, 12, 1);
+    EXPECT_EQ(g.commands, (Strings{is777 ? "MCP_ALTITUDE_INCREASE=1" : "MCP_ALTITUDE_INCREASE=100"}));
+    EXPECT_EQ(g.segments, (std::vector<SegmentWrite>{{5, "10100", 12}}));
+  }
   // The ELVL panel steps no window.
   FakeSwitchHost e;
   e.slots = {{5, "BOARD", "3310"}};
