@@ -52,7 +52,7 @@ std::vector<std::uint8_t> Area777(const FlightState& s) {
   return a;
 }
 
-Check Window(const char* name, const char* text) { return {kMcp, name, text}; }
+Check Window(const char* name, const std::string& text) { return {kMcp, name, text}; }
 Check Lamp(int led, bool lit) { return {kMcp, "", "", led, lit}; }
 
 }  // namespace
@@ -120,6 +120,15 @@ std::vector<Step> Flight(bool is777) {
   s.levelChange = false, s.n1 = false, s.speedMode = true, s.verticalSpeedMode = true, s.verticalSpeed = 1500;
   steps.push_back({K::kData, "vertical speed 1500", s, kMcp, 0, 0, false,
                    {Lamp(ledLevelChange, false), Lamp(ledVerticalSpeed, true), Window("V/S", " 1500")}});
+  // Mach in the speed window (the 737's after its flash digit): a detent shows the next hundredth at once, the
+  // aircraft's own Mach again 2 s after it while the add-on keeps it.
+  const int switchSpeedDown = is777 ? 5 : 35, switchSpeedUp = is777 ? 6 : 36;
+  const auto mach = [is777](const char* digits) { return Window("IAS", (std::string(is777 ? "" : " ") + digits)); };
+  s.speed = 0.80;
+  steps.push_back({K::kData, "cruise at Mach 0.80", s, kMcp, 0, 0, false, {mach("0.80")}});
+  steps.push_back({K::kKnob, "speed knob turned 1 detent right", s, kMcp, switchSpeedUp, 1, true, {mach("0.81")}});
+  steps.push_back({K::kData, "the add-on keeps Mach 0.80", s, kMcp, 0, 0, false, {mach("0.80")}});
+  steps.push_back({K::kKnob, "speed knob turned 1 detent left", s, kMcp, switchSpeedDown, 1, true, {mach("0.79")}});
   steps.push_back({K::kPress, "captain's CDU key 1 pressed", s, kCdu, 1, 0, true, {}});
   return steps;
 }

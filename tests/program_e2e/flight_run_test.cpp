@@ -75,29 +75,34 @@ TEST_P(FlightRun, FliesTheScriptedFlightAndAccountsForWhatCrossed) {
     EXPECT_EQ(CountWith(account, std::string(board) + " LED matrix off, released at close"), 1)
         << board << "\n" << text;
   }
-  EXPECT_TRUE(Has(account.back(), "counts: 6 switch presses, ")) << account.back();
-  EXPECT_TRUE(Has(account.back(), " 9 data changes, ")) << account.back();
+  EXPECT_TRUE(Has(account.back(), "counts: 8 switch presses, ")) << account.back();
+  EXPECT_TRUE(Has(account.back(), " 11 data changes, ")) << account.back();
   EXPECT_TRUE(Has(account.back(), "exit 0: the program ran and closed cleanly")) << account.back();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Aircraft, FlightRun,
     ::testing::Values(
-        FlightCase{"737",
-                   "MCP 330F",
-                   {{"board list: 4 Devices Connected", {}},
-                    {"power on", {"MCP 330F HDG \"090\"", "MCP 330F ALT \" 5000\"", "MCP 330F IAS \" 160\"",
-                                  "F/D CPT (LED 225) on"}},
-                    {"autothrottle armed, N1", {"N1 (LED 193) on", "A/T ARM (LED 226) on"}},
-                    {"HDG SEL pressed", {"add-on event 70024 data 0x20000000", "add-on event 70024 data 0x00020000"}},
-                    {"heading select engaged", {"HDG SEL (LED 197) on"}},
-                    {"heading knob turned", {"add-on event 70022 data 0x80000000"}},
-                    {"CMD A pressed", {"add-on event 70034 data 0x20000000"}},
-                    {"autopilot engaged", {"CMD A (LED 204) on"}},
-                    {"climb: ALT 24000", {"MCP 330F ALT \"24000\"", "MCP 330F IAS \" 250\"", "LVL CHG (LED 196) on"}},
-                    {"vertical speed 1500",
-                     {"LVL CHG (LED 196) off", "V/S (LED 203) on", "SPEED (LED 194) on", "MCP 330F V/S \" 1500\""}},
-                    {"captain's CDU key 1 pressed", {"add-on event 70188 data 0x20000000"}}}},
+        FlightCase{
+            "737",
+            "MCP 330F",
+            {{"board list: 4 Devices Connected", {}},
+             {"power on",
+              {"MCP 330F HDG \"090\"", "MCP 330F ALT \" 5000\"", "MCP 330F IAS \" 160\"", "F/D CPT (LED 225) on"}},
+             {"autothrottle armed, N1", {"N1 (LED 193) on", "A/T ARM (LED 226) on"}},
+             {"HDG SEL pressed", {"add-on event 70024 data 0x20000000", "add-on event 70024 data 0x00020000"}},
+             {"heading select engaged", {"HDG SEL (LED 197) on"}},
+             {"heading knob turned", {"add-on event 70022 data 0x80000000"}},
+             {"CMD A pressed", {"add-on event 70034 data 0x20000000"}},
+             {"autopilot engaged", {"CMD A (LED 204) on"}},
+             {"climb: ALT 24000", {"MCP 330F ALT \"24000\"", "MCP 330F IAS \" 250\"", "LVL CHG (LED 196) on"}},
+             {"vertical speed 1500",
+              {"LVL CHG (LED 196) off", "V/S (LED 203) on", "SPEED (LED 194) on", "MCP 330F V/S \" 1500\""}},
+             {"cruise at Mach 0.80", {"MCP 330F IAS \" 0.80\""}},
+             {"1 detent right", {"add-on event 70016 data 0x80000000", "MCP 330F IAS \" 0.81\""}},
+             {"the add-on keeps Mach 0.80", {"MCP 330F IAS \" 0.80\""}},
+             {"1 detent left", {"add-on event 70016 data 0x20000000", "MCP 330F IAS \" 0.79\""}},
+             {"captain's CDU key 1 pressed", {"add-on event 70188 data 0x20000000"}}}},
         FlightCase{"777",
                    "MCP 3403",
                    {{"power on", {"MCP 3403 HDG \"090\"", "MCP 3403 IAS \"160\""}},
@@ -108,7 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"A/P pressed", {"add-on event 69835 data 0x20000000"}},
                     {"autopilot engaged", {"A/P L (LED 145) on", "A/P R (LED 155) on"}},
                     {"climb: ALT 24000", {"MCP 3403 ALT \"24000\"", "FLCH (LED 149) on"}},
-                    {"vertical speed 1500", {"V/S (LED 151) on", "MCP 3403 V/S \" 1500\""}}}}),
+                    {"vertical speed 1500", {"V/S (LED 151) on", "MCP 3403 V/S \" 1500\""}},
+                    // Mach in thousandths on the 777, a hundredth a detent all the same.
+                    {"cruise at Mach 0.80", {"MCP 3403 IAS \"0.80\""}},
+                    {"1 detent right", {"add-on event 69842 data 0x80000000", "MCP 3403 IAS \"0.81\""}},
+                    {"the add-on keeps Mach 0.80", {"MCP 3403 IAS \"0.80\""}},
+                    {"1 detent left", {"add-on event 69842 data 0x20000000", "MCP 3403 IAS \"0.79\""}}}}),
     [](const ::testing::TestParamInfo<FlightCase>& info) { return std::string("B") + info.param.aircraft; });
 
 }  // namespace
