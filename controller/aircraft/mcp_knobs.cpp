@@ -108,26 +108,41 @@ void AltitudeDetent(McpEvent& e, Direction direction) {
 
 namespace {
 
-// The 737 rule: fifty feet a minute near zero, a hundred beyond a thousand.
-void VerticalSpeed737(McpEvent& e, Direction direction) {
-  McpSwitchState& mcp = e.host.Mcp();
-  std::int32_t& vs = mcp.window_vs;
-  const bool hundreds = e.panel == McpPanel::kHaldor777;
-  if (direction == Direction::kDecrease) {
-    vs -= (!hundreds && vs > -1000 && vs <= 1000) ? 50 : 100;
-  } else {
-    vs += (!hundreds && vs >= -1000 && vs < 1000) ? 50 : 100;
+// The vertical speed in the form the 7-segment pass shows it on this panel.
+void ShowVerticalSpeed(McpEvent& e, const VerticalSpeedWindow& window, std::int32_t vs) {
+  if (window.form == VerticalSpeedForm::kSpaced) {
+    e.host.SevenSegmentSet(e.session, Digits("%5lld", vs), window.first_digit);
+    return;
   }
-  vs = std::clamp(vs, -7900, 6000);
-  e.host.SevenSegmentSet(e.session, Digits("%5lld", vs), hundreds ? 4 : 17);
+  // The first digit's segments are LEDs 8(k-1)+1 to 8(k-1)+8, the seventh its minus sign.
+  const std::int32_t firstLed = 8 * (window.first_digit - 1) + 1;
+  if (vs < 0) {
+    e.host.LedSet(e.session, firstLed + 6, true);
+  } else {
+    for (std::int32_t led = firstLed; led < firstLed + 8; ++led) e.host.LedSet(e.session, led, false);
+  }
+  e.host.SevenSegmentSet(e.session, Digits("%04lld", std::abs(vs)), window.first_digit + 1);
+}
+
+// The 737 rule: fifty feet a minute near zero, a hundred beyond a thousand (or a hundred throughout).
+void VerticalSpeed737(McpEvent& e, const VerticalSpeedWindow& window, Direction direction) {
+  std::int32_t& vs = e.host.Mcp().window_vs;
+  const bool hundreds = window.rule == VerticalSpeedRule::k737Hundreds;
+  std::int32_t step = 100;
+  if (direction == Direction::kDecrease) {
+    if (!hundreds && vs > -1000 && vs <= 1000) step = 50;
+  } else if (!hundreds && vs >= -1000 && vs < 1000) {
+    step = 50;
+  }
+  vs = window.range.Moved(vs, Toward(direction, step));
+  ShowVerticalSpeed(e, window, vs);
 }
 
 // The 777 rule: the window follows the VS/FPA selector and the add-on's VS lamp.
-void VerticalSpeed777(McpEvent& e, Direction direction) {
+void VerticalSpeed777(McpEvent& e, const VerticalSpeedWindow& window, Direction direction) {
   McpSwitchState& mcp = e.host.Mcp();
   const McpReadback aircraft = e.host.Readback();
-  const bool ctrl = e.panel == McpPanel::kCtrl777;
-  const std::int32_t firstDigit = ctrl ? 17 : 4;
+  const std::int32_t firstDigit = window.first_digit;
   if (aircraft.vs_fpa_mode) {
     mcp.window_fpa = std::clamp(mcp.window_fpa + (direction == Direction::kDecrease ? -0.1 : 0.1), -99.0, 99.0);
     if (!aircraft.vs_lamp) {
@@ -144,29 +159,25 @@ void VerticalSpeed777(McpEvent& e, Direction direction) {
     e.host.SevenSegmentSet(e.session, text.substr(0, 6), firstDigit);
     return;
   }
-  mcp.window_vs = std::clamp(mcp.window_vs + (direction == Direction::kDecrease ? -100 : 100), -7900, 6000);
+  mcp.window_vs = window.range.Moved(mcp.window_vs, Toward(direction, 100));
   if (!aircraft.vs_lamp) {
     e.host.SevenSegmentSet(e.session, "     ", firstDigit);
     return;
   }
-  const std::int32_t firstLed = ctrl ? 129 : 25;
-  if (mcp.window_vs < 0) {
-    e.host.LedSet(e.session, ctrl ? 135 : 31, true);
-  } else {
-    for (std::int32_t led = firstLed; led < firstLed + 8; ++led) e.host.LedSet(e.session, led, false);
-  }
-  e.host.SevenSegmentSet(e.session, Digits("%04lld", std::abs(mcp.window_vs)), ctrl ? 18 : 5);
+  ShowVerticalSpeed(e, window, mcp.window_vs);
 }
 
 }  // namespace
 
 void VerticalSpeedDetent(McpEvent& e, Direction direction) {
-  if (e.panel == McpPanel::kCtrl777 || e.panel == McpPanel::kMx777) {
-    VerticalSpeed777(e, direction);
-  } else if (e.panel != McpPanel::kElvl) {
-    VerticalSpeed737(e, direction);
+  const VerticalSpeedWindow& window = KnobWindowsOf(e.panel).vertical_speed;
+  switch (window.rule) {
+    case VerticalSpeedRule::k777: VerticalSpeed777(e, window, direction); break;
+    case VerticalSpeedRule::k737:
+    case VerticalSpeedRule::k737Hundreds: VerticalSpeed737(e, window, direction); break;
+    case VerticalSpeedRule::kNone: break;
   }
-  e.host.SendCommand(std::string("MCP_VERTICAL_SPEED_") + Sign(direction, "DECREASE=1", "INCREASE=1"));
+  SendKnobCommand(e, "MCP_VERTICAL_SPEED_", direction, KnobClicks{1});
 }
 
 }  // namespace aircraft

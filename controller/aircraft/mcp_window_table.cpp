@@ -29,16 +29,30 @@ constexpr AltitudeWindow kAltitudeUnshown{AltitudeStep::kAccelerated, Accelerati
 constexpr AltitudeWindow kAltitudeCtrl777{AltitudeStep::kChangeUnit, Acceleration::kA, true, {0, 50000, Bound::kClamp}};
 constexpr AltitudeWindow kAltitude777{AltitudeStep::kAccelerated, Acceleration::kG, true, kAltitudeTo43000};
 
+constexpr WindowRange kFeetPerMinute{-7900, 6000, Bound::kClamp};
+constexpr VerticalSpeedWindow kVerticalSpeed737{VerticalSpeedRule::k737, VerticalSpeedForm::kSpaced, 17,
+                                                kFeetPerMinute};
+constexpr VerticalSpeedWindow kVerticalSpeedCtrl737{VerticalSpeedRule::k737, VerticalSpeedForm::kMinusSegment, 17,
+                                                    kFeetPerMinute};
+constexpr VerticalSpeedWindow kVerticalSpeedCtrl777{VerticalSpeedRule::k777, VerticalSpeedForm::kMinusSegment, 17,
+                                                    kFeetPerMinute};
+constexpr VerticalSpeedWindow kVerticalSpeedUnshown{VerticalSpeedRule::kNone, VerticalSpeedForm::kSpaced, 0,
+                                                    kFeetPerMinute};
+constexpr VerticalSpeedWindow kVerticalSpeedHaldor777{VerticalSpeedRule::k737Hundreds, VerticalSpeedForm::kMinusSegment,
+                                                      4, kFeetPerMinute};
+constexpr VerticalSpeedWindow kVerticalSpeedMx777{VerticalSpeedRule::k777, VerticalSpeedForm::kMinusSegment, 4,
+                                                  kFeetPerMinute};
+
 // In the order of McpPanel.
 constexpr KnobWindows kKnobWindowsTable[kMcpPanelCount] = {
-    {kBothCourses, kSpeedAfterFlashAllBlanked, kHeading737, kAltitude737},    // kCtrl737
-    {kNoCourse, kSpeedCtrl777, kHeadingCtrl777, kAltitudeCtrl777},            // kCtrl777
-    {kBothCourses, kSpeedAfterFlash, kHeading737, kAltitude737},              // kHaldor737
-    {kBothCourses, kSpeedAfterFlash, kHeading737, kAltitude737},              // kMx737
-    {kBothCourses, kSpeedAfterFlash, kHeading737, kAltitude737},              // kHaldorVdk
-    {kNoCourse, kSpeedAfterFlashAllBlanked, kHeadingElvl, kAltitudeUnshown},  // kElvl
-    {kNoCourse, kSpeedWindow777, kHeading777, kAltitude777},                  // kHaldor777
-    {kNoCourse, kSpeedWindow777, kHeading777, kAltitude777},                  // kMx777
+    {kBothCourses, kSpeedAfterFlashAllBlanked, kHeading737, kAltitude737, kVerticalSpeedCtrl737},    // kCtrl737
+    {kNoCourse, kSpeedCtrl777, kHeadingCtrl777, kAltitudeCtrl777, kVerticalSpeedCtrl777},            // kCtrl777
+    {kBothCourses, kSpeedAfterFlash, kHeading737, kAltitude737, kVerticalSpeed737},                  // kHaldor737
+    {kBothCourses, kSpeedAfterFlash, kHeading737, kAltitude737, kVerticalSpeed737},                  // kMx737
+    {kBothCourses, kSpeedAfterFlash, kHeading737, kAltitude737, kVerticalSpeed737},                  // kHaldorVdk
+    {kNoCourse, kSpeedAfterFlashAllBlanked, kHeadingElvl, kAltitudeUnshown, kVerticalSpeedUnshown},  // kElvl
+    {kNoCourse, kSpeedWindow777, kHeading777, kAltitude777, kVerticalSpeedHaldor777},                // kHaldor777
+    {kNoCourse, kSpeedWindow777, kHeading777, kAltitude777, kVerticalSpeedMx777},                    // kMx777
 };
 
 std::string MachDigits(std::int64_t value, int width) {

@@ -106,11 +106,26 @@ struct AltitudeWindow {
   WindowRange range;
 };
 
+// How the vertical-speed knob steps: the 737's 50 ft/min near zero and 100 beyond 1000 (or 100 throughout), or
+// the 777's 100 ft/min or 0.1 degree as the VS/FPA selector says, shown only while the add-on's V/S lamp is lit.
+enum class VerticalSpeedRule : std::uint8_t { kNone, k737, k737Hundreds, k777 };
+// How the window shows it: five characters with the sign before the digits ("  -50"), or the sign on the
+// minus segment of the first digit and four digits after it ("-0050").
+enum class VerticalSpeedForm : std::uint8_t { kSpaced, kMinusSegment };
+
+struct VerticalSpeedWindow {
+  VerticalSpeedRule rule;
+  VerticalSpeedForm form;
+  std::int32_t first_digit;
+  WindowRange range;
+};
+
 struct KnobWindows {
   CourseWindows course;
   SpeedWindow speed;
   HeadingWindow heading;
   AltitudeWindow altitude;
+  VerticalSpeedWindow vertical_speed;
 };
 inline constexpr std::int32_t kHeadingDigit = 9;
 inline constexpr std::int32_t kAltitudeDigit = 12;

@@ -26,7 +26,7 @@ struct KnobSwitches {
 
 // A panel's knob switches; courseUp is the first course knob's increase switch, 0 on a panel without one.
 struct PanelKnobs {
-  KnobSwitches speed, heading, altitude;
+  KnobSwitches speed, heading, altitude, verticalSpeed;
   int courseUp;
 };
 
@@ -55,6 +55,15 @@ struct AltitudeShown {
   int burstClicks;
 };
 
+// The vertical-speed window's digits and what it shows from the aircraft's 0 ft/min: one detent up, then one
+// down (back at 0, as the aircraft's 0 shows once the knob's 2 s are over), then another down.
+struct VerticalSpeedShown {
+  int first, last;
+  const char* up;
+  const char* down;
+  const char* twoDown;
+};
+
 struct KnobCase {
   const char* model;
   bool is777;
@@ -64,15 +73,17 @@ struct KnobCase {
   int speedBurstClicks;  // ten detents up, the last nine 50 ms apart
   HeadingShown heading;
   AltitudeShown altitude;
+  VerticalSpeedShown verticalSpeed;
   const char* courseShown;  // the first course window after one detent up from the aircraft's course
 };
 
 // The add-on's knob events of each aircraft; the 777 has no course knob event.
+// The vertical-speed wheel turns the other way round: up is a left click.
 struct AddonKnobs {
-  unsigned speed, heading, altitude, course;
+  unsigned speed, heading, altitude, verticalSpeed, course;
 };
-constexpr AddonKnobs kAddon737{70016, 70022, 70032, 70008};
-constexpr AddonKnobs kAddon777{69842, 71812, 71882, 0};
+constexpr AddonKnobs kAddon737{70016, 70022, 70032, 70033, 70008};
+constexpr AddonKnobs kAddon777{69842, 71812, 71882, 69854, 0};
 
 std::string Turn(unsigned event, int clicks) {
   return std::to_string(event) + (clicks > 0 ? ":+" : ":") + std::to_string(clicks);
@@ -113,6 +124,7 @@ class KnobWindowsTable : public KnobDetentsOnBoardTest, public ::testing::WithPa
     aircraft_.course = 359;
     aircraft_.heading = 359;
     aircraft_.altitude = 10000;
+    aircraft_.verticalSpeedMode = true;  // the V/S window open at 0 ft/min
     Publish(0.80);
   }
 
@@ -236,6 +248,18 @@ TEST_P(KnobWindowsTable, EachDetentShowsTheAircraftsValueToBeAndTurnsItsKnobAsFa
   EXPECT_EQ(Burst(c.knobs.altitude.up), Turns{Turn(addon.altitude, c.altitude.burstClicks)});
   EXPECT_EQ(Altitude(), c.altitude.burst);
 
+  // Vertical speed: one click a detent, the wheel turning the other way; shown as the windows show it.
+  Idle(2500);
+  const VerticalSpeedShown& vs = c.verticalSpeed;
+  EXPECT_EQ(Turned(c.knobs.verticalSpeed.up, 1000), Turns{Turn(addon.verticalSpeed, -1)});
+  EXPECT_EQ(Digits(vs.first, vs.last), vs.up);
+  EXPECT_EQ(Turned(c.knobs.verticalSpeed.down, 1000), Turns{Turn(addon.verticalSpeed, 1)});
+  EXPECT_EQ(Digits(vs.first, vs.last), vs.down);
+  Idle(2500);
+  EXPECT_EQ(Digits(vs.first, vs.last), vs.down) << "the aircraft's 0 ft/min";
+  EXPECT_EQ(Turned(c.knobs.verticalSpeed.down, 1000), Turns{Turn(addon.verticalSpeed, 1)});
+  EXPECT_EQ(Digits(vs.first, vs.last), vs.twoDown);
+
   // The first course, where the panel has a course knob: the 777 has no course knob to turn.
   if (c.knobs.courseUp != 0) {
     Idle(2500);
@@ -245,12 +269,12 @@ TEST_P(KnobWindowsTable, EachDetentShowsTheAircraftsValueToBeAndTurnsItsKnobAsFa
   }
 }
 
-constexpr PanelKnobs kCtrl737Knobs{{49, 50}, {51, 52}, {53, 54}, 60};
-constexpr PanelKnobs kCtrl777Knobs{{49, 50}, {51, 52}, {53, 54}, 0};
-constexpr PanelKnobs kPanel737Knobs{{35, 36}, {37, 38}, {41, 42}, 34};
+constexpr PanelKnobs kCtrl737Knobs{{49, 50}, {51, 52}, {53, 54}, {55, 56}, 60};
+constexpr PanelKnobs kCtrl777Knobs{{49, 50}, {51, 52}, {53, 54}, {55, 56}, 0};
+constexpr PanelKnobs kPanel737Knobs{{35, 36}, {37, 38}, {41, 42}, {43, 44}, 34};
 // The ELVL's heading knob turns the other way round.
-constexpr PanelKnobs kElvlKnobs{{35, 36}, {38, 37}, {41, 42}, 34};
-constexpr PanelKnobs kPanel777Knobs{{5, 6}, {7, 8}, {11, 12}, 0};
+constexpr PanelKnobs kElvlKnobs{{35, 36}, {38, 37}, {41, 42}, {43, 44}, 34};
+constexpr PanelKnobs kPanel777Knobs{{5, 6}, {7, 8}, {11, 12}, {9, 10}, 0};
 
 // "0." and two digits of hundredths, from digit 6 on the 737 layout and digit 1 on the 777's; three digits of
 // thousandths with the point after them.
@@ -268,24 +292,33 @@ constexpr AltitudeShown kAltitudeByGain{"10100", " 9900", "11200", 12};
 constexpr AltitudeShown kAltitudeOneClick{"10100", " 9900", "11000", 10};
 constexpr AltitudeShown kAltitudeUnshown{"10000", "10000", "10000", 22};
 
+// 50 ft/min near zero with the sign before the digits; 50 or 100 with the sign on the first digit's minus segment;
+// no window stepped on the ELVL.
+constexpr VerticalSpeedShown kVsSpaced{17, 21, "   50", "    0", "  -50"};
+constexpr VerticalSpeedShown kVsMinus50At17{17, 21, " 0050", " 0000", "-0050"};
+constexpr VerticalSpeedShown kVsMinus100At17{17, 21, " 0100", " 0000", "-0100"};
+constexpr VerticalSpeedShown kVsMinus100At4{4, 8, " 0100", " 0000", "-0100"};
+constexpr VerticalSpeedShown kVsUnshown{17, 21, "    0", "    0", "    0"};
+
 // Speed bursts: variant A 9 + 13, variant B 9 + Round(10 + 40 / 40), variant G 9 + 3.
 const KnobCase kCases[] = {
-    {"330A", false, false, kCtrl737Knobs, kMachPointAt6, 22, kHeading0To359, kAltitudeAccelerated, "000"},
-    {"330A", true, false, kCtrl777Knobs, kMachPointAt6, 20, kHeading1To360, kAltitudeOneClick, ""},
-    {"330F", false, false, kPanel737Knobs, kMachPointAt6, 22, kHeading0To359, kAltitudeAccelerated, "000"},
-    {"3311", false, false, kPanel737Knobs, kMachPointAt6, 22, kHeading0To359, kAltitudeAccelerated, "000"},
-    {"3404", false, false, kPanel737Knobs, kMachPointAt6, 22, kHeading0To359, kAltitudeAccelerated, "000"},
+    {"330A", false, false, kCtrl737Knobs, kMachPointAt6, 22, kHeading0To359, kAltitudeAccelerated, kVsMinus50At17,
+     "000"},
+    {"330A", true, false, kCtrl777Knobs, kMachPointAt6, 20, kHeading1To360, kAltitudeOneClick, kVsMinus100At17, ""},
+    {"330F", false, false, kPanel737Knobs, kMachPointAt6, 22, kHeading0To359, kAltitudeAccelerated, kVsSpaced, "000"},
+    {"3311", false, false, kPanel737Knobs, kMachPointAt6, 22, kHeading0To359, kAltitudeAccelerated, kVsSpaced, "000"},
+    {"3404", false, false, kPanel737Knobs, kMachPointAt6, 22, kHeading0To359, kAltitudeAccelerated, kVsSpaced, "000"},
     // The 777 publishes no course: the course windows start at 000.
-    {"3404", true, false, kPanel737Knobs, kMachPointAt6, 22, kHeading0To359, kAltitudeAccelerated, "001"},
+    {"3404", true, false, kPanel737Knobs, kMachPointAt6, 22, kHeading0To359, kAltitudeAccelerated, kVsSpaced, "001"},
     // The ELVL steps no course or altitude window.
-    {"3310", false, false, kElvlKnobs, kMachPointAt6, 22, kHeading0To359, kAltitudeUnshown, "359"},
-    {"3310", true, false, kElvlKnobs, kMachPointAt6, 22, kHeading0To359, kAltitudeUnshown, "000"},
-    {"3403", false, false, kPanel777Knobs, kMachPointAt1, 12, kHeading1To360, kAltitudeByGain, ""},
-    {"3403", false, true, kPanel777Knobs, kMachThreeDigits, 12, kHeading1To360, kAltitudeByGain, ""},
-    {"3403", true, false, kPanel777Knobs, kMachPointAt1, 12, kHeading1To360, kAltitudeByGain, ""},
-    {"3403", true, true, kPanel777Knobs, kMachThreeDigits, 12, kHeading1To360, kAltitudeByGain, ""},
-    {"3327", false, false, kPanel777Knobs, kMachThreeDigits, 12, kHeading1To360, kAltitudeByGain, ""},
-    {"3327", true, false, kPanel777Knobs, kMachThreeDigits, 12, kHeading1To360, kAltitudeByGain, ""},
+    {"3310", false, false, kElvlKnobs, kMachPointAt6, 22, kHeading0To359, kAltitudeUnshown, kVsUnshown, "359"},
+    {"3310", true, false, kElvlKnobs, kMachPointAt6, 22, kHeading0To359, kAltitudeUnshown, kVsUnshown, "000"},
+    {"3403", false, false, kPanel777Knobs, kMachPointAt1, 12, kHeading1To360, kAltitudeByGain, kVsMinus100At4, ""},
+    {"3403", false, true, kPanel777Knobs, kMachThreeDigits, 12, kHeading1To360, kAltitudeByGain, kVsMinus100At4, ""},
+    {"3403", true, false, kPanel777Knobs, kMachPointAt1, 12, kHeading1To360, kAltitudeByGain, kVsMinus100At4, ""},
+    {"3403", true, true, kPanel777Knobs, kMachThreeDigits, 12, kHeading1To360, kAltitudeByGain, kVsMinus100At4, ""},
+    {"3327", false, false, kPanel777Knobs, kMachThreeDigits, 12, kHeading1To360, kAltitudeByGain, kVsMinus100At4, ""},
+    {"3327", true, false, kPanel777Knobs, kMachThreeDigits, 12, kHeading1To360, kAltitudeByGain, kVsMinus100At4, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryModelAndAircraft, KnobWindowsTable, ::testing::ValuesIn(kCases), CaseName);

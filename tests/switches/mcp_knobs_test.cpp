@@ -238,11 +238,13 @@ TEST_F(McpKnobTest, VerticalSpeedSevenThreeSevenRule) {
   }
   EXPECT_EQ(LastWrite(), (SegmentWrite{5, "-7900", 17}));
   EXPECT_EQ(LastCommand(), "MCP_VERTICAL_SPEED_DECREASE=1");
+  // The HALDOR 777 steps by a hundred, and shows the sign on digit 4's minus segment as its window pass does.
   FakeSwitchHost h;
   h.slots = {{5, "BOARD", "3403"}};
   h.mcp.window_vs = 0;
-  aircraft::ProcessSwitch(h, 5, 10, 1);
-  EXPECT_EQ(h.segments, (std::vector<SegmentWrite>{{5, "  100", 4}}));
+  aircraft::ProcessSwitch(h, 5, 9, 1);
+  EXPECT_EQ(h.segments, (std::vector<SegmentWrite>{{5, "0100", 5}}));
+  EXPECT_EQ(h.leds, (std::vector<std::pair<std::int32_t, bool>>{{31, true}}));
 }
 
 TEST_F(McpKnobTest, VerticalSpeedTripleSevenRule) {
