@@ -11,11 +11,13 @@ constexpr WindowRange kIasWindow{100, 360, Bound::kClamp};
 constexpr WindowRange kAltitudeTo43000{0, 43000, Bound::kClamp};
 
 constexpr CourseWindows kBothCourses{1, 22, {0, 359, Bound::kWrap}};
-constexpr CourseWindows kNoCourse{0, 0, {0, 359, Bound::kWrap}};
+// The 777 panels have no course knobs; the ELVL's only send.
+constexpr CourseWindows kNoCourseWindow{0, 0, {0, 359, Bound::kWrap}};
 
 // The speed after the flash character at digit 5; closed, that character alone blanked or the whole window.
 constexpr SpeedWindow kSpeedAfterFlash{Acceleration::kA, 5, " ", kIasWindow, 6, " ", 5};
 constexpr SpeedWindow kSpeedAfterFlashAllBlanked{Acceleration::kA, 5, " ", kIasWindow, 6, "    ", 5};
+// The CTRL MCP with the 777: its speed digits from 6, and only they blanked (the course digits stay as they are).
 constexpr SpeedWindow kSpeedCtrl777{Acceleration::kB, 6, "", kIasWindow, 6, "   ", 6};
 constexpr SpeedWindow kSpeedWindow777{Acceleration::kG, 1, "", kIasWindow, 1, "    ", 1};
 
@@ -45,14 +47,14 @@ constexpr VerticalSpeedWindow kVerticalSpeedMx777{VerticalSpeedRule::k777, Verti
 
 // In the order of McpPanel.
 constexpr KnobWindows kKnobWindowsTable[kMcpPanelCount] = {
-    {kBothCourses, kSpeedAfterFlashAllBlanked, kHeading737, kAltitude737, kVerticalSpeedCtrl737},    // kCtrl737
-    {kNoCourse, kSpeedCtrl777, kHeadingCtrl777, kAltitudeCtrl777, kVerticalSpeedCtrl777},            // kCtrl777
-    {kBothCourses, kSpeedAfterFlash, kHeading737, kAltitude737, kVerticalSpeed737},                  // kHaldor737
-    {kBothCourses, kSpeedAfterFlash, kHeading737, kAltitude737, kVerticalSpeed737},                  // kMx737
-    {kBothCourses, kSpeedAfterFlash, kHeading737, kAltitude737, kVerticalSpeed737},                  // kHaldorVdk
-    {kNoCourse, kSpeedAfterFlashAllBlanked, kHeadingElvl, kAltitudeUnshown, kVerticalSpeedUnshown},  // kElvl
-    {kNoCourse, kSpeedWindow777, kHeading777, kAltitude777, kVerticalSpeedHaldor777},                // kHaldor777
-    {kNoCourse, kSpeedWindow777, kHeading777, kAltitude777, kVerticalSpeedMx777},                    // kMx777
+    {kBothCourses, kSpeedAfterFlashAllBlanked, kHeading737, kAltitude737, kVerticalSpeedCtrl737},          // kCtrl737
+    {kNoCourseWindow, kSpeedCtrl777, kHeadingCtrl777, kAltitudeCtrl777, kVerticalSpeedCtrl777},            // kCtrl777
+    {kBothCourses, kSpeedAfterFlash, kHeading737, kAltitude737, kVerticalSpeed737},                        // kHaldor737
+    {kBothCourses, kSpeedAfterFlash, kHeading737, kAltitude737, kVerticalSpeed737},                        // kMx737
+    {kBothCourses, kSpeedAfterFlash, kHeading737, kAltitude737, kVerticalSpeed737},                        // kHaldorVdk
+    {kNoCourseWindow, kSpeedAfterFlashAllBlanked, kHeadingElvl, kAltitudeUnshown, kVerticalSpeedUnshown},  // kElvl
+    {kNoCourseWindow, kSpeedWindow777, kHeading777, kAltitude777, kVerticalSpeedHaldor777},                // kHaldor777
+    {kNoCourseWindow, kSpeedWindow777, kHeading777, kAltitude777, kVerticalSpeedMx777},                    // kMx777
 };
 
 std::string MachDigits(std::int64_t value, int width) {
