@@ -96,24 +96,31 @@ TEST(McpWindows, The777LayoutShowsMachByModelAndTheVerticalSpeedFromDigit4) {
   p.mcp_mach_mode = 1;
   p.mcp_fpa = 2.0;
   McpWindowFields f = Fields();
-  f.window_mach = 780;
   f.window_fpa = -3.0;
+  // Mach 0.78 from the 777 (thousandths) and from the 737 (hundredths) read alike.
+  constexpr auto k777 = aircraft::MachUnit::kThousandths, k737 = aircraft::MachUnit::kHundredths;
   struct Case {
     const char* model;
     bool threeDigit;
+    aircraft::MachUnit unit;
+    std::int32_t mach;
     Texts texts;
     std::map<int, int> leds;
   } cases[] = {
-      {"3327", false, {{"780", 1}, {"0800", 5}, {"005", 9}, {"  500", 12}}, {{24, 1}, {31, 1}}},
-      {"3403", true, {{"780", 1}, {"0800", 5}, {"005", 9}, {"  500", 12}}, {{24, 1}, {31, 1}}},
-      {"3403", false, {{"0.78", 1}, {"0800", 5}, {"005", 9}, {"  500", 12}}, {{24, 0}, {31, 1}}},
+      {"3327", false, k777, 780, {{"780", 1}, {"0800", 5}, {"005", 9}, {"  500", 12}}, {{24, 1}, {31, 1}}},
+      {"3403", true, k777, 780, {{"780", 1}, {"0800", 5}, {"005", 9}, {"  500", 12}}, {{24, 1}, {31, 1}}},
+      {"3403", false, k777, 780, {{"0.78", 1}, {"0800", 5}, {"005", 9}, {"  500", 12}}, {{24, 0}, {31, 1}}},
+      {"3327", false, k737, 78, {{"780", 1}, {"0800", 5}, {"005", 9}, {"  500", 12}}, {{24, 1}, {31, 1}}},
+      {"3403", false, k737, 78, {{"0.78", 1}, {"0800", 5}, {"005", 9}, {"  500", 12}}, {{24, 0}, {31, 1}}},
   };
   for (const Case& c : cases) {
     WindowConditions conditions;
     conditions.three_digit_mach = c.threeDigit;
+    conditions.mach_unit = c.unit;
+    f.window_mach = c.mach;
     const OutputRecorder out = Write(c.model, p, f, conditions);
-    EXPECT_EQ(out.texts, c.texts) << c.model;
-    EXPECT_EQ(out.leds, c.leds) << c.model;
+    EXPECT_EQ(out.texts, c.texts) << c.model << " Mach " << c.mach;
+    EXPECT_EQ(out.leds, c.leds) << c.model << " Mach " << c.mach;
   }
   // Knots, a level window and the flight-path angle: the 3327 from its window field, the 3403 from the aircraft.
   p.mcp_mach_mode = 0;
@@ -198,8 +205,10 @@ TEST(McpWindows, AValueTooWideShowsItsLeadingDigits) {
   f.window_mach = 800;  // Mach 0.80 from the 777, in thousandths
   f.window_course_cpt = 1000;
   f.window_course_fo = 1000;
-  EXPECT_EQ(Write("3403", p, f).texts.front(), (std::pair<std::string, int>{"0.80", 1}));
-  EXPECT_EQ(Write("330F", p, f).texts,
+  WindowConditions of777;
+  of777.mach_unit = aircraft::MachUnit::kThousandths;
+  EXPECT_EQ(Write("3403", p, f, of777).texts.front(), (std::pair<std::string, int>{"0.80", 1}));
+  EXPECT_EQ(Write("330F", p, f, of777).texts,
             (Texts{{"100", 1}, {" ", 5}, {"0.80", 6}, {"005", 9}, {"  500", 12}, {" -800", 17}, {"100", 22}}));
   f.window_mach = 9950;  // a 737 speed of 99.5 kt, taken for a Mach number
   EXPECT_EQ(Write("3327", p, f).texts.front(), (std::pair<std::string, int>{"995", 1}));
