@@ -57,8 +57,7 @@ TEST_F(TypedPickChangeTest, ATypedPickThatChangesTheValueIsToldOnceAndOneThatPic
     const char* picked;
     const char* stored;  // the cell's text after Enter
   } cases[] = {
-      {edColorPickerDropDown, [this] { grid_->SetCellBrushColor(kCol, kRow, 0x0000FF); }, "Red", "b", "Black",
-       "Black"},
+      {edColorPickerDropDown, [this] { grid_->SetCellBrushColor(kCol, kRow, 0x0000FF); }, "Red", "b", "Black", "Black"},
       {edImagePickerDropDown,
        [this] {
          grid_->CreateCellGraphic(kCol, kRow)->CellType = ctDataImage;

@@ -21,8 +21,7 @@ constexpr int kWatchSide = 170;
 // The pop-up's watch: a click on it is a user's move, whose time the drop-down takes at once.
 class TPickerPopupWatch : public TVxWatch {
  public:
-  TPickerPopupWatch(fw::TComponent* AOwner, std::function<void()> moved)
-      : TVxWatch(AOwner), moved_(std::move(moved)) {}
+  TPickerPopupWatch(fw::TComponent* AOwner, std::function<void()> moved) : TVxWatch(AOwner), moved_(std::move(moved)) {}
 
  protected:
   void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override {
