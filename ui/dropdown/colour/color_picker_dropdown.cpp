@@ -394,17 +394,24 @@ void TVxColorPickerDropDown::DrawSelectedColor() {
     if (selectedColor_ == fw::clNone) return;
     const int top = r.Top + (Height() - colorBoxHeight_) / 2;
     const fw::TRect swatch{r.Left + 4, top, r.Left + 4 + colorBoxWidth_, top + colorBoxHeight_};
-    canvas->Pen()->SetColor(fw::clBlack);
+    RECT box{swatch.Right + 4, r.Top, r.Right, r.Bottom};
+    const bool focused = Focused();
+    const fw::TColor back = focused ? fw::TColor{fw::clHighlight} : Color();
     canvas->Brush()->SetStyle(fw::bsSolid);
+    // What the edit painted of its own text (a program's, a grid editor's colour name) stays under the swatch and
+    // its text; the focus frame drawn around the edit's text stays.
+    const bool framed = focused && !EditorEnabled() && FocusDraw();
+    canvas->Brush()->SetColor(back);
+    canvas->FillRect(framed ? fw::TRect{3, 3, showText_ ? box.left : r.Right, Height() - 3}
+                            : fw::TRect{r.Left, r.Top, showText_ ? box.left : r.Right, r.Bottom});
+    canvas->Pen()->SetColor(fw::clBlack);
     canvas->Brush()->SetColor(selectedColor_);
     canvas->Rectangle(swatch);
     if (!showText_) return;
     std::string text;
     GetColorText(text);
-    RECT box{swatch.Right + 4, r.Top, r.Right, r.Bottom};
-    const bool focused = Focused();
     canvas->Font()->Assign(Font());
-    canvas->Brush()->SetColor(focused ? fw::TColor{fw::clHighlight} : Color());
+    canvas->Brush()->SetColor(back);
     canvas->FillRect(fw::TRect{box.left, box.top, box.right, box.bottom});
     canvas->Font()->SetColor(focused && !EditorEnabled() ? fw::TColor{fw::clHighlightText} : Font()->Color());
     SetBkMode(canvas->Handle(), TRANSPARENT);

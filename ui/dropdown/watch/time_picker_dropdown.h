@@ -89,7 +89,9 @@ class TVxTimePickerDropDown : public TVxCustomDropDown {
   fw::TPanel* Panel() const { return panel_; }
   TVxWatch* Watch() const { return watch_; }
   fw::TDateTimePicker* TimeEntry() const { return timeEntry_; }
-  // The watch's and the time-entry control's OnChange while the pop-up is open.
+  // The watch's and the time-entry control's OnChange while the pop-up is open. The value follows a user's key
+  // or click on the watch at once (the time its hands sweep to), not when they arrive: what the user asked for
+  // is the value by the end of the key or the click, however long the hands take.
   void WatchChange(fw::TObject* Sender);
   void TimePickerChange(fw::TObject* Sender);
 
@@ -130,6 +132,11 @@ class TVxTimePickerDropDown : public TVxCustomDropDown {
   // The watch and the time-entry control show the value without their change reports (typing fires no
   // OnTimeChange); a watch that runs as a clock goes its own way.
   void PopupFollowsTime();
+  // The value and the time-entry control take a time the watch shows or sweeps to (OnTimeChange where the
+  // time-entry control changed).
+  void TakeWatchTime(fw::TDateTime Shown);
+  // After a user's key or click on the watch (not one that runs as a clock): the time its hands sweep to.
+  void FollowWatchTarget();
 
   fw::TDateTime time_ = 0;
   bool showSeconds_ = true;

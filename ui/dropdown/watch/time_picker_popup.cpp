@@ -2,6 +2,9 @@
 // synchronisation with the value, the keys of the open pop-up and the closing order.
 #include <windows.h>
 
+#include <functional>
+#include <utility>
+
 #include "framework/classes/paired_scope.h"
 #include "framework/services/keystate.h"
 #include "ui/dropdown/base/dropdown_form.h"
@@ -14,6 +17,21 @@ namespace ui {
 namespace {
 
 constexpr int kWatchSide = 170;
+
+// The pop-up's watch: a click on it is a user's move, whose time the drop-down takes at once.
+class TPickerPopupWatch : public TVxWatch {
+ public:
+  TPickerPopupWatch(fw::TComponent* AOwner, std::function<void()> moved) : TVxWatch(AOwner), moved_(std::move(moved)) {}
+
+ protected:
+  void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override {
+    TVxWatch::MouseUp(Button, Shift, X, Y);
+    if (moved_) moved_();
+  }
+
+ private:
+  std::function<void()> moved_;
+};
 
 // Page Up, Page Down, Up and Down step the watch: they reach the edit only with Alt.
 bool ReachesTheEdit(WORD Key, fw::TShiftState Shift) {
@@ -36,7 +54,7 @@ void TVxTimePickerDropDown::CreateDropDownForm() {
   }
   panel_->SetBounds(0, 0, panel_->Width(), 180);
   if (watch_ == nullptr) {
-    watch_ = fw::Create<TVxWatch>(this);
+    watch_ = fw::Create<TPickerPopupWatch>(this, [this] { FollowWatchTarget(); });
     watch_->SetParent(panel_);
     watch_->SetAlign(fw::alClient);
   }
@@ -97,8 +115,14 @@ void TVxTimePickerDropDown::BeforeDropDown() {
 // ---- while open ----
 
 void TVxTimePickerDropDown::WatchChange(fw::TObject*) {
-  if (watch_ == nullptr) return;
-  const fw::TDateTime shown = watch_->Time();
+  if (watch_ != nullptr) TakeWatchTime(watch_->Time());
+}
+
+void TVxTimePickerDropDown::FollowWatchTarget() {
+  if (watch_ != nullptr && !watchSettings_->Auto()) TakeWatchTime(watch_->TargetTime());
+}
+
+void TVxTimePickerDropDown::TakeWatchTime(fw::TDateTime shown) {
   if (timeEntry_ != nullptr && showTimePicker_ && timeEntry_->Time() != shown) {
     timeEntry_->SetTime(shown);
     // The value follows the watch also when the handler raises: the time entry already shows it.
@@ -127,6 +151,7 @@ void TVxTimePickerDropDown::DropDownFormKeyDown(WORD& Key, fw::TShiftState Shift
   // Enter and Esc have closed the pop-up by now.
   if (watch_ != nullptr && DropDownForm() != nullptr && DropDownForm()->Visible()) {
     watch_->HandleKey(static_cast<std::uint8_t>(Key & 0xFF));
+    FollowWatchTarget();
   }
 }
 

@@ -221,7 +221,7 @@ void TVxWatch::SetMinute(std::uint8_t Minute) {
   }
   if (!animation_) minuteFrom_ = t.m;
   int hour = t.h;
-  if (Minute == 0 && minuteFrom_ > 30) {
+  if (MinuteCrossesTwelve(Minute)) {
     // Forward over 12 o'clock: the next hour.
     hour = (hour + 1) % 24;
     minuteFrom_ = 0;
@@ -264,6 +264,15 @@ void TVxWatch::FinishSweep() {
 }
 
 void TVxWatch::DropSweep() { animationTimer_->SetEnabled(false); }
+
+fw::TDateTime TVxWatch::TargetTime() {
+  if (!animationTimer_->Enabled()) return time_;
+  const TimeParts t = Split(GetDisplayTime());
+  if (movingHour_) return fw::EncodeTime(hourTarget_, t.m, t.s, t.ms);
+  if (minuteTarget_ == t.m) return fw::EncodeTime(t.h, t.m, t.s, t.ms);
+  const int hour = MinuteCrossesTwelve(minuteTarget_) ? (t.h + 1) % 24 : t.h;
+  return fw::EncodeTime(hour, minuteTarget_, t.s, t.ms);
+}
 
 void TVxWatch::AnimationStepHour(int h) {
   const int distance = std::abs(hourTarget_ - h);

@@ -96,6 +96,9 @@ class TVxWatch : public fw::TCustomControl, public IControlStyle {
   // hand stands, dropped (the owner then shows a time of its own).
   void FinishSweep();
   void DropSweep();
+  // The time the hands show once the sweep under way has arrived (the time the last key or click asked for);
+  // Time() when none runs.
+  fw::TDateTime TargetTime();
 
   fw::TTimer* TickTimer() const { return tickTimer_; }
   fw::TTimer* AnimationTimer() const { return animationTimer_; }
@@ -118,6 +121,8 @@ class TVxWatch : public fw::TCustomControl, public IControlStyle {
   // In clock mode the half of the day follows the displayed time (a full repaint when it changes).
   void FollowClockHalf();
   bool ClockShowsMorning();
+  // A minute hand sent to 0 from above 30 (where its move began) goes on forward over 12 o'clock: the next hour.
+  bool MinuteCrossesTwelve(int Minute) const { return Minute == 0 && minuteFrom_ > 30; }
   void AnimationStepHour(int h);
   void AnimationStepMinute(int m);
 

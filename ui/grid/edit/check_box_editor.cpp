@@ -59,8 +59,7 @@ TEditorKeyUse TGridCheckBox::KeyUse(WORD key, fw::TShiftState) {
 }
 
 void TGridCheckBox::DoExit() {
-  // A write-back under way is hiding this editor already.
-  if (host_ != nullptr && !host_->WritingBack()) host_->CloseEditor();
+  if (host_ != nullptr) host_->CloseEditor();
   fw::TCheckBox::DoExit();
 }
 

@@ -199,8 +199,6 @@ class TEditorHost {
   // The user changed the open editor's value: `value`, as the write-back would store it, against the one it
   // opened with (a cancelled edit never has).
   virtual bool EditorValueChanged(const std::string& value) const = 0;
-  // A write-back is under way: it hides the editor already.
-  virtual bool WritingBack() const = 0;
   // A value the edit goes back to (TEditValue says which).
   virtual std::string EditValue(TEditValue which) const = 0;
 
@@ -225,7 +223,8 @@ class TEditorHost {
   virtual void DropPendingValidation() = 0;
   // The program asked the cell's kind again as an edit ends (the drop-down buttons always shown).
   virtual void AskEditorKindAgain(int realCol, int row) = 0;
-  // The editor hidden (its value written back), the grid focused where the editor had the focus.
+  // The editor hidden (its value written back), the grid focused where the editor had the focus. Nothing while
+  // the write-back hides it already (the control's exit as its hiding takes the focus): an edit ends once.
   virtual void CloseEditor() = 0;
   // The value before the edit put back into the cell (the push button's Escape).
   virtual void RestoreValueBeforeEdit() = 0;

@@ -104,8 +104,9 @@ class TGridEditing final : public TEditorHost {
   // (or filled in), as ReportEditorChange compares a text.
   void ReportDateTimeChange(fw::TDateTime value) override;
   bool EditorWantsTab() const override;
-  // The grid's lost focus is answered as handled meanwhile.
-  bool WritingBack() const override;
+  // A write-back is under way: it hides the editor already. The grid's lost focus is answered as handled
+  // meanwhile.
+  bool WritingBack() const;
   const std::string& ValidatedValue() const;
   // The value Escape goes back to: while an edit of its cell waits for its check, the text the open editor
   // found there (FoundText), which is the program's where it wrote the cell meanwhile.

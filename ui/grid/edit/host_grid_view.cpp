@@ -156,7 +156,11 @@ fw::TRect TGridEditing::CellRect(TRealCol col, TDisplRow row) {
 int TGridEditing::RowHeight(TDisplRow row) { return q.RowHeights(row.Index()); }
 void TGridEditing::SetRowHeight(TDisplRow row, int height) { q.SetRowHeights(row.Index(), height); }
 
-void TGridEditing::CloseEditor() { q.HideCellEditor(); }
+void TGridEditing::CloseEditor() {
+  // The write-back hides the control, which leaves the focus and asks to close the editor from its exit: that
+  // end is the one under way, whatever the kind.
+  if (!WritingBack()) q.HideCellEditor();
+}
 void TGridEditing::OpenEditor() { q.ShowCellEdit(); }
 void TGridEditing::RestoreValueBeforeEdit() { q.RestoreEditOriginal(); }
 void TGridEditing::TabAdvance(bool backward) { q.TabAdvance(backward); }

@@ -1,7 +1,8 @@
 // edColorPickerDropDown: a colour picker that drops down under the cell, with the basic colours, on the cell's
-// colour (a shape cell's shape colour, else its brush colour); its choices reported as OnColorSelect, and the
-// chosen colour with its text written back (OnColorSelected told first). A colour the check refuses goes back
-// with the text: the cell keeps the colour it had.
+// colour (a shape cell's shape colour, else its brush colour), showing the colour's text as its own; its choices
+// reported as OnColorSelect (a change of the text as OnEditChange), and the chosen colour with its text written
+// back (OnColorSelected told first). A colour the check refuses goes back with the text: the cell keeps the
+// colour it had.
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +25,10 @@ class TColorPickerKind : public TDropDownKind {
   void Made(TVxCustomDropDown* editor) override {
     auto* picker = static_cast<TVxColorPickerDropDown*>(editor);
     picker->AddBasicColors();
-    TEditorHost* host = &Host();
-    picker->OnSelect = [host](fw::TObject*) { host->Relay(TGridRelay::ColorChosen); };
+    picker->OnSelect = [this, picker](fw::TObject*) {
+      ShowColorText(picker);
+      Host().Relay(TGridRelay::ColorChosen);
+    };
   }
   void Fill(TVxCustomDropDown* editor, TDisplCol cellCol, const std::string&) override {
     TEditorHost& host = Host();
@@ -33,6 +36,7 @@ class TColorPickerKind : public TDropDownKind {
     const TDisplRow row = host.CurrentCell().Row;
     auto* picker = static_cast<TVxColorPickerDropDown*>(editor);
     picker->SetSelectedColor(host.CellLook(col, row).color);
+    ShowColorText(picker);
     // A new edit: what an earlier one wrote is the cell's by now.
     written_.reset();
   }
@@ -63,6 +67,13 @@ class TColorPickerKind : public TDropDownKind {
   }
 
  private:
+  // The editor's text is the colour's: a pick of the user's (typed, stepped, clicked) changes it, which is told as
+  // the edit's change.
+  static void ShowColorText(TVxColorPickerDropDown* picker) {
+    std::string text;
+    picker->GetColorText(text);
+    if (picker->Text() != text) picker->SetText(text);
+  }
   // The cell's colour, its shape's for a shape cell.
   void SetColor(TRealCell cell, fw::TColor color) {
     TCellLook look = Host().CellLook(cell.Col, cell.Row);

@@ -1,6 +1,7 @@
 // edImagePickerDropDown: an image picker that drops down under the cell, with the grid's images, on the
-// cell's image (an image-list cell's index, a data-image cell's number); its choices reported as
-// OnImageSelect, and the chosen index written back (OnImageSelected told first).
+// cell's image (an image-list cell's index, a data-image cell's number), showing the image's caption as its text;
+// its choices reported as OnImageSelect (a change of the caption as OnEditChange), and the chosen index written
+// back (OnImageSelected told first).
 #include <memory>
 #include <string>
 
@@ -29,9 +30,10 @@ class TImagePickerKind : public TDropDownKind {
 
  protected:
   void Made(TVxCustomDropDown* editor) override {
-    TEditorHost* host = &Host();
-    static_cast<TVxImagePickerDropDown*>(editor)->OnSelect = [host](fw::TObject*) {
-      host->Relay(TGridRelay::ImageChosen);
+    auto* picker = static_cast<TVxImagePickerDropDown*>(editor);
+    picker->OnSelect = [this, picker](fw::TObject*) {
+      ShowCaption(picker);
+      Host().Relay(TGridRelay::ImageChosen);
     };
   }
   void Fill(TVxCustomDropDown* editor, TDisplCol cellCol, const std::string&) override {
@@ -47,9 +49,7 @@ class TImagePickerKind : public TDropDownKind {
                                         ? look.imageIndex
                                         : DataImageIndexOfText(host.CellText(col, row, TCellTextForm::Shown)));
     }
-    const int selected = picker->ItemIndex();
-    picker->SetText(selected >= 0 && selected < picker->Items()->Count() ? picker->Items()->Items(selected)->Caption()
-                                                                          : std::string());
+    ShowCaption(picker);
   }
   void StoreValue(TVxCustomDropDown* dropDown, TRealCol col, TDisplRow row) override {
     TEditorHost& host = Host();
@@ -66,6 +66,17 @@ class TImagePickerKind : public TDropDownKind {
   }
   std::string ValueOf(TVxCustomDropDown* editor) override {
     return fw::IntToStr(static_cast<TVxImagePickerDropDown*>(editor)->GetSelectedImageIndex());
+  }
+
+ private:
+  // The editor's text is the chosen image's caption: a pick of the user's (typed, stepped, clicked) that changes
+  // it is told as the edit's change.
+  static void ShowCaption(TVxImagePickerDropDown* picker) {
+    const int selected = picker->ItemIndex();
+    const std::string caption = selected >= 0 && selected < picker->Items()->Count()
+                                    ? picker->Items()->Items(selected)->Caption()
+                                    : std::string();
+    if (picker->Text() != caption) picker->SetText(caption);
   }
 };
 
