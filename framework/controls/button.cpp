@@ -56,12 +56,17 @@ void TButton::Dispatch(TMessage& Message) {
       const bool enter = Message.WParam == VK_RETURN && AnswersEnter();
       const bool escape = Message.WParam == VK_ESCAPE && cancel_;
       if ((enter || escape) && CanFocus()) {
-        Click();
+        // The held key's repeats are the button's still, and click no more.
+        if (!IsAutoRepeat(Message.LParam)) Click();
         Message.Result = 1;
         return;
       }
       break;
     }
+    case WM_KEYDOWN:
+      // The window pushes itself at each Space it sees: the repeats of one that went down elsewhere push nothing.
+      if (Message.WParam == VK_SPACE && !KeyPresses().Held(VK_SPACE)) return;
+      break;
     case CM_FOCUSCHANGED: {
       auto* focused = reinterpret_cast<TControl*>(Message.LParam);
       SetButtonStyle(dynamic_cast<TButton*>(focused) != nullptr ? focused == this : default_);
@@ -78,6 +83,13 @@ void TButton::Dispatch(TMessage& Message) {
       break;
   }
   TWinControl::Dispatch(Message);
+}
+
+void TButton::KeyPressesGivenUp() {
+  // A Space press given up leaves the window pushed no more, so that its release clicks nothing.
+  if (!HandleAllocated() || (SendMessageA(Handle(), BM_GETSTATE, 0, 0) & BST_PUSHED) == 0) return;
+  SendMessageA(Handle(), BM_SETSTATE, FALSE, 0);
+  if (GetCapture() == Handle()) ReleaseCapture();
 }
 
 }  // namespace fw

@@ -112,6 +112,7 @@ void TCustomVxOfficeCheckBox::MouseUp(fw::TMouseButton Button, fw::TShiftState S
 void TCustomVxOfficeCheckBox::KeyUp(WORD& Key, fw::TShiftState /*Shift*/) {
   if (Key != VK_SPACE) return;
   down_ = false;
+  if (!KeyPresses().ReleaseEndsPress()) return;
   ChangeByUser([this] { Toggle(); });
 }
 
