@@ -2,6 +2,7 @@
 
 #include "framework/controls/accelerators.h"
 #include "framework/controls/modal_result_target.h"
+#include "framework/controls/platform_button_keys.h"
 
 namespace fw {
 
@@ -64,8 +65,7 @@ void TButton::Dispatch(TMessage& Message) {
       break;
     }
     case WM_KEYDOWN:
-      // The window pushes itself at each Space it sees: the repeats of one that went down elsewhere push nothing.
-      if (Message.WParam == VK_SPACE && !KeyPresses().Held(VK_SPACE)) return;
+      if (!PlatformButtonTakesKey(KeyPresses(), Message)) return;
       break;
     case CM_FOCUSCHANGED: {
       auto* focused = reinterpret_cast<TControl*>(Message.LParam);
@@ -74,7 +74,7 @@ void TButton::Dispatch(TMessage& Message) {
     }
     case CM_DIALOGCHAR:
       if (IsAccel(Message.WParam, Caption()) && CanFocus()) {
-        Click();
+        if (!IsAutoRepeat(Message.LParam)) Click();
         Message.Result = 1;
         return;
       }
@@ -86,10 +86,7 @@ void TButton::Dispatch(TMessage& Message) {
 }
 
 void TButton::KeyPressesGivenUp() {
-  // A Space press given up leaves the window pushed no more, so that its release clicks nothing.
-  if (!HandleAllocated() || (SendMessageA(Handle(), BM_GETSTATE, 0, 0) & BST_PUSHED) == 0) return;
-  SendMessageA(Handle(), BM_SETSTATE, FALSE, 0);
-  if (GetCapture() == Handle()) ReleaseCapture();
+  if (HandleAllocated()) LetPlatformButtonUp(Handle());
 }
 
 }  // namespace fw

@@ -10,6 +10,8 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "tests/support/posted_input.h"
 #include "tests/support/real_keyboard.h"
@@ -94,6 +96,30 @@ inline void CheckHeldWay(RealKeyboard& keys, WORD key, KeyClick click, HeldWay w
   if (subject.on) {
     EXPECT_EQ(subject.on(), expected == 1 ? !onBefore : onBefore);
   }
+}
+
+// Each way (all of them by default) on a control made afresh: make builds it, with a tab stop after it for the
+// Tab, and returns it; clear takes what make built away again.
+inline void CheckHeldWays(RealKeyboard& keys, const std::string& name, WORD key, KeyClick click,
+                          const std::function<HeldKeySubject()>& make, const std::function<void()>& clear,
+                          const std::vector<HeldWay>& ways = {std::begin(kHeldWays), std::end(kHeldWays)}) {
+  SCOPED_TRACE(name);
+  for (const HeldWay way : ways) {
+    const HeldKeySubject subject = make();
+    CheckHeldWay(keys, key, click, way, subject);
+    clear();
+    keys.Settle();
+  }
+}
+
+// A caption's accelerator held: Alt and the letter go down, the keyboard repeats the letter, both are let go. A
+// control answers it once, as the letter goes down.
+inline void HoldAccelerator(RealKeyboard& keys, WORD letter) {
+  keys.Hold(VK_MENU);
+  keys.Hold(letter);
+  keys.Repeat(letter, kHeldRepeats);
+  EXPECT_TRUE(keys.LetGo(letter));
+  EXPECT_TRUE(keys.LetGo(VK_MENU));
 }
 
 }  // namespace trelvik::testing

@@ -56,16 +56,17 @@ class HeldKeyClicksTest : public testing::GlowButtonTest {
 
   void Run(const Row& row, const std::vector<HeldWay>& ways = {std::begin(trelvik::testing::kHeldWays),
                                                                std::end(trelvik::testing::kHeldWays)}) {
-    SCOPED_TRACE(row.name);
-    for (const HeldWay way : ways) {
+    const auto made = [&] {
       clicks_ = 0;
       const HeldKeySubject subject = row.make(*this);
-      auto* next = Make<fw::TEdit>(fw::Rect(10, 300, 100, 320));
-      trelvik::testing::CheckHeldWay(*keys_, row.key, row.click, way, subject);
-      next->Free();
-      for (int i = Form()->ControlCount() - 1; i >= 0; --i) Form()->Controls(i)->Free();
-      keys_->Settle();
-    }
+      Make<fw::TEdit>(fw::Rect(10, 300, 100, 320));
+      return subject;
+    };
+    trelvik::testing::CheckHeldWays(
+        *keys_, row.name, row.key, row.click, made, [this] { FreeControls(); }, ways);
+  }
+  void FreeControls() {
+    for (int i = Form()->ControlCount() - 1; i >= 0; --i) Form()->Controls(i)->Free();
   }
 
  public:
@@ -265,7 +266,34 @@ TEST_F(HeldKeyClicksTest, ASpaceHeldFromAnotherControlClicksNothingWhereTheFocus
     keys_->Repeat(VK_SPACE, trelvik::testing::kHeldRepeats);
     ASSERT_TRUE(keys_->LetGo(VK_SPACE));
     EXPECT_EQ(clicks_, 0);
-    for (int i = Form()->ControlCount() - 1; i >= 0; --i) Form()->Controls(i)->Free();
+    FreeControls();
+  }
+}
+
+// Alt and a caption's accelerator held while an edit has the focus: the control answers once.
+TEST_F(HeldKeyClicksTest, AnAcceleratorHeldClicksOnce) {
+  const struct {
+    const char* name;
+    std::function<fw::TControl*(HeldKeyClicksTest&)> make;
+  } cases[] = {
+      {"glow button", [](HeldKeyClicksTest& t) -> fw::TControl* { return t.Button(); }},
+      {"Office check box",
+       [](HeldKeyClicksTest& t) -> fw::TControl* { return t.Make<TVxOfficeCheckBox>(fw::Rect(10, 10, 160, 30)); }},
+      {"colour button",
+       [](HeldKeyClicksTest& t) -> fw::TControl* { return t.Make<TColorButton>(fw::Rect(10, 10, 110, 40)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks_ = 0;
+    fw::TControl* control = c.make(*this);
+    control->SetCaption("&Test");
+    control->OnClick = Counter();
+    auto* edit = Make<fw::TEdit>(fw::Rect(10, 300, 100, 320));
+    edit->SetFocus();
+    ASSERT_TRUE(trelvik::testing::FocusCameTo(*keys_, edit->Handle()));
+    trelvik::testing::HoldAccelerator(*keys_, 'T');
+    EXPECT_EQ(clicks_, 1);
+    FreeControls();
   }
 }
 

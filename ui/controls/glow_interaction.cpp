@@ -297,8 +297,13 @@ bool TVxCustomGlowButton::DialogKey(fw::TMessage& Message) {
 bool TVxCustomGlowButton::DialogChar(fw::TMessage& Message) {
   if (GetKeyState(VK_MENU) >= 0) return false;
   if (!fw::IsAccel(Message.WParam, Caption()) || !CanFocus()) return false;
-  if (DropDownOnly() || dropDownMenu_ != nullptr) DoDropDown();
-  else ClickByKey([this] { Click(); });
+  // The held accelerator's repeats click no more.
+  if (!fw::IsAutoRepeat(Message.LParam)) {
+    if (DropDownOnly() || dropDownMenu_ != nullptr)
+      DoDropDown();
+    else
+      ClickByKey([this] { Click(); });
+  }
   Message.Result = 1;
   return true;
 }

@@ -134,7 +134,10 @@ void TCustomVxOfficeCheckBox::DoExit() {
 
 void TCustomVxOfficeCheckBox::Dispatch(fw::TMessage& Message) {
   if (Message.Msg == fw::CM_DIALOGCHAR && fw::IsAccel(Message.WParam, Caption()) && CanFocus()) {
-    stateWatch_.Run([this] { Toggle(); }, [this] { FireEvent(Completed(), OnClick, this); });
+    // The held accelerator's repeats toggle no more.
+    if (!fw::IsAutoRepeat(Message.LParam)) {
+      stateWatch_.Run([this] { Toggle(); }, [this] { FireEvent(Completed(), OnClick, this); });
+    }
     if (TabStop()) SetFocus();
     Message.Result = 1;
     return;

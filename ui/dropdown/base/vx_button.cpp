@@ -222,7 +222,7 @@ void TVxButton::Dispatch(fw::TMessage& Message) {
       break;
     case fw::CM_DIALOGCHAR:
       if (Enabled() && fw::IsAccel(Message.WParam, Caption())) {
-        Click();
+        if (!fw::IsAutoRepeat(Message.LParam)) Click();
         Message.Result = 1;
         return;
       }
