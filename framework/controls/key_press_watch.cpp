@@ -32,7 +32,8 @@ KeyPressWatch::Message::~Message() {
 
 bool KeyPressWatch::KeyWentDown(WORD key, LPARAM data) {
   if (IsAutoRepeat(data)) return false;
-  const bool gaveUp = key == VK_ESCAPE && GiveUp();
+  // (Seen a second time, as the key after the dialog key, Escape gives up nothing more.)
+  const bool gaveUp = key == VK_ESCAPE && !Held(VK_ESCAPE) && GiveUp();
   if (key < held_.size()) held_.set(key);
   return gaveUp;
 }

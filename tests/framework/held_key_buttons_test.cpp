@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,45 +20,11 @@ using trelvik::testing::HeldKeySubject;
 using trelvik::testing::HeldWay;
 using trelvik::testing::KeyClick;
 
-class HeldKeyButtonsTest : public testing::StdControlTest {
- protected:
-  void SetUp() override {
-    testing::StdControlTest::SetUp();
-    Form()->SetBounds(0, 0, 400, 300);
-    Form()->Show();
-    SetForegroundWindow(Form()->Handle());
-    SetActiveWindow(Form()->Handle());
-    keys_.emplace(App());
-  }
+using HeldKeyButtonsTest = trelvik::testing::HeldKeyTest<testing::StdControlTest>;
 
-  // Each way on a control made afresh by make, on a form whose last tab stop takes the Tab.
-  void Run(const std::string& name, WORD key, KeyClick click, const std::function<HeldKeySubject()>& make,
-           const std::vector<HeldWay>& ways = {std::begin(trelvik::testing::kHeldWays),
-                                               std::end(trelvik::testing::kHeldWays)}) {
-    const auto made = [&] {
-      clicks_ = 0;
-      const HeldKeySubject subject = make();
-      Make<TEdit>(Rect(10, 200, 100, 220));
-      return subject;
-    };
-    const auto clear = [this] {
-      for (int i = Form()->ControlCount() - 1; i >= 0; --i) Form()->Controls(i)->Free();
-    };
-    trelvik::testing::CheckHeldWays(*keys_, name, key, click, made, clear, ways);
-  }
-  TNotifyEvent Counter() {
-    return [this](TObject*) { ++clicks_; };
-  }
-  std::function<int()> Clicks() {
-    return [this] { return clicks_; };
-  }
-  static std::function<bool()> Pushed(HWND window) {
-    return [window] { return (SendMessageA(window, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; };
-  }
-
-  std::optional<trelvik::testing::RealKeyboard> keys_;
-  int clicks_ = 0;
-};
+std::function<bool()> Pushed(HWND window) {
+  return [window] { return (SendMessageA(window, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; };
+}
 
 TEST_F(HeldKeyButtonsTest, AFocusedButtonOrCheckBoxClicksOncePerPress) {
   const auto button = [this](bool pushedFace) {
@@ -68,9 +33,9 @@ TEST_F(HeldKeyButtonsTest, AFocusedButtonOrCheckBoxClicksOncePerPress) {
     // Enter, a dialog key, never reaches the window: it shows no push for it.
     return HeldKeySubject{b->Handle(), Clicks(), pushedFace ? Pushed(b->Handle()) : nullptr, {}, {}};
   };
-  Run("push button, Space", VK_SPACE, KeyClick::kAtRelease, [&] { return button(true); });
-  Run("push button, Enter", VK_RETURN, KeyClick::kAsItGoesDown, [&] { return button(false); });
-  Run("check box, Space", VK_SPACE, KeyClick::kAtRelease, [this] {
+  CheckWays("push button, Space", VK_SPACE, KeyClick::kAtRelease, [&] { return button(true); });
+  CheckWays("push button, Enter", VK_RETURN, KeyClick::kAsItGoesDown, [&] { return button(false); });
+  CheckWays("check box, Space", VK_SPACE, KeyClick::kAtRelease, [this] {
     auto* box = Make<TCheckBox>(Rect(10, 10, 120, 30));
     box->OnClick = Counter();
     return HeldKeySubject{box->Handle(), Clicks(), Pushed(box->Handle()), [box] { return box->Checked(); }, {}};
@@ -86,10 +51,10 @@ TEST_F(HeldKeyButtonsTest, TheDefaultAndCancelButtonsAnswerAKeyHeldInAnEditOnce)
     auto* edit = Make<TEdit>(Rect(10, 50, 110, 70));
     return HeldKeySubject{edit->Handle(), Clicks(), {}, {}, {}};
   };
-  Run("default button, Enter", VK_RETURN, KeyClick::kAsItGoesDown, [&] { return answering(false); });
+  CheckWays("default button, Enter", VK_RETURN, KeyClick::kAsItGoesDown, [&] { return answering(false); });
   // (Escape, held and then pressed again, is a second press: the table's own Escape way is left out.)
-  Run("cancel button, Escape", VK_ESCAPE, KeyClick::kAsItGoesDown, [&] { return answering(true); },
-      {HeldWay::kSinglePress, HeldWay::kHeldThenReleased, HeldWay::kHeldThenTab});
+  CheckWays("cancel button, Escape", VK_ESCAPE, KeyClick::kAsItGoesDown, [&] { return answering(true); },
+            {HeldWay::kSinglePress, HeldWay::kHeldThenReleased, HeldWay::kHeldThenTab});
 }
 
 // Alt and a caption's accelerator held while an edit has the focus: the button clicks, the check box toggles,

@@ -10,9 +10,11 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/controls/edit.h"
 #include "tests/support/posted_input.h"
 #include "tests/support/real_keyboard.h"
 
@@ -98,20 +100,6 @@ inline void CheckHeldWay(RealKeyboard& keys, WORD key, KeyClick click, HeldWay w
   }
 }
 
-// Each way (all of them by default) on a control made afresh: make builds it, with a tab stop after it for the
-// Tab, and returns it; clear takes what make built away again.
-inline void CheckHeldWays(RealKeyboard& keys, const std::string& name, WORD key, KeyClick click,
-                          const std::function<HeldKeySubject()>& make, const std::function<void()>& clear,
-                          const std::vector<HeldWay>& ways = {std::begin(kHeldWays), std::end(kHeldWays)}) {
-  SCOPED_TRACE(name);
-  for (const HeldWay way : ways) {
-    const HeldKeySubject subject = make();
-    CheckHeldWay(keys, key, click, way, subject);
-    clear();
-    keys.Settle();
-  }
-}
-
 // A caption's accelerator held: Alt and the letter go down, the keyboard repeats the letter, both are let go. A
 // control answers it once, as the letter goes down.
 inline void HoldAccelerator(RealKeyboard& keys, WORD letter) {
@@ -121,5 +109,51 @@ inline void HoldAccelerator(RealKeyboard& keys, WORD letter) {
   EXPECT_TRUE(keys.LetGo(letter));
   EXPECT_TRUE(keys.LetGo(VK_MENU));
 }
+
+// A fixture for the tables on a test form (Base: a fixture with Form(), App() and Make<T>(bounds)): the form
+// shown, sized for a row's control and the tab stop after it, and made the active window, as a user's click
+// would, so that the keyboard's keys reach it.
+template <class Base>
+class HeldKeyTest : public Base {
+ public:
+  // An OnClick that counts into Clicks.
+  fw::TNotifyEvent Counter() {
+    return [this](fw::TObject*) { ++clicks_; };
+  }
+  std::function<int()> Clicks() {
+    return [this] { return clicks_; };
+  }
+
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    this->Form()->SetBounds(0, 0, 500, 400);
+    this->Form()->Show();
+    SetForegroundWindow(this->Form()->Handle());
+    SetActiveWindow(this->Form()->Handle());
+    keys_.emplace(this->App());
+  }
+  // Each way (all of them by default) on a control made afresh by make, with an edit after it in the tab order
+  // for the Tab; the clicks counted from nought, the form emptied again after each.
+  void CheckWays(const std::string& name, WORD key, KeyClick click, const std::function<HeldKeySubject()>& make,
+                 const std::vector<HeldWay>& ways = {std::begin(kHeldWays), std::end(kHeldWays)}) {
+    SCOPED_TRACE(name);
+    for (const HeldWay way : ways) {
+      clicks_ = 0;
+      const HeldKeySubject subject = make();
+      this->template Make<fw::TEdit>(fw::Rect(10, 350, 100, 370));
+      CheckHeldWay(*keys_, key, click, way, subject);
+      FreeControls();
+      keys_->Settle();
+    }
+  }
+  // Frees every control on the form.
+  void FreeControls() {
+    for (int i = this->Form()->ControlCount() - 1; i >= 0; --i) this->Form()->Controls(i)->Free();
+  }
+
+  std::optional<RealKeyboard> keys_;
+  int clicks_ = 0;
+};
 
 }  // namespace trelvik::testing

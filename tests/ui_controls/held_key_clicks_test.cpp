@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,60 +27,32 @@ using trelvik::testing::HeldKeySubject;
 using trelvik::testing::HeldWay;
 using trelvik::testing::KeyClick;
 
-class HeldKeyClicksTest : public testing::GlowButtonTest {
+class HeldKeyClicksTest : public trelvik::testing::HeldKeyTest<testing::GlowButtonTest> {
  public:
   // What the rows' makers use.
   using testing::GlowButtonTest::Button;
   using testing::GlowButtonTest::Form;
   using testing::GlowButtonTest::Make;
+  using trelvik::testing::HeldKeyTest<testing::GlowButtonTest>::clicks_;
 
  protected:
   void SetUp() override {
-    testing::GlowButtonTest::SetUp();
+    trelvik::testing::HeldKeyTest<testing::GlowButtonTest>::SetUp();
     SetGlowFadeInterval(0);
-    Form()->SetBounds(0, 0, 500, 400);
-    Form()->Show();
-    SetForegroundWindow(Form()->Handle());
-    SetActiveWindow(Form()->Handle());
-    keys_.emplace(App());
   }
 
-  // A row: a control made afresh for each way, on a form whose last tab stop takes the Tab.
+  // A row: its control made afresh for each way.
   struct Row {
     std::string name;
     WORD key;
     KeyClick click;
     std::function<HeldKeySubject(HeldKeyClicksTest&)> make;
   };
-
   void Run(const Row& row, const std::vector<HeldWay>& ways = {std::begin(trelvik::testing::kHeldWays),
                                                                std::end(trelvik::testing::kHeldWays)}) {
-    const auto made = [&] {
-      clicks_ = 0;
-      const HeldKeySubject subject = row.make(*this);
-      Make<fw::TEdit>(fw::Rect(10, 300, 100, 320));
-      return subject;
-    };
-    trelvik::testing::CheckHeldWays(
-        *keys_, row.name, row.key, row.click, made, [this] { FreeControls(); }, ways);
+    CheckWays(
+        row.name, row.key, row.click, [&] { return row.make(*this); }, ways);
   }
-  void FreeControls() {
-    for (int i = Form()->ControlCount() - 1; i >= 0; --i) Form()->Controls(i)->Free();
-  }
-
- public:
-  // Counts a click.
-  fw::TNotifyEvent Counter() {
-    return [this](fw::TObject*) { ++clicks_; };
-  }
-  std::function<int()> Clicks() {
-    return [this] { return clicks_; };
-  }
-
-  int clicks_ = 0;
-
- protected:
-  std::optional<trelvik::testing::RealKeyboard> keys_;
 };
 
 HeldKeySubject GlowSubject(TVxGlowButton* button, std::function<int()> clicks) {

@@ -3,8 +3,6 @@
 // press however long the key is held.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "framework/controls/edit.h"
 #include "tests/support/held_keys.h"
 #include "tests/ui_dropdown/dropdown_test_support.h"
@@ -30,30 +28,15 @@ class CountedVxButton : public TVxButton {
   }
 };
 
-class HeldKeyVxButtonTest : public testing::DropDownTest {
- protected:
-  void SetUp() override {
-    testing::DropDownTest::SetUp();
-    Form()->SetBounds(0, 0, 300, 200);
-    Form()->Show();
-    SetForegroundWindow(Form()->Handle());
-    SetActiveWindow(Form()->Handle());
-    keys_.emplace(App());
-  }
-  std::optional<trelvik::testing::RealKeyboard> keys_;
-};
+using HeldKeyVxButtonTest = trelvik::testing::HeldKeyTest<testing::DropDownTest>;
 
 TEST_F(HeldKeyVxButtonTest, SpaceAndEnterClickOncePerPressAsTheyGoDown) {
   const auto make = [this] {
     auto* button = Make<CountedVxButton>(fw::Rect(10, 10, 90, 32));
-    Make<fw::TEdit>(fw::Rect(10, 100, 100, 120));
     return HeldKeySubject{button->Handle(), [button] { return button->clicks; }, {}, {}, {}};
   };
-  const auto clear = [this] {
-    for (int i = Form()->ControlCount() - 1; i >= 0; --i) Form()->Controls(i)->Free();
-  };
-  trelvik::testing::CheckHeldWays(*keys_, "Space", VK_SPACE, KeyClick::kAsItGoesDown, make, clear);
-  trelvik::testing::CheckHeldWays(*keys_, "Enter", VK_RETURN, KeyClick::kAsItGoesDown, make, clear);
+  CheckWays("Space", VK_SPACE, KeyClick::kAsItGoesDown, make);
+  CheckWays("Enter", VK_RETURN, KeyClick::kAsItGoesDown, make);
 }
 
 TEST_F(HeldKeyVxButtonTest, AnAcceleratorHeldClicksOnce) {
