@@ -1,6 +1,7 @@
 // The platform's buttons held by a key through the system's input queue, in each way a user holds one
-// (tests/support/held_keys.h): a push button or a check box focused, and the default and cancel buttons
-// answering Enter and Escape held in an edit. Clicks, the pushed face and the check against a standard button.
+// (tests/support/held_keys.h): a push button, a check box or a check list box focused, and the default and
+// cancel buttons answering Enter and Escape held in an edit. Clicks, the pushed face and the check against a standard
+// button.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "framework/controls/button.h"
 #include "framework/controls/check_box.h"
+#include "framework/controls/check_list_box.h"
 #include "framework/controls/edit.h"
 #include "stdctrl_test_support.h"
 #include "tests/support/held_keys.h"
@@ -39,6 +41,18 @@ TEST_F(HeldKeyButtonsTest, AFocusedButtonOrCheckBoxClicksOncePerPress) {
     auto* box = Make<TCheckBox>(Rect(10, 10, 120, 30));
     box->OnClick = Counter();
     return HeldKeySubject{box->Handle(), Clicks(), Pushed(box->Handle()), [box] { return box->Checked(); }, {}};
+  });
+}
+
+// Space toggles the chosen item of a check list box as it goes down, once per press.
+TEST_F(HeldKeyButtonsTest, ACheckListBoxTogglesItsItemOncePerPress) {
+  CheckWays("check list box, Space", VK_SPACE, KeyClick::kAsItGoesDown, [this] {
+    auto* list = Make<TCheckListBox>(Rect(10, 10, 150, 100));
+    list->Items()->Add("first");
+    list->Items()->Add("second");
+    list->SetItemIndex(1);
+    list->OnClickCheck = Counter();
+    return HeldKeySubject{list->Handle(), Clicks(), {}, [list] { return list->Checked(1); }, {}};
   });
 }
 
