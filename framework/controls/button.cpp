@@ -2,6 +2,7 @@
 
 #include "framework/controls/accelerators.h"
 #include "framework/controls/modal_result_target.h"
+#include "framework/controls/platform_button_keys.h"
 
 namespace fw {
 
@@ -56,12 +57,16 @@ void TButton::Dispatch(TMessage& Message) {
       const bool enter = Message.WParam == VK_RETURN && AnswersEnter();
       const bool escape = Message.WParam == VK_ESCAPE && cancel_;
       if ((enter || escape) && CanFocus()) {
-        Click();
+        // The held key's repeats are the button's still, and click no more.
+        if (!IsAutoRepeat(Message.LParam)) Click();
         Message.Result = 1;
         return;
       }
       break;
     }
+    case WM_KEYDOWN:
+      if (!PlatformButtonTakesKey(KeyPresses(), Message)) return;
+      break;
     case CM_FOCUSCHANGED: {
       auto* focused = reinterpret_cast<TControl*>(Message.LParam);
       SetButtonStyle(dynamic_cast<TButton*>(focused) != nullptr ? focused == this : default_);
@@ -69,7 +74,7 @@ void TButton::Dispatch(TMessage& Message) {
     }
     case CM_DIALOGCHAR:
       if (IsAccel(Message.WParam, Caption()) && CanFocus()) {
-        Click();
+        if (!IsAutoRepeat(Message.LParam)) Click();
         Message.Result = 1;
         return;
       }
@@ -78,6 +83,10 @@ void TButton::Dispatch(TMessage& Message) {
       break;
   }
   TWinControl::Dispatch(Message);
+}
+
+void TButton::KeyPressesGivenUp() {
+  if (HandleAllocated()) LetPlatformButtonUp(Handle());
 }
 
 }  // namespace fw

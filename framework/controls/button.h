@@ -1,7 +1,9 @@
 #pragma once
 // TButton: a Win32 push button. A click (by mouse, by the space bar, by its accelerator, by Enter or Esc as
 // the form's default or cancel button, or by Click()) gives the form the button's ModalResult, which
-// ends a modal form, and then fires OnClick.
+// ends a modal form, and then fires OnClick. A key clicks once per press: Space at its release (the window's
+// own way; Escape or the focus leaving while it is held gives the press up), Enter and Esc as they go down;
+// the keyboard's repeats of a held key click no more.
 #include "framework/controls/win_control.h"
 
 namespace fw {
@@ -31,6 +33,7 @@ class TButton : public TWinControl {
   // Called when the focus makes this the button Enter clicks (focused, or the default one while no
   // button has the focus), and when that ends. The Win32 button shows it with its thicker frame.
   virtual void SetButtonStyle(bool ADefault);
+  void KeyPressesGivenUp() override;
   // Whether Enter clicks this button as the focus stands.
   bool Active() const { return active_; }
 

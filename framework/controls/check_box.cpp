@@ -1,6 +1,7 @@
 #include "framework/controls/check_box.h"
 
 #include "framework/controls/accelerators.h"
+#include "framework/controls/platform_button_keys.h"
 
 namespace fw {
 
@@ -42,10 +43,14 @@ void TButtonControl::Dispatch(TMessage& Message) {
     case CM_DIALOGCHAR:
       if (IsAccel(Message.WParam, Caption()) && CanFocus()) {
         SetFocus();
-        Toggle();
+        // The held accelerator's repeats toggle no more.
+        if (!IsAutoRepeat(Message.LParam)) Toggle();
         Message.Result = 1;
         return;
       }
+      break;
+    case WM_KEYDOWN:
+      if (!PlatformButtonTakesKey(KeyPresses(), Message)) return;
       break;
     case BM_SETCHECK:
       if (AdoptCheck(Message.WParam)) {
@@ -64,6 +69,10 @@ void TButtonControl::Dispatch(TMessage& Message) {
       break;
   }
   TWinControl::Dispatch(Message);
+}
+
+void TButtonControl::KeyPressesGivenUp() {
+  if (HandleAllocated()) LetPlatformButtonUp(Handle());
 }
 
 TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {}

@@ -2,7 +2,8 @@
 // TCheckBox and TRadioButton: Win32 check and radio buttons whose state the object keeps. A change of
 // the state, by the user or by the program (its setter, or BM_SETCHECK from another window), fires OnClick
 // once the new state is shown (not while the form is loading); a radio button's only when it becomes checked.
-// Checking a radio button unchecks the other radio buttons of its parent.
+// Checking a radio button unchecks the other radio buttons of its parent. Space clicks once per press, at its
+// release (the window's own way; Escape or the focus leaving while it is held gives the press up).
 #include "framework/controls/std_types.h"
 #include "framework/controls/win_control.h"
 
@@ -29,6 +30,7 @@ class TButtonControl : public TWinControl {
   // (the setter then shows it); false when the state kept is that check already.
   virtual bool AdoptCheck(WPARAM check) = 0;
   void Dispatch(TMessage& Message) override;
+  void KeyPressesGivenUp() override;
   // True while clicks must not fire (the form is loading).
   bool ClicksDisabled() const { return ComponentState().Contains(csLoading); }
 

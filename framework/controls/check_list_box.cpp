@@ -91,7 +91,8 @@ void TCheckListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
 }
 
 void TCheckListBox::KeyPress(char& Key) {
-  if (Key == ' ') {
+  // Once per press: the held key's repeats toggle no more.
+  if (Key == ' ' && !KeyPresses().Repeating()) {
     const int index = ItemIndex();
     if (index >= 0 && index < static_cast<int>(states_.size())) Toggle(index);
   }

@@ -1,8 +1,8 @@
 #pragma once
 // TCheckListBox: a list box whose items carry a check box each, drawn by the control. A click on an item's
-// box or Space on the selected item steps its state (unchecked -> checked -> unchecked, or through grayed
-// when AllowGrayed) and fires OnClickCheck; states set by the program fire nothing. Each item's state
-// follows the item when others are inserted or deleted.
+// box or Space on the selected item (once per press, as it goes down) steps its state (unchecked -> checked ->
+// unchecked, or through grayed when AllowGrayed) and fires OnClickCheck; states set by the program fire
+// nothing. Each item's state follows the item when others are inserted or deleted.
 #include <vector>
 
 #include "framework/controls/check_box.h"

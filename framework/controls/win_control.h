@@ -15,6 +15,7 @@
 
 #include "framework/controls/control.h"
 #include "framework/controls/create_params.h"
+#include "framework/controls/key_press_watch.h"
 #include "framework/graphics/brush.h"
 
 namespace fw {
@@ -148,6 +149,14 @@ class TWinControl : public TControl {
 
   bool IsStandardControl() const { return defWndProc_ != &DefWindowProcA; }
 
+  // The keys pressed on this control, each from its first key-down to its release or its being given up
+  // (key_press_watch.h): whether a key is held here, whether the key message handled now repeats a held key,
+  // whether the key-up handled now ends a press.
+  const KeyPressWatch& KeyPresses() const { return keyPresses_; }
+  // Every key press held on the control was given up (Escape, the focus gone, the control disabled): a face
+  // that shows a held key goes back to rest; no release of those keys ends a press here.
+  virtual void KeyPressesGivenUp() {}
+
  private:
   void InsertControl(TControl* Control);
   void RemoveControl(TControl* Control);
@@ -187,6 +196,7 @@ class TWinControl : public TControl {
   bool ctl3D_ = true;
   bool parentCtl3D_ = true;
   TSize anchorClient_{-1, -1};
+  KeyPressWatch keyPresses_;
 
   friend class TControl;
   friend LRESULT CALLBACK StandardWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -78,9 +78,33 @@ void TWinControl::WndProc(TMessage& Message) {
     if (RouteMouseToGraphicChild(Message)) return;
   }
   switch (Message.Msg) {
-    case WM_KEYDOWN: case WM_SYSKEYDOWN: case WM_KEYUP: case WM_SYSKEYUP: case WM_CHAR:
-      if (HandleKeyMessage(Message)) return;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case CN_KEYDOWN:
+    case CN_SYSKEYDOWN:
+      // Seen first as a dialog key, then (unless that took it) as the key itself: one press either way.
+      if (keyPresses_.KeyWentDown(static_cast<WORD>(Message.WParam), Message.LParam)) KeyPressesGivenUp();
       break;
+    case WM_KILLFOCUS:
+      if (keyPresses_.GiveUp()) KeyPressesGivenUp();
+      break;
+    case CM_ENABLEDCHANGED:
+      if (!Enabled() && keyPresses_.GiveUp()) KeyPressesGivenUp();
+      break;
+    default: break;
+  }
+  switch (Message.Msg) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+    case WM_CHAR:
+    case WM_SYSCHAR: {
+      const KeyPressWatch::Message handled(keyPresses_, Message.Msg, Message.WParam, Message.LParam);
+      if (Message.Msg != WM_SYSCHAR && HandleKeyMessage(Message)) return;
+      TControl::WndProc(Message);
+      return;
+    }
     default:
       break;
   }

@@ -52,6 +52,14 @@ class RealKeyboard {
     SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
     Settle();
   }
+  // The held key repeated as the keyboard repeats a key held down: key-downs with no release between, which the
+  // system marks as repeats (the key's previous state down); read and handled, its release still left for LetGo.
+  void Repeat(WORD key, int count) {
+    std::vector<INPUT> keys;
+    for (int i = 0; i < count; ++i) Add(keys, key, false);
+    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+    Settle();
+  }
   // The held key let go; false when its release was not read within five seconds.
   bool LetGo(WORD key) {
     std::vector<INPUT> keys;

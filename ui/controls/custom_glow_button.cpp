@@ -430,7 +430,6 @@ void TVxCustomGlowButton::DoEnter() {
 
 void TVxCustomGlowButton::DoExit() {
   fw::TCustomControl::DoExit();
-  keyHeld_ = false;
   pressedGlow_ = false;
   buttonState_ = RestingState();
   focused_ = false;

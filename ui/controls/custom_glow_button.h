@@ -2,7 +2,10 @@
 // half) in the colours of its Appearance for the normal, hot, down, checked and disabled looks. It shows a
 // caption, a glyph (image list or picture), notes and an optional drop-down part with a pop-up menu; it can
 // be a check button or one of a group of mutually exclusive buttons, and size itself to its content.
-// GUI thread only.
+// Keys click once per press, as they go down: Space by its character, Enter (the focused button, or the default
+// one) and Esc (the cancel button) as dialog keys. The keyboard's repeats of a held key click no more; the face
+// shows pressed while Space or Enter holds the focused button, until the key's release, or Escape or the focus
+// leaving gives the press up (the click, which came with the key-down, stays). GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -185,6 +188,7 @@ class TVxCustomGlowButton : public fw::TCustomControl,
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
   void KeyPress(char& Key) override;
+  void KeyPressesGivenUp() override;
   fw::TControlActionLink* CreateActionLink() override;
   // After the inherited step: the action's GroupIndex (while defaults are being checked, or the button has
   // none), then a sizing paint when auto-sized.
@@ -236,8 +240,6 @@ class TVxCustomGlowButton : public fw::TCustomControl,
   bool mouseInside_ = false;
   bool downAtLoad_ = false;
   bool pressPending_ = false;
-  // Space or Enter went down on the focused button and has not come up: the face shows pressed meanwhile.
-  bool keyHeld_ = false;
   bool overDropDown_ = false;
   bool checkedLinked_ = false;
   bool groupIndexLinked_ = false;

@@ -250,8 +250,9 @@ void TVxCustomGlowButton::KeyDown(WORD& Key, fw::TShiftState Shift) {
   // A mouse press under way keeps its face until its own end.
   if (pressPending_) return;
   if (Key == VK_RETURN || Key == VK_SPACE) {
-    // The key's click (its character) comes while it is still held: the face stays pressed until its release.
-    keyHeld_ = true;
+    // The key's click (its character) comes as it goes down: the face stays pressed until its release. Its
+    // repeats change nothing.
+    if (KeyPresses().Repeating()) return;
     pressedGlow_ = true;
     buttonState_ = RestingState();
     Repaint();
@@ -262,7 +263,6 @@ void TVxCustomGlowButton::KeyDown(WORD& Key, fw::TShiftState Shift) {
 
 void TVxCustomGlowButton::KeyUp(WORD& Key, fw::TShiftState Shift) {
   fw::TCustomControl::KeyUp(Key, Shift);
-  keyHeld_ = false;
   if (pressPending_) return;
   pressedGlow_ = false;
   buttonState_ = RestingState();
@@ -272,6 +272,8 @@ void TVxCustomGlowButton::KeyUp(WORD& Key, fw::TShiftState Shift) {
 void TVxCustomGlowButton::KeyPress(char& Key) {
   fw::TCustomControl::KeyPress(Key);
   if (Key != ' ' && Key != '\r') return;
+  // One click per press, however long the key is held.
+  if (KeyPresses().Repeating()) return;
   ClickByKey([this] {
     if (auto* form = dynamic_cast<fw::TCustomForm*>(fw::GetTopParent(this)); form != nullptr) {
       form->SetModalResult(modalResult_);
@@ -285,7 +287,8 @@ bool TVxCustomGlowButton::DialogKey(fw::TMessage& Message) {
   const bool noShift = !shift.Contains(fw::ssShift) && !shift.Contains(fw::ssCtrl) && !shift.Contains(fw::ssAlt);
   const bool answers = (Message.WParam == VK_RETURN && activeDefault_) || (Message.WParam == VK_ESCAPE && cancel_);
   if (!answers || !noShift || !CanFocus()) return false;
-  KeyboardClick();
+  // The held key's repeats are the button's still, and click no more.
+  if (!fw::IsAutoRepeat(Message.LParam)) KeyboardClick();
   buttonState_ = RestingState();
   Message.Result = 1;
   return true;
@@ -294,10 +297,22 @@ bool TVxCustomGlowButton::DialogKey(fw::TMessage& Message) {
 bool TVxCustomGlowButton::DialogChar(fw::TMessage& Message) {
   if (GetKeyState(VK_MENU) >= 0) return false;
   if (!fw::IsAccel(Message.WParam, Caption()) || !CanFocus()) return false;
-  if (DropDownOnly() || dropDownMenu_ != nullptr) DoDropDown();
-  else ClickByKey([this] { Click(); });
+  // The held accelerator's repeats click no more.
+  if (!fw::IsAutoRepeat(Message.LParam)) {
+    if (DropDownOnly() || dropDownMenu_ != nullptr)
+      DoDropDown();
+    else
+      ClickByKey([this] { Click(); });
+  }
   Message.Result = 1;
   return true;
+}
+
+void TVxCustomGlowButton::KeyPressesGivenUp() {
+  if (pressPending_) return;
+  pressedGlow_ = false;
+  buttonState_ = RestingState();
+  Invalidate();
 }
 
 void TVxCustomGlowButton::FocusChanged(fw::TMessage& Message) {

@@ -34,7 +34,7 @@ bool TVxCustomGlowButton::ReportsEveryClick() const {
 }
 
 std::uint8_t TVxCustomGlowButton::RestingState() const {
-  if (keyHeld_) return gbsPressed;
+  if (KeyPresses().Held(VK_SPACE) || KeyPresses().Held(VK_RETURN)) return gbsPressed;
   if (!down_) return gbsUp;
   return style_ == bsCheck ? gbsPressed : (groupIndex_ != 0 ? gbsGroupDown : gbsUp);
 }

@@ -321,8 +321,15 @@ void TVxOfficeButtonBase::KeyDown(WORD& Key, fw::TShiftState Shift) {
     Key = VK_TAB;
     PostMessageA(Handle(), WM_KEYDOWN, VK_TAB, 0);
   }
-  if (Key == VK_SPACE) down_ = true;
+  // Only a Space that went down here presses the button (not the repeats of one held elsewhere).
+  if (Key == VK_SPACE && KeyPresses().Held(VK_SPACE)) down_ = true;
   fw::TCustomControl::KeyDown(Key, Shift);
+}
+
+void TVxOfficeButtonBase::KeyPressesGivenUp() {
+  if (MouseCapture()) return;
+  down_ = false;
+  Invalidate();
 }
 
 }  // namespace ui

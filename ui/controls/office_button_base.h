@@ -71,8 +71,11 @@ class TVxOfficeButtonBase : public fw::TCustomControl, public TVersionedComponen
   TAnchorClick OnAnchorExit;
 
  protected:
-  // Return moves on like Tab when ReturnIsTab; Space presses the button until its release.
+  // Return moves on like Tab when ReturnIsTab; Space presses the button until its release, which toggles (a
+  // check box) or checks (a radio button) once, however long the key is held. Escape or the focus leaving
+  // while Space is held gives the press up: its release does nothing.
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPressesGivenUp() override;
   void Loaded() override;
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
   void Dispatch(fw::TMessage& Message) override;

@@ -112,6 +112,7 @@ void TCustomVxOfficeCheckBox::MouseUp(fw::TMouseButton Button, fw::TShiftState S
 void TCustomVxOfficeCheckBox::KeyUp(WORD& Key, fw::TShiftState /*Shift*/) {
   if (Key != VK_SPACE) return;
   down_ = false;
+  if (!KeyPresses().ReleaseEndsPress()) return;
   ChangeByUser([this] { Toggle(); });
 }
 
@@ -133,7 +134,10 @@ void TCustomVxOfficeCheckBox::DoExit() {
 
 void TCustomVxOfficeCheckBox::Dispatch(fw::TMessage& Message) {
   if (Message.Msg == fw::CM_DIALOGCHAR && fw::IsAccel(Message.WParam, Caption()) && CanFocus()) {
-    stateWatch_.Run([this] { Toggle(); }, [this] { FireEvent(Completed(), OnClick, this); });
+    // The held accelerator's repeats toggle no more.
+    if (!fw::IsAutoRepeat(Message.LParam)) {
+      stateWatch_.Run([this] { Toggle(); }, [this] { FireEvent(Completed(), OnClick, this); });
+    }
     if (TabStop()) SetFocus();
     Message.Result = 1;
     return;

@@ -107,7 +107,7 @@ void TCustomVxOfficeRadioButton::MouseUp(fw::TMouseButton Button, fw::TShiftStat
 void TCustomVxOfficeRadioButton::KeyUp(WORD& Key, fw::TShiftState /*Shift*/) {
   if (Key != VK_SPACE) return;
   down_ = false;
-  if (!checked_) SetChecked(true);
+  if (KeyPresses().ReleaseEndsPress() && !checked_) SetChecked(true);
 }
 
 void TCustomVxOfficeRadioButton::DoEnter() {

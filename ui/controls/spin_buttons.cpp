@@ -296,7 +296,8 @@ void TAsgSpinButton::KeyDown(WORD& Key, fw::TShiftState Shift) {
   fw::TWinControl::KeyDown(Key, Shift);
   switch (Key) {
     case VK_SPACE:
-      if (focusedButton_ != nullptr) focusedButton_->Click();
+      // Once per press, as it goes down; the arrows below step at each repeat too.
+      if (focusedButton_ != nullptr && !KeyPresses().Repeating()) focusedButton_->Click();
       break;
     case VK_UP:
       SetFocusedButton(upButton_);

@@ -93,6 +93,8 @@ class TAsgSpinButton : public fw::TWinControl {
   void Dispatch(fw::TMessage& Message) override;
 
  protected:
+  // Space clicks the focused button once per press, as it goes down; Up and Down step at every repeat of a held
+  // arrow as well, as the buttons held by the mouse do.
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void Loaded() override;
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;

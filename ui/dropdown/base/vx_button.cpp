@@ -211,11 +211,18 @@ void TVxButton::Click() {
 void TVxButton::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
     case WM_KEYDOWN:
-      if (Message.WParam == VK_RETURN || Message.WParam == VK_SPACE) KeyboardClick();
+      // One click per press, as the key goes down: the held key's repeats click no more.
+      if ((Message.WParam == VK_RETURN || Message.WParam == VK_SPACE) &&
+          KeyPresses().Held(static_cast<WORD>(Message.WParam)) && !KeyPresses().Repeating()) {
+        KeyboardClick();
+      }
+      break;
+    case WM_KEYUP:
+      if (Message.WParam == VK_RETURN || Message.WParam == VK_SPACE) state_ = TState::Up;
       break;
     case fw::CM_DIALOGCHAR:
       if (Enabled() && fw::IsAccel(Message.WParam, Caption())) {
-        Click();
+        if (!fw::IsAutoRepeat(Message.LParam)) Click();
         Message.Result = 1;
         return;
       }

@@ -1,7 +1,8 @@
 // TVxButton: the push button a drop-down's header or footer bar makes for each of its appearance's button
 // items. It paints its parent's background under a face in the colours of its button appearance (normal,
 // hot, pressed, disabled), takes Enter, Space and its accelerator, and a click gives the pop-up form its
-// modal result and, for a footer button with a closing result, closes the pop-up. GUI thread only.
+// modal result and, for a footer button with a closing result, closes the pop-up. Enter and Space click as they
+// go down, once per press: the keyboard's repeats of a held key click no more. GUI thread only.
 #pragma once
 
 #include <cstdint>
