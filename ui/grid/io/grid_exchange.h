@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,6 +156,11 @@ class TGridExchange {
   // A CSV record's fields into the row, the first at field position firstField: a position counts the real
   // columns when the hidden ones are included (hiddenCount of them), else the shown ones.
   void LoadCSVFields(TDelimitedFields& fields, TDisplRow row, int firstField, int hiddenCount);
+  // Texts read from a file or stream into their cells of one row (store columns), in order, as LoadCell loads
+  // each (OnLoadCell, then the raw write): in one write where the grid loads rows whole (LoadsRowsWhole: a plain
+  // grid, no derived grid's LoadCell, without a load handler).
+  void LoadRowTexts(TDisplRow row, std::span<const fw::TGridCellStore::TColumnText> texts);
+  bool LoadsRowsWhole() const;
   void ImportWorksheet(IAutomationObject& application, const std::string& fileName, const std::string& sheetName);
   // The store ColumnSize names; nullptr when its key or section is empty or while designing.
   std::unique_ptr<fw::TCustomIniFile> OpenColumnStore();
