@@ -19,6 +19,7 @@
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/io/progress_reports.h"
+#include "ui/grid/io/stream_pieces.h"
 #include "ui/grid/core/int_list.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/model/grid_footers.h"
@@ -260,31 +261,36 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   const fw::PairedScope repaints = GatherCellRepaints();
   // A group header's cell travels as its value: the group's count it shows is the grid's, not the cell's.
   const fw::PairedScope values = model_->GroupValuesRun();
+  // The cell records gather in pieces; a cell's look goes to the stream by the component writer, after them.
+  TStreamPieces pieces(stream);
   FindNotify(0, rect.Top);
   for (int row = rect.Top; row <= rect.Bottom; ++row) {
     FindNotify(5, row);
     for (int displCol = rect.Left; displCol <= rect.Right; ++displCol) {
       // The record is placed by the shown column the user saw; the cell is read at its store column.
       const int col = exchange_->BlockStoreCol(TDisplCol{displCol}).Index();
-      TGridCellIO& cell = *io.cell;
-      cell.Col = static_cast<std::uint16_t>(displCol);
-      cell.Row = static_cast<std::uint16_t>(row);
-      cell.Cell = GetCellEx(col, row);
-      cell.HasProp = HasCellProperties(col, row);
-      writer.WriteComponent(&cell);
-      if (!cell.HasProp) continue;
-
+      const std::string text = GetCellEx(col, row);
+      const bool hasProp = HasCellProperties(col, row);
+      AppendCellRecord(pieces.Bytes(), static_cast<std::uint16_t>(displCol), static_cast<std::uint16_t>(row), text,
+                       hasProp);
+      if (!hasProp) {
+        pieces.Gathered();
+        continue;
+      }
+      pieces.Flush();
       WriteCellLook(*this, io, writer, col, row, fresh);
     }
     if (OnFileProgress) {
       const int progress = Percent(row - rect.Top, rect.Bottom - rect.Top);
       if (progress != lastProgress) {
         lastProgress = progress;
+        pieces.Flush();
         RepaintGatheredCells();
         progressReports.Report(static_cast<std::int16_t>(progress));
       }
     }
   }
+  pieces.Close();
   FindNotify(2, -1);
   progressReports.PassOnRaised();
 }
