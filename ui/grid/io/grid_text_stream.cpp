@@ -199,7 +199,8 @@ void TGridExchange::ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines
   }
   {
     const fw::PairedScope repaints = q.GatherCellRepaints();
-    TRowTexts row(*this);
+    TRowTexts row(
+        [this](TDisplRow at, std::span<const fw::TGridCellStore::TColumnText> texts) { LoadRowTexts(at, texts); });
     for (at = linesFrom; at < linesEnd;) {
       const std::string_view line = NextStreamLine(bytes, at);
       if (IsStreamWidthLine(line)) continue;

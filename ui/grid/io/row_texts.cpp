@@ -1,7 +1,5 @@
 #include "ui/grid/io/row_texts.h"
 
-#include "ui/grid/io/grid_exchange.h"
-
 namespace ui {
 
 void TRowTexts::Begin(TDisplRow row) {
@@ -22,7 +20,7 @@ std::string& TRowTexts::Held(TDisplRow row) {
 }
 
 void TRowTexts::Load() {
-  if (!texts_.empty()) exchange_.LoadRowTexts(row_, texts_);
+  if (!texts_.empty()) write_(row_, texts_);
   texts_.clear();
   heldUsed_ = 0;
 }
