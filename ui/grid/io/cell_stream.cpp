@@ -358,8 +358,10 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   const fw::PairedScope values = model_->GroupValuesRun();
   // The cell records gather in pieces; a cell's look goes to the stream by the component writer, after them.
   TStreamPieces pieces(stream);
+  const long long cells = static_cast<long long>(header.RowCount) * header.ColCount;
   FindNotify(0, rect.Top);
   for (int row = rect.Top; row <= rect.Bottom; ++row) {
+    pieces.Progress(static_cast<long long>(row - rect.Top) * header.ColCount, cells);
     FindNotify(5, row);
     for (int displCol = rect.Left; displCol <= rect.Right; ++displCol) {
       // The record is placed by the shown column the user saw; the cell is read at its store column.

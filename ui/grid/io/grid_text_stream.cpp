@@ -64,7 +64,9 @@ void TVxStringGrid::WriteGridStream(fw::TMemoryStream* stream) {
   const fw::PairedScope values = model_->GroupValuesRun();
   FindNotify(0, rowStart);
   std::string text;
+  const long long cells = static_cast<long long>(SaveRowEnd() - rowStart + 1) * (SaveColEnd() - colStart + 1);
   for (int row = rowStart; row <= SaveRowEnd(); ++row) {
+    pieces.Progress(static_cast<long long>(row - rowStart) * (SaveColEnd() - colStart + 1), cells);
     FindNotify(5, row);
     for (int col = colStart; col <= SaveColEnd(); ++col) {
       // The save range counts shown columns; a cell is read at its real one.
