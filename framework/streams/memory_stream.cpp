@@ -25,6 +25,13 @@ std::int32_t TMemoryStream::Read(void* Buffer, std::int32_t Count) {
 std::int32_t TMemoryStream::Write(const void* Buffer, std::int32_t Count) {
   if (Count <= 0 || position_ < 0) return 0;
   const std::int64_t end = position_ + Count;
+  if (position_ == static_cast<std::int64_t>(data_.size())) {
+    // At the end the bytes are appended: nothing zeroed first.
+    const auto* bytes = static_cast<const std::uint8_t*>(Buffer);
+    data_.insert(data_.end(), bytes, bytes + Count);
+    position_ = end;
+    return Count;
+  }
   if (end > static_cast<std::int64_t>(data_.size())) data_.resize(static_cast<size_t>(end));
   if (Count == 1) {
     data_[static_cast<size_t>(position_)] = *static_cast<const std::uint8_t*>(Buffer);
@@ -48,6 +55,10 @@ void TMemoryStream::SetSize(std::int64_t NewSize) {
   if (NewSize < 0) throw EStreamError("Stream size cannot be negative");
   data_.resize(static_cast<size_t>(NewSize));
   if (position_ > NewSize) position_ = NewSize;
+}
+
+void TMemoryStream::SetCapacity(std::int64_t bytes) {
+  if (bytes > static_cast<std::int64_t>(data_.capacity())) data_.reserve(static_cast<size_t>(bytes));
 }
 
 void TMemoryStream::Clear() {

@@ -19,6 +19,12 @@ class TMemoryStream : public TStream {
   // Keeps the bytes that still fit (new ones are zero); the position stays unless beyond the end.
   void SetSize(std::int64_t NewSize) override;
 
+  // Room for this many bytes before the memory must grow: a writer that knows about how much it will write makes
+  // the room once, where growing step by step copies the bytes at each step. Never below the size; Memory() stays
+  // where it is until the size passes the room.
+  void SetCapacity(std::int64_t bytes);
+  std::int64_t Capacity() const { return static_cast<std::int64_t>(data_.capacity()); }
+
   void* Memory() { return data_.empty() ? nullptr : data_.data(); }
   // The next count bytes where they lie, the position moved past them (valid until the next change of size);
   // null, and nothing moved, when fewer are left. For a reader that takes a record's small parts in place.

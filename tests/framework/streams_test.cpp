@@ -83,6 +83,22 @@ TEST(MemoryStream, WritesReadsBackAndSeeksFromEachOrigin) {
   EXPECT_EQ(stream.Memory(), nullptr);
 }
 
+// Room made ahead keeps the bytes where they are while the writes stay within it, and changes nothing written.
+TEST(MemoryStream, RoomMadeAheadKeepsTheMemoryAndTheBytes) {
+  TMemoryStream stream;
+  stream.WriteBuffer("abc", 3);
+  stream.SetCapacity(1 << 20);
+  EXPECT_GE(stream.Capacity(), 1 << 20);
+  const void* memory = stream.Memory();
+  for (int i = 0; i < 1000; ++i) stream.WriteBuffer("0123456789", 10);
+  EXPECT_EQ(stream.Memory(), memory);
+  EXPECT_EQ(stream.Size(), 10003);
+  stream.SetCapacity(5);  // never below the size
+  EXPECT_GE(stream.Capacity(), 10003);
+  stream.SetPosition(0);
+  EXPECT_EQ(ReadAll(stream).substr(0, 15), "abc012345678901");
+}
+
 TEST(MemoryStream, CopyFromTakesTheWholeSourceOrACount) {
   TMemoryStream source;
   source.WriteBuffer("abcdefgh", 8);

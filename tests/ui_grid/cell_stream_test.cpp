@@ -440,6 +440,103 @@ TEST_F(CellStreamTest, ABlockStoredBeforeReadsTheSame) {
   }
 }
 
+// The cell records a block's writer and reader take in place are the component writer's records of the same values,
+// byte for byte, and read back; a record of another form is left to the component reader.
+TEST(CellRecordTest, RecordsInPlaceAreTheComponentWritersAndReadBack) {
+  const struct {
+    std::uint16_t col;
+    std::uint16_t row;
+    std::string text;
+    bool hasProp;
+  } cases[] = {{0, 0, "", false},
+               {127, 128, "x", true},
+               {32767, 32768, std::string(255, 'a'), false},
+               {65535, 200, std::string(256, 'b'), true},
+               {5, 65535, std::string("a\0\xE9", 3), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.col) + ", " + std::to_string(c.row) + ", " + std::to_string(c.text.size()));
+    auto* io = fw::Create<TGridCellIO>(nullptr);
+    io->Col = c.col;
+    io->Row = c.row;
+    io->Cell = c.text;
+    io->HasProp = c.hasProp;
+    fw::TMemoryStream written;
+    fw::TWriter(&written).WriteComponent(io);
+    io->Free();
+    std::string bytes;
+    AppendCellRecord(bytes, c.col, c.row, c.text, c.hasProp);
+    EXPECT_EQ(bytes, std::string(static_cast<const char*>(written.Memory()), static_cast<size_t>(written.Size())));
+    std::size_t at = 0;
+    TCellRecordView read;
+    ASSERT_TRUE(TakeCellRecord(bytes, at, read));
+    EXPECT_EQ(at, bytes.size());
+    EXPECT_EQ(read.col, c.col);
+    EXPECT_EQ(read.row, c.row);
+    EXPECT_EQ(read.text, c.text);
+    EXPECT_EQ(read.hasProp, c.hasProp);
+    // Cut anywhere, the record is no longer taken in place.
+    for (std::size_t cut = 0; cut < bytes.size(); cut += 7) {
+      std::size_t from = 0;
+      EXPECT_FALSE(TakeCellRecord(std::string_view(bytes).substr(0, cut), from, read));
+      EXPECT_EQ(from, 0u);
+    }
+  }
+}
+
+// Records of other forms than the writer's (another property order, a wide text, a name's other case, a 64-bit
+// number, a component name) read as the component reader reads them, among records taken in place; a property a
+// record leaves out keeps the value the record before gave it, whichever way that one was read.
+TEST_F(CellStreamTest, CellRecordsOfOtherFormsReadAmongTheWritersOwn) {
+  const auto record = [](const std::string& name, const std::string& properties) {
+    return std::string("TVC1\x0bTGridCellIO", 16) + static_cast<char>(name.size()) + name + properties +
+           std::string("\0\0", 2);
+  };
+  const std::string hasNoProp = "\x07HasProp\x08";
+  std::string cells;
+  AppendCellRecord(cells, 1, 1, "first", false);
+  cells += record("",
+                  "\x03Row\x02\x01\x03"
+                  "Col\x02\x02\x04"
+                  "Cell\x06\x03two" +
+                      hasNoProp);
+  cells += record("", std::string("\x03"
+                                  "Col\x02\x01\x03Row\x02\x02\x04"
+                                  "Cell\x0e\x02\0\0\0w\0"
+                                  "d\0",
+                                  26) +
+                          hasNoProp);
+  cells += record("", std::string("\x03"
+                                  "Col\x0f\x02\0\0\0\0\0\0\0\x03Row\x02\x02\x04"
+                                  "cell\x06\x01z",
+                                  27) +
+                          hasNoProp);
+  AppendCellRecord(cells, 2, 3, "also", false);
+  AppendCellRecord(cells, 1, 3, "fast", false);
+  cells += record("name",
+                  "\x03Row\x02\x04\x04"
+                  "Cell\x06\x04kept" +
+                      hasNoProp);
+  AppendCellRecord(cells, 2, 4, "last", false);
+  auto* header = fw::Create<TGridPropIO>(nullptr);
+  header->ColCount = 2;
+  header->RowCount = 4;
+  fw::TMemoryStream stream;
+  fw::TWriter(&stream).WriteComponent(header);
+  header->Free();
+  stream.WriteBuffer(cells.data(), static_cast<std::int32_t>(cells.size()));
+  stream.SetPosition(0);
+  target_->LoadCellsFromBinStream(fw::TPoint{1, 1}, &stream);
+  EXPECT_EQ(stream.Position(), stream.Size());
+  const std::vector<std::vector<std::string>> expected{
+      {"first", "two"}, {"wd", "z"}, {"fast", "also"}, {"kept", "last"}};
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 2; ++col) {
+      EXPECT_EQ(target_->Cells(col + 1, row + 1), expected[static_cast<size_t>(row)][static_cast<size_t>(col)])
+          << "cell (" << col + 1 << ", " << row + 1 << ")";
+    }
+  }
+}
+
 TEST(CellObjectStreamTest, AReferenceBeyond32BitsTravelsAsZero) {
   EXPECT_EQ(CellObjectToStream(nullptr), 0);
   EXPECT_EQ(CellObjectToStream(reinterpret_cast<fw::TObject*>(std::uintptr_t{0x80001000u})),

@@ -8,7 +8,6 @@
 #include "framework/streams/memory_stream.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/foundation/text_utils.h"
-#include "ui/grid/io/text_stream_lines.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -112,9 +111,9 @@ TEST_F(GridTextStreamTest, ReaderStopsBeforeTheFirstForeignLine) {
     grid->ReadGridStream(&stream);
     EXPECT_EQ(grid->Cells(1, 1), "b");
     EXPECT_EQ(grid->Cells(0, 0), "");
-    std::string line;
-    ReadStreamLine(&stream, line);
-    EXPECT_EQ(line, c.foreign);
+    // The stream stands at the foreign line.
+    const std::string rest = Bytes(stream).substr(static_cast<size_t>(stream.Position()));
+    EXPECT_EQ(rest.substr(0, rest.find('\r')), c.foreign);
   }
 }
 

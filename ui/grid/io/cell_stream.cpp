@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,8 @@
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/io/progress_reports.h"
+#include "ui/grid/io/row_texts.h"
+#include "ui/grid/io/stream_pieces.h"
 #include "ui/grid/core/int_list.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/model/grid_footers.h"
@@ -177,29 +182,120 @@ int Percent(int part, int whole) {
 
 }  // namespace
 
-// What the check keeps of a block for its placing, so that the cell records are read once: the header, and
-// each cell's landing and text with the place of its property record in the stream (-1: it has none).
+// What the check keeps of a block for its placing, which reads the cell records again: the header, where the cells
+// land and where their records start, and each cell that brings a property record with the place of that record
+// and of the record after its own ones. Nothing is kept of a plain cell, so a block of many cells costs its reading
+// twice rather than a copy of every text.
 struct TReadCellBlock {
-  struct TCell {
+  struct TLook {
     fw::TPoint target;
-    std::string text;
-    std::int64_t propsAt = -1;
+    std::int64_t propsAt = 0;
+    std::int64_t nextAt = 0;
     TBlockSpans spans;  // as the property record carries them
+    bool kept = true;
   };
   TCellBlockHeader header;
   std::vector<int> widths;   // a whole-grid block's column widths and row heights
   std::vector<int> heights;
-  std::vector<TCell> cells;
-  std::int64_t end = 0;  // the stream's position after the block
+  // Where the cells land, as the first cell record meets it.
+  TBlockLanding landing{false, fw::TPoint{0, 0}, fw::TPoint{0, 0}};
+  std::int64_t cellsAt = 0;  // the stream's position of the first cell record
+  std::int64_t end = 0;      // the stream's position after the block
+  long long count = 0;       // the cell records
+  // The cells of a block that is not a whole grid landing on or below this row are left out (a user's paste
+  // keeps the footer rows); what is kept of the others: how many, the first one's landing and their bounds.
+  int keptAbove = INT_MAX;
+  long long kept = 0;
+  fw::TPoint first{0, 0};
+  fw::TRect bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  std::vector<TLook> looks;
+
+  bool Keeps(fw::TPoint target) const { return header.FullGrid || target.Y < keptAbove; }
+  void Keep(fw::TPoint target) {
+    if (kept++ == 0) first = target;
+    bounds = fw::TRect{std::min(bounds.Left, target.X), std::min(bounds.Top, target.Y),
+                       std::max(bounds.Right, target.X), std::max(bounds.Bottom, target.Y)};
+  }
 };
 
 namespace {
 
 // Where a whole grid's block lays its first cell: at (0, 0), or, for a block of the normal cells alone, at the
 // grid's first normal cell; the fixed cells before it keep their texts and sizes, and the counts take them in.
-fw::TPoint WholeGridLanding(const TReadCellBlock& block) {
-  return block.cells.empty() ? fw::TPoint{0, 0} : block.cells.front().target;
-}
+fw::TPoint WholeGridLanding(const TReadCellBlock& block) { return block.kept == 0 ? fw::TPoint{0, 0} : block.first; }
+
+// A block's cell records one after another from the stream's position, up to its last byte: each read where it
+// lies when it has the writer's form (TakeCellRecord), else by the component reader into the cell component, which
+// keeps what a record leaves out for the next one; and where each lands. The bytes are the stream's own in a
+// memory stream, else read into memory once. The component reader takes the records after a cell's own from the
+// stream at Position.
+class TCellRecords {
+ public:
+  TCellRecords(fw::TStream* stream, fw::TReader& reader, TGridCellIO& io, TBlockLanding landing)
+      : stream_(stream), reader_(reader), io_(io), landing_(landing), start_(stream->Position()) {
+    const std::int64_t left = std::max<std::int64_t>(stream->Size() - start_, 0);
+    if (typeid(*stream) == typeid(fw::TMemoryStream) && left > 0) {
+      bytes_ = std::string_view(static_cast<const char*>(static_cast<fw::TMemoryStream*>(stream)->Memory()) + start_,
+                                static_cast<std::size_t>(left));
+    } else if (left > 0) {
+      copy_.resize(static_cast<std::size_t>(left));
+      for (std::int64_t read = 0; read < left;) {
+        const auto piece = static_cast<std::int32_t>(std::min<std::int64_t>(left - read, 1 << 30));
+        stream->ReadBuffer(copy_.data() + read, piece);
+        read += piece;
+      }
+      bytes_ = copy_;
+    }
+  }
+  // Reads the next record; false at the stream's last byte.
+  bool Next() {
+    if (at_ + 1 >= bytes_.size()) return false;
+    TCellRecordView cell;
+    inPlace_ = TakeCellRecord(bytes_, at_, cell);
+    if (inPlace_) {
+      io_.Col = cell.col;
+      io_.Row = cell.row;
+      io_.HasProp = cell.hasProp;
+      text_ = cell.text;
+    } else {
+      ByComponents([this] { ReadRecord(reader_, &io_); });
+      read_ = std::move(io_.Cell);
+      io_.Cell.clear();
+      text_ = read_;
+    }
+    target_ = landing_.Of(io_);
+    return true;
+  }
+  fw::TPoint Target() const { return target_; }
+  bool HasProp() const { return io_.HasProp; }
+  std::string_view Text() const { return text_; }
+  // Whether Text lasts as long as the records do.
+  bool TextLasts() const { return inPlace_; }
+  // The stream's position after what was read: a cell's property record, when it has one.
+  std::int64_t Position() const { return start_ + static_cast<std::int64_t>(at_); }
+  // A read by the component reader from Position; the records go on where it stops.
+  template <class Read>
+  void ByComponents(Read read) {
+    stream_->SetPosition(Position());
+    read();
+    at_ = static_cast<std::size_t>(stream_->Position() - start_);
+  }
+  void SkipTo(std::int64_t position) { at_ = static_cast<std::size_t>(position - start_); }
+
+ private:
+  fw::TStream* stream_;
+  fw::TReader& reader_;
+  TGridCellIO& io_;
+  TBlockLanding landing_;
+  std::int64_t start_;
+  std::string copy_;
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+  bool inPlace_ = false;
+  std::string read_;
+  std::string_view text_;
+  fw::TPoint target_{0, 0};
+};
 
 // Reads the block at the stream's position whole, raising EReadError for one that cannot be placed whole (see
 // CheckCellBlock), and puts the position back. Keeps what the placing needs in block, when given.
@@ -260,31 +356,38 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   const fw::PairedScope repaints = GatherCellRepaints();
   // A group header's cell travels as its value: the group's count it shows is the grid's, not the cell's.
   const fw::PairedScope values = model_->GroupValuesRun();
+  // The cell records gather in pieces; a cell's look goes to the stream by the component writer, after them.
+  TStreamPieces pieces(stream);
+  const long long cells = static_cast<long long>(header.RowCount) * header.ColCount;
   FindNotify(0, rect.Top);
   for (int row = rect.Top; row <= rect.Bottom; ++row) {
+    pieces.Progress(static_cast<long long>(row - rect.Top) * header.ColCount, cells);
     FindNotify(5, row);
     for (int displCol = rect.Left; displCol <= rect.Right; ++displCol) {
       // The record is placed by the shown column the user saw; the cell is read at its store column.
       const int col = exchange_->BlockStoreCol(TDisplCol{displCol}).Index();
-      TGridCellIO& cell = *io.cell;
-      cell.Col = static_cast<std::uint16_t>(displCol);
-      cell.Row = static_cast<std::uint16_t>(row);
-      cell.Cell = GetCellEx(col, row);
-      cell.HasProp = HasCellProperties(col, row);
-      writer.WriteComponent(&cell);
-      if (!cell.HasProp) continue;
-
+      const std::string text = GetCellEx(col, row);
+      const bool hasProp = HasCellProperties(col, row);
+      AppendCellRecord(pieces.Bytes(), static_cast<std::uint16_t>(displCol), static_cast<std::uint16_t>(row), text,
+                       hasProp);
+      if (!hasProp) {
+        pieces.Gathered();
+        continue;
+      }
+      pieces.Flush();
       WriteCellLook(*this, io, writer, col, row, fresh);
     }
     if (OnFileProgress) {
       const int progress = Percent(row - rect.Top, rect.Bottom - rect.Top);
       if (progress != lastProgress) {
         lastProgress = progress;
+        pieces.Flush();
         RepaintGatheredCells();
         progressReports.Report(static_cast<std::int16_t>(progress));
       }
     }
   }
+  pieces.Close();
   FindNotify(2, -1);
   progressReports.PassOnRaised();
 }
@@ -334,20 +437,12 @@ void TGridExchange::PlaceCellBlock(fw::TPoint point, fw::TStream* stream, TBlock
 
 void TGridExchange::PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream) {
   TReadCellBlock block;
+  // The footer rows' texts are the grid's own, and nothing waits below them for the grid to grow.
+  if (FooterRowCount(q) > 0) block.keptAbove = FirstFooterRow(q);
   CheckBlock(&q, point, stream, &block);
-  if (!block.header.FullGrid && FooterRowCount(q) > 0) {
-    // The footer rows' texts are the grid's own, and nothing waits below them for the grid to grow.
-    const int firstFooter = FirstFooterRow(q);
-    std::erase_if(block.cells,
-                  [firstFooter](const TReadCellBlock::TCell& cell) { return cell.target.Y >= firstFooter; });
-  }
   // The cells the block can change, as the user's paste finds them, by the shown columns it lands on: the
   // landed ones, or, for a whole grid that clears it, every cell from the block's first one on, before and after.
-  fw::TRect area{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-  for (const TReadCellBlock::TCell& cell : block.cells) {
-    area = fw::TRect{std::min(area.Left, cell.target.X), std::min(area.Top, cell.target.Y),
-                     std::max(area.Right, cell.target.X), std::max(area.Bottom, cell.target.Y)};
-  }
+  fw::TRect area = block.bounds;
   if (block.header.FullGrid) {
     const fw::TPoint first = WholeGridLanding(block);
     area = fw::TRect{first.X, first.Y, INT_MAX, INT_MAX};
@@ -383,42 +478,39 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
       block->heights = std::move(heights);
     }
   }
-  // Room for the cells the header claims, as far as the stream's bytes can hold them (a cell record takes more
-  // than 16 bytes): a damaged header makes no large allocation.
+  const TBlockLanding landing(header.FullGrid, point, fw::TPoint{grid->FixedCols(), grid->FixedRows()});
   if (block != nullptr) {
-    block->cells.reserve(
-        static_cast<std::size_t>(std::min<long long>(claimed, (stream->Size() - stream->Position()) / 16)));
+    block->header.FullGrid = header.FullGrid;
+    block->landing = landing;
+    block->cellsAt = stream->Position();
   }
 
   // The same reads as the placing below, in the same order and into the same reused components, so a
   // block that passes here reads the same way there.
   TCellGraphic* ioGraphic = io.graphic->CellGraphic();
-  TBlockLanding landing(header.FullGrid, point, fw::TPoint{grid->FixedCols(), grid->FixedRows()});
+  TCellRecords records(stream, reader, *io.cell, landing);
   long long cells = 0;
-  while (stream->Position() < stream->Size() - 1) {
-    TGridCellIO& cell = *io.cell;
-    ReadRecord(reader, &cell);
-    const fw::TPoint target = landing.Of(cell);
+  while (records.Next()) {
+    const fw::TPoint target = records.Target();
     if (++cells > claimed) break;
     if (target.X < 0 || target.Y < 0) {
       throw fw::EReadError("A cell of the cell block lands before the grid's first column or row");
     }
-    if (block != nullptr) {
-      block->cells.push_back(
-          TReadCellBlock::TCell{target, std::move(cell.Cell), cell.HasProp ? stream->Position() : -1, TBlockSpans{}});
-    }
-    if (cell.HasProp) {
+    const bool kept = block != nullptr && block->Keeps(target);
+    if (kept) block->Keep(target);
+    if (!records.HasProp()) continue;
+    const std::int64_t propsAt = records.Position();
+    TBlockSpans spans;
+    records.ByComponents([&] {
       ReadRecord(reader, io.props);
-      if (block != nullptr) {
-        const TCellProperties& read = *io.props->CellProperties();
-        block->cells.back().spans = TBlockSpans{read.IsBaseCell, read.CellSpanX, read.CellSpanY};
-      }
-      if (!io.props->HasGraphic) RefuseCountsNoCellHolds(*io.props->CellProperties(), nullptr);
+      const TCellProperties& read = *io.props->CellProperties();
+      spans = TBlockSpans{read.IsBaseCell, read.CellSpanX, read.CellSpanY};
+      if (!io.props->HasGraphic) RefuseCountsNoCellHolds(read, nullptr);
       if (io.props->HasGraphic) {
         ioGraphic->CellText.clear();
         ioGraphic->CellValue = 0.0;
         ReadRecord(reader, io.graphic);
-        RefuseCountsNoCellHolds(*io.props->CellProperties(), ioGraphic);
+        RefuseCountsNoCellHolds(read, ioGraphic);
         ReadObjectRecord(reader, io, ioGraphic->CellType);
         if (ioGraphic->CellType == ctImages && ioGraphic->CellCreated) {
           // Image indexes that are no numbers would stop the placing half-way.
@@ -426,8 +518,9 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
           indexes.SetCommaText(io.strings->Strings()->CommaText());
         }
       }
-    }
-    cell.Cell.clear();
+    });
+    if (block != nullptr)
+      block->looks.push_back(TReadCellBlock::TLook{target, propsAt, records.Position(), spans, kept});
   }
   if (cells != claimed) {
     throw fw::EReadError("The cell block holds " + std::string(cells > claimed ? "more" : "fewer") +
@@ -437,7 +530,8 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
   const TCellBlockHeader read{header.ColCount, header.RowCount, header.FullGrid, header.ID};
   if (block != nullptr) {
     block->header = read;
-    block->end = stream->Position();
+    block->count = cells;
+    block->end = records.Position();
   }
   stream->SetPosition(start);
   return read;
@@ -501,13 +595,13 @@ void PlaceGraphicObject(TCellGraphic* graphic, TCellStreamComponents& io, int co
   }
 }
 
-// The roles of the nodes the block's cells land on, read before a whole grid read over a grid that hides nothing
-// clears it: there the block's columns are the store's.
+// The roles of the nodes the block's cells with a look land on, read before a whole grid read over a grid that hides
+// nothing clears it: there the block's columns are the store's.
 std::vector<TCellVariant> NodeRolesBeforeClearing(const TVxStringGrid& grid, const TReadCellBlock& block) {
   std::vector<TCellVariant> roles;
-  roles.reserve(block.cells.size());
-  for (const TReadCellBlock::TCell& cell : block.cells) {
-    roles.push_back(NodeRoleAt(grid, TRealCol{cell.target.X}, TDisplRow{cell.target.Y}));
+  roles.reserve(block.looks.size());
+  for (const TReadCellBlock::TLook& look : block.looks) {
+    roles.push_back(NodeRoleAt(grid, TRealCol{look.target.X}, TDisplRow{look.target.Y}));
   }
   return roles;
 }
@@ -524,15 +618,11 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   // The nodes of the rows the block leaves alone (hidden ones, and the shown rows it does not land on) stay;
   // those of the rows it lands on are what the grid holds once the block is in: a whole grid read into a grid
   // that hides nothing clears it, nodes and all, and the block's node rows bring theirs, levels and all.
-  TDisplRow blockTop{INT_MAX};
-  TDisplRow blockBottom{INT_MIN};
+  TDisplRow blockTop{block.bounds.Top};
+  TDisplRow blockBottom{block.bounds.Bottom};
   if (header.FullGrid) {
     blockTop = TDisplRow{0};
     blockBottom = TDisplRow{INT_MAX};
-  }
-  for (const TReadCellBlock::TCell& cell : block.cells) {
-    blockTop = TDisplRow{std::min(blockTop.Index(), cell.target.Y)};
-    blockBottom = TDisplRow{std::max(blockBottom.Index(), cell.target.Y)};
   }
   const int nodesElsewhere = q.Model().NodesApartFromRows(blockTop, blockBottom);
   // A node keeps the role of the node it lands on (NodeRoleAt), also where the block clears the grid first.
@@ -543,65 +633,56 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
 
   const std::vector<bool> spansAsTheyAre = SplitAreasTheBlockReshapes(block);
 
-  TCellGraphic* ioGraphic = io.graphic->CellGraphic();
   int lastRow = -1;
   int lastProgress = -1;
   TProgressReports progressReports(q.OnFileProgress, &q);
   // The placed cells are repainted once, at the end or before a progress event.
   const fw::PairedScope repaints = q.GatherCellRepaints();
   std::vector<std::string> refusedFiles;
-  for (std::size_t i = 0; i < block.cells.size(); ++i) {
-    const TReadCellBlock::TCell& cell = block.cells[i];
+  // The texts of plain cells (no look in the block, none in the grid, not the floating footer's row) go in a row
+  // at a time, as the raw write of each would put them; the others one by one as the grid writes a cell.
+  TRowTexts plain(
+      [this](TDisplRow row, std::span<const fw::TGridCellStore::TColumnText> texts) { q.SetRawRowTexts(row, texts); });
+  stream->SetPosition(block.cellsAt);
+  TCellRecords records(stream, reader, *io.cell, block.landing);
+  std::size_t looks = 0;
+  for (long long i = 0; i < block.count && records.Next(); ++i) {
+    const fw::TPoint target = records.Target();
+    const std::size_t look = records.HasProp() ? looks++ : block.looks.size();
+    if (!block.Keeps(target)) {
+      if (look < block.looks.size()) records.SkipTo(block.looks[look].nextAt);
+      continue;
+    }
     // The block lands on shown columns; each cell goes into the store at the real column behind it.
-    const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
-    const int row = cell.target.Y;
-    // The text a merged area shows is its base cell's, which the write of a covered cell changes.
-    if (undo != nullptr) undo->RecordChange(col, row, cell.text, q.GetCellEx(col, row));
-    q.SetCellEx(col, row, cell.text);
+    const int col = BlockStoreCol(TDisplCol{target.X}).Index();
+    const int row = target.Y;
+    if (undo == nullptr && look == block.looks.size() && records.TextLasts() && !q.HasCellProperties(col, row) &&
+        !(q.ReserveLastRow && row == q.RowCount() - 1)) {
+      plain.Add(TDisplRow{row}, TRealCol{col}, records.Text());
+    } else {
+      plain.Load();
+      const std::string text(records.Text());
+      // The text a merged area shows is its base cell's, which the write of a covered cell changes.
+      if (undo != nullptr) undo->RecordChange(col, row, text, q.GetCellEx(col, row));
+      q.SetCellEx(col, row, text);
+    }
     if (row != lastRow) {
       lastRow = row;
       const int progress = Percent(row, q.RowCount());
       if (q.OnFileProgress && progress != lastProgress) {
         lastProgress = progress;
+        plain.Load();
         q.RepaintGatheredCells();
         progressReports.Report(static_cast<std::int16_t>(progress));
       }
     }
-
-    if (cell.propsAt >= 0) {
-      // The cell's look and kind are replaced by the block's.
-      ReadCellPropertiesInto(q, io, reader, stream, cell.propsAt, col, row, spansAsTheyAre[i]);
-
-      if (io.props->HasGraphic) {
-        // Values a record leaves out are the empty ones, not those of the previous graphic.
-        ioGraphic->CellText.clear();
-        ioGraphic->CellValue = 0.0;
-        ReadRecord(reader, io.graphic);
-        const TCellVariant nodeRole =
-            nodeRolesBefore.empty() ? NodeRoleAt(q, TRealCol{col}, TDisplRow{row}) : nodeRolesBefore[i];
-        // Nor which rows are hidden under a node: a node read into a contracted node's place stays contracted
-        // over the rows that node hides (its span theirs); one read anywhere else (a whole grid read after
-        // clearing lands where nothing is hidden) is open, the rows under it shown as they were.
-        const TCellGraphic* replacedNode =
-            nodeRolesBefore.empty() ? NodeAt(q, TRealCol{col}, TDisplRow{row}) : nullptr;
-        const bool landsContracted = replacedNode != nullptr && replacedNode->CellBoolean;
-        const int contractedSpan = landsContracted ? replacedNode->CellIndex : 0;
-        TCellGraphic* graphic = q.CreateCellGraphic(col, row);
-        if (graphic != nullptr) graphic->Assign(ioGraphic);
-        if (graphic != nullptr && graphic->CellType == ctNode) {
-          graphic->CellVariantValue = nodeRole;
-          graphic->CellBoolean = landsContracted;
-          if (landsContracted) graphic->CellIndex = contractedSpan;
-        }
-        ReadObjectRecord(reader, io, ioGraphic->CellType);
-        // The object is made only for a graphic that owns it: one the record says the graphic did not make
-        // would belong to nobody.
-        if (graphic != nullptr && graphic->CellCreated) {
-          PlaceGraphicObject(graphic, io, col, row, refusedFiles);
-        }
-      }
-    }
+    if (look == block.looks.size()) continue;
+    const TCellVariant* nodeRole = nodeRolesBefore.empty() ? nullptr : &nodeRolesBefore[look];
+    PlaceCellLook(io, reader, stream, block.looks[look].propsAt, TRealCol{col}, TDisplRow{row}, spansAsTheyAre[look],
+                  nodeRole, refusedFiles);
+    records.SkipTo(block.looks[look].nextAt);
   }
+  plain.Load();
   UndoHalfLandedAreas(block, spansAsTheyAre);
   stream->SetPosition(block.end);
   q.Model().RecountNodesAfterBlock(nodesElsewhere, blockTop, blockBottom);
@@ -609,6 +690,39 @@ void TGridExchange::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   clearing.PassOn();
   if (!refusedFiles.empty()) throw EVxGridError(NotOrdinaryLocalFileMessage("Pasted pictures", refusedFiles));
   progressReports.PassOnRaised();
+}
+
+void TGridExchange::PlaceCellLook(TCellStreamComponents& io, fw::TReader& reader, fw::TStream* stream,
+                                  std::int64_t propsAt, TRealCol realCol, TDisplRow displRow, bool spansAsTheyAre,
+                                  const TCellVariant* nodeRoleBefore, std::vector<std::string>& refusedFiles) {
+  const int col = realCol.Index();
+  const int row = displRow.Index();
+  // The cell's look and kind are replaced by the block's.
+  ReadCellPropertiesInto(q, io, reader, stream, propsAt, col, row, spansAsTheyAre);
+  if (!io.props->HasGraphic) return;
+  // Values a record leaves out are the empty ones, not those of the previous graphic.
+  TCellGraphic* ioGraphic = io.graphic->CellGraphic();
+  ioGraphic->CellText.clear();
+  ioGraphic->CellValue = 0.0;
+  ReadRecord(reader, io.graphic);
+  const TCellVariant nodeRole = nodeRoleBefore == nullptr ? NodeRoleAt(q, realCol, displRow) : *nodeRoleBefore;
+  // Nor which rows are hidden under a node: a node read into a contracted node's place stays contracted over the
+  // rows that node hides (its span theirs); one read anywhere else (a whole grid read after clearing lands where
+  // nothing is hidden) is open, the rows under it shown as they were.
+  const TCellGraphic* replacedNode = nodeRoleBefore == nullptr ? NodeAt(q, realCol, displRow) : nullptr;
+  const bool landsContracted = replacedNode != nullptr && replacedNode->CellBoolean;
+  const int contractedSpan = landsContracted ? replacedNode->CellIndex : 0;
+  TCellGraphic* graphic = q.CreateCellGraphic(col, row);
+  if (graphic != nullptr) graphic->Assign(ioGraphic);
+  if (graphic != nullptr && graphic->CellType == ctNode) {
+    graphic->CellVariantValue = nodeRole;
+    graphic->CellBoolean = landsContracted;
+    if (landsContracted) graphic->CellIndex = contractedSpan;
+  }
+  ReadObjectRecord(reader, io, ioGraphic->CellType);
+  // The object is made only for a graphic that owns it: one the record says the graphic did not make would belong
+  // to nobody.
+  if (graphic != nullptr && graphic->CellCreated) PlaceGraphicObject(graphic, io, col, row, refusedFiles);
 }
 
 std::vector<TCellVariant> TGridExchange::MakeRoomForWholeGrid(const TReadCellBlock& block, TBlockChanges changes,
@@ -644,9 +758,16 @@ std::vector<TCellVariant> TGridExchange::MakeRoomForWholeGrid(const TReadCellBlo
   for (int col = 0; col < header.ColCount; ++col) {
     q.SetColWidths(at.X + col, block.widths[static_cast<std::size_t>(col)]);
   }
-  for (int row = 0; row < header.RowCount; ++row) {
-    q.SetRowHeights(at.Y + row, block.heights[static_cast<std::size_t>(row)]);
+  // The rows' heights in one step: row by row, each would lay the grid out and size its scroll bars anew.
+  std::vector<int> heights(static_cast<std::size_t>(q.RowCount()));
+  for (int row = 0; row < q.RowCount(); ++row) {
+    const int blockRow = row - at.Y;
+    heights[static_cast<std::size_t>(row)] =
+        blockRow >= 0 && blockRow < header.RowCount
+            ? std::max(block.heights[static_cast<std::size_t>(blockRow)], fw::TGridAxis::kHidden)
+            : q.RowHeights(row);
   }
+  q.SetAllRowHeights(heights);
   return nodeRolesBefore;
 }
 
@@ -656,19 +777,19 @@ std::vector<bool> TGridExchange::SplitAreasTheBlockReshapes(const TReadCellBlock
   // and no area is left with cells the block made its own. An area the block lays out as it is (a block read
   // back in its place) stays, and takes the texts into its base as before; a cell that brings exactly the
   // spans it has keeps them unfitted, as an area whose rows a filter hid reaches past the rows shown.
-  std::vector<bool> spansAsTheyAre(block.cells.size(), false);
-  for (std::size_t i = 0; i < block.cells.size(); ++i) {
-    const TReadCellBlock::TCell& cell = block.cells[i];
-    const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
-    const int row = cell.target.Y;
-    if (cell.propsAt < 0 || !q.IsMergedCell(col, row)) continue;
+  std::vector<bool> spansAsTheyAre(block.looks.size(), false);
+  for (std::size_t i = 0; i < block.looks.size(); ++i) {
+    const TReadCellBlock::TLook& look = block.looks[i];
+    const int col = BlockStoreCol(TDisplCol{look.target.X}).Index();
+    const int row = look.target.Y;
+    if (!look.kept || !q.IsMergedCell(col, row)) continue;
     const TCellProperties* own = q.PropsAt(TRealCol{col}, TDisplRow{row});
     const TBlockSpans mine{own->IsBaseCell, own->CellSpanX, own->CellSpanY};
-    if (cell.spans.base == mine.base && cell.spans.x == mine.x && cell.spans.y == mine.y) {
+    if (look.spans.base == mine.base && look.spans.x == mine.x && look.spans.y == mine.y) {
       spansAsTheyAre[i] = true;
       continue;
     }
-    const TBlockSpans brought = FittedSpans(cell.spans, TRealCol{col}, TDisplRow{row}, q.GetColCountEx(), q.RowCount());
+    const TBlockSpans brought = FittedSpans(look.spans, TRealCol{col}, TDisplRow{row}, q.GetColCountEx(), q.RowCount());
     if (brought.base != mine.base || brought.x != mine.x || brought.y != mine.y) q.UnmergeCells(col, row);
   }
   return spansAsTheyAre;
@@ -677,10 +798,10 @@ std::vector<bool> TGridExchange::SplitAreasTheBlockReshapes(const TReadCellBlock
 void TGridExchange::UndoHalfLandedAreas(const TReadCellBlock& block, const std::vector<bool>& spansAsTheyAre) {
   // An area of the block that did not land whole (its cells fell on both sides of a hidden column, or the
   // block held only part of it) is undone.
-  for (std::size_t i = 0; i < block.cells.size(); ++i) {
-    const TReadCellBlock::TCell& cell = block.cells[i];
-    if (cell.propsAt >= 0 && !spansAsTheyAre[i]) {
-      q.DropHalfArea(BlockStoreCol(TDisplCol{cell.target.X}), TDisplRow{cell.target.Y});
+  for (std::size_t i = 0; i < block.looks.size(); ++i) {
+    const TReadCellBlock::TLook& look = block.looks[i];
+    if (look.kept && !spansAsTheyAre[i]) {
+      q.DropHalfArea(BlockStoreCol(TDisplCol{look.target.X}), TDisplRow{look.target.Y});
     }
   }
 }

@@ -2,11 +2,13 @@
 #include "ui/grid/io/cell_stream_io.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/classes/class_registry.h"
+#include "framework/classes/filer.h"
 #include "framework/classes/stored_properties.h"
 #include "framework/controls/control.h"
 #include "framework/controls/win_control.h"
@@ -67,6 +69,145 @@ fw::TObject* CellObjectFromStream(std::int64_t value) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cell record up to its first property: the signature, the class name and an empty component name.
+constexpr std::string_view kCellRecordStart{"TVC1\x0bTGridCellIO\x00", 17};
+constexpr std::string_view kColName{
+    "\x03"
+    "Col"};
+constexpr std::string_view kRowName{
+    "\x03"
+    "Row"};
+constexpr std::string_view kCellName{
+    "\x04"
+    "Cell"};
+constexpr std::string_view kHasPropName{
+    "\x07"
+    "HasProp"};
+constexpr std::string_view kRecordEnd{"\x00\x00", 2};  // the properties' and the children's list ends
+
+template <class T>
+void AppendLittleEndian(std::string& bytes, T value) {
+  bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <class T>
+T LittleEndianAt(std::string_view bytes, std::size_t at) {
+  T value;
+  std::memcpy(&value, bytes.data() + at, sizeof value);
+  return value;
+}
+
+// The integer forms fw::TWriter picks for a 16-bit value: the smallest that holds it.
+void AppendRecordInteger(std::string& bytes, std::uint16_t value) {
+  if (value <= INT8_MAX) {
+    bytes += static_cast<char>(fw::TValueType::vaInt8);
+    AppendLittleEndian(bytes, static_cast<std::int8_t>(value));
+  } else if (value <= INT16_MAX) {
+    bytes += static_cast<char>(fw::TValueType::vaInt16);
+    AppendLittleEndian(bytes, static_cast<std::int16_t>(value));
+  } else {
+    bytes += static_cast<char>(fw::TValueType::vaInt32);
+    AppendLittleEndian(bytes, static_cast<std::int32_t>(value));
+  }
+}
+
+bool TakeName(std::string_view bytes, std::size_t& at, std::string_view name) {
+  if (bytes.substr(at, name.size()) != name) return false;
+  at += name.size();
+  return true;
+}
+
+// Any integer form, as the component's reader takes it, cut to 16 bits as the record's setter does.
+bool TakeRecordInteger(std::string_view bytes, std::size_t& at, std::uint16_t& value) {
+  if (at >= bytes.size()) return false;
+  std::size_t width = 0;
+  switch (static_cast<fw::TValueType>(bytes[at])) {
+    case fw::TValueType::vaInt8: width = 1; break;
+    case fw::TValueType::vaInt16: width = 2; break;
+    case fw::TValueType::vaInt32: width = 4; break;
+    case fw::TValueType::vaInt64: width = 8; break;
+    default: return false;
+  }
+  if (bytes.size() - at - 1 < width) return false;
+  std::int64_t read = 0;
+  switch (width) {
+    case 1: read = LittleEndianAt<std::int8_t>(bytes, at + 1); break;
+    case 2: read = LittleEndianAt<std::int16_t>(bytes, at + 1); break;
+    case 4: read = LittleEndianAt<std::int32_t>(bytes, at + 1); break;
+    default: read = LittleEndianAt<std::int64_t>(bytes, at + 1); break;
+  }
+  value = static_cast<std::uint16_t>(read);
+  at += 1 + width;
+  return true;
+}
+
+bool TakeRecordText(std::string_view bytes, std::size_t& at, std::string_view& text) {
+  if (at >= bytes.size()) return false;
+  const auto type = static_cast<fw::TValueType>(bytes[at]);
+  std::size_t length = 0;
+  std::size_t from = at + 1;
+  if (type == fw::TValueType::vaString && from < bytes.size()) {
+    length = static_cast<unsigned char>(bytes[from]);
+    from += 1;
+  } else if (type == fw::TValueType::vaLString && bytes.size() - from >= 4) {
+    length = LittleEndianAt<std::uint32_t>(bytes, from);
+    from += 4;
+  } else {
+    return false;
+  }
+  if (bytes.size() - from < length) return false;
+  text = bytes.substr(from, length);
+  at = from + length;
+  return true;
+}
+
+}  // namespace
+
+void AppendCellRecord(std::string& bytes, std::uint16_t col, std::uint16_t row, std::string_view text, bool hasProp) {
+  bytes += kCellRecordStart;
+  bytes += kColName;
+  AppendRecordInteger(bytes, col);
+  bytes += kRowName;
+  AppendRecordInteger(bytes, row);
+  if (!text.empty()) {
+    bytes += kCellName;
+    if (text.size() <= 255) {
+      bytes += static_cast<char>(fw::TValueType::vaString);
+      bytes += static_cast<char>(text.size());
+    } else {
+      if (text.size() > 0x7FFFFFFF) throw fw::EWriteError("Stream write error");
+      bytes += static_cast<char>(fw::TValueType::vaLString);
+      AppendLittleEndian(bytes, static_cast<std::uint32_t>(text.size()));
+    }
+    bytes += text;
+  }
+  bytes += kHasPropName;
+  bytes += static_cast<char>(hasProp ? fw::TValueType::vaTrue : fw::TValueType::vaFalse);
+  bytes += kRecordEnd;
+}
+
+bool TakeCellRecord(std::string_view bytes, std::size_t& at, TCellRecordView& cell) {
+  std::size_t next = at;
+  TCellRecordView read;
+  if (!TakeName(bytes, next, kCellRecordStart) || !TakeName(bytes, next, kColName) ||
+      !TakeRecordInteger(bytes, next, read.col) || !TakeName(bytes, next, kRowName) ||
+      !TakeRecordInteger(bytes, next, read.row)) {
+    return false;
+  }
+  if (TakeName(bytes, next, kCellName) && !TakeRecordText(bytes, next, read.text)) return false;
+  if (!TakeName(bytes, next, kHasPropName) || next >= bytes.size()) return false;
+  const auto flag = static_cast<fw::TValueType>(bytes[next]);
+  if (flag != fw::TValueType::vaTrue && flag != fw::TValueType::vaFalse) return false;
+  read.hasProp = flag == fw::TValueType::vaTrue;
+  ++next;
+  if (!TakeName(bytes, next, kRecordEnd)) return false;
+  cell = read;
+  at = next;
+  return true;
+}
 
 std::int32_t CellObjectToStream(const fw::TObject* object) {
   const auto bits = reinterpret_cast<std::uintptr_t>(object);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/classes/component.h"
 #include "framework/classes/stringlist.h"
@@ -127,6 +128,21 @@ class TGridFilePicIO : public fw::TComponent {
  private:
   TFilePicture picture_;
 };
+
+// A cell record's bytes as fw::TWriter writes a TGridCellIO with these values and no name, appended: a block holds
+// one for every cell, and its writer and reader take them without the component's generic record path.
+void AppendCellRecord(std::string& bytes, std::uint16_t col, std::uint16_t row, std::string_view text, bool hasProp);
+// A cell record as AppendCellRecord writes it (Col and Row in any integer form), read where it lies: its values,
+// the text a view of bytes.
+struct TCellRecordView {
+  std::uint16_t col = 0;
+  std::uint16_t row = 0;
+  std::string_view text;
+  bool hasProp = false;
+};
+// Reads the cell record at at when it has that form, moving at past it; false, at unmoved, for a record of any
+// other form (or a damaged one), which the component's reader reads as it reads any record.
+bool TakeCellRecord(std::string_view bytes, std::size_t& at, TCellRecordView& cell);
 
 // A user object reference as the stream's 32-bit number: a reference that does not fit in 32 bits is
 // written as 0 rather than as a different reference.

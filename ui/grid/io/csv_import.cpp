@@ -163,9 +163,9 @@ void TGridExchange::LoadCSVFields(TDelimitedFields& fields, TDisplRow row, int f
     return q.IncludeHiddenColumns ? TRealCol{position} : q.RealOf(TDisplCol{position});
   };
   const int lastPosition = firstField + static_cast<int>(fields.Count());
-  // A plain grid without a load handler takes the row in one write when it has the columns already; a derived
-  // grid's LoadCell, a handler or a growing column count take the fields one by one.
-  if (typeid(q) == typeid(TVxStringGrid) && !q.OnLoadCell && q.ColCount() >= lastPosition - hiddenCount) {
+  // A grid that loads rows whole takes the row in one write when it has the columns already; a growing column
+  // count takes the fields one by one.
+  if (LoadsRowsWhole() && q.ColCount() >= lastPosition - hiddenCount) {
     auto& texts = rowTexts_;
     texts.clear();
     for (std::size_t k = 0; k < fields.Count(); ++k) {
@@ -173,7 +173,7 @@ void TGridExchange::LoadCSVFields(TDelimitedFields& fields, TDisplRow row, int f
       entry.col = realCol(firstField + static_cast<int>(k)).Index();
       entry.text = fields.Text(k);
     }
-    q.SetRawRowTexts(row, texts);
+    LoadRowTexts(row, texts);
     return;
   }
   std::string field;
@@ -182,6 +182,20 @@ void TGridExchange::LoadCSVFields(TDelimitedFields& fields, TDisplRow row, int f
     field.assign(fields.Text(k));
     q.LoadCell(realCol(position).Index(), row.Index(), field);
     if (q.ColCount() < position + 1 - hiddenCount) q.SetColCount(position + 1 - hiddenCount);
+  }
+}
+
+bool TGridExchange::LoadsRowsWhole() const { return typeid(q) == typeid(TVxStringGrid) && !q.OnLoadCell; }
+
+void TGridExchange::LoadRowTexts(TDisplRow row, std::span<const fw::TGridCellStore::TColumnText> texts) {
+  if (LoadsRowsWhole()) {
+    q.SetRawRowTexts(row, texts);
+    return;
+  }
+  std::string text;
+  for (const fw::TGridCellStore::TColumnText& entry : texts) {
+    text.assign(entry.text);
+    q.LoadCell(entry.col, row.Index(), text);
   }
 }
 

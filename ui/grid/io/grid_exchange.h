@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,7 @@ namespace fw {
 class TCustomIniFile;
 class TCustomForm;
 class TMemoryStream;
+class TReader;
 class TStream;
 }  // namespace fw
 
@@ -49,6 +51,8 @@ class THeaderDragButton;
 struct TCellBlockHeader;
 // A checked cell block as its placing needs it (io/cell_stream.cpp)
 struct TReadCellBlock;
+// The record components a cell block is written and read with (io/cell_stream_components.h)
+struct TCellStreamComponents;
 // Whether the cell changes a placed block makes go to the undo recorder, as one sequence, and are told whole by
 // the caller: a user's paste or drop, as a text paste's are; a program's load does neither.
 enum class TBlockChanges : std::uint8_t { NotRecorded, Recorded };
@@ -155,6 +159,11 @@ class TGridExchange {
   // A CSV record's fields into the row, the first at field position firstField: a position counts the real
   // columns when the hidden ones are included (hiddenCount of them), else the shown ones.
   void LoadCSVFields(TDelimitedFields& fields, TDisplRow row, int firstField, int hiddenCount);
+  // Texts read from a file or stream into their cells of one row (store columns), in order, as LoadCell loads
+  // each (OnLoadCell, then the raw write): in one write where the grid loads rows whole (LoadsRowsWhole: a plain
+  // grid, no derived grid's LoadCell, without a load handler).
+  void LoadRowTexts(TDisplRow row, std::span<const fw::TGridCellStore::TColumnText> texts);
+  bool LoadsRowsWhole() const;
   void ImportWorksheet(IAutomationObject& application, const std::string& fileName, const std::string& sheetName);
   // The store ColumnSize names; nullptr when its key or section is empty or while designing.
   std::unique_ptr<fw::TCustomIniFile> OpenColumnStore();
@@ -179,6 +188,13 @@ class TGridExchange {
   std::vector<bool> SplitAreasTheBlockReshapes(const TReadCellBlock& block);
   // The areas of the block that did not land whole are undone.
   void UndoHalfLandedAreas(const TReadCellBlock& block, const std::vector<bool>& spansAsTheyAre);
+  // A cell's look, its property record at propsAt and the records after it (its graphic and the graphic's object),
+  // into the store cell over what it holds: its spans fitted to the grid unless spansAsTheyAre, a node keeping the
+  // role nodeRoleBefore names (read before the grid was cleared; null: the role of the node it lands on). A file
+  // picture that is no ordinary local file is refused into refusedFiles.
+  void PlaceCellLook(TCellStreamComponents& io, fw::TReader& reader, fw::TStream* stream, std::int64_t propsAt,
+                     TRealCol col, TDisplRow row, bool spansAsTheyAre, const TCellVariant* nodeRoleBefore,
+                     std::vector<std::string>& refusedFiles);
 
   // ---- The part's state --------------------------------------------------------------------------------------
   TVxStringGrid& q;

@@ -14,6 +14,8 @@
 #include "framework/streams/memory_stream.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/io/grid_exchange.h"
+#include "ui/grid/io/row_texts.h"
+#include "ui/grid/io/stream_pieces.h"
 #include "ui/grid/io/stream_cell_text.h"
 #include "ui/grid/io/text_stream_lines.h"
 #include "ui/grid/model/grid_model.h"
@@ -42,9 +44,19 @@ void TVxStringGrid::SaveCell(int col, int row, std::string& text) {
 }
 
 void TVxStringGrid::WriteGridStream(fw::TMemoryStream* stream) {
-  WriteStreamLine(stream, fw::IntToStr(SaveColCount()) + "," + fw::IntToStr(SaveRowCount()));
+  TStreamPieces pieces(stream);
+  std::string& bytes = pieces.Bytes();
+  AppendDecimal(bytes, SaveColCount());
+  bytes += ',';
+  AppendDecimal(bytes, SaveRowCount());
+  EndStreamLine(bytes);
   for (int col = 0; col < ColCount(); ++col) {
-    WriteStreamLine(stream, "cw " + fw::IntToStr(col) + "," + fw::IntToStr(ColWidths(col)));
+    bytes += "cw ";
+    AppendDecimal(bytes, col);
+    bytes += ',';
+    AppendDecimal(bytes, ColWidths(col));
+    EndStreamLine(bytes);
+    pieces.Gathered();
   }
   const int colStart = SaveColStart();
   const int rowStart = SaveRowStart();
@@ -52,19 +64,26 @@ void TVxStringGrid::WriteGridStream(fw::TMemoryStream* stream) {
   const fw::PairedScope values = model_->GroupValuesRun();
   FindNotify(0, rowStart);
   std::string text;
-  std::string escaped;
+  const long long cells = static_cast<long long>(SaveRowEnd() - rowStart + 1) * (SaveColEnd() - colStart + 1);
   for (int row = rowStart; row <= SaveRowEnd(); ++row) {
+    pieces.Progress(static_cast<long long>(row - rowStart) * (SaveColEnd() - colStart + 1), cells);
     FindNotify(5, row);
     for (int col = colStart; col <= SaveColEnd(); ++col) {
       // The save range counts shown columns; a cell is read at its real one.
       SaveCell(DisplToRealCol(col), row, text);
       if (text.empty()) continue;
-      bool marked = false;
-      EncodeStreamCellText(text, escaped, marked);
-      WriteStreamLine(stream, (marked ? "+" : "") + fw::IntToStr(col - colStart) + "," + fw::IntToStr(row - rowStart) +
-                                  "," + escaped);
+      const bool marked = NeedsSecondStreamForm(text);
+      if (marked) bytes += '+';
+      AppendDecimal(bytes, col - colStart);
+      bytes += ',';
+      AppendDecimal(bytes, row - rowStart);
+      bytes += ',';
+      AppendStreamCellText(text, marked, bytes);
+      EndStreamLine(bytes);
+      pieces.Gathered();
     }
   }
+  pieces.Close();
   FindNotify(2, -1);
 }
 
@@ -84,11 +103,29 @@ bool IsStreamWidthUsable(int width) {
 
 [[noreturn]] void RefuseStream(const std::string& what) { throw fw::EReadError("Invalid grid stream: " + what); }
 
-struct TStreamCell {
-  int col;
-  int row;
-  std::string text;
+// A cell line's parts: its offsets (the column's "+" of the second form read as a sign) and its text as the line
+// carries it; false for a line of another form, which ends the cells.
+struct TStreamCellLine {
+  int col = 0;
+  int row = 0;
+  bool marked = false;
+  std::string_view encoded;
 };
+
+bool ReadStreamCellLine(std::string_view line, TStreamCellLine& cell) {
+  const size_t first = line.find(',');
+  const size_t second = first == std::string_view::npos ? std::string_view::npos : line.find(',', first + 1);
+  if (first == std::string_view::npos || first == 0 || second == std::string_view::npos || second == first + 1) {
+    return false;
+  }
+  cell.col = fw::StrToInt(line.substr(0, first));
+  cell.row = fw::StrToInt(line.substr(first + 1, second - first - 1));
+  cell.marked = line[0] == '+';
+  cell.encoded = line.substr(second + 1);
+  return true;
+}
+
+bool IsStreamWidthLine(std::string_view line) { return line.starts_with("cw"); }
 
 }  // namespace
 
@@ -96,64 +133,63 @@ void TVxStringGrid::ReadGridStream(fw::TMemoryStream* stream) {
   exchange_->ReadGridStreamCells(stream, Multilinecells);
 }
 
-// The whole stream is read and checked first; the grid changes only when all of it fits.
+// The whole stream is read and checked first, in place in the stream's memory; the grid changes only when all of
+// it fits. Then its cell lines are read again into the cells, a row's at once.
 void TGridExchange::ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines) {
   const std::int64_t start = stream->Position();
+  const std::int64_t size = stream->Size();
+  const std::string_view bytes =
+      start >= 0 && start < size
+          ? std::string_view(static_cast<const char*>(stream->Memory()) + start, static_cast<std::size_t>(size - start))
+          : std::string_view();
   const int colStart = q.SaveColStart();
   const int rowStart = q.SaveRowStart();
-  std::string line;
   bool sized = false;
   int cols = q.ColCount() - colStart;
   int rows = q.RowCount() - rowStart;
   std::vector<std::pair<int, int>> widths;
-  std::vector<TStreamCell> cells;
-  std::int64_t stop = -1;
-  try {
-    if (stream->Position() < stream->Size() && ReadStreamLine(stream, line) > 0) {
+  std::size_t at = 0;
+  if (!bytes.empty()) {
+    const std::string_view line = NextStreamLine(bytes, at);
+    if (!line.empty()) {
       const size_t comma = line.find(',');
       cols = fw::StrToInt(line.substr(0, comma));
-      rows = fw::StrToInt(comma == std::string::npos ? std::string() : line.substr(comma + 1));
+      rows = fw::StrToInt(comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1));
       if (cols < 0 || rows < 0 || cols > kMaxStreamColumns - colStart || rows > kMaxStreamRows - rowStart) {
         RefuseStream("a size of " + std::to_string(cols) + " x " + std::to_string(rows));
       }
       sized = true;
     }
-    std::string text;
-    while (stream->Position() < stream->Size()) {
-      const std::int64_t lineStart = stream->Position();
-      ReadStreamLine(stream, line);
-      if (line.rfind("cw", 0) == 0) {
-        line.erase(0, 3);
-        const size_t comma = line.find(',');
-        const int col = fw::StrToInt(line.substr(0, comma));
-        const int width = fw::StrToInt(comma == std::string::npos ? std::string() : line.substr(comma + 1));
-        if (col < 0 || col >= kMaxStreamColumns || !IsStreamWidthUsable(width)) {
-          RefuseStream("column " + std::to_string(col) + " with width " + std::to_string(width));
-        }
-        widths.emplace_back(col, width);
-        continue;
-      }
-      const size_t first = line.find(',');
-      const size_t second = first == std::string::npos ? std::string::npos : line.find(',', first + 1);
-      if (first == std::string::npos || first == 0 || second == std::string::npos || second == first + 1) {
-        stop = lineStart;
-        break;
-      }
-      const int col = fw::StrToInt(line.substr(0, first));
-      const int row = fw::StrToInt(line.substr(first + 1, second - first - 1));
-      if (col < 0 || row < 0 || col >= cols || row >= rows) {
-        RefuseStream("a cell at " + std::to_string(col) + "," + std::to_string(row) + " outside its " +
-               std::to_string(cols) + " x " + std::to_string(rows) + " cells");
-      }
-      DecodeStreamCellText(std::string_view(line).substr(second + 1), line[0] == '+', text);
-      if (!allLines) text.resize(std::min(text.size(), text.find('\r')));
-      cells.push_back(TStreamCell{colStart + col, rowStart + row, text});
-    }
-    // The writer gives every column of its grid a width line, so a size beyond them was not written by it.
-  } catch (...) {
-    stream->SetPosition(start);
-    throw;
   }
+  const std::size_t linesFrom = at;
+  std::size_t linesEnd = bytes.size();  // where the cells' lines end: the end, or a line of another form
+  TStreamCellLine cell;
+  while (at < bytes.size()) {
+    const std::size_t lineStart = at;
+    const std::string_view line = NextStreamLine(bytes, at);
+    if (IsStreamWidthLine(line)) {
+      const std::string_view numbers = line.substr(std::min<std::size_t>(3, line.size()));
+      const size_t comma = numbers.find(',');
+      const int col = fw::StrToInt(numbers.substr(0, comma));
+      const int width = fw::StrToInt(comma == std::string_view::npos ? std::string_view() : numbers.substr(comma + 1));
+      if (col < 0 || col >= kMaxStreamColumns || !IsStreamWidthUsable(width)) {
+        RefuseStream("column " + std::to_string(col) + " with width " + std::to_string(width));
+      }
+      widths.emplace_back(col, width);
+      continue;
+    }
+    if (!ReadStreamCellLine(line, cell)) {
+      linesEnd = lineStart;
+      break;
+    }
+    if (cell.col < 0 || cell.row < 0 || cell.col >= cols || cell.row >= rows) {
+      RefuseStream("a cell at " + std::to_string(cell.col) + "," + std::to_string(cell.row) + " outside its " +
+                   std::to_string(cols) + " x " + std::to_string(rows) + " cells");
+    }
+  }
+  // The writer gives every column of its grid a width line, so a size beyond them was not written by it.
+  // The stream stands after the last line read, as a reader of one line after another leaves it.
+  stream->SetPosition(start + static_cast<std::int64_t>(at));
 
   if (sized) {
     q.SetColCount(cols + colStart);
@@ -163,8 +199,26 @@ void TGridExchange::ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines
   for (const auto& [col, width] : widths) {
     if (col < q.ColCount()) q.SetColWidths(col, width);
   }
-  for (const TStreamCell& cell : cells) q.LoadCell(q.DisplToRealCol(cell.col), cell.row, cell.text);
-  if (stop >= 0) stream->SetPosition(stop);
+  {
+    const fw::PairedScope repaints = q.GatherCellRepaints();
+    TRowTexts row(
+        [this](TDisplRow at, std::span<const fw::TGridCellStore::TColumnText> texts) { LoadRowTexts(at, texts); });
+    for (at = linesFrom; at < linesEnd;) {
+      const std::string_view line = NextStreamLine(bytes, at);
+      if (IsStreamWidthLine(line)) continue;
+      ReadStreamCellLine(line, cell);
+      std::string_view text = cell.encoded;
+      if (!CarriesTextAsItIs(cell.encoded, cell.marked)) {
+        std::string& decoded = row.Held(TDisplRow{rowStart + cell.row});
+        DecodeStreamCellText(cell.encoded, cell.marked, decoded);
+        text = decoded;
+      }
+      if (!allLines) text = text.substr(0, text.find('\r'));
+      row.Add(TDisplRow{rowStart + cell.row}, TRealCol{q.DisplToRealCol(colStart + cell.col)}, text);
+    }
+    row.Load();
+  }
+  if (linesEnd < bytes.size()) stream->SetPosition(start + static_cast<std::int64_t>(linesEnd));
   q.CellsChanged(fw::TRect{0, 0, q.ColCount(), q.RowCount()});
   q.CellsChangedUpdate();
 }

@@ -28,21 +28,32 @@ bool FirstFormGivesBack(std::string_view text) {
 
 }  // namespace
 
-void EncodeStreamCellText(std::string_view text, std::string& encoded, bool& marked) {
-  marked = !FirstFormGivesBack(text);
+bool NeedsSecondStreamForm(std::string_view text) { return !FirstFormGivesBack(text); }
+
+void AppendStreamCellText(std::string_view text, bool marked, std::string& line) {
   if (!marked) {
-    EscapeLineBreaks(text, encoded);
+    // The first form leaves a text without a CR as it is.
+    if (text.find(kCR) == std::string_view::npos) {
+      line += text;
+      return;
+    }
+    std::string escaped;
+    EscapeLineBreaks(text, escaped);
+    line += escaped;
     return;
   }
-  encoded.clear();
   for (const char c : text) {
     switch (c) {
-      case kCR: encoded += "%0D"; break;
-      case kLF: encoded += "%0A"; break;
-      case '%': encoded += "%25"; break;
-      default: encoded += c; break;
+      case kCR: line += "%0D"; break;
+      case kLF: line += "%0A"; break;
+      case '%': line += "%25"; break;
+      default: line += c; break;
     }
   }
+}
+
+bool CarriesTextAsItIs(std::string_view encoded, bool marked) {
+  return !marked && encoded.find('\x08') == std::string_view::npos;
 }
 
 void DecodeStreamCellText(std::string_view encoded, bool marked, std::string& text) {

@@ -14,8 +14,12 @@
 
 namespace ui {
 
-// The text as the line carries it; marked: the line needs the "+" of the second form.
-void EncodeStreamCellText(std::string_view text, std::string& encoded, bool& marked);
+// Whether the text goes in the second form: its line needs the "+".
+bool NeedsSecondStreamForm(std::string_view text);
+// Appends the text as a line carries it in the form given.
+void AppendStreamCellText(std::string_view text, bool marked, std::string& line);
+// Whether a line carries its text as the bytes it holds, so that nothing needs decoding.
+bool CarriesTextAsItIs(std::string_view encoded, bool marked);
 // The text a line carries, as it was written (marked: the line's column offset had the "+").
 void DecodeStreamCellText(std::string_view encoded, bool marked, std::string& text);
 

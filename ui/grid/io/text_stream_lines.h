@@ -1,16 +1,18 @@
 // The line routines of the grid's text streams: 8-bit lines, each ended by CR LF.
 #pragma once
 
+#include <cstddef>
 #include <string>
-
-#include "framework/streams/stream.h"
+#include <string_view>
 
 namespace ui {
 
-// The text's bytes, then CR and LF.
-void WriteStreamLine(fw::TStream* stream, const std::string& text);
-// The bytes up to the next CR or the stream's end (the CR not included), then the byte after the CR (its
-// LF). Returns the text's length.
-int ReadStreamLine(fw::TStream* stream, std::string& text);
+// Appends the line end, CR and LF.
+inline void EndStreamLine(std::string& bytes) { bytes += "\r\n"; }
+// The line at at: the bytes up to the next CR or the end (the CR not included); at moves past the CR and the byte
+// after it (its LF).
+std::string_view NextStreamLine(std::string_view bytes, std::size_t& at);
+// Appends the decimal of a number.
+void AppendDecimal(std::string& bytes, long long value);
 
 }  // namespace ui
