@@ -65,6 +65,9 @@ bench "$build/bin/grid_csv_import_bench.exe" 3
 # The string grid's cell stream: writing a 1,000 x 50 block with properties on every tenth cell and reading
 # it back into another grid.
 bench "$build/bin/grid_cell_stream_bench.exe" 3
+# The cell stream and the text stream, each direction against the CSV import of the same rows, at four sizes
+# (125,000 to 1,000,000 rows).
+bench "$build/bin/grid_stream_growth_bench.exe" 125000 4 3
 # The string grid's paste of its own cell block, 10, 100 and 300 cells a side, into a 100,000-row grid.
 bench "$build/bin/grid_paste_bench.exe"
 # The string grid's filtering and find: a one-condition filter over 100,000 rows, the last row's text found
