@@ -34,6 +34,18 @@ auto LowerBound(Line& line, int col) {
   return std::lower_bound(line.begin(), line.end(), col, [](const auto& cell, int c) { return cell.col < c; });
 }
 
+// How far ahead a pass that reads and writes every line asks for the lines it comes to: a line of a large grid
+// lies anywhere in memory, and a wait for each one in turn would cost the pass most of its time.
+constexpr std::size_t kLinesAhead = 8;
+
+// Asks the processor for a line's cells, all of them.
+template <class Line>
+void PrefetchLine(const Line& line) {
+  const char* cells = reinterpret_cast<const char*>(line.data());
+  const std::size_t bytes = line.size() * sizeof(line[0]);
+  for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(cells + at, 1);
+}
+
 // The row's line, made when missing. A line that has no room yet gets room for one cell more than the row
 // above holds: rows are mostly alike, and every buffer a row outgrows is a free, which the Windows heap
 // makes dear (it fills each freed block, and a heap full of outgrown buffers of one size is slow to give
@@ -355,6 +367,8 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
   std::vector<TGridRowJournal::TLeftText> left;
   const std::size_t rows = std::min(rows_.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
   for (std::size_t row = 0; row < rows; ++row) {
+    // Each line is read and written whole: the lines some rows ahead are asked for meanwhile.
+    if (row + kLinesAhead < rows) PrefetchLine(rows_[row + kLinesAhead]);
     Line& line = rows_[row];
     auto begin = LowerBound(line, first);
     auto mid = LowerBound(line, middle);

@@ -66,9 +66,13 @@ class TGridCellStore {
   // Whether a cell of columns first .. end - 1 in rows 0 .. rowEnd - 1 holds an object: the rows are looked
   // through only when a cell of those columns holds one somewhere in the store.
   bool HoldsObject(int rowEnd, int first, int end) const;
-  // Whether a cell of the column holds a text, in any row the store keeps (beyond the grid's rows too).
+  // Whether a cell of the column holds a text (an object), in any row the store keeps (beyond the grid's rows too).
   bool ColumnHoldsText(int col) const {
     return col >= 0 && static_cast<std::size_t>(col) < textsIn_.size() && textsIn_[static_cast<std::size_t>(col)] > 0;
+  }
+  bool ColumnHoldsObject(int col) const {
+    return col >= 0 && static_cast<std::size_t>(col) < objectsIn_.size() &&
+           objectsIn_[static_cast<std::size_t>(col)] > 0;
   }
 
   // The store numbers its revisions: each text or object a write changes (a write of what a cell holds already is
