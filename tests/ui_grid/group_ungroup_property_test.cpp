@@ -5,12 +5,13 @@
 // step tells over the cells whose shown texts differ; then the grid ungrouped, every row back with its value,
 // and, once the hidden rows are shown again, every cell as the grid held it but for the order the sort gave.
 #include <algorithm>
-#include <climits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/soak_run.h"
+#include "tests/ui_grid/differing_texts.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
 #include "ui/grid/core/cell_graphic.h"
 #include "ui/grid/core/grouping.h"
@@ -21,7 +22,6 @@ namespace ui::testing {
 namespace {
 
 using trelvik::testing::SoakRun;
-using Texts = std::vector<std::vector<std::string>>;  // by row, then by real column
 
 // One row of the table: its cells by real column, whether the program hid it, its check box's state (the box
 // stands in the last column of every data row).
@@ -61,7 +61,7 @@ struct Table {
 // row's name and the column's letter: the names order as the rows stand, so that a sort's ties, which go on to
 // the next column, keep the rows' order. The check boxes stand in the last column, never the grouped one's
 // neighbour.
-Table DrawTable(std::mt19937& random) {
+Table DrawGroupingTable(std::mt19937& random) {
   const auto between = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   Table t;
   t.cols = between(4, 6);
@@ -101,9 +101,9 @@ Table DrawTable(std::mt19937& random) {
 }
 
 // What the model says each shown row is once grouped.
-enum class Kind { Fixed, Header, Data, Summary };
+enum class RowKind { Fixed, Header, Data, Summary };
 struct ShownRow {
-  Kind kind = Kind::Fixed;
+  RowKind kind = RowKind::Fixed;
   std::vector<std::string> raw;    // by real column of the grouped grid
   std::vector<std::string> shown;  // the texts the grid shows (a header's count, a merged area's base text)
   int span = 0;                    // a header's node: its real rows, itself included
@@ -120,7 +120,7 @@ struct Grouped {
   std::vector<ShownRow> rows;
 };
 
-std::vector<std::string> Without(const std::vector<std::string>& cells, int col) {
+std::vector<std::string> CellsWithout(const std::vector<std::string>& cells, int col) {
   std::vector<std::string> rest = cells;
   rest.erase(rest.begin() + col);
   return rest;
@@ -143,7 +143,7 @@ Grouped GroupedModel(const Table& t) {
     g.order.push_back(t.data[static_cast<std::size_t>(r)].hidden ? r : sorted[next++]);
   }
   const int cols = t.cols - 1;
-  g.rows.push_back(ShownRow{Kind::Fixed, Without(t.top, t.groupCol), Without(t.top, t.groupCol)});
+  g.rows.push_back(ShownRow{RowKind::Fixed, CellsWithout(t.top, t.groupCol), CellsWithout(t.top, t.groupCol)});
   // Runs of equal values over the shown rows, by their places in the real order.
   std::vector<std::size_t> places;
   for (std::size_t p = 0; p < g.order.size(); ++p) {
@@ -154,7 +154,7 @@ Grouped GroupedModel(const Table& t) {
     while (end < places.size() && value(g.order[places[end]]) == value(g.order[places[k]])) ++end;
     const std::string v = value(g.order[places[k]]);
     const int span = static_cast<int>(places[end - 1] - places[k]) + 2;
-    ShownRow header{Kind::Header, std::vector<std::string>(static_cast<std::size_t>(cols)),
+    ShownRow header{RowKind::Header, std::vector<std::string>(static_cast<std::size_t>(cols)),
                     std::vector<std::string>(static_cast<std::size_t>(cols)), span, t.mergeHeader};
     header.raw[1] = v;
     const std::string shownValue = t.showCount ? v + " (" + std::to_string(span - 1) + ")" : v;
@@ -164,59 +164,32 @@ Grouped GroupedModel(const Table& t) {
     g.rows.push_back(header);
     for (std::size_t i = k; i < end; ++i) {
       const int r = g.order[places[i]];
-      const std::vector<std::string> cells = Without(t.data[static_cast<std::size_t>(r)].cells, t.groupCol);
-      ShownRow row{Kind::Data, cells, cells};
+      const std::vector<std::string> cells = CellsWithout(t.data[static_cast<std::size_t>(r)].cells, t.groupCol);
+      ShownRow row{RowKind::Data, cells, cells};
       row.data = r;
       g.rows.push_back(row);
     }
     if (t.summary) {
-      g.rows.push_back(ShownRow{Kind::Summary, std::vector<std::string>(static_cast<std::size_t>(cols)),
+      g.rows.push_back(ShownRow{RowKind::Summary, std::vector<std::string>(static_cast<std::size_t>(cols)),
                                 std::vector<std::string>(static_cast<std::size_t>(cols)), 0, t.mergeSummary});
     }
     k = end;
   }
-  if (t.footer) g.rows.push_back(ShownRow{Kind::Fixed, Without(t.bottom, t.groupCol), Without(t.bottom, t.groupCol)});
+  if (t.footer)
+    g.rows.push_back(ShownRow{RowKind::Fixed, CellsWithout(t.bottom, t.groupCol), CellsWithout(t.bottom, t.groupCol)});
   return g;
 }
 
-// The grid's shown texts, every real column.
-Texts ShownTexts(TVxStringGrid* grid) {
-  Texts texts(static_cast<std::size_t>(grid->RowCount()));
-  for (int row = 0; row < grid->RowCount(); ++row) {
-    for (int col = 0; col < grid->GetColCountEx(); ++col)
-      texts[static_cast<std::size_t>(row)].push_back(grid->Cells(col, row));
-  }
-  return texts;
-}
-
-// The smallest rectangle over the cells whose texts differ, a cell outside one side reading as empty; right <
-// left when none does.
-fw::TRect BoxOfDiffering(const Texts& before, const Texts& after) {
-  const auto at = [](const Texts& texts, std::size_t row, std::size_t col) {
-    return row < texts.size() && col < texts[row].size() ? texts[row][col] : std::string();
-  };
-  fw::TRect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-  for (std::size_t row = 0; row < std::max(before.size(), after.size()); ++row) {
-    const std::size_t cols =
-        std::max(row < before.size() ? before[row].size() : 0, row < after.size() ? after[row].size() : 0);
-    for (std::size_t col = 0; col < cols; ++col) {
-      if (at(before, row, col) == at(after, row, col)) continue;
-      box = fw::TRect{std::min(box.Left, static_cast<int>(col)), std::min(box.Top, static_cast<int>(row)),
-                      std::max(box.Right, static_cast<int>(col)), std::max(box.Bottom, static_cast<int>(row))};
-    }
-  }
-  return box;
-}
-
-std::string Named(const fw::TRect& r) {
-  if (r.Right < r.Left) return "none";
-  return "(" + std::to_string(r.Left) + "," + std::to_string(r.Top) + ")-(" + std::to_string(r.Right) + "," +
-         std::to_string(r.Bottom) + ")";
+// The names of the boxes, one after another.
+std::string BoxesNamed(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += " " + name;
+  return joined.empty() ? " none" : joined;
 }
 
 // The shown rows in their sorted order, every column: the grid as the sort leaves it, and as ungrouping does.
-Texts SortedShown(const Table& t, const Grouped& g) {
-  Texts texts{t.top};
+GridTexts SortedShown(const Table& t, const Grouped& g) {
+  GridTexts texts{t.top};
   for (const int r : g.order) {
     if (!t.data[static_cast<std::size_t>(r)].hidden) texts.push_back(t.data[static_cast<std::size_t>(r)].cells);
   }
@@ -253,22 +226,19 @@ class GroupUngroupPropertyTest : public GridUnitTest {
     for (int r = static_cast<int>(t.data.size()) - 1; r >= 0; --r) {
       if (t.data[static_cast<std::size_t>(r)].hidden) grid->HideRows(r + 1, r + 1);
     }
-    grid->OnCellsChanged = [this](fw::TObject*, const fw::TRect& r) { told_.push_back(r); };
+    grid->OnCellsChanged = [this](fw::TObject*, const fw::TRect& r) { told_.push_back(RectNamed(r)); };
     told_.clear();
     return grid;
   }
 
   // The one event of the step (the sort a grouping starts with is a part of it) against the box of the shown
   // texts that differ.
-  std::string CheckTold(const char* step, const Texts& before, const Texts& after) {
-    const fw::TRect box = BoxOfDiffering(before, after);
-    const std::string expected = box.Right < box.Left ? "" : " " + Named(box);
-    std::string told;
-    for (const fw::TRect& r : told_) told += " " + Named(r);
+  std::string CheckTold(const char* step, const GridTexts& before, const GridTexts& after) {
+    const std::vector<std::string> expected = BoxOfDiffering(before, after);
+    const std::vector<std::string> told = std::move(told_);
     told_.clear();
     return told == expected ? ""
-                            : std::string(step) + " told" + (told.empty() ? " nothing" : told) + ", not" +
-                                  (expected.empty() ? " nothing" : expected) + "\n";
+                            : std::string(step) + " told" + BoxesNamed(told) + ", not" + BoxesNamed(expected) + "\n";
   }
 
   std::string CheckGrouped(TVxStringGrid* grid, const Table& t, const Grouped& g) {
@@ -295,16 +265,16 @@ class GroupUngroupPropertyTest : public GridUnitTest {
                "\"");
         }
       }
-      if (grid->RowIsNode(row) != (want.kind == Kind::Header) ||
-          grid->IsSummaryRow(row) != (want.kind == Kind::Summary))
+      if (grid->RowIsNode(row) != (want.kind == RowKind::Header) ||
+          grid->IsSummaryRow(row) != (want.kind == RowKind::Summary))
         fail(at + " is of another kind");
-      if (want.kind == Kind::Header && grid->NodeSpanOf(row) != want.span)
+      if (want.kind == RowKind::Header && grid->NodeSpanOf(row) != want.span)
         fail(at + " spans " + std::to_string(grid->NodeSpanOf(row)) + ", expected " + std::to_string(want.span));
-      if (want.kind == Kind::Header || want.kind == Kind::Summary) {
+      if (want.kind == RowKind::Header || want.kind == RowKind::Summary) {
         if (grid->IsMergedCell(1, row) != want.merged || grid->IsMergedCell(t.cols - 2, row) != want.merged)
           fail(at + (want.merged ? " is not merged" : " is merged"));
       }
-      if (want.kind == Kind::Data) {
+      if (want.kind == RowKind::Data) {
         bool checked = false;
         if (!grid->GetCheckBoxState(t.cols - 2, grid->DisplToRealRow(row), checked) ||
             checked != t.data[static_cast<std::size_t>(want.data)].checked)
@@ -319,9 +289,9 @@ class GroupUngroupPropertyTest : public GridUnitTest {
   // The ungrouped grid: the shown rows as grouped, without the group rows, each with its value back.
   std::string CheckUngrouped(TVxStringGrid* grid, const Table& t, const Grouped& g) {
     std::string why;
-    const Texts want = SortedShown(t, g);
-    const Texts now = ShownTexts(grid);
-    if (now != want) why += "ungrouped, the shown texts differ: " + Named(BoxOfDiffering(want, now)) + "\n";
+    const GridTexts want = SortedShown(t, g);
+    const GridTexts now = AllTexts(grid);
+    if (now != want) why += "ungrouped, the shown texts differ: " + BoxesNamed(BoxOfDiffering(want, now)) + "\n";
     if (grid->NodeCount() != 0 || grid->MergedAreaCount() != 0) why += "ungrouped, nodes or merged areas are left\n";
     for (int row = 0; row < grid->RowCount(); ++row) {
       if (grid->IsSummaryRow(row)) why += "ungrouped, a summary row is left\n";
@@ -332,13 +302,13 @@ class GroupUngroupPropertyTest : public GridUnitTest {
   // Every row shown again: the whole table in the sorted order, the hidden rows with their own values.
   std::string CheckWhole(TVxStringGrid* grid, const Table& t, const Grouped& g) {
     grid->UnhideRows(1, static_cast<int>(t.data.size()));
-    Texts want;
+    GridTexts want;
     want.push_back(t.top);
     for (const int r : g.order) want.push_back(t.data[static_cast<std::size_t>(r)].cells);
     if (t.footer) want.push_back(t.bottom);
     std::string why;
-    if (ShownTexts(grid) != want)
-      why += "every row shown again, the texts differ: " + Named(BoxOfDiffering(want, ShownTexts(grid))) + "\n";
+    if (AllTexts(grid) != want)
+      why += "every row shown again, the texts differ: " + BoxesNamed(BoxOfDiffering(want, AllTexts(grid))) + "\n";
     for (std::size_t k = 0; k < g.order.size(); ++k) {
       bool checked = false;
       const int real = static_cast<int>(k) + 1;
@@ -349,26 +319,26 @@ class GroupUngroupPropertyTest : public GridUnitTest {
     return why;
   }
 
-  std::vector<fw::TRect> told_;
+  std::vector<std::string> told_;
 };
 
 TEST_F(GroupUngroupPropertyTest, GroupAndUnGroupShowWhatTheModelSays) {
   SoakRun run("grid-group-ungroup", 204, 120);
   while (run.Next()) {
-    const Table t = DrawTable(run.Random());
+    const Table t = DrawGroupingTable(run.Random());
     run.SetInput(t.Describe());
     const Grouped g = GroupedModel(t);
     TVxStringGrid* grid = Filled(t);
 
-    const Texts before = ShownTexts(grid);
+    const GridTexts before = AllTexts(grid);
     grid->Group(t.groupCol);
-    Texts groupedShown;
+    GridTexts groupedShown;
     for (const ShownRow& row : g.rows) groupedShown.push_back(row.shown);
     std::string why = CheckTold("Group", before, groupedShown) + CheckGrouped(grid, t, g);
 
-    const Texts grouped = ShownTexts(grid);
+    const GridTexts grouped = AllTexts(grid);
     grid->UnGroup();
-    why += CheckTold("UnGroup", grouped, ShownTexts(grid)) + CheckUngrouped(grid, t, g);
+    why += CheckTold("UnGroup", grouped, AllTexts(grid)) + CheckUngrouped(grid, t, g);
     why += CheckWhole(grid, t, g);
     grid->Free();
     if (!why.empty()) run.Fail(t.Describe() + why);
