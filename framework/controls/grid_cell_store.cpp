@@ -34,6 +34,18 @@ auto LowerBound(Line& line, int col) {
   return std::lower_bound(line.begin(), line.end(), col, [](const auto& cell, int c) { return cell.col < c; });
 }
 
+// How far ahead a pass that reads and writes every line asks for the lines it comes to: a line of a large grid
+// lies anywhere in memory, and a wait for each one in turn would cost the pass most of its time.
+constexpr std::size_t kLinesAhead = 8;
+
+// Asks the processor for a line's cells, all of them.
+template <class Line>
+void PrefetchLine(const Line& line) {
+  const char* cells = reinterpret_cast<const char*>(line.data());
+  const std::size_t bytes = line.size() * sizeof(line[0]);
+  for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(cells + at, 1);
+}
+
 // The row's line, made when missing. A line that has no room yet gets room for one cell more than the row
 // above holds: rows are mostly alike, and every buffer a row outgrows is a free, which the Windows heap
 // makes dear (it fills each freed block, and a heap full of outgrown buffers of one size is slow to give
@@ -225,6 +237,7 @@ void TGridCellStore::SetObject(int col, int row, TObject* object) {
   NoteColumn(col);
   TObject*& held = PlaceIn(line, col).object;
   if (held != object) Changed(col);
+  if ((held == nullptr) != (object == nullptr)) CountObject(col, object != nullptr ? 1 : -1);
   held = object;
   TidyIn(line, col);
 }
@@ -240,6 +253,12 @@ std::vector<TGridCoord> TGridCellStore::ObjectCells() const {
 }
 
 bool TGridCellStore::HoldsObject(int rowEnd, int first, int end) const {
+  const auto from = static_cast<std::size_t>(std::max(first, 0));
+  const auto to = std::min(objectsIn_.size(), static_cast<std::size_t>(std::max(end, 0)));
+  if (from >= to || std::all_of(objectsIn_.begin() + static_cast<std::ptrdiff_t>(from),
+                                objectsIn_.begin() + static_cast<std::ptrdiff_t>(to), [](int n) { return n == 0; })) {
+    return false;
+  }
   const std::size_t rows = std::min(rows_.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
   for (std::size_t row = 0; row < rows; ++row) {
     const Line& line = rows_[row];
@@ -282,13 +301,7 @@ void TGridCellStore::MoveColumn(int from, int to) {
   NoteColumn(high);
   ChangedAll();
   if (journal_ != nullptr) journal_->ColumnMoved(from, to);
-  if (static_cast<std::size_t>(high) >= textsIn_.size()) textsIn_.resize(static_cast<std::size_t>(high) + 1, 0);
-  const auto counts = textsIn_.begin();
-  if (from < to) {
-    std::rotate(counts + from, counts + from + 1, counts + to + 1);
-  } else {
-    std::rotate(counts + to, counts + from, counts + from + 1);
-  }
+  MoveCounts(from, to);
   for (Line& line : rows_) {
     const auto begin = LowerBound(line, low);
     auto end = begin;
@@ -309,6 +322,19 @@ void TGridCellStore::MoveColumn(int from, int to) {
         last->col = to;
         std::rotate(begin, last, end);
       }
+    }
+  }
+}
+
+void TGridCellStore::MoveCounts(int from, int to) {
+  const auto high = static_cast<std::size_t>(std::max(from, to));
+  for (std::vector<int>* counts : {&textsIn_, &objectsIn_}) {
+    if (high >= counts->size()) counts->resize(high + 1, 0);
+    const auto begin = counts->begin();
+    if (from < to) {
+      std::rotate(begin + from, begin + from + 1, begin + to + 1);
+    } else {
+      std::rotate(begin + to, begin + from, begin + from + 1);
     }
   }
 }
@@ -341,6 +367,8 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
   std::vector<TGridRowJournal::TLeftText> left;
   const std::size_t rows = std::min(rows_.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
   for (std::size_t row = 0; row < rows; ++row) {
+    // Each line is read and written whole: the lines some rows ahead are asked for meanwhile.
+    if (row + kLinesAhead < rows) PrefetchLine(rows_[row + kLinesAhead]);
     Line& line = rows_[row];
     auto begin = LowerBound(line, first);
     auto mid = LowerBound(line, middle);
@@ -365,8 +393,10 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
     if (begin == stop) continue;
     for (auto cell = begin; cell != stop; ++cell) {
       if (!cell->text.empty()) CountText(cell->col, -1);
+      if (cell->object != nullptr) CountObject(cell->col, -1);
       cell->col += cell < mid ? end - middle : -(middle - first);
       if (!cell->text.empty()) CountText(cell->col, 1);
+      if (cell->object != nullptr) CountObject(cell->col, 1);
     }
     turn.cameRound = turn.cameRound || mid != stop;
     turn.wentRound = turn.wentRound || begin != mid;
@@ -390,7 +420,7 @@ void TGridCellStore::DeleteRows(int row, int count) {
   const auto end = std::min(rows_.size(), static_cast<std::size_t>(row) + static_cast<std::size_t>(count));
   const auto lines = rows_.begin() + static_cast<std::ptrdiff_t>(first);
   const auto linesEnd = rows_.begin() + static_cast<std::ptrdiff_t>(end);
-  for (auto line = lines; line != linesEnd; ++line) CountTexts(*line, -1);
+  for (auto line = lines; line != linesEnd; ++line) CountCells(*line, -1);
   // The journal takes the lines as they are: a deletion moves them out, never copies a text.
   if (journal_ != nullptr) {
     journal_->RowsDeleted(row, count,
@@ -403,7 +433,9 @@ void TGridCellStore::DeleteColumn(int col) {
   Check(col);
   FollowColumns([=](int at) { return at < col ? at : (at == col ? -1 : at - 1); });
   ChangedAll();
-  if (static_cast<std::size_t>(col) < textsIn_.size()) textsIn_.erase(textsIn_.begin() + col);
+  for (std::vector<int>* counts : {&textsIn_, &objectsIn_}) {
+    if (static_cast<std::size_t>(col) < counts->size()) counts->erase(counts->begin() + col);
+  }
   std::vector<TGridRowJournal::TLeftText> left;
   for (std::size_t row = 0; row < rows_.size(); ++row) {
     Line& line = rows_[row];
@@ -531,7 +563,7 @@ void TGridCellStore::CopyRow(int from, int to, int colLimit) {
   KeepForJournal(to, 0, colLimit);
   Line tail = SplitTail(target, colLimit);
   source = FindLine(from);  // LineAt may have moved the lines
-  CountTexts(target, -1);
+  CountCells(target, -1);
   target.clear();
   if (source != nullptr) {
     for (const Cell& cell : *source) {
@@ -539,7 +571,7 @@ void TGridCellStore::CopyRow(int from, int to, int colLimit) {
       target.push_back(cell);
     }
   }
-  CountTexts(target, 1);
+  CountCells(target, 1);
   target.insert(target.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
 }
 
@@ -564,7 +596,7 @@ void TGridCellStore::MoveRowsOnto(int from, int count, int to, int colLimit) {
     Line& target = rows_[static_cast<std::size_t>(to + i)];
     Line targetTail = SplitTail(target, colLimit);
     Line sourceTail = SplitTail(source, colLimit);
-    CountTexts(target, -1);
+    CountCells(target, -1);
     target = std::move(source);
     target.insert(target.end(), std::make_move_iterator(targetTail.begin()), std::make_move_iterator(targetTail.end()));
     source = std::move(sourceTail);
@@ -580,7 +612,7 @@ void TGridCellStore::EmptyRow(int row, int colLimit) {
   if (end == line.begin()) return;
   ChangedAll();
   KeepForJournal(row, 0, colLimit);
-  CountTexts(line, -1, colLimit);
+  CountCells(line, -1, colLimit);
   line.erase(line.begin(), end);
 }
 
@@ -591,7 +623,7 @@ TGridCellStore::TRowCells TGridCellStore::TakeRow(int row, int colLimit) {
   ChangedAll();
   KeepForJournal(row, 0, colLimit);
   Line& line = rows_[static_cast<std::size_t>(row)];
-  CountTexts(line, -1, colLimit);
+  CountCells(line, -1, colLimit);
   Line tail = SplitTail(line, colLimit);
   Line head = std::move(line);
   line = std::move(tail);
@@ -605,10 +637,10 @@ void TGridCellStore::PutRow(int row, TRowCells cells, int colLimit) {
   KeepForJournal(row, 0, colLimit);
   Line& line = LineAt(row);
   Line tail = SplitTail(line, colLimit);
-  CountTexts(line, -1);
+  CountCells(line, -1);
   line = std::move(cells.cells_);
   line.erase(LowerBound(line, colLimit), line.end());
-  CountTexts(line, 1);
+  CountCells(line, 1);
   if (!line.empty()) NoteColumn(line.back().col);
   line.insert(line.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
 }

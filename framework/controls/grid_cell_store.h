@@ -63,11 +63,16 @@ class TGridCellStore {
   }
   // The cells whose object slot is not empty, wherever they lie, row by row from the top left.
   std::vector<TGridCoord> ObjectCells() const;
-  // Whether a cell of columns first .. end - 1 in rows 0 .. rowEnd - 1 holds an object.
+  // Whether a cell of columns first .. end - 1 in rows 0 .. rowEnd - 1 holds an object: the rows are looked
+  // through only when a cell of those columns holds one somewhere in the store.
   bool HoldsObject(int rowEnd, int first, int end) const;
-  // Whether a cell of the column holds a text, in any row the store keeps (beyond the grid's rows too).
+  // Whether a cell of the column holds a text (an object), in any row the store keeps (beyond the grid's rows too).
   bool ColumnHoldsText(int col) const {
     return col >= 0 && static_cast<std::size_t>(col) < textsIn_.size() && textsIn_[static_cast<std::size_t>(col)] > 0;
+  }
+  bool ColumnHoldsObject(int col) const {
+    return col >= 0 && static_cast<std::size_t>(col) < objectsIn_.size() &&
+           objectsIn_[static_cast<std::size_t>(col)] > 0;
   }
 
   // The store numbers its revisions: each text or object a write changes (a write of what a cell holds already is
@@ -206,24 +211,31 @@ class TGridCellStore {
     if (watchArmed_) [[unlikely]] TellWatch();
   }
   void TellWatch();
-  // The count of cells holding a text, by column: delta for each cell of the line before colLimit that holds one.
-  void CountText(int col, int delta) {
+  // The count of cells holding a text (an object), by column.
+  static void Count(std::vector<int>& counts, int col, int delta) {
     const auto at = static_cast<std::size_t>(col);
-    if (at >= textsIn_.size()) textsIn_.resize(at + 1, 0);
-    textsIn_[at] += delta;
+    if (at >= counts.size()) counts.resize(at + 1, 0);
+    counts[at] += delta;
   }
-  void CountTexts(const Line& line, int delta, int colLimit = std::numeric_limits<int>::max()) {
+  void CountText(int col, int delta) { Count(textsIn_, col, delta); }
+  void CountObject(int col, int delta) { Count(objectsIn_, col, delta); }
+  // Both counts, delta for each cell of the line before colLimit that holds a text or an object.
+  void CountCells(const Line& line, int delta, int colLimit = std::numeric_limits<int>::max()) {
     for (const Cell& cell : line) {
       if (cell.col >= colLimit) break;
       if (!cell.text.empty()) CountText(cell.col, delta);
+      if (cell.object != nullptr) CountObject(cell.col, delta);
     }
   }
+  // Both counts of columns moved as the counts' indices move: column from takes place to.
+  void MoveCounts(int from, int to);
   // Hands the journal the texts of columns lo .. hi - 1 of the row before they are written over or taken out.
   void KeepForJournal(int row, int lo, int hi);
 
   std::vector<Line> rows_;
   TGridRowJournal* journal_ = nullptr;
   std::vector<int> textsIn_;
+  std::vector<int> objectsIn_;
   // The lines of a permutation on their way, empty between two: its room is kept, as a new list of a large
   // grid's size would cost the first touch of every one of its pages each time.
   std::vector<Line> moved_;

@@ -286,17 +286,18 @@ TEST(GridCellStoreTest, ARowOfTextsWrittenAtOnceEndsAsTheTextsWrittenOneByOne) {
   EXPECT_EQ(store.Text(1, 0), "");
 }
 
-
 // Each followed cell goes wherever its cell's text goes: a mark written into it is looked for after each
 // operation, and the store must name the cell that holds it, or none where the operation took it out. The
 // followed row, apart from it, goes wherever its cells before the limit go (its text in column 0 or its object
 // in column 1, whichever a column operation left), and names no row once both are gone.
-TEST(GridCellStoreTest, TheFollowedCellGoesWhereItsTextGoes) {
-  struct Case {
-    const char* name;
-    std::function<void(TGridCellStore&)> operation;
-  };
-  const Case cases[] = {
+// Every operation that moves, copies, takes out or puts back cells, on the fixture's store.
+struct Operation {
+  const char* name;
+  std::function<void(TGridCellStore&)> operation;
+};
+
+std::vector<Operation> EveryOperation() {
+  return {
       {"move its row down", [](TGridCellStore& s) { s.MoveRow(1, 3); }},
       {"move a row above it", [](TGridCellStore& s) { s.MoveRow(3, 0); }},
       {"move its column", [](TGridCellStore& s) { s.MoveColumn(0, 3); }},
@@ -311,8 +312,14 @@ TEST(GridCellStoreTest, TheFollowedCellGoesWhereItsTextGoes) {
       {"delete rows below it", [](TGridCellStore& s) { s.DeleteRows(2, 2); }},
       {"delete its column", [](TGridCellStore& s) { s.DeleteColumn(0); }},
       {"delete a column before it", [](TGridCellStore& s) { s.DeleteColumn(1); }},
-      {"permute", [](TGridCellStore& s) { s.PermuteRows(0, {2, 0, 3, 1}, kLimit); }},
-      {"permute whole rows", [](TGridCellStore& s) { s.PermuteRows(1, {3, 1, 2}, 100); }},
+      {"permute",
+       [](TGridCellStore& s) {
+         s.PermuteRows(0, {2, 0, 3, 1}, kLimit);
+       }},
+      {"permute whole rows",
+       [](TGridCellStore& s) {
+         s.PermuteRows(1, {3, 1, 2}, 100);
+       }},
       {"rotate", [](TGridCellStore& s) { s.RotateRows(0, 2, 4, kLimit); }},
       {"rotate whole rows", [](TGridCellStore& s) { s.RotateRows(0, 1, 4, 100); }},
       {"rotate one row to the front", [](TGridCellStore& s) { s.RotateRows(1, 3, 4, 100); }},
@@ -328,12 +335,15 @@ TEST(GridCellStoreTest, TheFollowedCellGoesWhereItsTextGoes) {
       {"move its row one up with the next", [](TGridCellStore& s) { s.MoveRowsOnto(1, 2, 0, kLimit); }},
       {"move whole rows below it up", [](TGridCellStore& s) { s.MoveRowsOnto(3, 1, 2, 100); }},
   };
+}
+
+TEST(GridCellStoreTest, TheFollowedCellGoesWhereItsTextGoes) {
   // Every followed cell at once, each at a place of its own and marked apart: one before the limit (the row
   // operations move it) and one beyond it (they leave it in its row).
   const TGridCoord starts[] = {TGridCoord{0, 1}, TGridCoord{kTailCol, 1}};
   static_assert(std::size(starts) == TGridCellStore::kFollowedCells);
   const auto mark = [](int place) { return "followed " + std::to_string(place); };
-  for (const Case& c : cases) {
+  for (const Operation& c : EveryOperation()) {
     SCOPED_TRACE(c.name);
     Fixture f;
     for (int place = 0; place < TGridCellStore::kFollowedCells; ++place) {
@@ -367,6 +377,35 @@ TEST(GridCellStoreTest, TheFollowedCellGoesWhereItsTextGoes) {
       const TGridCoord followed = f.store.Followed(TGridCellStore::TFollowedCell{place});
       EXPECT_EQ(followed.X, expected.X);
       EXPECT_EQ(followed.Y, expected.Y);
+    }
+  }
+}
+
+// HoldsObject passes over the rows only where a cell of the columns holds an object somewhere: after every
+// operation, and after objects were taken out again, it answers as a look at every cell does, for each column and
+// for rows above and below the fixture's.
+TEST(GridCellStoreTest, WhetherColumnsHoldAnObjectFollowsEveryOperation) {
+  std::vector<Operation> operations = EveryOperation();
+  operations.push_back({"take the objects out", [](TGridCellStore& s) {
+                          for (int row = 0; row < 8; ++row) s.SetObject(1, row, nullptr);
+                        }});
+  operations.push_back({"take an object out, leave one of the copies", [](TGridCellStore& s) {
+                          s.CopyRow(2, 0, kLimit);
+                          s.SetObject(1, 2, nullptr);
+                        }});
+  for (const Operation& c : operations) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    // A cell beyond the limit with an object too, and one with an object alone.
+    f.store.SetObject(kTailCol, 2, &f.objects[0]);
+    f.store.SetObject(kTailCol + 1, 3, &f.objects[1]);
+    c.operation(f.store);
+    for (const int rowEnd : {1, 3, 100}) {
+      for (int col = 0; col < 9; ++col) {
+        bool found = false;
+        for (int row = 0; row < rowEnd && row < 8; ++row) found = found || f.store.Object(col, row) != nullptr;
+        EXPECT_EQ(f.store.HoldsObject(rowEnd, col, col + 1), found) << "column " << col << ", rows before " << rowEnd;
+      }
     }
   }
 }

@@ -5,12 +5,11 @@
 // oracle is every cell's text, the hidden columns' too, copied before and after the step and compared here.
 #include <windows.h>
 
-#include <algorithm>
-#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/ui_grid/differing_texts.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/grid/core/grouping.h"
 #include "ui/grid/settings/sort_settings.h"
@@ -18,43 +17,6 @@
 
 namespace ui::testing {
 namespace {
-
-using GridTexts = std::vector<std::vector<std::string>>;  // by row, then by store column
-
-GridTexts AllTexts(TVxStringGrid* grid) {
-  GridTexts texts(static_cast<std::size_t>(grid->RowCount()));
-  for (int row = 0; row < grid->RowCount(); ++row) {
-    for (int col = 0; col < grid->GetColCountEx(); ++col) {
-      texts[static_cast<std::size_t>(row)].push_back(grid->Cells(col, row));
-    }
-  }
-  return texts;
-}
-
-std::string RectNamed(const fw::TRect& r) {
-  return "(" + std::to_string(r.Left) + "," + std::to_string(r.Top) + ")-(" + std::to_string(r.Right) + "," +
-         std::to_string(r.Bottom) + ")";
-}
-
-// The smallest rectangle over the cells whose texts differ, a cell outside one copy reading as empty there;
-// nothing when every text is the same.
-std::vector<std::string> BoxOfDiffering(const GridTexts& before, const GridTexts& after) {
-  const auto at = [](const GridTexts& texts, std::size_t row, std::size_t col) {
-    return row < texts.size() && col < texts[row].size() ? texts[row][col] : std::string();
-  };
-  fw::TRect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-  for (std::size_t row = 0; row < std::max(before.size(), after.size()); ++row) {
-    const std::size_t cols =
-        std::max(row < before.size() ? before[row].size() : 0, row < after.size() ? after[row].size() : 0);
-    for (std::size_t col = 0; col < cols; ++col) {
-      if (at(before, row, col) == at(after, row, col)) continue;
-      box = fw::TRect{std::min(box.Left, static_cast<int>(col)), std::min(box.Top, static_cast<int>(row)),
-                      std::max(box.Right, static_cast<int>(col)), std::max(box.Bottom, static_cast<int>(row))};
-    }
-  }
-  if (box.Right < box.Left) return {};
-  return {RectNamed(box)};
-}
 
 // The grid as the step finds it: 6 columns by 7 rows, one fixed row and column unless the state says otherwise.
 struct GridState {

@@ -500,7 +500,8 @@ void TVxStringGrid::UnGroup() {
     // straight into the store. A cell that got an object meanwhile (from a change handler) and the last row (which
     // a floating footer shows) take the full write.
     const auto writeValue = [&](int row) {
-      if (CellStore().Object(col, row) != nullptr || row == RowCount() - 1) {
+      const fw::TGridCellStore& store = CellStore();
+      if ((store.ColumnHoldsObject(col) && store.Object(col, row) != nullptr) || row == RowCount() - 1) {
         SetCellEx(col, row, value);
       } else {
         CellStore().SetText(col, row, value);
