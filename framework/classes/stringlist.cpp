@@ -38,6 +38,11 @@ void TStringList::InsertObject(int index, const std::string& s, TObject* object)
   InsertItem(index, s, object);
 }
 
+void TStringList::SetCapacity(int value) {
+  if (value < Count()) Error("List capacity out of bounds (%d)", value);
+  items_.reserve(static_cast<std::size_t>(value));
+}
+
 int TStringList::Add(const std::string& s) { return AddObject(s, nullptr); }
 
 int TStringList::AddObject(const std::string& s, TObject* object) {

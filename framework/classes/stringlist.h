@@ -18,6 +18,9 @@ using TStringListSortCompare = std::function<int(TStringList* List, int Index1, 
 class TStringList : public TStrings {
  public:
   int Count() const override { return static_cast<int>(items_.size()); }
+  // Room for that many strings, so that adding up to them moves none; below Count raises EStringListError.
+  int Capacity() const { return static_cast<int>(items_.capacity()); }
+  void SetCapacity(int value);
   void Clear() override;
   void Delete(int index) override;
   // On a sorted list Insert raises EStringListError "Operation not allowed on sorted list"; Add puts the

@@ -105,6 +105,7 @@ PairedScope TCustomGrid::HoldGrowthLayout() {
     ClampView();
     UpdateScrollRange();
     Invalidate();
+    GrowthLaidOut();
   });
 }
 
@@ -222,6 +223,7 @@ bool TCustomGrid::SelectCell(int, int) { return true; }
 void TCustomGrid::ColumnMoved(int, int) {}
 void TCustomGrid::RowMoved(int, int) {}
 void TCustomGrid::SizeChanged(int, int) {}
+void TCustomGrid::GrowthLaidOut() {}
 void TCustomGrid::TopLeftChanged() {}
 bool TCustomGrid::RepaintsHeld() const { return false; }
 

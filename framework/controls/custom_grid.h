@@ -87,9 +87,11 @@ class TCustomGrid : public TCustomControl {
   void RepaintGatheredCells();
   bool GatheringCellRepaints() const { return gatherDepth_ > 0; }
   // While the outermost scope lasts, counts that only grow leave the view, the scroll bars and the picture to
-  // its end, which brings them up to date once: a bulk load that grows the grid in steps asks the window
-  // system once instead of at every step. A count that shrinks brings them up to date at once.
+  // its end, which brings them up to date once (and then calls GrowthLaidOut): a bulk load that grows the grid
+  // in steps asks the window system once instead of at every step. A count that shrinks brings them up to
+  // date at once.
   PairedScope HoldGrowthLayout();
+  bool GrowthLayoutHeld() const { return growthHeld_ > 0; }
 
   // ---- View and selection ----------------------------------------------------------------------------
   int TopRow() const { return rows_.First(); }
@@ -166,6 +168,9 @@ class TCustomGrid : public TCustomControl {
   virtual void RowMoved(int FromIndex, int ToIndex);
   // After ColCount or RowCount changed.
   virtual void SizeChanged(int OldColCount, int OldRowCount);
+  // After the end of a HoldGrowthLayout whose counts grew, once the view and the scroll bars are up to date:
+  // a derived grid brings what it lays out for a count up to date there.
+  virtual void GrowthLaidOut();
   // After widths (heights) changed: the base updates the scroll bars and repaints.
   virtual void ColWidthsChanged();
   virtual void RowHeightsChanged();

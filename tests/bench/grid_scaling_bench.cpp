@@ -7,6 +7,8 @@
 //
 // The row series runs its four sizes in rounds and keeps each operation's fastest time per size: one run of a
 // large grid moves with what the heap and the caches hold from the size before, more than the operation does.
+// Its table is followed by the bulk operations' ratios to the yardsticks of the same run (the CSV import of the
+// rows, the numeric sort), one column per size: ratios hold where a loaded machine moves every time.
 //
 //   grid_scaling_bench [first-rows] [first-megabytes] [first-editor-kilobytes] [rounds]
 //       default 125000, 0.5, 2 and 3; prints milliseconds
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,18 @@ namespace {
 constexpr int kCols = 10;
 constexpr int kSizes = 4;
 constexpr int kGroups = 100;
+
+// The operations the ratios below compare, by the names the table times them under.
+constexpr const char* kImport = "CSV import (LoadCSVStream)";
+constexpr const char* kCellStreamWrite = "cell stream write (WriteCellBlock)";
+constexpr const char* kCellStreamRead = "cell stream read (LoadCellsFromBinStream)";
+constexpr const char* kTextStreamWrite = "text stream write (WriteGridStream)";
+constexpr const char* kTextStreamRead = "text stream read (ReadGridStream)";
+constexpr const char* kPaste = "paste of rows/2 x 10 (PasteClipboardAt)";
+constexpr const char* kNumericSort = "sort on a numeric column (QSort)";
+constexpr const char* kGroup = "Group on 100 values";
+constexpr const char* kUnGroup = "UnGroup";
+constexpr const char* kFilterList = "a filter list's values (GetColumnFilter)";
 
 std::string CellNumber(int row, int col) { return std::to_string(row * kCols + col); }
 
@@ -73,19 +88,27 @@ std::string CsvText(int rows) {
   return text;
 }
 
+// A block of memory for the clipboard holding the characters and a terminating zero.
+template <class Char>
+HGLOBAL ClipboardBlock(const std::basic_string<Char>& text) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(Char));
+  if (memory == nullptr) throw std::runtime_error("no memory for the clipboard");
+  Char* chars = static_cast<Char*>(GlobalLock(memory));
+  std::copy(text.begin(), text.end(), chars);
+  chars[text.size()] = Char{0};
+  GlobalUnlock(memory);
+  return memory;
+}
+
+// The text as a spreadsheet copies it: its characters (CF_UNICODETEXT) and the 8-bit text beside them. With the
+// 8-bit text alone, Wine makes the characters from it at every read, several times the paste's own work here.
 void PutTextOnClipboard(const std::string& text) {
   if (!OpenClipboard(nullptr)) throw std::runtime_error("the clipboard cannot be opened");
   EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  if (memory == nullptr) {
-    CloseClipboard();
-    throw std::runtime_error("no memory for the clipboard");
-  }
-  char* bytes = static_cast<char*>(GlobalLock(memory));
-  std::copy(text.begin(), text.end(), bytes);
-  bytes[text.size()] = '\0';
-  GlobalUnlock(memory);
-  if (SetClipboardData(CF_TEXT, memory) == nullptr) GlobalFree(memory);
+  const HGLOBAL characters = ClipboardBlock(std::wstring(text.begin(), text.end()));
+  if (SetClipboardData(CF_UNICODETEXT, characters) == nullptr) GlobalFree(characters);
+  const HGLOBAL bytes = ClipboardBlock(text);
+  if (SetClipboardData(CF_TEXT, bytes) == nullptr) GlobalFree(bytes);
   CloseClipboard();
 }
 
@@ -107,7 +130,7 @@ void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
     grid->SetBounds(0, 0, 780, 580);
     app->ProcessMessages();
     stream.SetPosition(0);
-    table.Add("CSV import (LoadCSVStream)", size, Time([&] { grid->LoadCSVStream(&stream, false); }));
+    table.Add(kImport, size, Time([&] { grid->LoadCSVStream(&stream, false); }));
     Check(grid->RowCount() == rows && grid->Cells(kCols - 1, rows - 1) == CellNumber(rows - 1, kCols - 1), "CSV");
     grid->Free();
   }
@@ -121,21 +144,21 @@ void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
 
   {
     fw::TMemoryStream stream;
-    table.Add("cell stream write (WriteCellBlock)", size,
-              Time([&] { grid->WriteCellBlock(ui::TGridRect{0, 0, kCols - 1, rows}, &stream); }));
+    table.Add(kCellStreamWrite, size, Time([&] {
+                grid->WriteCellBlock(ui::TGridRect{0, 0, kCols - 1, rows}, &stream);
+              }));
     auto* target = host.AddGrid();
     stream.SetPosition(0);
-    table.Add("cell stream read (LoadCellsFromBinStream)", size,
-              Time([&] { target->LoadCellsFromBinStream(fw::TPoint{0, 0}, &stream); }));
+    table.Add(kCellStreamRead, size, Time([&] { target->LoadCellsFromBinStream(fw::TPoint{0, 0}, &stream); }));
     Check(target->Cells(kCols - 1, rows) == lastText, "cell stream");
     target->Free();
   }
   {
     fw::TMemoryStream stream;
-    table.Add("text stream write (WriteGridStream)", size, Time([&] { grid->WriteGridStream(&stream); }));
+    table.Add(kTextStreamWrite, size, Time([&] { grid->WriteGridStream(&stream); }));
     auto* target = host.AddGrid();
     stream.SetPosition(0);
-    table.Add("text stream read (ReadGridStream)", size, Time([&] { target->ReadGridStream(&stream); }));
+    table.Add(kTextStreamRead, size, Time([&] { target->ReadGridStream(&stream); }));
     Check(target->Cells(kCols - 1, rows) == lastText, "text stream");
     target->Free();
   }
@@ -147,14 +170,13 @@ void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
     target->SetOptions(target->Options() + fw::TGridOptions{fw::goEditing});
     int lines = 0;
     int fields = 0;
-    table.Add("paste of rows/2 x 10 (PasteClipboardAt)", size,
-              Time([&] { target->PasteClipboardAt(0, 1, lines, fields); }));
+    table.Add(kPaste, size, Time([&] { target->PasteClipboardAt(0, 1, lines, fields); }));
     Check(target->RowCount() >= rows / 2, "paste");
     target->Free();
   }
 
   grid->SortSettings()->Column = 2;
-  table.Add("sort on a numeric column (QSort)", size, Time([&] { grid->QSort(); }));
+  table.Add(kNumericSort, size, Time([&] { grid->QSort(); }));
   table.Add("UnSort", size, Time([&] { grid->UnSort(); }));
   Check(grid->Cells(kCols - 1, rows) == lastText, "unsort");
 
@@ -213,8 +235,8 @@ void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
   table.Add("AutoSizeColumns", size, Time([&] { grid->AutoSizeColumns(false, 4); }));
   app->ProcessMessages();
 
-  table.Add("Group on 100 values", size, Time([&] { grid->Group(1); }));
-  table.Add("UnGroup", size, Time([&] { grid->UnGroup(); }));
+  table.Add(kGroup, size, Time([&] { grid->Group(1); }));
+  table.Add(kUnGroup, size, Time([&] { grid->UnGroup(); }));
   Check(grid->RowCount() == rows + 1, "ungroup");
   app->ProcessMessages();
 
@@ -222,9 +244,48 @@ void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
   grid->SetFilterDropDownAuto(true);
   app->ProcessMessages();
   table.Add("paint, filter row with automatic lists", size, Time([&] { RepaintNow(grid); }));
-  table.Add("a filter list's values (GetColumnFilter)", size, Time([&] { grid->GetColumnFilter(2); }));
+  table.Add(kFilterList, size, Time([&] { grid->GetColumnFilter(2); }));
   grid->Free();
   app->ProcessMessages();
+}
+
+// The bulk operations against the yardsticks of the same run, one line each, one column per size: an operation's
+// fastest time over the yardstick's. Per cell, the paste's time over its rows/2 x 10 cells against the import's
+// over its rows x 10.
+void PrintRatios(const Table& table, const std::vector<std::string>& sizeNames) {
+  struct Ratio {
+    const char* name;
+    const char* operation;
+    const char* yardstick;
+    double cellsFactor;
+  };
+  const Ratio ratios[] = {
+      {"paste / import", kPaste, kImport, 1},
+      {"paste per cell / import per cell", kPaste, kImport, 2},
+      {"cell stream write / import", kCellStreamWrite, kImport, 1},
+      {"cell stream read / import", kCellStreamRead, kImport, 1},
+      {"text stream write / import", kTextStreamWrite, kImport, 1},
+      {"text stream read / import", kTextStreamRead, kImport, 1},
+      {"Group / numeric sort", kGroup, kNumericSort, 1},
+      {"UnGroup / numeric sort", kUnGroup, kNumericSort, 1},
+      {"filter list / numeric sort", kFilterList, kNumericSort, 1},
+  };
+  std::printf("string grid, ratios within this run (of the fastest times above):\n  %-44s", "ratio");
+  for (const std::string& name : sizeNames) std::printf(" %10s", name.c_str());
+  std::printf("\n");
+  for (const Ratio& ratio : ratios) {
+    std::printf("  %-44s", ratio.name);
+    for (int size = 0; size < static_cast<int>(sizeNames.size()); ++size) {
+      const std::optional<double> operation = table.At(ratio.operation, size);
+      const std::optional<double> yardstick = table.At(ratio.yardstick, size);
+      if (operation && yardstick && *yardstick > 0) {
+        std::printf(" %10.2f", ratio.cellsFactor * *operation / *yardstick);
+      } else {
+        std::printf(" %10s", "-");
+      }
+    }
+    std::printf("\n");
+  }
 }
 
 // The grid drop-down with rows/10 items of two columns, every 26th name holding the letter typed: its list
@@ -399,6 +460,8 @@ int main(int argc, char** argv) {
       const std::string title =
           "string grid, N rows x 10 columns, milliseconds (the fastest of " + std::to_string(rounds) + " rounds):";
       rows.Print(title.c_str(), rowSizes);
+      std::printf("\n");
+      PrintRatios(rows, rowSizes);
       std::printf("\n");
     }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@ class GrowthTable {
     auto& sizes = times_[operation];
     const auto known = sizes.find(size);
     sizes[size] = known == sizes.end() ? ms : std::min(known->second, ms);
+  }
+  // The operation's fastest time at the size; none when it was not timed there.
+  std::optional<double> At(const std::string& operation, int size) const {
+    const auto row = times_.find(operation);
+    if (row == times_.end()) return std::nullopt;
+    const auto at = row->second.find(size);
+    if (at == row->second.end()) return std::nullopt;
+    return at->second;
   }
   void Print(const char* title, const std::vector<std::string>& sizeNames) const {
     const int sizes = static_cast<int>(sizeNames.size());

@@ -470,7 +470,8 @@ TEST_F(QueryTest, ColumnFilterTakesHiddenRowsAndKeepsTheFirstOfValuesEqualButFor
 
 // The list holds what a sorted list that ignores duplicates holds after taking each value in turn: the shown
 // rows' values first, then those of rows a filter or a hide keeps aside, in row order. Values the collation
-// calls equal (case, characters it ignores) must meet however far apart they sort by their bytes.
+// calls equal (case, characters it ignores) must meet however far apart they sort by their bytes; a column of
+// numbers alone sorts as texts too ("10" before "9").
 TEST_F(QueryTest, ColumnFilterHoldsWhatTheSortedListHoldsAfterTakingEachValueInTurn) {
   struct Row {
     const char* text;
@@ -487,51 +488,70 @@ TEST_F(QueryTest, ColumnFilterHoldsWhatTheSortedListHoldsAfterTakingEachValueInT
       {"<b>x</b>", true, "x=\"<b>x</b>\""}, {"x", true, "x"}, {"a-b", true, "a-b"}, {"ab", false, "ab"},
       {"a'b", true, "a'b"},     {"b", false, "b"},         {"Z", true, "Z"},         {"z", false, "z"},
   };
-  for (const bool caseSensitive : {false, true}) {
-    for (const bool byFilter : {true, false}) {
-      SCOPED_TRACE(std::string(caseSensitive ? "case-sensitive" : "ignoring case") +
-                   (byFilter ? ", rows filtered out" : ", rows hidden"));
-      auto* grid = Make<TVxStringGrid>();
-      grid->SetColCount(3);
-      grid->SetRowCount(static_cast<int>(rows.size()) + 1);
-      grid->SetCells(1, 0, "filter row");
-      grid->SetFilterDropDownRow(0);
-      for (std::size_t i = 0; i < rows.size(); ++i) {
-        grid->SetCells(1, static_cast<int>(i) + 1, rows[i].text);
-        grid->SetCells(2, static_cast<int>(i) + 1, rows[i].shown ? "in" : "out");
-      }
-      if (byFilter) {
-        TFilterData* condition = grid->Filter()->AddCondition();
-        condition->Column = 2;
-        condition->Condition = "in";
-        grid->SetFilterActive(true);
-      } else {
-        TIntList hidden(0, 0);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-          if (!rows[i].shown) hidden.Add(static_cast<int>(i) + 1);
+  // A column of numbers alone: its values are their own keys.
+  const std::vector<Row> numbers = {{"10", true, "10"},
+                                    {"9", true, "9"},
+                                    {"007", false, "007"},
+                                    {"7", true, "7"},
+                                    {"", true, ""},
+                                    {" 7 ", true, "7"},
+                                    {"0", false, "0"},
+                                    {"100", true, "100"},
+                                    {"10", false, "10"},
+                                    {"00", true, "00"},
+                                    {"99", false, "99"},
+                                    {"1", true, "1"},
+                                    {"0123456789", true, "0123456789"},
+                                    {"01234567", true, "01234567"}};
+  for (const std::vector<Row>* table : {&rows, &numbers}) {
+    const std::vector<Row>& cells = *table;
+    for (const bool caseSensitive : {false, true}) {
+      for (const bool byFilter : {true, false}) {
+        SCOPED_TRACE(std::string(table == &numbers ? "numbers, " : "") +
+                     (caseSensitive ? "case-sensitive" : "ignoring case") +
+                     (byFilter ? ", rows filtered out" : ", rows hidden"));
+        auto* grid = Make<TVxStringGrid>();
+        grid->SetColCount(3);
+        grid->SetRowCount(static_cast<int>(cells.size()) + 1);
+        grid->SetCells(1, 0, "filter row");
+        grid->SetFilterDropDownRow(0);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+          grid->SetCells(1, static_cast<int>(i) + 1, cells[i].text);
+          grid->SetCells(2, static_cast<int>(i) + 1, cells[i].shown ? "in" : "out");
         }
-        grid->HideRowList(hidden);
-      }
-      grid->FilterDropDownAuto = true;
-      grid->FilterDropDownClear.clear();
-      HookGrid::ModelOf(*grid).DistinctValues()->SetCaseSensitive(caseSensitive);
+        if (byFilter) {
+          TFilterData* condition = grid->Filter()->AddCondition();
+          condition->Column = 2;
+          condition->Condition = "in";
+          grid->SetFilterActive(true);
+        } else {
+          TIntList hidden(0, 0);
+          for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (!cells[i].shown) hidden.Add(static_cast<int>(i) + 1);
+          }
+          grid->HideRowList(hidden);
+        }
+        grid->FilterDropDownAuto = true;
+        grid->FilterDropDownClear.clear();
+        HookGrid::ModelOf(*grid).DistinctValues()->SetCaseSensitive(caseSensitive);
 
-      fw::TStringList expected;
-      expected.SetSorted(true);
-      expected.SetDuplicates(fw::dupIgnore);
-      expected.SetCaseSensitive(caseSensitive);
-      for (const bool shownPart : {true, false}) {
-        for (const Row& row : rows) {
-          if (row.shown == shownPart) expected.Add(row.value);
+        fw::TStringList expected;
+        expected.SetSorted(true);
+        expected.SetDuplicates(fw::dupIgnore);
+        expected.SetCaseSensitive(caseSensitive);
+        for (const bool shownPart : {true, false}) {
+          for (const Row& row : cells) {
+            if (row.shown == shownPart) expected.Add(row.value);
+          }
         }
+        ASSERT_TRUE(grid->GetColumnFilter(1));
+        const fw::TStringList* values = HookGrid::ModelOf(*grid).DistinctValues();
+        std::vector<std::string> got;
+        std::vector<std::string> want;
+        for (int i = 0; i < values->Count(); ++i) got.push_back(values->Strings(i));
+        for (int i = 0; i < expected.Count(); ++i) want.push_back(expected.Strings(i));
+        EXPECT_EQ(got, want);
       }
-      ASSERT_TRUE(grid->GetColumnFilter(1));
-      const fw::TStringList* values = HookGrid::ModelOf(*grid).DistinctValues();
-      std::vector<std::string> got;
-      std::vector<std::string> want;
-      for (int i = 0; i < values->Count(); ++i) got.push_back(values->Strings(i));
-      for (int i = 0; i < expected.Count(); ++i) want.push_back(expected.Strings(i));
-      EXPECT_EQ(got, want);
     }
   }
 }

@@ -204,6 +204,32 @@ TEST_F(ScrollingTest, AProportionalVerticalBarOnlyWhenRowsDoNotFit) {
   EXPECT_TRUE(bar.visible);
 }
 
+// Rows added one by one while the growth's layout is held (a paste of many lines) leave the proportional bar as
+// it was; the hold's end gives it what a grid of that count shows.
+TEST_F(ScrollingTest, RowsGrownWhileTheLayoutIsHeldGiveTheProportionalBarOnceAtTheEnd) {
+  const auto make = [this](int rows) {
+    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
+    grid->HandleNeeded();
+    grid->SetDefaultRowHeight(20);
+    grid->ScrollProportional = true;
+    grid->SetRowCount(rows);
+    return grid;
+  };
+  TVxStringGrid* grown = make(3);
+  {
+    const fw::PairedScope held = grown->HoldGrowthLayout();
+    for (int row = 3; row < 30; ++row) grown->AddRow();
+    EXPECT_FALSE(ReadBar(grown, SB_VERT).visible);
+  }
+  TVxStringGrid* made = make(30);
+  const BarInfo want = ReadBar(made, SB_VERT);
+  const BarInfo got = ReadBar(grown, SB_VERT);
+  EXPECT_TRUE(got.visible);
+  EXPECT_EQ(got.max, want.max);
+  EXPECT_EQ(got.page, want.page);
+  EXPECT_EQ(got.pos, want.pos);
+}
+
 TEST_F(ScrollingTest, TheStretchedColumnFillsTheClientWidthUpToOnePixel) {
   auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 400, 200});
   grid->SetColCount(4);

@@ -53,6 +53,8 @@ TEST(TransferTextTest, ACellHoldsTheCharactersAsEightBitTextWhereTheCodePageHold
   for (const Case& c : cases) {
     const std::string cell = CellTextOf(c.characters);
     EXPECT_EQ(CellCharacters(cell), c.characters);
+    // The same cell text from the characters' byte form, as a paste takes them.
+    EXPECT_EQ(CellTextOfByteForm(ByteFormOf(c.characters)), cell);
     EXPECT_EQ(cell.starts_with("|\\"), !c.eightBit) << cell;
     if (c.eightBit) {
       EXPECT_EQ(cell, NarrowText(c.characters));

@@ -1645,6 +1645,7 @@ class TVxStringGrid : public TBaseGrid,
   // ---- Sizes, drags and component notices: the framework's hooks ------------------------------------------
   // defined in: input/grid_user_sizing.cpp view/column_sizing.cpp view/drag_scroll.cpp view/grid_notification.cpp
   void SizeChanged(int OldColCount, int OldRowCount) override;
+  void GrowthLaidOut() override;
   void ColWidthsChanged() override;
   void RowHeightsChanged() override;
   void DragOver(fw::TObject* Source, int X, int Y, fw::TDragState State, bool& Accept) override;
@@ -1692,7 +1693,7 @@ class TVxStringGrid : public TBaseGrid,
 
  private:
   // ---- Helpers the concerns share --------------------------------------------------------------------
-  // defined in: edit/edit_forwarders.cpp model/grid_dimensions.cpp model/grid_hidden_*.cpp
+  // defined in: edit/edit_forwarders.cpp model/grid_dimensions.cpp model/grid_hidden_*.cpp view/column_sizing.cpp
   // What the model asks of the edit cycle (the edit part's state): the edit ends before the step, its value
   // written back, checked and told now, and the check ends with it (sorting and filtering move the rows it was
   // for). What the clipboard asks: an edit whose value waits for its check is checked and told before a cut or
@@ -1703,6 +1704,11 @@ class TVxStringGrid : public TBaseGrid,
   TEditorHost& EditorHost() const;
   // A row count of work rows past the data rows, which keeps the data row count.
   void SetWorkRowCount(int count);
+  // What a new row count shows beside the cells: the floating footer and the grid's own scroll bars (left to
+  // the end of a held growth, GrowthLaidOut).
+  void LayOutRowCount();
+  // The flat scroll bars shown or hidden for the counts.
+  void ShowFlatScrollBarsForCounts();
   // A real column's width; a hidden column's is the one it had when it was hidden.
   int ColumnWidthOf(TRealCol col);
   // Gives a real column a width; a hidden one keeps it until it is shown again.

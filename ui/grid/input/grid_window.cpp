@@ -143,7 +143,7 @@ bool TGridInput::VisibleRowsFit() { return q.VisibleRowCount() + q.TBaseGrid::Fi
 bool TGridInput::VisibleColsFit() { return q.VisibleColCount() + q.TBaseGrid::FixedCols() >= q.ColCount(); }
 
 void TVxStringGrid::UpdateScrollBarsAlways(bool force) {
-  if (!HandleAllocated()) return;
+  if (!HandleAllocated() || (ScrollBarAlways == saNone && !force)) return;
   const bool rowsFit = input_->VisibleRowsFit();
   const bool colsFit = input_->VisibleColsFit();
   if (ScrollBarAlways != saNone) {

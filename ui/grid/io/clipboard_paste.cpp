@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <map>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "framework/clipboard/clipboard.h"
@@ -138,86 +141,89 @@ int TGridExchange::PasteFields(int col, int row, int& lineCount, int& lastLineFi
   int maxCol = col;
   int maxRow = row;
   int fields = 0;
-  // Whether the paste changed the grid (a cell's text, a row or column it added): a paste of the texts the
-  // cells hold already tells no change.
-  bool changed = false;
+  // The cells whose text the paste changed, by their real columns, as every other change of cells names them: a
+  // paste of the texts the cells hold already, or one that only adds rows or columns, names none.
+  std::optional<fw::TRect> changed;
+  const auto name = [&changed](const fw::TRect& cells) {
+    changed = changed ? fw::CoveringRect(*changed, cells) : cells;
+  };
+  // The cells of a merged area all write its base: whether the area changed is known once the last of them is
+  // in. Its base's text before the first, and the cells written.
+  struct TAreaPasted {
+    std::string was;
+    fw::TRect cells;
+  };
+  std::map<std::pair<int, int>, TAreaPasted> areas;
   TDelimitedReader records = PastedRecords(text);
   TDelimitedFields pieces;
   TDelimitedRecord line;
-  // The cells the paste wrote, by their real columns, as every other change of cells names them.
-  const auto pastedCells = [&] { return fw::TRect{q.RealColIndex(col), row, q.RealColIndex(maxCol), maxRow}; };
   // A handler that raises stops the paste where it is: the cells it changed so far are told all the same (below).
   THeldException stopped;
-  // An empty text is one empty line.
-  stopped.Run([&] {
-    do {
-      line = NextPastedRecord(records, pieces);
-      ++lineCount;
-      q.PasteNotify(3, fw::TGridCoord{-1, i});
-      if (!line.text.empty() && q.Navigation()->ClipboardPasteAction() == paInsert) q.InsertRows(i, 1);
-      // A paste that begins on a footer row (the current cell is left there once every other row is filtered
-      // out or removed, or a program put it there) puts its first line into a row added above the footer rows:
-      // stored in a footer row, the line would go down with it as the next line's row is added, and that line
-      // would overwrite it. An empty text adds no row.
-      const bool somethingToPaste = !line.text.empty() || line.moreFollows;
-      if (IsFooterRow(q, i) && somethingToPaste && q.Navigation()->AllowClipboardRowGrow()) {
-        i = FirstFooterRow(q);
-        q.AddRow();
-        changed = true;
-      }
-      lastLineFields = static_cast<int>(pieces.Count());
-      int j = col;
-      for (std::size_t k = 0; k < pieces.Count(); ++k) {
-        std::string value = byteForm ? CellTextOf(TextOfByteForm(pieces.Text(k))) : std::string(pieces.Text(k));
-        if (j >= q.ColCount() && q.Navigation()->AllowClipboardColGrow()) {
-          q.SetColCount(j + 1);
-          changed = true;
+  {
+    // The rows the paste adds one line at a time are laid out and painted once, when the lines are in.
+    const fw::PairedScope repaints = q.GatherCellRepaints();
+    const fw::PairedScope growing = q.HoldGrowthLayout();
+    // An empty text is one empty line.
+    stopped.Run([&] {
+      do {
+        line = NextPastedRecord(records, pieces);
+        ++lineCount;
+        q.PasteNotify(3, fw::TGridCoord{-1, i});
+        if (!line.text.empty() && q.Navigation()->ClipboardPasteAction() == paInsert) q.InsertRows(i, 1);
+        // A paste that begins on a footer row (the current cell is left there once every other row is filtered
+        // out or removed, or a program put it there) puts its first line into a row added above the footer rows:
+        // stored in a footer row, the line would go down with it as the next line's row is added, and that line
+        // would overwrite it. An empty text adds no row.
+        const bool somethingToPaste = !line.text.empty() || line.moreFollows;
+        if (IsFooterRow(q, i) && somethingToPaste && q.Navigation()->AllowClipboardRowGrow()) {
+          i = FirstFooterRow(q);
+          q.AddRow();
         }
-        // The footer rows' texts are the grid's own: a paste writes the data rows only.
-        if (j < q.ColCount() && i < FirstFooterRow(q) &&
-            (q.CanEditCell(q.RealColIndex(j), i) || q.Navigation()->AllowClipboardAlways())) {
-          bool allow = true;
-          // The events report the cell by its real column, as the store holds it.
-          const int realCol = q.RealColIndex(j);
-          const bool wide = value.rfind("|\\", 0) == 0;
-          std::wstring wideValue;
-          if (wide) {
-            DecodeUnicodeText(value, wideValue);
-            FireEvent(StateBefore(), q.OnClipboardBeforePasteWideCell, &q, realCol, i, wideValue, allow);
-            EncodeUnicodeText(wideValue, value);
-          } else if (q.OnClipboardBeforePasteCell) {
-            FireEvent(StateBefore(), q.OnClipboardBeforePasteCell, &q, realCol, i, value, allow);
-          }
-          if (allow) {
-            const std::string was = q.GetCellEx(realCol, i);
-            q.StoreCellValue(j, i, value);
-            changed = changed || q.GetCellEx(realCol, i) != was;
-            maxCol = std::max(maxCol, j);
-            maxRow = std::max(maxRow, i);
-            if (wide) {
-              FireEvent(Completed(), q.OnClipboardAfterPasteWideCell, &q, realCol, i, wideValue);
-            } else if (q.OnClipboardAfterPasteCell) {
-              FireEvent(Completed(), q.OnClipboardAfterPasteCell, &q, realCol, i, value);
+        lastLineFields = static_cast<int>(pieces.Count());
+        int j = col;
+        for (std::size_t k = 0; k < pieces.Count(); ++k) {
+          std::string value = byteForm ? CellTextOfByteForm(pieces.Text(k)) : std::string(pieces.Text(k));
+          if (j >= q.ColCount() && q.Navigation()->AllowClipboardColGrow()) q.SetColCount(j + 1);
+          // The footer rows' texts are the grid's own: a paste writes the data rows only.
+          if (j < q.ColCount() && i < FirstFooterRow(q) &&
+              (q.CanEditCell(q.RealColIndex(j), i) || q.Navigation()->AllowClipboardAlways())) {
+            TPastedCell pasted = StorePastedField(j, i, value);
+            if (pasted.stored) {
+              maxCol = std::max(maxCol, j);
+              maxRow = std::max(maxRow, i);
+              const fw::TRect cell{pasted.realCol, i, pasted.realCol, i};
+              if (q.MergedAreaCount() > 0 && q.IsMergedCell(pasted.realCol, i)) {
+                const fw::TPoint base = q.BaseCellOf(pasted.realCol, i);
+                const auto [area, first] = areas.try_emplace({base.X, base.Y}, std::move(pasted.was), cell);
+                if (!first) area->second.cells = fw::CoveringRect(area->second.cells, cell);
+              } else if (pasted.changed) {
+                name(cell);
+              }
+              TellPastedField(pasted, i, value);
             }
           }
+          ++fields;
+          ++j;
         }
-        ++fields;
-        ++j;
-      }
-      if (line.moreFollows) ++i;
-      // The footer rows (a floating footer of the last-row style owns the last row) stop the paste above them,
-      // and a row added moves them down. A floating footer of another style owns no row, and the last row holds
-      // what was just pasted there: the added row comes after it (the row count moves no row then).
-      const int rowLimit = FirstFooterRow(q);
-      if (i >= rowLimit && line.endsWithBreak && line.moreFollows && q.Navigation()->AllowClipboardRowGrow()) {
-        q.AddRow();
-        changed = true;
-      }
-    } while (line.moreFollows);
+        if (line.moreFollows) ++i;
+        // The footer rows (a floating footer of the last-row style owns the last row) stop the paste above them,
+        // and a row added moves them down. A floating footer of another style owns no row, and the last row
+        // holds what was just pasted there: the added row comes after it (the row count moves no row then).
+        const int rowLimit = FirstFooterRow(q);
+        if (i >= rowLimit && line.endsWithBreak && line.moreFollows && q.Navigation()->AllowClipboardRowGrow()) {
+          q.AddRow();
+        }
+      } while (line.moreFollows);
+    });
+  }
+  stopped.Run([&] {
+    for (const auto& [base, area] : areas) {
+      if (q.GetCellEx(base.first, base.second) != area.was) name(area.cells);
+    }
   });
   if (stopped.Raised()) {
     sequence.Close();
-    if (changed) stopped.Run([&] { q.CellsChanged(pastedCells()); });
+    if (changed) stopped.Run([&] { q.CellsChanged(*changed); });
     stopped.PassOn();
   }
   // The empty piece after a final line break is not stored, but counts.
@@ -229,8 +235,37 @@ int TGridExchange::PasteFields(int col, int row, int& lineCount, int& lastLineFi
   }
   sequence.Close();
   q.DrawModifiedHook(q.CopySourceCell, fw::TRect{col, row, maxCol, maxRow}, q.LastClipboardCopy);
-  if (changed) q.CellsChanged(pastedCells());
+  if (changed) q.CellsChanged(*changed);
   return fields;
+}
+
+TGridExchange::TPastedCell TGridExchange::StorePastedField(int col, int row, std::string& value) {
+  bool allow = true;
+  TPastedCell pasted;
+  // The events report the cell by its real column, as the store holds it.
+  pasted.realCol = q.RealColIndex(col);
+  pasted.wide = value.starts_with("|\\");
+  if (pasted.wide) {
+    DecodeUnicodeText(value, pasted.wideValue);
+    FireEvent(StateBefore(), q.OnClipboardBeforePasteWideCell, &q, pasted.realCol, row, pasted.wideValue, allow);
+    EncodeUnicodeText(pasted.wideValue, value);
+  } else if (q.OnClipboardBeforePasteCell) {
+    FireEvent(StateBefore(), q.OnClipboardBeforePasteCell, &q, pasted.realCol, row, value, allow);
+  }
+  if (!allow) return pasted;
+  pasted.was = q.GetCellEx(pasted.realCol, row);
+  q.StoreCellValue(col, row, value);
+  pasted.stored = true;
+  pasted.changed = q.GetCellEx(pasted.realCol, row) != pasted.was;
+  return pasted;
+}
+
+void TGridExchange::TellPastedField(const TPastedCell& pasted, int row, const std::string& value) {
+  if (pasted.wide) {
+    FireEvent(Completed(), q.OnClipboardAfterPasteWideCell, &q, pasted.realCol, row, pasted.wideValue);
+  } else if (q.OnClipboardAfterPasteCell) {
+    FireEvent(Completed(), q.OnClipboardAfterPasteCell, &q, pasted.realCol, row, value);
+  }
 }
 
 void TVxStringGrid::MeasurePasteText(const std::wstring& text, fw::TPoint& size) {

@@ -148,6 +148,19 @@ class TGridExchange {
   void GetSelectionAsWideText(std::wstring& characters);
   // PasteText over 8-bit text, or over 16-bit text in its byte form (transfer_text.h) when byteForm is set.
   int PasteFields(int col, int row, int& lineCount, int& lastLineFields, const std::string& text, bool byteForm);
+  // One field of a text paste into a shown cell the paste may write: its before event, then the value stored
+  // (StorePastedField: the cell's real column, whether the event let it be stored, its text before and whether
+  // its text then differs), then, once the paste noted the change, its after event (TellPastedField).
+  struct TPastedCell {
+    int realCol = -1;
+    bool stored = false;
+    std::string was;
+    bool changed = false;
+    bool wide = false;  // a 16-bit text, told by the wide events as wideValue
+    std::wstring wideValue;
+  };
+  TPastedCell StorePastedField(int col, int row, std::string& value);
+  void TellPastedField(const TPastedCell& pasted, int row, const std::string& value);
   // ReadGridStream keeping every line of the cells (allLines) or as Multilinecells says.
   void ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines);
   // Raised while the grid writes its cells for another grid's CopyFromGrid (a FlagScope over it): SaveCell

@@ -1,5 +1,7 @@
 #include "ui/grid/io/transfer_text.h"
 
+#include <algorithm>
+
 #include "ui/dropdown/unicode/wide_text.h"
 #include "ui/foundation/text_utils.h"
 
@@ -69,6 +71,12 @@ std::wstring TextOfByteForm(std::string_view bytes) {
     at += 3;
   }
   return text;
+}
+
+std::string CellTextOfByteForm(std::string_view bytes) {
+  const bool plain =
+      std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return plain ? std::string(bytes) : CellTextOf(TextOfByteForm(bytes));
 }
 
 }  // namespace ui

@@ -20,5 +20,8 @@ std::string CellTextOf(std::wstring_view characters);
 
 std::string ByteFormOf(std::wstring_view text);
 std::wstring TextOfByteForm(std::string_view bytes);
+// CellTextOf the characters of a byte form; characters below 128 alone (every code page holds them as
+// themselves) are their own cell text, read without a conversion.
+std::string CellTextOfByteForm(std::string_view bytes);
 
 }  // namespace ui

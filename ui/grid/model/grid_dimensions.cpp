@@ -40,12 +40,17 @@ void TVxStringGrid::SetRowCount(int value) {
   if (fixedRowAlways_ && requestedRows < RowCount()) TBaseGrid::SetFixedRows(requestedRows);
   model_->NoteRowCount(RowCount());
   dataRowCount_ = RowCount();
+  // A count that grows while the growth's layout is held is laid out once, at the hold's end.
+  if (!GrowthLayoutHeld() || RowCount() < oldCount) LayOutRowCount();
+  if (footerGoes) model_->MoveFooterRows(oldCount, 1);
+}
+
+void TVxStringGrid::LayOutRowCount() {
   RepaintFloatingFooter();
   UpdateVertScrollBar();
   UpdateHorzScrollBar();
   UpdateScrollBarsAlways(false);
   if (ScrollType() != ssNormal) UpdateFlatScrollBars();
-  if (footerGoes) model_->MoveFooterRows(oldCount, 1);
 }
 
 void TGridModel::SetRowCountPlaced(int count) {

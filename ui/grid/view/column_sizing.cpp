@@ -28,12 +28,23 @@ void TVxStringGrid::SizeChanged(int OldColCount, int OldRowCount) {
   }
   painter_->StretchStoredColumn();
   TBaseGrid::SizeChanged(OldColCount, OldRowCount);
-  if (FlatScrollBarsOn()) {
-    FlatShowScrollBar(SB_VERT, VisibleRowCount() + TBaseGrid::FixedRows() < RowCount());
-    SyncFlatVScrollBar();
-    FlatShowScrollBar(SB_HORZ, VisibleColCount() + TBaseGrid::FixedCols() < ColCount());
-    SyncFlatHScrollBar();
-  }
+  // Growth while its layout is held shows its flat bars at the hold's end (GrowthLaidOut).
+  const bool held = GrowthLayoutHeld() && ColCount() >= OldColCount && RowCount() >= OldRowCount;
+  if (!held) ShowFlatScrollBarsForCounts();
+}
+
+void TVxStringGrid::GrowthLaidOut() {
+  TBaseGrid::GrowthLaidOut();
+  ShowFlatScrollBarsForCounts();
+  LayOutRowCount();
+}
+
+void TVxStringGrid::ShowFlatScrollBarsForCounts() {
+  if (!FlatScrollBarsOn()) return;
+  FlatShowScrollBar(SB_VERT, VisibleRowCount() + TBaseGrid::FixedRows() < RowCount());
+  SyncFlatVScrollBar();
+  FlatShowScrollBar(SB_HORZ, VisibleColCount() + TBaseGrid::FixedCols() < ColCount());
+  SyncFlatHScrollBar();
 }
 
 void TGridPainter::StretchStoredColumn() {

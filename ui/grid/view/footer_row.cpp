@@ -19,7 +19,8 @@
 namespace ui {
 
 void TVxStringGrid::RepaintFloatingFooter() {
-  if (FooterPanel() != nullptr) FooterPanel()->Invalidate();
+  // A hidden panel paints whole when it shows.
+  if (FooterPanel() != nullptr && FooterPanel()->Visible()) FooterPanel()->Invalidate();
 }
 
 bool TVxStringGrid::FooterCalculates() {

@@ -192,9 +192,11 @@ namespace {
 
 // A value with a blank reads as a name with a quoted value, as the filter conditions take it. A value in
 // markup is named by its plain text, as the cell shows it, so the list shows and sorts that.
-std::string FilterValue(const std::string& text) {
-  const std::string plain = StripHTML(text);
-  if (plain != text) return plain + "=\"" + text + "\"";
+std::string FilterValue(std::string text) {
+  if (text.find('<') != std::string::npos) {
+    const std::string plain = StripHTML(text);
+    if (plain != text) return plain + "=\"" + text + "\"";
+  }
   if (text.find(' ') == std::string::npos) return text;
   return text + "=\"" + text + "\"";
 }
@@ -208,6 +210,7 @@ bool TVxStringGrid::GetColumnFilter(int col) {
   if (FilterDropDownAuto && (col >= FixedCols() || FilterDropDownColumns == fdAll)) {
     // Gathered first and sorted once: a sorted insertion per row would move the list's tail each time.
     std::vector<std::string> gathered;
+    gathered.reserve(static_cast<std::size_t>(std::max(0, RowCount() + NumHiddenRows())));
     for (int row = FixedRows(); row <= RowCount() - FixedFooters() - 1; ++row) {
       // A cell merged across columns is a heading over the rows, not a value of this column.
       if (SpansColumns(col, row)) continue;
@@ -216,8 +219,10 @@ bool TVxStringGrid::GetColumnFilter(int col) {
     for (const TGridItem* kept : KeptRowsInRowOrder(model_->HiddenRows(), RowCount() + NumHiddenRows())) {
       if (col < kept->CellCount()) gathered.push_back(FilterValue(kept->CellText(TRealCol{col})));
     }
+    const std::vector<std::size_t> distinct = SortedDistinctTexts(gathered, values->CaseSensitive());
     const fw::UpdateScope update(*values);
-    for (std::string& value : SortedDistinctTexts(std::move(gathered), values->CaseSensitive())) values->Add(value);
+    values->SetCapacity(static_cast<int>(distinct.size()) + 1);
+    for (const std::size_t value : distinct) values->Add(gathered[value]);
   }
   if (!FilterDropDownClear.empty()) values->Insert(0, FilterDropDownClear);
   FireEvent(Completed(), OnGetColumnFilter, this, col, values);
