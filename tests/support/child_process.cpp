@@ -137,6 +137,19 @@ bool ChildProcess::Wait(DWORD timeoutMs) {
   return ended;
 }
 
+bool ChildProcess::WaitServingSentMessages(DWORD timeoutMs) {
+  if (process_ == nullptr) return false;
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+    const DWORD woken = MsgWaitForMultipleObjects(1, &process_, FALSE, static_cast<DWORD>(end - now), QS_SENDMESSAGE);
+    if (woken != WAIT_OBJECT_0 + 1) break;
+    // Peeking answers the sent messages; nothing posted is taken.
+    MSG message;
+    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
+  return Wait(0);
+}
+
 DWORD ChildProcess::ExitCode() const {
   DWORD code = 0;
   if (process_ == nullptr || !GetExitCodeProcess(process_, &code)) return 0xFFFFFFFF;

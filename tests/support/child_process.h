@@ -30,6 +30,9 @@ class ChildProcess {
   // Waits up to timeoutMs for the child's end; false when it still ran, and it is then ended. The output is
   // complete once this returned.
   bool Wait(DWORD timeoutMs);
+  // Wait, answering meanwhile what other threads send this one (a child that empties the clipboard this process
+  // owned, or activates its own window, sends to this process's windows and waits for the answer).
+  bool WaitServingSentMessages(DWORD timeoutMs);
   DWORD ExitCode() const;
   DWORD ProcessId() const { return process_ != nullptr ? GetProcessId(process_) : 0; }
   // What the child wrote to its standard output and error, line ends as "\n".

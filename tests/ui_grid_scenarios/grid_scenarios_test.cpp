@@ -122,10 +122,25 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
   std::vector<Scenario> first;
   {
     trelvik::testing::SoakRun run("grid-scenarios", kSuiteSeed, kSuiteScenarios);
+    // A failed scenario is shortened where it is replayed alone, in a fresh process (soak_run.h).
+    run.SetShortening([this](const std::string& text, trelvik::testing::HangWatch& watch) {
+      Scenario failed;
+      std::string error;
+      return FromText(text, failed, error) ? ToText(ShrinkScenario(App(), failed, ShrinkRuns(), {}, &watch)) : text;
+    });
     while (run.Next()) {
       ++done;
       const int index = run.Index();
-      const Scenario scenario = Generate(run.Seed(), index, ActionsPerScenario(), ledger.NextAim(run.Seed(), index));
+      Scenario scenario;
+      if (const std::string* saved = run.Replayed()) {
+        std::string error;
+        if (!FromText(*saved, scenario, error)) {
+          run.Fail("the saved scenario does not read: " + error);
+          continue;
+        }
+      } else {
+        scenario = Generate(run.Seed(), index, ActionsPerScenario(), ledger.NextAim(run.Seed(), index));
+      }
       if (static_cast<int>(first.size()) < kRunAgain) first.push_back(scenario);
       run.SetInput(ToText(scenario));
       // TRELVIK_SCENARIO_GDI: each scenario's own change of the GDI objects, with its settings.
@@ -147,14 +162,11 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
       run.Count("check-boxes-typed-on", outcome.checkBoxesTypedOn);
       run.Count("intents-checked", outcome.intentsChecked);
       if (!outcome.failed) continue;
-      Scenario shortest = ShrinkScenario(App(), scenario, ShrinkRuns(), {}, &run.Watch());
-      const Outcome again = RunScenario(App(), shortest);
-      if (!again.failed) shortest = scenario;
-      run.SetInput(ToText(shortest));
       std::string steps;
-      for (const Action& action : shortest.actions) steps += "\n    " + DescribeAction(action);
-      run.Fail((again.failed ? again.message : outcome.message) + " (" + std::to_string(shortest.actions.size()) +
-               " actions:" + steps + ")");
+      for (int a = 0; a <= outcome.action && a < static_cast<int>(scenario.actions.size()); ++a)
+        steps += "\n    " + DescribeAction(scenario.actions[static_cast<size_t>(a)]);
+      run.Fail(outcome.message + " (after " + std::to_string(std::max(outcome.action + 1, 0)) + " of " +
+               std::to_string(scenario.actions.size()) + " actions:" + steps + ")");
     }
   }
   PrintReach(reached, ledger);
