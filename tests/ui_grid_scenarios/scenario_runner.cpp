@@ -29,6 +29,7 @@
 #include "tests/ui_grid/hook_grid.h"
 #include "tests/framework/ui_test_support.h"
 #include "tests/support/action_shrink.h"
+#include "tests/support/control_clocks.h"
 #include "tests/ui_grid_scenarios/raising_events.h"
 #include "tests/ui_grid_scenarios/scenario_aims.h"
 #include "tests/ui_grid_scenarios/scenario_edit_change_checks.h"
@@ -154,7 +155,8 @@ LONG CALLBACK RememberThrowSite(EXCEPTION_POINTERS* info) {
 
 class Run {
  public:
-  Run(fw::TApplication& app, const Scenario& scenario) : app_(app), scenario_(scenario), s_(scenario.settings) {}
+  Run(fw::TApplication& app, const Scenario& scenario)
+      : app_(app), scenario_(scenario), s_(scenario.settings) {}
   ~Run() { TearDown(); }
 
   Outcome Go(int limit) {
@@ -168,6 +170,7 @@ class Run {
       SetUp();
       Check(Allowance{}, "the set-up");
       for (current = 0; current < count; ++current) {
+        clock_.NextAction();
         Do(scenario_.actions[static_cast<size_t>(current)]);
         outcome.actionsDone = current + 1;
       }
@@ -449,6 +452,8 @@ class Run {
   // ---- Doing ----------------------------------------------------------------------------------------------
   void Settle() {
     for (int i = 0; i < 4; ++i) app_.ProcessMessages();
+    // A hand the user set sweeps towards its time by a timer: it arrives within the action, on any machine.
+    trelvik::testing::FinishSweeps([this] { app_.ProcessMessages(); });
   }
 
   // A call of the grid's members as a program makes it: only the handler's own exception may come out.
@@ -3932,6 +3937,8 @@ class Run {
   int editorKeysChecked_ = 0;
   int checkBoxesTypedOn_ = 0;
   int intentsChecked_ = 0;
+  // The controls' clock: the time of day stands still, the ticks move between the actions only.
+  trelvik::testing::ScenarioClock clock_;
 };
 
 }  // namespace
