@@ -53,7 +53,8 @@ Scenario ShrinkScenarioActions(const Scenario& failed, int budgetRuns, const Run
 // The soak's shortening of an input that hung: TRELVIK_SCENARIO_SHORTEN names the saved input. Its text is
 // given to `shorten` with a watch bounding each trial (TRELVIK_SOAK_HANG_SECONDS) and the journal kept beside
 // the input, and what it returns is written over the input, with one line for scripts/soak.sh:
-//   SOAK-SHORTENED <source> input=<file> bytes=<before>-><after>
+//   SOAK-SHORTENED <source> input=<file> bytes=<before>-><after> alone=<yes|no|unknown>
+// alone: whether the whole input, the shortening's first trial in a fresh process, failed (hung) again.
 // False (nothing done) without the variable.
 using ScenarioShortening =
     std::function<std::string(const std::string& text, HangWatch& watch, const std::string& journal)>;

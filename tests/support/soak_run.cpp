@@ -220,6 +220,12 @@ void SoakRun::FinishReplay() {
 }
 
 void SoakRun::ReplayAlone() {
+  if (continues_) {
+    std::printf("SOAK-ALONE %s seed=%u index=%d input=%s replays alone: not tried (it goes on from the inputs "
+                "before it)\n", source_.c_str(), seed_, index_, InputFile(std::to_string(index_)).c_str());
+    std::fflush(stdout);
+    return;
+  }
   // The replay may take the clipboard this process owns, or send to its windows: it finds them free.
   if (OpenClipboard(nullptr)) {
     EmptyClipboard();
@@ -248,7 +254,9 @@ void SoakRun::ReplayAlone() {
     verdict.drawnElse = !MarkedLines(output, "SOAK-ALONE-DRAWN-ELSE").empty();
     verdict.failed = !failed.empty() || !hung.empty();
     if (!failed.empty()) {
-      verdict.what = failed.front();
+      // "<source> index=<index> <what>": what failed.
+      const std::size_t what = failed.front().find(' ', failed.front().find(" index=") + 1);
+      verdict.what = what != std::string::npos ? failed.front().substr(what + 1) : failed.front();
     } else if (!hung.empty()) {
       verdict.what = "it hung: " + hung.front();
     } else if (!ended) {

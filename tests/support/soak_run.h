@@ -63,6 +63,10 @@ class SoakRun {
   using Shortening = std::function<std::string(const std::string& input, HangWatch& watch)>;
   void SetShortening(Shortening shortening) { shortening_ = std::move(shortening); }
 
+  // Each input goes on from the state the ones before it left (the actions of one long run of a program): a
+  // failed one is not replayed alone, and the verdict says so.
+  void ContinuesFromTheInputsBefore() { continues_ = true; }
+
   // The current input, saved if it fails. It is also kept in "<source>-<seed>-current.bin" until the run ends
   // normally, so an input that takes the whole process down is not lost.
   void SetInput(const std::vector<std::uint8_t>& bytes);
@@ -107,6 +111,7 @@ class SoakRun {
   std::string shortenInto_;
   bool drawnAsSaved_ = true;
   Shortening shortening_;
+  bool continues_ = false;
   std::map<std::string, long long> counts_;
   HangWatch hangWatch_;
 };
