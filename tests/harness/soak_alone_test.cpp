@@ -17,21 +17,21 @@ using trelvik::testing::ScopedVariable;
 using trelvik::testing::SoakRun;
 
 enum class Decided {
-  ByTheInput,         // an input fails when it holds a 7
-  ByTheRunBeforeIt,   // the run's fourth input fails, whatever it holds
+  ByTheInput,        // an input fails when it holds a 7
+  ByTheRunBeforeIt,  // the run's fourth input fails, whatever it holds
 };
 
 enum class Shortened {
-  ToWhatFails,      // to the 7 alone
-  ToWhatPasses,     // to a text without the 7: a shortening that lost the failure
+  ToWhatFails,   // to the 7 alone
+  ToWhatPasses,  // to a text without the 7: a shortening that lost the failure
 };
 
 struct AloneCase {
   const char* name;
   Decided decided;
   Shortened shortened;
-  bool alone;               // the verdict "replays alone: yes"
-  const char* savedAfter;   // what the failed input's file holds at the end
+  bool alone;              // the verdict "replays alone: yes"
+  const char* savedAfter;  // what the failed input's file holds at the end
 };
 
 constexpr const char* kWhole = "input 3: 5 7 1";
@@ -55,8 +55,7 @@ int RunGenerator(const AloneCase& c) {
     const std::string drawn = run.Index() == 3 ? kWhole : "input " + std::to_string(run.Index()) + ": 5 1";
     const std::string input = run.Replayed() != nullptr ? *run.Replayed() : drawn;
     run.SetInput(input);
-    const bool fails = c.decided == Decided::ByTheInput ? input.find('7') != std::string::npos
-                                                        : ++triedBefore == 4;
+    const bool fails = c.decided == Decided::ByTheInput ? input.find('7') != std::string::npos : ++triedBefore == 4;
     if (fails) run.Fail("a failure of the input");
   }
   return run.NotAlone();

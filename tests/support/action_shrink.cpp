@@ -143,7 +143,9 @@ bool ShortenSavedScenario(const std::string& source, const ScenarioShortening& s
   if (!(journal >> firstFailed)) firstFailed = -1;
   std::printf("SOAK-SHORTENED %s input=%s bytes=%zu->%zu alone=%s\n", source.c_str(), file, text.size(),
               shortest.empty() ? text.size() : shortest.size(),
-              firstFailed < 0 ? "unknown" : firstFailed != 0 ? "yes" : "no");
+              firstFailed < 0    ? "unknown"
+              : firstFailed != 0 ? "yes"
+                                 : "no");
   std::fflush(stdout);
   return true;
 }

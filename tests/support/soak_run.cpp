@@ -221,8 +221,10 @@ void SoakRun::FinishReplay() {
 
 void SoakRun::ReplayAlone() {
   if (continues_) {
-    std::printf("SOAK-ALONE %s seed=%u index=%d input=%s replays alone: not tried (it goes on from the inputs "
-                "before it)\n", source_.c_str(), seed_, index_, InputFile(std::to_string(index_)).c_str());
+    std::printf(
+        "SOAK-ALONE %s seed=%u index=%d input=%s replays alone: not tried (it goes on from the inputs "
+        "before it)\n",
+        source_.c_str(), seed_, index_, InputFile(std::to_string(index_)).c_str());
     std::fflush(stdout);
     return;
   }

@@ -47,7 +47,6 @@ struct CheckFailed {
   std::string message;
 };
 
-
 class Run {
  public:
   Run(fw::TApplication& app, const Scenario& scenario) : app_(app), s_(scenario) {}

@@ -155,8 +155,7 @@ LONG CALLBACK RememberThrowSite(EXCEPTION_POINTERS* info) {
 
 class Run {
  public:
-  Run(fw::TApplication& app, const Scenario& scenario)
-      : app_(app), scenario_(scenario), s_(scenario.settings) {}
+  Run(fw::TApplication& app, const Scenario& scenario) : app_(app), scenario_(scenario), s_(scenario.settings) {}
   ~Run() { TearDown(); }
 
   Outcome Go(int limit) {
