@@ -8,12 +8,6 @@ namespace {
 // and left running could hold it open longer).
 constexpr DWORD kOutputEndWaitMs = 5000;
 
-std::string ProgramPath() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  return path;
-}
-
 // Sets the variables for the child's creation and puts the previous values back afterwards.
 class ScopedVariables {
  public:
@@ -45,6 +39,12 @@ class ScopedVariables {
 };
 
 }  // namespace
+
+std::string ProgramPath() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  return path;
+}
 
 std::string ProgramFolderFile(const std::string& name) {
   std::string path = ProgramPath();

@@ -55,6 +55,9 @@ class ChildProcess {
 // Starts this test program again to run its child entry `entry`.
 ChildProcess StartChildEntry(const std::string& entry, const ChildProcess::Variables& variables = {});
 
+// The test program's own file.
+std::string ProgramPath();
+
 // A file in the test program's folder.
 std::string ProgramFolderFile(const std::string& name);
 

@@ -48,12 +48,6 @@ long long Number(const char* name, long long fallback) {
   return end != nullptr && *end == 0 && value >= 0 ? value : fallback;
 }
 
-std::string ProgramPath() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  return path;
-}
-
 // The test running now, as a filter that runs it alone.
 std::string CurrentTestFilter() {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -234,7 +228,7 @@ void SoakRun::ReplayAlone() {
     CloseClipboard();
   }
   const auto alone = [this](const std::string& file, const std::string& shortenInto) {
-    testsupport::ChildProcess child(ProgramPath(), "--gtest_filter=" + CurrentTestFilter(),
+    testsupport::ChildProcess child(testsupport::ProgramPath(), "--gtest_filter=" + CurrentTestFilter(),
                                     {{"TRELVIK_SOAK_REPLAY", file},
                                      {"TRELVIK_SOAK_SHORTEN_INTO", shortenInto},
                                      {"TRELVIK_SOAK_SEED", std::to_string(seed_)},
