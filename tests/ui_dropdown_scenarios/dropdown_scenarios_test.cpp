@@ -72,24 +72,20 @@ TEST_F(DropDownScenarios, RandomScenariosLeaveTheControlWhole) {
   ReachLedger ledger(passedOver);
   {
     trelvik::testing::SoakRun run("dropdown-scenarios", kSuiteSeed, kSuiteScenarios);
-    // A failed scenario is shortened where it is replayed alone, in a fresh process (soak_run.h).
-    run.SetShortening([&](const std::string& text, trelvik::testing::HangWatch& watch) {
-      Scenario failed;
-      std::string error;
-      return FromText(text, failed, error) ? ToText(ShrinkScenario(App(), failed, shrinkRuns, {}, &watch)) : text;
-    });
     while (run.Next()) {
       Scenario scenario;
-      if (const std::string* saved = run.Replayed()) {
-        std::string error;
-        if (!FromText(*saved, scenario, error)) {
-          run.Fail("the saved scenario does not read: " + error);
-          continue;
-        }
-      } else {
-        scenario = Aimed(Generate(run.Seed(), run.Index(), Variable("TRELVIK_SCENARIO_ACTIONS", kActionsPerScenario)),
-                         ledger.NextAim(run.Seed(), run.Index()));
-      }
+      if (!trelvik::testing::ScenarioOfInput(
+              run, scenario, FromText,
+              [&] {
+                return Aimed(
+                    Generate(run.Seed(), run.Index(), Variable("TRELVIK_SCENARIO_ACTIONS", kActionsPerScenario)),
+                    ledger.NextAim(run.Seed(), run.Index()));
+              },
+              [&](const Scenario& failed, trelvik::testing::HangWatch& watch) {
+                return ShrinkScenario(App(), failed, shrinkRuns, {}, &watch);
+              },
+              [](const Scenario& shortest) { return ToText(shortest); }))
+        continue;
       if (Skipped(scenario.kind)) continue;
       run.SetInput(ToText(scenario));
       const Outcome outcome = RunScenario(App(), scenario);

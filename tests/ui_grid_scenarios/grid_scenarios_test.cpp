@@ -122,25 +122,18 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
   std::vector<Scenario> first;
   {
     trelvik::testing::SoakRun run("grid-scenarios", kSuiteSeed, kSuiteScenarios);
-    // A failed scenario is shortened where it is replayed alone, in a fresh process (soak_run.h).
-    run.SetShortening([this](const std::string& text, trelvik::testing::HangWatch& watch) {
-      Scenario failed;
-      std::string error;
-      return FromText(text, failed, error) ? ToText(ShrinkScenario(App(), failed, ShrinkRuns(), {}, &watch)) : text;
-    });
     while (run.Next()) {
       ++done;
       const int index = run.Index();
       Scenario scenario;
-      if (const std::string* saved = run.Replayed()) {
-        std::string error;
-        if (!FromText(*saved, scenario, error)) {
-          run.Fail("the saved scenario does not read: " + error);
-          continue;
-        }
-      } else {
-        scenario = Generate(run.Seed(), index, ActionsPerScenario(), ledger.NextAim(run.Seed(), index));
-      }
+      if (!trelvik::testing::ScenarioOfInput(
+              run, scenario, FromText,
+              [&] { return Generate(run.Seed(), index, ActionsPerScenario(), ledger.NextAim(run.Seed(), index)); },
+              [this](const Scenario& failed, trelvik::testing::HangWatch& watch) {
+                return ShrinkScenario(App(), failed, ShrinkRuns(), {}, &watch);
+              },
+              [](const Scenario& shortest) { return ToText(shortest); }))
+        continue;
       if (static_cast<int>(first.size()) < kRunAgain) first.push_back(scenario);
       run.SetInput(ToText(scenario));
       // TRELVIK_SCENARIO_GDI: each scenario's own change of the GDI objects, with its settings.

@@ -218,6 +218,8 @@ class Run {
       else
         appExceptions_.push_back(e.Message() + (lastThrowSite.empty() ? "" : " (thrown at" + lastThrowSite + ")"));
     };
+    // No key is held down: a scenario that ended inside a key with Shift or Ctrl held left them so.
+    SetKeys(false, false);
     // What an earlier scenario copied is not this one's.
     if (OpenClipboard(nullptr)) {
       EmptyClipboard();
