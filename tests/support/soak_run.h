@@ -78,9 +78,6 @@ class SoakRun {
   int Failures() const { return failures_; }
   // The failed inputs that did not fail again when replayed alone.
   int NotAlone() const { return notAlone_; }
-  // The bound on the current input: work that tries it again and again (the shortening of a failed scenario)
-  // starts its clock again for every try.
-  HangWatch& Watch() { return hangWatch_; }
 
  private:
   std::string InputFile(const std::string& name) const;
