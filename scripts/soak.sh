@@ -14,11 +14,14 @@
 #   --seed S     the generators' seed (default: each source's own fixed seed, as in the test suite)
 #   --hang-seconds N  the scenario sources' bound on one scenario (default 60): one that takes longer is a hang,
 #                it is saved and shortened like a failure, and the soak goes on with the next scenario
-# A failing input is saved in build/x86_64/soak/ as <source>-<seed>-<index>.bin; the same run again with
-# TRELVIK_SOAK_FIRST=<index> and --count 1 --seed <seed> tries that input alone (the scenario sources aim each
-# scenario at what the run before it did not reach: theirs is replayed from the saved file). A hang ends the test
-# program: its scenario is shortened by running the program again on it (TRELVIK_SCENARIO_SHORTEN, its trials kept
-# in <input>.journal so a trial that hangs again is not lost), and the source starts again after it.
+# A failing input is saved in build/x86_64/soak/ as <source>-<seed>-<index>.bin and replayed alone at once, in a
+# fresh process: the table says "replays alone: yes" or "no" (a no is a fault of the runner, counted as
+# runner-faults). A scenario source shortens a failure in that fresh process and keeps the shortest scenario
+# only when it fails alone too (the whole one as <index>-whole.bin); run it alone with TRELVIK_SCENARIO_FILE
+# (README, "Scenarios and replays"). A hang ends the test program: its scenario is shortened by running the
+# program again on it (TRELVIK_SCENARIO_SHORTEN, its trials kept in <input>.journal so a trial that hangs again is
+# not lost; the first trial, the whole scenario in a fresh process, tells whether it hangs alone), and the source
+# starts again after it.
 # Exit status: 0 when every source ran clean, 1 when any failed, 2 for a wrong option.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -62,7 +65,7 @@ while [ $# -gt 0 ]; do
     --count) number_value "$1" "${2:-}"; count=$2; shift 2 ;;
     --seed) number_value "$1" "${2:-}"; seed=$2; shift 2 ;;
     --hang-seconds) number_value "$1" "${2:-}"; hang_seconds=$2; shift 2 ;;
-    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,25p' "$0"; exit 0 ;;
     -*) echo "soak: unknown option $1" >&2; exit 2 ;;
     *) chosen+=("$1"); shift ;;
   esac
@@ -161,6 +164,8 @@ for source in "${chosen[@]}"; do
         grep -aq "^SOAK-SHORTENED $source " "$log.part" && break
       done
       echo "SOAK-FAILURE $source seed=$run_seed index=$index input=$input hang: took more than $bound s" >>"$log"
+      alone=$(grep -a "^SOAK-SHORTENED $source " "$log.part" | sed -n 's/.* alone=\([a-z]*\).*/\1/p' | tail -n 1)
+      echo "SOAK-ALONE $source seed=$run_seed index=$index input=$input replays alone: ${alone:-unknown}" >>"$log"
       rm -f "$saved/$source-$run_seed-current.bin"
       first=$((index + 1))
       if [ -n "$runs" ] && [ "$runs" -gt 0 ]; then
@@ -186,7 +191,13 @@ for source in "${chosen[@]}"; do
   [ -z "$failures" ] || [ "${failed_lines:-0}" -le "$failures" ] || failures=$failed_lines
   checked=$(sed -e 's/^SOAK [a-z-]* inputs=[0-9]* failures=[0-9]* *//' <<<"$summary")
   measure=$(grep -a "^SOAK-MEASURE $source " "$log" | tail -n 1 | sed -e "s/^SOAK-MEASURE $source //" || true)
-  inputs_saved=$(grep -a "^SOAK-FAILURE $source " "$log" | sed -n 's/.* input=\([^ ]*\).*/\1/p' | tr '\n' ' ' || true)
+  # Each saved input with whether it failed again alone.
+  inputs_saved=$(grep -a "^SOAK-FAILURE $source " "$log" | sed -n 's/.* input=\([^ ]*\).*/\1/p' | sort -u |
+    while read -r file; do
+      verdict=$(grep -aF "input=$file replays alone: " "$log" | tail -n 1 |
+        sed -e 's/.*replays alone: \(yes\|not tried\|no\|unknown\).*/\1/')
+      printf '%s (replays alone: %s) ' "$file" "${verdict:-not tried}"
+    done || true)
   if [ -z "$summary" ]; then
     # The program ended before its summary: the input it was on is kept as <source>-<seed>-current.bin.
     failures="crashed"

@@ -6,23 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scoped_variable.h"
 #include "tests/support/soak_run.h"
 
 namespace {
 
-// Sets an environment variable for the scope and takes it away again.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    SetEnvironmentVariableA(name_, value.c_str());
-  }
-  ~ScopedVariable() { SetEnvironmentVariableA(name_, nullptr); }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-};
+using trelvik::testing::ScopedVariable;
 
 // The indexes of the inputs a run tries under the given share setting (empty: none set).
 std::vector<int> Tried(const std::string& share, int count) {

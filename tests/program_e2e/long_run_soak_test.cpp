@@ -98,6 +98,7 @@ class LongRun : public ::testing::Test {
 
 TEST_F(LongRun, RandomFlyingLeavesNothingGrowingAndEveryActionShown) {
   SoakRun run("longrun", 5506, 40);
+  run.ContinuesFromTheInputsBefore();
   std::vector<Sample> samples;
   ULONGLONG lastSample = 0;
   trelvikrun::FlightState state;

@@ -133,8 +133,19 @@ bool ShortenSavedScenario(const std::string& source, const ScenarioShortening& s
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << shortest;
   }
-  std::printf("SOAK-SHORTENED %s input=%s bytes=%zu->%zu\n", source.c_str(), file, text.size(),
-              shortest.empty() ? text.size() : shortest.size());
+  // The journal's first trial is the whole input, the first run of it in a fresh process: whether it failed
+  // (hung) there is whether it replays alone.
+  std::ifstream journal(std::string(file) + ".journal");
+  std::string word;
+  int firstFailed = -1;  // no trial run: not known
+  while (journal >> word && word != "result") {
+  }
+  if (!(journal >> firstFailed)) firstFailed = -1;
+  std::printf("SOAK-SHORTENED %s input=%s bytes=%zu->%zu alone=%s\n", source.c_str(), file, text.size(),
+              shortest.empty() ? text.size() : shortest.size(),
+              firstFailed < 0    ? "unknown"
+              : firstFailed != 0 ? "yes"
+                                 : "no");
   std::fflush(stdout);
   return true;
 }

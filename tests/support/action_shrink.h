@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/hang_watch.h"
+#include "tests/support/soak_run.h"
 
 namespace trelvik::testing {
 
@@ -50,10 +51,32 @@ Scenario ShrinkScenarioActions(const Scenario& failed, int budgetRuns, const Run
       journal, watch));
 }
 
+// A soak run of scenarios: in the process that replays a failed scenario alone (soak_run.h) the saved one,
+// read by read(text, scenario, error), and its shortening there by shrink(scenario), the shortest that still
+// fails; in any other run the one draw() makes. False when the saved text does not read (the input failed).
+template <class Scenario, class Read, class Draw, class Shrink, class Write>
+bool ScenarioOfInput(SoakRun& run, Scenario& scenario, const Read& read, const Draw& draw, const Shrink& shrink,
+                     const Write& write) {
+  run.SetShortening([read, shrink, write](const std::string& text, HangWatch& watch) {
+    Scenario failed;
+    std::string error;
+    return read(text, failed, error) ? write(shrink(failed, watch)) : text;
+  });
+  if (const std::string* saved = run.Replayed()) {
+    std::string error;
+    if (read(*saved, scenario, error)) return true;
+    run.Fail("the saved scenario does not read: " + error);
+    return false;
+  }
+  scenario = draw();
+  return true;
+}
+
 // The soak's shortening of an input that hung: TRELVIK_SCENARIO_SHORTEN names the saved input. Its text is
 // given to `shorten` with a watch bounding each trial (TRELVIK_SOAK_HANG_SECONDS) and the journal kept beside
 // the input, and what it returns is written over the input, with one line for scripts/soak.sh:
-//   SOAK-SHORTENED <source> input=<file> bytes=<before>-><after>
+//   SOAK-SHORTENED <source> input=<file> bytes=<before>-><after> alone=<yes|no|unknown>
+// alone: whether the whole input, the shortening's first trial in a fresh process, failed (hung) again.
 // False (nothing done) without the variable.
 using ScenarioShortening =
     std::function<std::string(const std::string& text, HangWatch& watch, const std::string& journal)>;

@@ -8,12 +8,6 @@ namespace {
 // and left running could hold it open longer).
 constexpr DWORD kOutputEndWaitMs = 5000;
 
-std::string ProgramPath() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  return path;
-}
-
 // Sets the variables for the child's creation and puts the previous values back afterwards.
 class ScopedVariables {
  public:
@@ -45,6 +39,12 @@ class ScopedVariables {
 };
 
 }  // namespace
+
+std::string ProgramPath() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  return path;
+}
 
 std::string ProgramFolderFile(const std::string& name) {
   std::string path = ProgramPath();
@@ -135,6 +135,19 @@ bool ChildProcess::Wait(DWORD timeoutMs) {
   }
   FinishGathering();
   return ended;
+}
+
+bool ChildProcess::WaitServingSentMessages(DWORD timeoutMs) {
+  if (process_ == nullptr) return false;
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+    const DWORD woken = MsgWaitForMultipleObjects(1, &process_, FALSE, static_cast<DWORD>(end - now), QS_SENDMESSAGE);
+    if (woken != WAIT_OBJECT_0 + 1) break;
+    // Peeking answers the sent messages; nothing posted is taken.
+    MSG message;
+    PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
+  return Wait(0);
 }
 
 DWORD ChildProcess::ExitCode() const {

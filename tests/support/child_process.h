@@ -30,6 +30,9 @@ class ChildProcess {
   // Waits up to timeoutMs for the child's end; false when it still ran, and it is then ended. The output is
   // complete once this returned.
   bool Wait(DWORD timeoutMs);
+  // Wait, answering meanwhile what other threads send this one (a child that empties the clipboard this process
+  // owned, or activates its own window, sends to this process's windows and waits for the answer).
+  bool WaitServingSentMessages(DWORD timeoutMs);
   DWORD ExitCode() const;
   DWORD ProcessId() const { return process_ != nullptr ? GetProcessId(process_) : 0; }
   // What the child wrote to its standard output and error, line ends as "\n".
@@ -51,6 +54,9 @@ class ChildProcess {
 
 // Starts this test program again to run its child entry `entry`.
 ChildProcess StartChildEntry(const std::string& entry, const ChildProcess::Variables& variables = {});
+
+// The test program's own file.
+std::string ProgramPath();
 
 // A file in the test program's folder.
 std::string ProgramFolderFile(const std::string& name);

@@ -17,6 +17,7 @@
 #include "framework/controls/edit.h"
 #include "framework/forms/form.h"
 #include "framework/rtl/clock.h"
+#include "tests/support/control_clocks.h"
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/exceptions.h"
 #include "tests/support/real_keyboard.h"
@@ -62,6 +63,7 @@ class Run {
       const int count = limit < 0 ? static_cast<int>(s_.actions.size())
                                   : std::min(limit, static_cast<int>(s_.actions.size()));
       for (current = 0; current < count; ++current) {
+        clock_.NextAction();
         Do(s_.actions[static_cast<size_t>(current)]);
         Settle();
         ++outcome.actionsDone;
@@ -197,6 +199,8 @@ class Run {
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     }
     app_.ProcessMessages();
+    // A hand the user set sweeps towards its time by a timer: it arrives within the action, on any machine.
+    trelvik::testing::FinishSweeps([this] { app_.ProcessMessages(); });
   }
 
   HWND Focused() const {
@@ -1064,14 +1068,11 @@ class Run {
     SetForegroundWindow(form_->Handle());
     control_->SetFocus();
     Settle();
-    {
-      // The reopening guard after a close by deactivation is over: the clock reads past it (its own tests
-      // are the drop-down's), so the run waits for nothing.
-      const fw::ServiceDouble<std::uint32_t()> later(
-          fw::TickCount, [] { return static_cast<std::uint32_t>(GetTickCount()) + TDropDownForm::kReopenGuardMs + 1; });
-      control_->DropDown();
-      Settle();
-    }
+    // The reopening guard after a close by deactivation is over: the clock reads past it (its own tests are the
+    // drop-down's), so the run waits for nothing.
+    clock_.Advance(TDropDownForm::kReopenGuardMs + 1);
+    control_->DropDown();
+    Settle();
     Check(label + "opening");
     if (!control_->DroppedDown()) throw CheckFailed{"the control no longer opens"};
     Press(VK_ESCAPE);
@@ -1082,6 +1083,8 @@ class Run {
 
   fw::TApplication& app_;
   const Scenario& s_;
+  // The controls' clock: the time of day stands still, the ticks move between the actions only.
+  trelvik::testing::ScenarioClock clock_;
   fw::TForm* form_ = nullptr;
   fw::TForm* elsewhere_ = nullptr;
   fw::TEdit* other_ = nullptr;

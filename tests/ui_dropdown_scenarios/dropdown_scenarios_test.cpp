@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -72,9 +73,19 @@ TEST_F(DropDownScenarios, RandomScenariosLeaveTheControlWhole) {
   {
     trelvik::testing::SoakRun run("dropdown-scenarios", kSuiteSeed, kSuiteScenarios);
     while (run.Next()) {
-      const Scenario scenario =
-          Aimed(Generate(run.Seed(), run.Index(), Variable("TRELVIK_SCENARIO_ACTIONS", kActionsPerScenario)),
-                ledger.NextAim(run.Seed(), run.Index()));
+      Scenario scenario;
+      if (!trelvik::testing::ScenarioOfInput(
+              run, scenario, FromText,
+              [&] {
+                return Aimed(
+                    Generate(run.Seed(), run.Index(), Variable("TRELVIK_SCENARIO_ACTIONS", kActionsPerScenario)),
+                    ledger.NextAim(run.Seed(), run.Index()));
+              },
+              [&](const Scenario& failed, trelvik::testing::HangWatch& watch) {
+                return ShrinkScenario(App(), failed, shrinkRuns, {}, &watch);
+              },
+              [](const Scenario& shortest) { return ToText(shortest); }))
+        continue;
       if (Skipped(scenario.kind)) continue;
       run.SetInput(ToText(scenario));
       const Outcome outcome = RunScenario(App(), scenario);
@@ -85,14 +96,12 @@ TEST_F(DropDownScenarios, RandomScenariosLeaveTheControlWhole) {
       reached.insert(outcome.reached.begin(), outcome.reached.end());
       ledger.Add(outcome.reached);
       if (!outcome.failed) continue;
-      Scenario shortest = ShrinkScenario(App(), scenario, shrinkRuns, {}, &run.Watch());
-      const Outcome again = RunScenario(App(), shortest);
-      if (!again.failed) shortest = scenario;
-      run.SetInput(ToText(shortest));
       std::string steps;
-      for (const Action& action : shortest.actions) steps += "\n    " + DescribeAction(action);
-      run.Fail((again.failed ? again.message : outcome.message) + " (" + KindName(shortest.kind) + ", " +
-               std::to_string(shortest.actions.size()) + " actions:" + steps + ")");
+      for (int a = 0; a <= outcome.action && a < static_cast<int>(scenario.actions.size()); ++a)
+        steps += "\n    " + DescribeAction(scenario.actions[static_cast<size_t>(a)]);
+      run.Fail(outcome.message + " (" + KindName(scenario.kind) + ", after " +
+               std::to_string(std::max(outcome.action + 1, 0)) + " of " + std::to_string(scenario.actions.size()) +
+               " actions:" + steps + ")");
     }
   }
   // What the scenarios reached, for the soak's log: the states the run set out to reach and those of them it did

@@ -125,7 +125,15 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
     while (run.Next()) {
       ++done;
       const int index = run.Index();
-      const Scenario scenario = Generate(run.Seed(), index, ActionsPerScenario(), ledger.NextAim(run.Seed(), index));
+      Scenario scenario;
+      if (!trelvik::testing::ScenarioOfInput(
+              run, scenario, FromText,
+              [&] { return Generate(run.Seed(), index, ActionsPerScenario(), ledger.NextAim(run.Seed(), index)); },
+              [this](const Scenario& failed, trelvik::testing::HangWatch& watch) {
+                return ShrinkScenario(App(), failed, ShrinkRuns(), {}, &watch);
+              },
+              [](const Scenario& shortest) { return ToText(shortest); }))
+        continue;
       if (static_cast<int>(first.size()) < kRunAgain) first.push_back(scenario);
       run.SetInput(ToText(scenario));
       // TRELVIK_SCENARIO_GDI: each scenario's own change of the GDI objects, with its settings.
@@ -147,14 +155,11 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
       run.Count("check-boxes-typed-on", outcome.checkBoxesTypedOn);
       run.Count("intents-checked", outcome.intentsChecked);
       if (!outcome.failed) continue;
-      Scenario shortest = ShrinkScenario(App(), scenario, ShrinkRuns(), {}, &run.Watch());
-      const Outcome again = RunScenario(App(), shortest);
-      if (!again.failed) shortest = scenario;
-      run.SetInput(ToText(shortest));
       std::string steps;
-      for (const Action& action : shortest.actions) steps += "\n    " + DescribeAction(action);
-      run.Fail((again.failed ? again.message : outcome.message) + " (" + std::to_string(shortest.actions.size()) +
-               " actions:" + steps + ")");
+      for (int a = 0; a <= outcome.action && a < static_cast<int>(scenario.actions.size()); ++a)
+        steps += "\n    " + DescribeAction(scenario.actions[static_cast<size_t>(a)]);
+      run.Fail(outcome.message + " (after " + std::to_string(std::max(outcome.action + 1, 0)) + " of " +
+               std::to_string(scenario.actions.size()) + " actions:" + steps + ")");
     }
   }
   PrintReach(reached, ledger);

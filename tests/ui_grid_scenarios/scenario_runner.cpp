@@ -29,6 +29,7 @@
 #include "tests/ui_grid/hook_grid.h"
 #include "tests/framework/ui_test_support.h"
 #include "tests/support/action_shrink.h"
+#include "tests/support/control_clocks.h"
 #include "tests/ui_grid_scenarios/raising_events.h"
 #include "tests/ui_grid_scenarios/scenario_aims.h"
 #include "tests/ui_grid_scenarios/scenario_edit_change_checks.h"
@@ -168,6 +169,7 @@ class Run {
       SetUp();
       Check(Allowance{}, "the set-up");
       for (current = 0; current < count; ++current) {
+        clock_.NextAction();
         Do(scenario_.actions[static_cast<size_t>(current)]);
         outcome.actionsDone = current + 1;
       }
@@ -216,6 +218,8 @@ class Run {
       else
         appExceptions_.push_back(e.Message() + (lastThrowSite.empty() ? "" : " (thrown at" + lastThrowSite + ")"));
     };
+    // No key is held down: a scenario that ended inside a key with Shift or Ctrl held left them so.
+    SetKeys(false, false);
     // What an earlier scenario copied is not this one's.
     if (OpenClipboard(nullptr)) {
       EmptyClipboard();
@@ -449,6 +453,8 @@ class Run {
   // ---- Doing ----------------------------------------------------------------------------------------------
   void Settle() {
     for (int i = 0; i < 4; ++i) app_.ProcessMessages();
+    // A hand the user set sweeps towards its time by a timer: it arrives within the action, on any machine.
+    trelvik::testing::FinishSweeps([this] { app_.ProcessMessages(); });
   }
 
   // A call of the grid's members as a program makes it: only the handler's own exception may come out.
@@ -3932,6 +3938,8 @@ class Run {
   int editorKeysChecked_ = 0;
   int checkBoxesTypedOn_ = 0;
   int intentsChecked_ = 0;
+  // The controls' clock: the time of day stands still, the ticks move between the actions only.
+  trelvik::testing::ScenarioClock clock_;
 };
 
 }  // namespace
