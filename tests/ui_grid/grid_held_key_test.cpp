@@ -1,15 +1,17 @@
 // Space and Enter held on the grid's control cells and in its check-box editor, through the system's input queue
 // in each way a user holds a key (tests/support/held_keys.h): a cell's check box or radio toggles, its button
-// clicks, once per press however long the key is held, as the key goes down.
+// clicks, once per press however long the key is held, as the key goes down; the search panel's check box
+// toggles as Space is released.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <functional>
-#include <string>
 
+#include "framework/controls/edit.h"
 #include "tests/support/held_keys.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/grid/edit/check_box_editor.h"
+#include "ui/grid/settings/grid_check_box.h"
 #include "ui/grid/settings/mouse_actions.h"
 
 namespace ui::testing {
@@ -137,6 +139,24 @@ TEST_F(GridHeldKeyTest, ASpaceHeldTogglesADisjunctSelectionOnce) {
     EXPECT_EQ(c.selected(), before) << "released";
     grid_->MouseActions()->SetDisjunctRowSelect(false);
     grid_->MouseActions()->SetDisjunctColSelect(false);
+  }
+}
+
+// The search panel's check box toggles as Space is released, as a standard check box does: once however long
+// Space is held, not when Escape or Tab gave the press up before.
+TEST_F(GridHeldKeyTest, TheSearchPanelsCheckBoxTogglesOncePerPressOfSpace) {
+  for (const HeldWay way : trelvik::testing::kHeldWays) {
+    auto* box = Make<TVxCheckBox>(fw::TRect{10, 300, 160, 320});
+    box->SetTabStop(true);
+    box->OnClick = Counter();
+    Make<fw::TEdit>(fw::TRect{10, 350, 100, 370});
+    const HeldKeySubject subject{
+        box->Handle(), Clicks(), [box] { return box->Pressed(); }, [box] { return box->Checked(); }, {}};
+    trelvik::testing::CheckHeldWay(*keys_, VK_SPACE, KeyClick::kAtRelease, way, subject);
+    for (int i = Form()->ControlCount() - 1; i >= 0; --i) {
+      if (Form()->Controls(i) != grid_) Form()->Controls(i)->Free();
+    }
+    keys_->Settle();
   }
 }
 
