@@ -39,7 +39,8 @@ void TGridCheckBox::Dispatch(fw::TMessage& Message) {
 }
 
 void TGridCheckBox::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (Key == VK_SPACE) ToggleChecked();
+  // Once per press: the keyboard's repeats of a held Space toggle nothing.
+  if (Key == VK_SPACE && !KeyPresses().Repeating()) ToggleChecked();
   if (host_ != nullptr && host_->EditorKey(Key, Shift, *this)) return;
   fw::TCheckBox::KeyDown(Key, Shift);
 }

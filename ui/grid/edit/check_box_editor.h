@@ -1,9 +1,9 @@
-// TGridCheckBox: the editor of edCheckBox cells, made with the grid by its kind (owned by the grid, a
-// child of it, hidden and disabled between edits). It shows the cell's text as its caption and starts
-// unchecked; a press of the left button or Space toggles it (each toggle reported through the grid's
-// CheckBoxClick). Enter, Page Up, Page Down, End and the arrow keys end the edit: the grid hides it and
-// takes the focus, Enter then advances to the next cell and Up and Down move the grid's cursor. Losing the
-// focus ends the edit too. GUI thread only.
+// TGridCheckBox: the editor of edCheckBox cells, made with the grid by its kind (owned by the grid, a child of it,
+// hidden and disabled between edits). It shows the cell's text as its caption and starts unchecked; a press of the
+// left button or of Space (once, however long Space is held) toggles it (each toggle reported through the grid's
+// CheckBoxClick). Enter, Page Up, Page Down, End and the arrow keys end the edit: the grid hides it and takes the
+// focus, Enter then advances to the next cell and Up and Down move the grid's cursor. Losing the focus ends the
+// edit too. GUI thread only.
 #pragma once
 
 #include "framework/controls/check_box.h"

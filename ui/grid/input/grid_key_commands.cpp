@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "framework/controls/key_press_watch.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/grid_footers.h"
@@ -15,7 +16,7 @@
 
 namespace ui {
 
-void TGridInput::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftState shift) {
+void TGridInput::KeyDownAfterInherited(fw::TMessage& Message, WORD key, fw::TShiftState shift) {
   const bool ctrl = shift.Contains(fw::ssCtrl);
   const bool shiftDown = shift.Contains(fw::ssShift);
   const bool alt = shift.Contains(fw::ssAlt);
@@ -31,13 +32,15 @@ void TGridInput::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftState 
       KeyDownSelectAll();
     }
     KeyDownDisjunct(key, shift);
+    // Space toggles once per press: the keyboard's repeats of a held Space leave the row or column as it is.
     // With every normal row removed the current cell is parked outside the grid: Space has no row or column
     // to toggle there.
     const bool currentInGrid = q.Col() >= 0 && q.Col() < q.ColCount() && q.Row() >= 0 && q.Row() < q.RowCount();
-    if (key == VK_SPACE && currentInGrid && q.MouseActions()->DisjunctRowSelect()) {
+    const bool spacePressed = key == VK_SPACE && !fw::IsAutoRepeat(Message.LParam);
+    if (spacePressed && currentInGrid && q.MouseActions()->DisjunctRowSelect()) {
       q.Model().SetShownRowSelect(currentRow, !q.Model().ShownRowSelected(currentRow));
     }
-    if (key == VK_SPACE && currentInGrid && q.MouseActions()->DisjunctColSelect()) {
+    if (spacePressed && currentInGrid && q.MouseActions()->DisjunctColSelect()) {
       q.SetColSelect(q.Col(), !q.GetColSelect(q.Col()));
     }
     // Only a normal row is deleted by the key: a program may have put the current cell on a header or footer,

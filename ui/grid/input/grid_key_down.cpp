@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/controls/key_press_watch.h"
 #include "framework/forms/form.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
@@ -66,7 +67,11 @@ void TGridInput::WMKeyDown(fw::TMessage& Message) {
   }
   if (q.Navigation()->MoveScrollOnly() && KeyDownScrollOnly(Message, key)) return;
   if (KeyDownEditSwitches(Message, key, shift)) return;
-  if ((key == VK_RETURN || key == VK_SPACE) && q.IsControlCell(q.GetRealCol(), q.Row())) KeyDownControlCell(key);
+  // A check box or radio toggles, a button clicks, once per press: a held key's repeats act no more.
+  if ((key == VK_RETURN || key == VK_SPACE) && !fw::IsAutoRepeat(Message.LParam) &&
+      q.IsControlCell(q.GetRealCol(), q.Row())) {
+    KeyDownControlCell(key);
+  }
   if ((key == VK_HOME || key == VK_END) && !ctrl && KeyDownHomeEnd(Message, key, shift, oldLeftCol)) return;
   if ((key == VK_RIGHT || key == VK_LEFT) && q.RowIsNode(q.Row()) && q.IsMergedCell(q.GetRealCol(), q.Row())) {
     if (key == VK_RIGHT) {

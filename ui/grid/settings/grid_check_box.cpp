@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "framework/controls/accelerators.h"
+#include "framework/controls/key_press_watch.h"
 #include "framework/controls/messages.h"
 #include "ui/controls/transparent_painting.h"
 #include "ui/foundation/theme_library.h"
@@ -216,8 +217,11 @@ void TVxCheckBox::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X,
 
 void TVxCheckBox::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_SPACE) {
-    pressed_ = true;
-    InvalidateBox(16);
+    // A Space that went down while another window had the focus presses nothing here.
+    if (KeyPresses().Held(VK_SPACE)) {
+      pressed_ = true;
+      InvalidateBox(16);
+    }
   } else if (Key == VK_RETURN && ReturnIsTab) {
     Key = VK_TAB;
     if (HandleAllocated()) ::PostMessageA(Handle(), WM_KEYDOWN, VK_TAB, 0);
@@ -228,11 +232,20 @@ void TVxCheckBox::KeyDown(WORD& Key, fw::TShiftState Shift) {
 void TVxCheckBox::KeyUp(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_SPACE && pressed_) {
     pressed_ = false;
-    Toggle();
-    Click();
+    if (KeyPresses().ReleaseEndsPress()) {
+      Toggle();
+      Click();
+    }
     InvalidateBox(16);
   }
   TCustomControl::KeyUp(Key, Shift);
+}
+
+// Escape, the focus leaving or the box disabled while Space holds it: the press ends without a toggle.
+void TVxCheckBox::KeyPressesGivenUp() {
+  if (!pressed_ || mouseDown_) return;
+  pressed_ = false;
+  InvalidateBox(16);
 }
 
 void TVxCheckBox::WndProc(fw::TMessage& Message) {
@@ -259,7 +272,8 @@ void TVxCheckBox::WndProc(fw::TMessage& Message) {
       break;
     case fw::CM_DIALOGCHAR:
       if (fw::IsAccel(Message.WParam, Caption()) && CanFocus()) {
-        Toggle();
+        // The held accelerator's repeats toggle no more.
+        if (!fw::IsAutoRepeat(Message.LParam)) Toggle();
         if (TabStop()) SetFocus();
         Message.Result = 1;
         return;

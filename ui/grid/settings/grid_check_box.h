@@ -1,6 +1,7 @@
 // TVxCheckBox: the windowed check box of the grid's search panel that paints itself: the visual style's
 // or the classic box at the left or right, the caption beside it, optionally over its parent's image
-// (cached or painted afresh), read-only (clicks fire but do not toggle) and Enter acting as Tab.
+// (cached or painted afresh), read-only (clicks fire but do not toggle) and Enter acting as Tab. Space toggles it
+// as it is released, once however long it was held; Escape or the focus leaving while it is held gives it up.
 // GUI thread only.
 #pragma once
 
@@ -53,6 +54,7 @@ class TVxCheckBox : public fw::TCustomControl {
   void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPressesGivenUp() override;
 
  private:
   bool Themed() const;
