@@ -28,6 +28,7 @@
 #include "tests/bench/bench_timing.h"
 #include "tests/bench/grid_bench_host.h"
 #include "tests/bench/growth_table.h"
+#include "tests/bench/numbers_csv.h"
 #include "tests/bench/letter_dropdown.h"
 #include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 #include "ui/grid/settings/filter_data.h"
@@ -57,7 +58,7 @@ constexpr const char* kGroup = "Group on 100 values";
 constexpr const char* kUnGroup = "UnGroup";
 constexpr const char* kFilterList = "a filter list's values (GetColumnFilter)";
 
-std::string CellNumber(int row, int col) { return std::to_string(row * kCols + col); }
+std::string CellNumber(int row, int col) { return bench::NumberCell(row, col, kCols); }
 
 // The row's place in a fixed shuffle of modulus places (7919 is a prime, so every size's rows keep distinct
 // places); taken in 64 bits, as a million rows times 7919 passes an int.
@@ -75,18 +76,7 @@ void FillRows(ui::TVxStringGrid* grid, int rows) {
   }
 }
 
-std::string CsvText(int rows) {
-  std::string text;
-  text.reserve(static_cast<std::size_t>(rows) * 80);
-  for (int row = 0; row < rows; ++row) {
-    for (int col = 0; col < kCols; ++col) {
-      if (col > 0) text += ',';
-      text += CellNumber(row, col);
-    }
-    text += "\r\n";
-  }
-  return text;
-}
+std::string CsvText(int rows) { return bench::NumbersCsv(rows, kCols); }
 
 // A block of memory for the clipboard holding the characters and a terminating zero.
 template <class Char>

@@ -18,6 +18,7 @@
 #include "tests/bench/bench_timing.h"
 #include "tests/bench/grid_bench_host.h"
 #include "tests/bench/growth_table.h"
+#include "tests/bench/numbers_csv.h"
 #include "ui/grid/string_grid.h"
 
 using bench::Check;
@@ -27,20 +28,6 @@ namespace {
 
 constexpr int kStreamCols = 10;
 
-std::string StreamBenchNumber(int row, int col) { return std::to_string(row * kStreamCols + col); }
-
-std::string StreamBenchCsv(int rows) {
-  std::string text;
-  text.reserve(static_cast<std::size_t>(rows) * 80);
-  for (int row = 0; row < rows; ++row) {
-    for (int col = 0; col < kStreamCols; ++col) {
-      if (col > 0) text += ',';
-      text += StreamBenchNumber(row, col);
-    }
-    text += "\r\n";
-  }
-  return text;
-}
 
 const char* const kImport = "CSV import (LoadCSVStream)";
 const char* const kStreams[] = {"cell stream write (WriteCellBlock)", "cell stream read (LoadCellsFromBinStream)",
@@ -54,7 +41,7 @@ void TimeStreams(bench::GridBenchHost& host, int size, int rows, bench::GrowthTa
     best[size] = best.count(size) == 0 ? ms : std::min(best[size], ms);
   };
   auto* app = host.App();
-  const std::string csv = StreamBenchCsv(rows);
+  const std::string csv = bench::NumbersCsv(rows, kStreamCols);
   auto* grid = host.AddGrid();
   grid->SetBounds(0, 0, 780, 580);
   app->ProcessMessages();
@@ -64,7 +51,7 @@ void TimeStreams(bench::GridBenchHost& host, int size, int rows, bench::GrowthTa
     stream.SetPosition(0);
     add(kImport, Time([&] { grid->LoadCSVStream(&stream, false); }));
   }
-  const std::string last = StreamBenchNumber(rows - 1, kStreamCols - 1);
+  const std::string last = bench::NumberCell(rows - 1, kStreamCols - 1, kStreamCols);
   Check(grid->RowCount() == rows && grid->Cells(kStreamCols - 1, rows - 1) == last, "CSV");
   {
     fw::TMemoryStream stream;
