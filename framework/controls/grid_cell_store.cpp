@@ -66,6 +66,10 @@ void TGridCellStore::RaiseIndexError(int index) {
   throw EListError(Format("List index out of bounds (%d)", index));
 }
 
+void TGridCellStore::NoteRun(std::vector<TTextRun>& runs, std::size_t row, const std::string& text) {
+  if (runs.empty() || runs.back().text != text) runs.push_back(TTextRun{static_cast<int>(row), text});
+}
+
 const TGridCellStore::Cell* TGridCellStore::FindIn(const Line& line, int col) {
   // A row whose cells are all filled from column 0 on keeps each cell at its column's index.
   const auto at = static_cast<std::size_t>(col);
@@ -75,16 +79,20 @@ const TGridCellStore::Cell* TGridCellStore::FindIn(const Line& line, int col) {
 }
 
 TGridCellStore::Cell& TGridCellStore::PlaceIn(Line& line, int col) {
+  // A cell at its column's index is found without reading further (the row's last cell may be far off).
+  if (const auto at = static_cast<std::size_t>(col); at < line.size() && line[at].col == col) return line[at];
   // A row filled from left to right gets each cell at its end.
-  if (line.empty() || line.back().col < col) return line.emplace_back(Cell{col, std::string(), nullptr});
+  if (line.empty() || line.back().col < col) return line.emplace_back(Cell{col, 0, std::string(), nullptr});
   auto cell = LowerBound(line, col);
-  if (cell == line.end() || cell->col != col) cell = line.insert(cell, Cell{col, std::string(), nullptr});
+  if (cell == line.end() || cell->col != col) cell = line.insert(cell, Cell{col, 0, std::string(), nullptr});
   return *cell;
 }
 
 void TGridCellStore::TidyIn(Line& line, int col) {
   const auto cell = LowerBound(line, col);
-  if (cell != line.end() && cell->col == col && cell->text.empty() && cell->object == nullptr) line.erase(cell);
+  if (cell != line.end() && cell->col == col && cell->text.empty() && cell->object == nullptr && cell->nodeLevel == 0) {
+    line.erase(cell);
+  }
 }
 
 TGridCellStore::Line TGridCellStore::SplitTail(Line& line, int colLimit) const {
@@ -165,7 +173,7 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
       TextChanged(col, row, std::move(cell->text));
     }
     cell->text.clear();
-    if (cell->object == nullptr) line.erase(cell);
+    if (cell->object == nullptr && cell->nodeLevel == 0) line.erase(cell);
     return;
   }
   Line& line = LineForWrite(rows_, row);
@@ -235,11 +243,50 @@ void TGridCellStore::SetObject(int col, int row, TObject* object) {
   }
   Line& line = LineForWrite(rows_, row);
   NoteColumn(col);
-  TObject*& held = PlaceIn(line, col).object;
-  if (held != object) Changed(col);
-  if ((held == nullptr) != (object == nullptr)) CountObject(col, object != nullptr ? 1 : -1);
-  held = object;
+  Cell& cell = PlaceIn(line, col);
+  if (cell.object != object) Changed(col);
+  if ((cell.object == nullptr) != (object == nullptr)) CountObject(col, object != nullptr ? 1 : -1);
+  cell.object = object;
+  if (object == nullptr) cell.nodeLevel = 0;
   TidyIn(line, col);
+}
+
+int TGridCellStore::NodeLevel(int col, int row) const {
+  Check(col);
+  Check(row);
+  const Line* line = FindLine(row);
+  const Cell* cell = line != nullptr ? FindIn(*line, col) : nullptr;
+  return cell != nullptr ? cell->nodeLevel : 0;
+}
+
+void TGridCellStore::SetNodeLevel(int col, int row, int level) {
+  Check(col);
+  Check(row);
+  if (level == 0) {
+    if (const Line* line = FindLine(row); line == nullptr || FindIn(*line, col) == nullptr) return;
+  }
+  Line& line = LineForWrite(rows_, row);
+  NoteColumn(col);
+  Cell& cell = PlaceIn(line, col);
+  cell.nodeLevel = level;
+  if (level == 0 && cell.text.empty() && cell.object == nullptr) TidyIn(line, col);
+}
+
+void TGridCellStore::AddToNodeLevels(int col, int first, int end, int delta) {
+  Check(col);
+  Check(first);
+  if (end <= first || delta == 0) return;
+  LineAt(end - 1);
+  NoteColumn(col);
+  for (int row = first; row < end; ++row) {
+    // Rows that follow each other on the screen lie anywhere in memory once sorted: the lines ahead are asked for.
+    const auto ahead = static_cast<std::size_t>(row) + kLinesAhead;
+    if (ahead < static_cast<std::size_t>(end)) PrefetchLine(rows_[ahead]);
+    Line& line = rows_[static_cast<std::size_t>(row)];
+    Cell& cell = PlaceIn(line, col);
+    cell.nodeLevel += delta;
+    if (cell.nodeLevel == 0 && cell.text.empty() && cell.object == nullptr) TidyIn(line, col);
+  }
 }
 
 std::vector<TGridCoord> TGridCellStore::ObjectCells() const {
@@ -347,11 +394,26 @@ TGridCellStore::TColumnTurn TGridCellStore::RotateColumns(int rowEnd, int first,
   return TurnColumns(rowEnd, first, middle, end, false);
 }
 
-TGridCellStore::TColumnTurn TGridCellStore::EmptyAndRotateColumns(int rowEnd, int first, int middle, int end) {
-  return TurnColumns(rowEnd, first, middle, end, true);
+TGridCellStore::TColumnTurn TGridCellStore::RotateColumnsIn(int rowEnd, int first, int middle, int end,
+                                                            std::vector<std::string> texts) {
+  if (journal_ == nullptr && middle < end) return TurnColumns(rowEnd, first, middle, end, false, &texts);
+  const TColumnTurn turn = RotateColumns(rowEnd, first, middle, end);
+  const std::size_t rows = std::min(texts.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
+  for (std::size_t row = 0; row < rows; ++row) {
+    if (!texts[row].empty()) SetText(first, static_cast<int>(row), std::move(texts[row]));
+  }
+  return turn;
 }
 
-TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst) {
+TGridCellStore::TColumnTurn TGridCellStore::EmptyAndRotateColumns(int rowEnd, int first, int middle, int end,
+                                                                  std::vector<TTextRun>* runsOfFirst) {
+  if (runsOfFirst != nullptr) runsOfFirst->clear();
+  return TurnColumns(rowEnd, first, middle, end, true, nullptr, runsOfFirst);
+}
+
+TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst,
+                                                        std::vector<std::string>* texts,
+                                                        std::vector<TTextRun>* runsOfFirst) {
   Check(first);
   TColumnTurn turn;
   if (first >= middle || middle > end) return turn;
@@ -365,7 +427,25 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
   ChangedAll();
   // The texts the emptying takes out, for the journal, by row then column.
   std::vector<TGridRowJournal::TLeftText> left;
-  const std::size_t rows = std::min(rows_.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
+  const std::size_t rowsTo = static_cast<std::size_t>(std::max(rowEnd, 0));
+  // Rows given a text come into the store if they were not in it.
+  if (const std::size_t given = texts != nullptr ? std::min(texts->size(), rowsTo) : 0; given > rows_.size()) {
+    LineAt(static_cast<int>(given) - 1);
+  }
+  const std::size_t rows = std::min(rows_.size(), rowsTo);
+  // When every row the store keeps turns, the columns' counts turn with them at the end, not cell by cell.
+  const bool countsTurnWhole = rows_.size() <= rowsTo;
+  // A text the turn brings into column first, written as SetText writes it (the turn is a change of places: no
+  // journal is kept for these); counted once the turn is over.
+  int brought = 0;
+  const auto bringText = [&](std::size_t row, Line& line) {
+    if (texts == nullptr || row >= texts->size() || (*texts)[row].empty()) return;
+    NoteColumn(first);
+    std::string& held = PlaceIn(line, first).text;
+    if (held.empty()) ++brought;
+    std::string before = std::exchange(held, std::move((*texts)[row]));
+    TextChanged(first, static_cast<int>(row), std::move(before));
+  };
   for (std::size_t row = 0; row < rows; ++row) {
     // Each line is read and written whole: the lines some rows ahead are asked for meanwhile.
     if (row + kLinesAhead < rows) PrefetchLine(rows_[row + kLinesAhead]);
@@ -373,6 +453,8 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
     auto begin = LowerBound(line, first);
     auto mid = LowerBound(line, middle);
     const std::ptrdiff_t moved = LowerBound(line, end) - mid;
+    if (runsOfFirst != nullptr)
+      NoteRun(*runsOfFirst, row, begin != mid && begin->col == first ? begin->text : NoText());
     if (emptyFirst && begin != mid) {
       // The emptied cells that keep an object go round to the end; the others leave the row first, so that the
       // cells after them move once (a cell's move copies its text).
@@ -390,18 +472,46 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
       begin = mid - keptCount;
     }
     const auto stop = mid + moved;
-    if (begin == stop) continue;
-    for (auto cell = begin; cell != stop; ++cell) {
-      if (!cell->text.empty()) CountText(cell->col, -1);
-      if (cell->object != nullptr) CountObject(cell->col, -1);
-      cell->col += cell < mid ? end - middle : -(middle - first);
-      if (!cell->text.empty()) CountText(cell->col, 1);
-      if (cell->object != nullptr) CountObject(cell->col, 1);
+    if (begin == stop) {
+      bringText(row, line);
+      continue;
     }
-    turn.cameRound = turn.cameRound || mid != stop;
+    for (auto cell = begin; cell != stop; ++cell) {
+      if (!countsTurnWhole) {
+        if (!cell->text.empty()) CountText(cell->col, -1);
+        if (cell->object != nullptr) CountObject(cell->col, -1);
+      }
+      cell->col += cell < mid ? end - middle : -(middle - first);
+      if (!countsTurnWhole) {
+        if (!cell->text.empty()) CountText(cell->col, 1);
+        if (cell->object != nullptr) CountObject(cell->col, 1);
+      }
+    }
+    if (texts == nullptr) {
+      turn.cameRound = turn.cameRound || mid != stop;
+    } else {
+      // A cell that comes round holding only a level is an emptied one: the texts' column comes in clean.
+      for (auto cell = mid; cell != stop; ++cell) {
+        if (cell->text.empty() && cell->object == nullptr) {
+          cell->nodeLevel = 0;
+        } else {
+          turn.cameRound = true;
+        }
+      }
+    }
     turn.wentRound = turn.wentRound || begin != mid;
     std::rotate(begin, mid, stop);
+    bringText(row, line);
+    if (texts != nullptr) TidyIn(line, first);
   }
+  if (runsOfFirst != nullptr && rows < rowsTo) NoteRun(*runsOfFirst, rows, NoText());
+  if (countsTurnWhole) {
+    for (std::vector<int>* counts : {&textsIn_, &objectsIn_}) {
+      if (counts->size() < static_cast<std::size_t>(end)) counts->resize(static_cast<std::size_t>(end), 0);
+      std::rotate(counts->begin() + first, counts->begin() + middle, counts->begin() + end);
+    }
+  }
+  if (brought > 0) CountText(first, brought);
   if (journal_ != nullptr) journal_->ColumnsTurned(rowEnd, first, middle, end, emptyFirst, std::move(left));
   return turn;
 }
@@ -489,7 +599,9 @@ void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int c
   // each cycle learns where the next line is only from the one before: on a large grid, whose lines no longer
   // fit the processor's caches, a wait for the memory per row.)
   moved_.clear();
-  moved_.reserve(order.size());
+  // Room for a few more rows than asked: the permutation of a few rows put in (a grouping's headers) after a sort
+  // of them all then finds its room made.
+  if (moved_.capacity() < order.size()) moved_.reserve(order.size() + order.size() / 16);
   for (const int source : order) moved_.push_back(std::move(lines[source - first]));
   std::move(moved_.begin(), moved_.end(), lines);
   moved_.clear();
@@ -653,6 +765,17 @@ const std::string& TGridCellStore::TRowCells::Text(int col) const {
 TObject* TGridCellStore::TRowCells::Object(int col) const {
   const Cell* cell = FindIn(cells_, col);
   return cell != nullptr ? cell->object : nullptr;
+}
+
+int TGridCellStore::TRowCells::NodeLevel(int col) const {
+  const Cell* cell = FindIn(cells_, col);
+  return cell != nullptr ? cell->nodeLevel : 0;
+}
+
+void TGridCellStore::TRowCells::SetNodeLevel(int col, int level) {
+  Check(col);
+  PlaceIn(cells_, col).nodeLevel = level;
+  TidyIn(cells_, col);
 }
 
 void TGridCellStore::TRowCells::Set(int col, std::string text, TObject* object) {

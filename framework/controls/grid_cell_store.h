@@ -1,5 +1,6 @@
 #pragma once
-// The cells of a string grid: a text and an object slot per cell, kept only for cells that hold something.
+// The cells of a string grid: a text, an object slot and a node level per cell, kept only for cells that hold
+// something.
 // The store knows nothing of the grid's counts: a cell is kept wherever it was written, so cells beyond
 // the grid's columns and rows stay until they are overwritten, and show again when the grid grows. The
 // objects in the slots belong to whoever put them there; the store never frees one. A negative column
@@ -49,6 +50,13 @@ class TGridCellStore {
   void SetTexts(int row, std::span<const TColumnText> texts);
   TObject* Object(int col, int row) const;
   void SetObject(int col, int row, TObject* object);
+  // How many of the owner's nodes hold the cell (the owner keeps it in its first column): kept with the cell
+  // through every move of rows and columns as its text is, and no change of its texts or objects (it counts
+  // in no revision). Emptying the cell's object slot resets it, as the look the object held goes.
+  int NodeLevel(int col, int row) const;
+  void SetNodeLevel(int col, int row, int level);
+  // Each of rows first .. end - 1 gets delta added to its cell's level in the column.
+  void AddToNodeLevels(int col, int first, int end, int delta);
   // Text and Object in one look-up, for a scan over many cells.
   const std::string& TextAndObject(int col, int row, TObject*& object) const;
   // Asks the processor to bring the row's first cells into its caches: a scan over many rows reads each row's
@@ -129,10 +137,21 @@ class TGridCellStore {
     bool wentRound = false;
   };
   TColumnTurn RotateColumns(int rowEnd, int first, int middle, int end);
+  // As RotateColumns(rowEnd, first, middle, end) and then SetText(first, r, texts[r]) for each row r below
+  // rowEnd and texts.size() whose text is not empty: a column put in with its texts. Each line is passed once
+  // when no journal is kept (with one, the texts are written after the turn).
+  TColumnTurn RotateColumnsIn(int rowEnd, int first, int middle, int end, std::vector<std::string> texts);
   // As emptying the texts of columns first .. middle - 1 in rows 0 .. rowEnd - 1 (a cell left with nothing
   // leaves its row) and then RotateColumns(rowEnd, first, middle, end), in one pass over the rows; middle may
   // equal end (the columns are only emptied).
-  TColumnTurn EmptyAndRotateColumns(int rowEnd, int first, int middle, int end);
+  // A run of equal texts down a column: its first row and its text (a row without a cell there has the empty one).
+  struct TTextRun {
+    int row = 0;
+    std::string text;
+  };
+  // runsOfFirst, when given, receives column first's texts in rows 0 .. rowEnd - 1 as they were, as runs.
+  TColumnTurn EmptyAndRotateColumns(int rowEnd, int first, int middle, int end,
+                                    std::vector<TTextRun>* runsOfFirst = nullptr);
   // The row (column) leaves the store; every row (column) after it moves up (left) by one.
   void DeleteRow(int row);
   void DeleteColumn(int col);
@@ -172,7 +191,10 @@ class TGridCellStore {
     TRowCells() = default;
     const std::string& Text(int col) const;
     TObject* Object(int col) const;
+    int NodeLevel(int col) const;
+    // The cell's text and object; its node level stays.
     void Set(int col, std::string text, TObject* object);
+    void SetNodeLevel(int col, int level);
     // Asks the processor to bring the last cell, which putting the cells back reads, into its caches.
     void Prefetch() const {
       if (!cells_.empty()) __builtin_prefetch(&cells_.back());
@@ -190,10 +212,13 @@ class TGridCellStore {
   }
   [[noreturn]] static void RaiseIndexError(int index);
   static const Cell* FindIn(const Line& line, int col);
+  // A run starts at the row unless the text goes on the last one.
+  static void NoteRun(std::vector<TTextRun>& runs, std::size_t row, const std::string& text);
   const std::string& TextOutOfPlace(int col, int row) const;
   static Cell& PlaceIn(Line& line, int col);
   // RotateColumns, and EmptyAndRotateColumns when emptyFirst.
-  TColumnTurn TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst);
+  TColumnTurn TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst,
+                          std::vector<std::string>* texts = nullptr, std::vector<TTextRun>* runsOfFirst = nullptr);
   // Drops the cell at col when it holds nothing any more.
   static void TidyIn(Line& line, int col);
   // The cells at or beyond colLimit, taken out of the line (which keeps those before).

@@ -18,9 +18,10 @@ namespace fw {
 
 class TObject;
 
-// A cell as the store keeps it: its column, text and object.
+// A cell as the store keeps it: its column, node level, text and object.
 struct TStoredCell {
   int col = 0;
+  int nodeLevel = 0;
   std::string text;
   TObject* object = nullptr;
 };

@@ -314,7 +314,8 @@ TEST_F(CellStreamTest, ABlockClaimingCountsNoCellHoldsIsRefusedWhole) {
     TCellGraphic* rating = source_->CreateCellGraphic(1, 1);
     rating->CellType = ctRating;
     rating->CellAngle = c.stars;
-    source_->GetCellProperties(2, 1)->NodeLevel = c.level;
+    source_->GetCellProperties(2, 1);
+    source_->SetCellNodeLevel(TRealCol{2}, TDisplRow{1}, c.level);
     fw::TMemoryStream stream;
     Write(TGridRect{1, 1, 2, 1}, stream);
     target_->SetCells(3, 3, "before");
@@ -328,7 +329,7 @@ TEST_F(CellStreamTest, ABlockClaimingCountsNoCellHoldsIsRefusedWhole) {
       EXPECT_EQ(target_->Cells(3, 3), "before");
       EXPECT_FALSE(target_->IsRating(3, 3));
     }
-    source_->GetCellProperties(2, 1)->NodeLevel = 0;
+    source_->SetCellNodeLevel(TRealCol{2}, TDisplRow{1}, 0);
   }
 }
 

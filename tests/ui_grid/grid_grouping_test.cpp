@@ -580,7 +580,7 @@ TEST_F(GroupingTest, UnGroupGivesEveryRowItsNodeLevelBack) {
     std::string out;
     for (int row = 1; row < grid->RowCount(); ++row) {
       out += grid->GetRawCellText(1, row) + ":";
-      out += std::to_string(grid->HasCellProperties(0, row) ? grid->GetCellProperties(0, row)->NodeLevel : 0);
+      out += std::to_string(grid->RowNodeLevel(TDisplRow{row}));
       out += grid->RowIsNode(row) ? "N," : ",";
     }
     return out;
@@ -1036,6 +1036,52 @@ TEST_F(GroupingTest, RemovedHeaderRowsEndTheirGroupsWhileTheEditsCheckRaises) {
     }
     EXPECT_EQ(data, c.data);
     grid->Free();
+  }
+}
+
+// A grouping's rows count their header's node without an object of their own: a grid of many rows grouped gains
+// the header rows' objects only. The levels still travel with the rows' cells: through a cell block into
+// another grid, and back to none once ungrouped, with no object left behind.
+TEST_F(GroupingTest, GroupedRowsKeepTheirLevelsWithoutPropertyObjects) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(3);
+  grid->SetRowCount(61);
+  for (int row = 1; row <= 60; ++row) {
+    grid->SetCells(1, row, std::to_string(row));
+    grid->SetCells(2, row, "v" + std::to_string(row % 4));
+  }
+  const auto dataRowsWithObjects = [](TVxStringGrid* g) {
+    int count = 0;
+    for (int row = 1; row < g->RowCount(); ++row) count += !g->RowIsNode(row) && g->HasCellProperties(0, row) ? 1 : 0;
+    return count;
+  };
+  const auto levels = [](TVxStringGrid* g) {
+    std::string out;
+    for (int row = 1; row < g->RowCount(); ++row) out += std::to_string(g->RowNodeLevel(TDisplRow{row}));
+    return out;
+  };
+  grid->Group(2);
+  ASSERT_EQ(grid->RowCount(), 65);
+  EXPECT_EQ(levels(grid), std::string(64, '1'));
+  EXPECT_EQ(dataRowsWithObjects(grid), 0);
+  for (int row = 1; row < grid->RowCount(); ++row) EXPECT_EQ(grid->NodeIndent(row), grid->CellNode()->NodeIndent());
+
+  // The block carries each row's level as the record of a cell with the look a new cell has.
+  fw::TMemoryStream stream;
+  grid->WriteCellBlock(TGridRect{0, 0, 1, grid->RowCount() - 1}, &stream);
+  auto* copy = Make<TVxStringGrid>();
+  copy->SetColCount(2);
+  copy->SetRowCount(grid->RowCount());
+  stream.SetPosition(0);
+  copy->LoadCellsFromBinStream(fw::TPoint{0, 0}, &stream);
+  EXPECT_EQ(levels(copy), levels(grid));
+
+  grid->UnGroup();
+  ASSERT_EQ(grid->RowCount(), 61);
+  EXPECT_EQ(levels(grid), std::string(60, '0'));
+  EXPECT_EQ(dataRowsWithObjects(grid), 0);
+  for (int row = 1; row <= 60; ++row) {
+    ASSERT_EQ(grid->Cells(2, row), "v" + std::to_string(std::stoi(grid->Cells(1, row)) % 4)) << row;
   }
 }
 

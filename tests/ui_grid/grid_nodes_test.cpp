@@ -37,9 +37,7 @@ std::vector<std::string> Rows(std::initializer_list<int> rows) {
   return texts;
 }
 
-int LevelOf(TVxStringGrid* grid, int row) {
-  return grid->HasCellProperties(0, row) ? grid->GetCellProperties(0, row)->NodeLevel : 0;
-}
+int LevelOf(TVxStringGrid* grid, int row) { return grid->RowNodeLevel(TDisplRow{row}); }
 
 // A custom filter that hides the one row whose column 1 holds row n's text.
 void FilterOutTheRowOf(TVxStringGrid* grid, int n) {

@@ -158,7 +158,7 @@ void WriteGraphic(std::mt19937& random, TRecords& io, fw::TWriter& writer, bool 
 // the offsets of a covered cell), {-1, -1} for none.
 void WriteProps(std::mt19937& random, TRecords& io, fw::TWriter& writer, bool base, int spanX, int spanY,
                 BlockFault fault) {
-  TCellProperties* props = io.props->CellProperties();
+  TCellPropertiesRecord* props = io.props->CellProperties();
   props->IsBaseCell = base;
   props->CellSpanX = spanX;
   props->CellSpanY = spanY;

@@ -61,9 +61,7 @@ std::vector<std::string> ShownNames(TVxStringGrid* grid) {
   return names;
 }
 
-int NodeLevelOf(TVxStringGrid* grid, int row) {
-  return grid->HasCellProperties(0, row) ? grid->GetCellProperties(0, row)->NodeLevel : 0;
-}
+int NodeLevelOf(TVxStringGrid* grid, int row) { return grid->RowNodeLevel(TDisplRow{row}); }
 
 // Every shown node hides exactly the rows of its span when marked contracted; an open one shows every row of its
 // span but those kept hidden by another way and those under a contracted sub-node.
@@ -295,9 +293,7 @@ TEST_F(GroupOverHiddenRowsTest, AProgramsNodeOverAHiddenRowEndsWithItsSpansRealR
   grid->Grouping()->AutoSelectGroup = true;
   grid->HideRows(2, 2);
   grid->AddNode(1, 3);
-  const auto level = [grid](int row) {
-    return grid->HasCellProperties(0, row) ? grid->GetCellProperties(0, row)->NodeLevel : 0;
-  };
+  const auto level = [grid](int row) { return grid->RowNodeLevel(TDisplRow{row}); };
   ASSERT_EQ(ShownNames(grid), (std::vector<std::string>{"r1", "r3", "r4", "r5", "r6"}));
   EXPECT_EQ(level(1), 1);
   EXPECT_EQ(level(2), 1);

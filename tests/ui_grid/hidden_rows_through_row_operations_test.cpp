@@ -142,7 +142,7 @@ class HiddenRowsThroughRowOperationsTest : public GridUnitTest {
     }
     EXPECT_EQ(grid->NodeCount(), nodes);
     for (int row = 0; row < grid->RowCount(); ++row) {
-      const int level = grid->HasCellProperties(0, row) ? grid->GetCellProperties(0, row)->NodeLevel : 0;
+      const int level = grid->RowNodeLevel(TDisplRow{row});
       EXPECT_EQ(level, levels[static_cast<std::size_t>(row)]) << "the level of row " << row;
     }
   }

@@ -38,7 +38,7 @@ std::string NamesAndLevels(TVxStringGrid* grid) {
   std::string out;
   for (int row = grid->FixedRows(); row < grid->RowCount() - grid->FixedFooters(); ++row) {
     out += grid->GetRawCellText(1, row) + ":";
-    out += std::to_string(grid->HasCellProperties(0, row) ? grid->GetCellProperties(0, row)->NodeLevel : 0);
+    out += std::to_string(grid->RowNodeLevel(TDisplRow{row}));
     out += grid->RowIsNode(row) ? "N " : " ";
   }
   return out;

@@ -155,7 +155,8 @@ class ReaderFuzzTest : public ReaderTargetTest {
     bitmap->CellCreated = true;
     graphic(4, 2, ctShape)->CellAngle = 13;
     graphic(1, 3, ctProgressPie)->CellAngle = 90;
-    source->GetCellProperties(0, 4)->NodeLevel = 2;
+    source->GetCellProperties(0, 4);
+    source->SetRowNodeLevel(TDisplRow{4}, 2);
     source->MergeCells(3, 3, 2, 2);
     source->SetCellBrushColor(1, 4, 0x3366CC);
     for (const TGridRect& rect : {TGridRect{1, 1, 4, 4}, TGridRect{0, 0, 5, 5}}) {

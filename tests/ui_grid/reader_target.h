@@ -37,10 +37,11 @@ inline std::string ReaderTargetState(TVxStringGrid* grid) {
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
       out << grid->GetRawCellText(c, r);
+      if (const int level = grid->CellNodeLevel(TRealCol{c}, TDisplRow{r}); level != 0) out << "<" << level << '>';
       if (grid->HasCellProperties(c, r)) {
         const TCellProperties* props = grid->GetCellProperties(c, r);
         out << "{" << props->IsBaseCell << ':' << props->CellSpanX << ':' << props->CellSpanY << ':'
-            << props->BrushColor() << ':' << props->FontName << ':' << props->NodeLevel << '}';
+            << props->BrushColor() << ':' << props->FontName << '}';
         if (const TCellGraphic* graphic = grid->GetCellGraphic(c, r)) {
           out << "[" << static_cast<int>(graphic->CellType) << ':' << graphic->CellAngle << ':' << graphic->CellIndex
               << ']';

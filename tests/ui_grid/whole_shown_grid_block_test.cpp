@@ -143,7 +143,7 @@ class WholeShownGridBlockTest : public GridUnitTest {
   static std::string Nodes(TVxStringGrid* grid) {
     std::string shape = std::to_string(grid->NodeCount()) + " nodes:";
     for (int row = 0; row < grid->RowCount(); ++row) {
-      const int level = grid->HasCellProperties(0, row) ? grid->GetCellProperties(0, row)->NodeLevel : 0;
+      const int level = grid->RowNodeLevel(TDisplRow{row});
       shape += " " + std::to_string(level) + (grid->RowIsNode(row) ? "n" + std::to_string(grid->NodeSpanOf(row)) : "");
     }
     return shape;

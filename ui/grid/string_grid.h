@@ -1709,6 +1709,12 @@ class TVxStringGrid : public TBaseGrid,
   void LayOutRowCount();
   // The flat scroll bars shown or hidden for the counts.
   void ShowFlatScrollBarsForCounts();
+  // InsertCols, the first column put in given texts (by shown row, rows past them empty): the grouped column
+  // coming back with its values (model/grid_column_operations.cpp).
+  void InsertColumnsWith(int col, int count, std::vector<std::string> texts);
+  // RemoveCols, the first removed column's texts down the shown rows handed out as runs (the grouped column
+  // going, its groups read from them).
+  void RemoveColumnsTaking(int col, int count, std::vector<fw::TGridCellStore::TTextRun>* runsOfFirst);
   // A real column's width; a hidden column's is the one it had when it was hidden.
   int ColumnWidthOf(TRealCol col);
   // Gives a real column a width; a hidden one keeps it until it is shown again.

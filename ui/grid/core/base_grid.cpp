@@ -3,10 +3,12 @@
 // base_grid_paint.cpp.
 #include "ui/grid/core/base_grid.h"
 
+#include <algorithm>
 #include <memory>
 #include <typeinfo>
 #include <unordered_set>
 
+#include "framework/classes/paired_scope.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/core/cell_graphic.h"
@@ -22,7 +24,11 @@ void FreeSlot(TBaseGrid* grid, TRealCol realCol, TDisplRow storeRow, std::unorde
   const int col = realCol.Index();
   const int row = storeRow.Index();
   fw::TObject* object = grid->GetRawCellObject(realCol, storeRow);
-  if (object == nullptr) return;
+  if (object == nullptr) {
+    // The cell's level went with the properties it would have had.
+    if (col >= 0 && row >= 0) grid->SetCellNodeLevel(realCol, storeRow, 0);
+    return;
+  }
   if (freed.count(object) == 0) {
     auto* props = dynamic_cast<TCellProperties*>(object);
     if (props == nullptr) return;  // not ours
@@ -66,6 +72,39 @@ TCellProperties* TBaseGrid::PropsAt(TRealCol realCol, TDisplRow storeRow) {
 
 bool TBaseGrid::HasCellProperties(int col, int row) { return PropsAt(TRealCol{col}, TDisplRow{row}) != nullptr; }
 
+bool TBaseGrid::HasCellLook(int col, int row) {
+  if (HasCellProperties(col, row)) return true;
+  return col >= 0 && row >= 0 && col < GetColCountEx() && row < RowCount() && CellStore().NodeLevel(col, row) != 0;
+}
+
+void TBaseGrid::NewCellLook(TCellProperties& props, int col, int row) {
+  // Made as NewCellProperties makes them, in the slot while the defaults are worked out; the level stays.
+  fw::TGridCellStore& store = CellStore();
+  const int level = store.NodeLevel(col, row);
+  fw::TObject* own = store.Object(col, row);
+  const fw::PairedScope putBack([&store, col, row, own, level] {
+    store.SetObject(col, row, own);
+    if (level != 0) store.SetNodeLevel(col, row, level);
+  });
+  store.SetObject(col, row, &props);
+  FillNewCellLook(props, col, row);
+}
+
+int TBaseGrid::RowNodeLevel(TDisplRow row) const {
+  if (row.Index() < 0 || row.Index() >= RowCount()) return 0;
+  return CellStore().NodeLevel(0, row.Index());
+}
+
+void TBaseGrid::SetRowNodeLevel(TDisplRow row, int level) {
+  if (level != 0) cellPropsUsed_ = true;  // what frees properties clears levels too
+  CellStore().SetNodeLevel(0, row.Index(), level);
+}
+
+void TBaseGrid::ChangeRowNodeLevels(TDisplRow first, TDisplRow end, int delta) {
+  if (delta > 0) cellPropsUsed_ = true;
+  CellStore().AddToNodeLevels(0, std::max(first.Index(), 0), end.Index(), delta);
+}
+
 TCellProperties* TBaseGrid::GetCellProperties(int col, int row) {
   fw::TObject* object = Objects(col, row);
   if (object == nullptr) return NewCellProperties(TRealCol{col}, TDisplRow{row});
@@ -84,7 +123,12 @@ TCellProperties* TBaseGrid::NewCellProperties(TRealCol realCol, TDisplRow storeR
   SetObjects(col, row, props);  // in the slot first: a derived grid's defaults may ask for the cell again
   owned.release();
   cellPropsUsed_ = true;
+  FillNewCellLook(*props, col, row);
+  return props;
+}
 
+void TBaseGrid::FillNewCellLook(TCellProperties& cell, int col, int row) {
+  TCellProperties* props = &cell;
   TCellVisuals v;
 
   v.wordWrap = wordWrap_;
@@ -103,7 +147,6 @@ TCellProperties* TBaseGrid::NewCellProperties(TRealCol realCol, TDisplRow storeR
   props->brushColor_ = brush.Color();
   props->brushColorTo_ = v.colorTo;
   props->GradientDirection = v.gradientDirection;
-  return props;
 }
 
 void TBaseGrid::ReplaceCellProperties(int col, int row, TCellProperties* props) {
@@ -149,7 +192,10 @@ void TBaseGrid::DetachRowObjects(int row) {
   const bool lastRow = row == RowCount() - 1;
   for (int col = 0; col < ColCount(); ++col) {
     // As in DetachColumnObjects.
-    if (!lastRow && Objects(col, row) == nullptr && fw::TStringGrid::Cells(col, row).empty()) continue;
+    if (!lastRow && !HasCellLook(col, row) && Objects(col, row) == nullptr &&
+        fw::TStringGrid::Cells(col, row).empty()) {
+      continue;
+    }
     SetObjects(col, row, nullptr);
     SetCellEx(col, row, "");
   }
@@ -159,7 +205,10 @@ void TBaseGrid::DetachColumnObjects(int col) {
   const int last = RowCount() - 1;
   for (int row = 0; row <= last; ++row) {
     // A cell that holds nothing has nothing to let go; the last row's write also updates a floating footer.
-    if (row < last && Objects(col, row) == nullptr && fw::TStringGrid::Cells(col, row).empty()) continue;
+    if (row < last && !HasCellLook(col, row) && Objects(col, row) == nullptr &&
+        fw::TStringGrid::Cells(col, row).empty()) {
+      continue;
+    }
     SetObjects(col, row, nullptr);
     SetCellEx(col, row, "");
   }

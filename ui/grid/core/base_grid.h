@@ -90,6 +90,11 @@ class TBaseGrid : public TObjStringGrid {
   // ---- Cell store ------------------------------------------------------------------------------------
   // A TCellProperties in the slot of a cell inside the grid (column below GetColCountEx, row below RowCount).
   bool HasCellProperties(int col, int row);
+  // Whether such a cell has a look of its own to record: properties, or a node level (which a record holds with
+  // the properties a new object of the cell would have, NewCellLook).
+  bool HasCellLook(int col, int row);
+  // What a new property object of the cell holds, into props, without keeping one in the cell.
+  void NewCellLook(TCellProperties& props, int col, int row);
   // The cell's properties; missing ones are made with the cell's defaults (GetCellDefaults). No bounds
   // check: a negative index raises the cell store's EListError, and a cell beyond the counts gets its
   // properties in the store. EVxGridError when the slot holds an object of another class.
@@ -125,6 +130,17 @@ class TBaseGrid : public TObjStringGrid {
   void FreeAllCellProps() { FreeCellPropsInRect(0, 0, ColCount() - 1, RowCount() - 1); }
   bool CellPropsUsed() const { return cellPropsUsed_; }
   void SetCellPropsUsed(bool value) { cellPropsUsed_ = value; }
+  // How many nodes hold a shown row: kept with the cell of its first column (the store's node level), which
+  // needs no property object. It goes where the cell's properties go (freed, emptied from the slot).
+  int RowNodeLevel(TDisplRow row) const;
+  void SetRowNodeLevel(TDisplRow row, int level);
+  // The level of any cell of the store (a column move takes the first column's levels with its cells).
+  int CellNodeLevel(TRealCol col, TDisplRow row) const { return CellStore().NodeLevel(col.Index(), row.Index()); }
+  void SetCellNodeLevel(TRealCol col, TDisplRow row, int level) {
+    CellStore().SetNodeLevel(col.Index(), row.Index(), level);
+  }
+  // Rows first .. end - 1 held by one node more (delta 1) or fewer (-1).
+  void ChangeRowNodeLevels(TDisplRow first, TDisplRow end, int delta);
 
   // ---- Merged cells ----------------------------------------------------------------------------------
   // A merged area lives in the cell store: these queries take real columns (and give the base cell's real
@@ -297,6 +313,8 @@ class TBaseGrid : public TObjStringGrid {
 
  private:
   TCellProperties* NewCellProperties(TRealCol col, TDisplRow row);
+  // The cell's defaults (GetCellDefaults) into properties made for it.
+  void FillNewCellLook(TCellProperties& props, int col, int row);
   // The typed forms of the column maps; a column left of the grid stays as it is.
   TRealCol RealColOf(TDisplCol col) { return col.Index() < 0 ? TRealCol{col.Index()} : RealColumnOf(col); }
   TDisplCol DisplColOf(TRealCol col) { return TDisplCol{col.Index() < 0 ? col.Index() : DisplayColumnOf(col.Index())}; }

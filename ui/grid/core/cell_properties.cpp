@@ -31,7 +31,6 @@ void TCellProperties::Assign(fw::TPersistent* Source) {
   Alignment = source->Alignment;
   SetVAlignment(source->VAlignment());
   SetWordWrap(source->WordWrap());
-  NodeLevel = source->NodeLevel;
   Editor = source->Editor;
   FontName = source->FontName;
   ReadOnly = source->ReadOnly;

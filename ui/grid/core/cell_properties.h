@@ -3,7 +3,8 @@
 //   not merged     IsBaseCell true,  spans -1/-1;
 //   the base cell  IsBaseCell true,  spans = the area's columns - 1 / rows - 1 (its top-left cell);
 //   the others     IsBaseCell false, spans = the cell's distance from the base.
-// The colour 0x1FFFFFFF means "not set" wherever the grid keeps a colour. GUI thread only.
+// The colour 0x1FFFFFFF means "not set" wherever the grid keeps a colour. The cell's node level is not here:
+// the grid keeps it with the cell's text (TBaseGrid::RowNodeLevel). GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -73,18 +74,15 @@ class TCellProperties : public fw::TPersistent {
   bool IsBaseCell = true;
   std::uint8_t CalcType = 0;           // the footer calculation of the cell, 0 none
   fw::TObject* CalcObject = nullptr;   // that calculation's object
-  int NodeLevel = 0;
   TEditorType Editor = edNormal;
   std::string FontName;
   bool ReadOnly = false;
   TCellGradientDirection GradientDirection = GradientVertical;
   fw::TControl* Control = nullptr;  // a control shown in the cell; not owned
 
-  // Cell stream: the stored form (OwnerCol and OwnerRow are not stored; Control travels by name).
-  void ListStoredProperties(fw::TStoredProperties& List) const override;
-
  private:
-  friend class TBaseGrid;  // fills new properties with the cell's defaults without repainting
+  friend class TBaseGrid;              // fills new properties with the cell's defaults without repainting
+  friend class TCellPropertiesRecord;  // the stored form reads and writes them as they are
   void Repaint();
 
   fw::TColor brushColor_ = kColorNotSet;

@@ -41,8 +41,12 @@ class TGridItem : public fw::TCollectionItem {
   fw::TObject* CellObject(TRealCol col) const { return cells_.Object(col.Index()); }
   // A column inside CellCount.
   void SetCellText(TRealCol col, const std::string& text);
-  // A column inside CellCount; the cell's object before is not freed (the caller gave it there).
+  // A column inside CellCount; the cell's object before is not freed (the caller gave it there). Emptying the
+  // slot resets the cell's node level, as in the grid's cells.
   void SetCellObject(TRealCol col, fw::TObject* object);
+  // How many nodes hold the row, kept with its first column's cell as in the grid's cells.
+  int CellNodeLevel(TRealCol col) const { return cells_.NodeLevel(col.Index()); }
+  void SetCellNodeLevel(TRealCol col, int level);
   // Columns put into (taken out of) the row at col; the cells after it move right (left).
   void InsertCells(TRealCol col, int count);
   void DeleteCell(TRealCol col);

@@ -22,7 +22,7 @@ TCellLookRecorder::TCellLookRecorder(TVxStringGrid& grid) : grid_(grid), parts_(
 TCellLookRecorder::~TCellLookRecorder() = default;
 
 void TCellLookRecorder::Append(int col, int row, std::string& looks) {
-  if (!grid_.HasCellProperties(col, row)) return;
+  if (!grid_.HasCellLook(col, row)) return;
   TParts& parts = *parts_;
   parts.stream.SetPosition(0);
   WriteCellLook(grid_, parts.io, parts.writer, col, row, parts.fresh);

@@ -302,7 +302,7 @@ class TCellRecords {
 // The counts a painter or sizer steps through, as a cell record brings them: a nesting no grid makes (either
 // way from 0: a level below 0 lays out as none) or more rating stars than a cell's layout holds is refused
 // with the block, not laid out.
-void RefuseCountsNoCellHolds(const TCellProperties& props, const TCellGraphic* graphic) {
+void RefuseCountsNoCellHolds(const TCellPropertiesRecord& props, const TCellGraphic* graphic) {
   if (props.NodeLevel < -kDeepestNodeLevel || props.NodeLevel > kDeepestNodeLevel) {
     throw fw::EReadError("A cell of the cell block is nested " + std::to_string(props.NodeLevel) +
                          " levels deep; a grid nests its nodes at most " + std::to_string(kDeepestNodeLevel) + " deep");
@@ -367,7 +367,7 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
       // The record is placed by the shown column the user saw; the cell is read at its store column.
       const int col = exchange_->BlockStoreCol(TDisplCol{displCol}).Index();
       const std::string text = GetCellEx(col, row);
-      const bool hasProp = HasCellProperties(col, row);
+      const bool hasProp = HasCellLook(col, row);
       AppendCellRecord(pieces.Bytes(), static_cast<std::uint16_t>(displCol), static_cast<std::uint16_t>(row), text,
                        hasProp);
       if (!hasProp) {
@@ -503,7 +503,7 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
     TBlockSpans spans;
     records.ByComponents([&] {
       ReadRecord(reader, io.props);
-      const TCellProperties& read = *io.props->CellProperties();
+      const TCellPropertiesRecord& read = *io.props->CellProperties();
       spans = TBlockSpans{read.IsBaseCell, read.CellSpanX, read.CellSpanY};
       if (!io.props->HasGraphic) RefuseCountsNoCellHolds(read, nullptr);
       if (io.props->HasGraphic) {
@@ -555,9 +555,10 @@ TCellVariant NodeRoleAt(const TVxStringGrid& grid, TRealCol col, TDisplRow row) 
 // spans fitted to the grid, unless the cell brings the spans it lands on.
 void ReadCellPropertiesInto(TVxStringGrid& q, TCellStreamComponents& io, fw::TReader& reader, fw::TStream* stream,
                             std::int64_t propsAt, int col, int row, bool spansAsTheyAre) {
-  TCellProperties* ioProps = io.props->CellProperties();
+  TCellPropertiesRecord* ioProps = io.props->CellProperties();
   TCellProperties* target = q.GetCellProperties(col, row);
   ioProps->Assign(target);
+  ioProps->NodeLevel = q.CellNodeLevel(TRealCol{col}, TDisplRow{row});
   stream->SetPosition(propsAt);
   ReadRecord(reader, io.props);
   ioProps->OwnerCol = col;
@@ -569,6 +570,7 @@ void ReadCellPropertiesInto(TVxStringGrid& q, TCellStreamComponents& io, fw::TRe
   ioProps->CellSpanX = fitted.x;
   ioProps->CellSpanY = fitted.y;
   target->Assign(ioProps);
+  q.SetCellNodeLevel(TRealCol{col}, TDisplRow{row}, ioProps->NodeLevel);
 }
 
 // The object of a graphic that owns it, read just before, into the graphic at (col, row); a file picture that is

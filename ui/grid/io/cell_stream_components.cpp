@@ -47,9 +47,17 @@ bool OwnsTravellingObject(TCellType type) {
 
 void WriteCellLook(TVxStringGrid& grid, TCellStreamComponents& io, fw::TWriter& writer, int col, int row,
                    const TCellProperties& fresh) {
-  TCellProperties* ioProps = io.props->CellProperties();
+  TCellPropertiesRecord* ioProps = io.props->CellProperties();
   TCellGraphic* ioGraphic = io.graphic->CellGraphic();
-  ioProps->Assign(grid.GetCellProperties(col, row));
+  if (grid.HasCellProperties(col, row)) {
+    ioProps->Assign(grid.GetCellProperties(col, row));
+  } else {
+    // A cell with a level and no properties: recorded as a new property object of the cell would be.
+    TCellProperties look(&grid, col, row);
+    grid.NewCellLook(look, col, row);
+    ioProps->Assign(&look);
+  }
+  ioProps->NodeLevel = grid.CellNodeLevel(TRealCol{col}, TDisplRow{row});
   // A cell left over from a merged area that rows or columns took apart reads and shows as a cell of its own: so it
   // is written (its look compared with one brought in, its copy pasted elsewhere).
   if (!ioProps->IsBaseCell && grid.IsBaseCell(col, row)) {

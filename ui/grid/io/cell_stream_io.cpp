@@ -215,9 +215,9 @@ std::int32_t CellObjectToStream(const fw::TObject* object) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
 }
 
-void TCellProperties::ListStoredProperties(fw::TStoredProperties& List) const {
+void TCellPropertiesRecord::ListStoredProperties(fw::TStoredProperties& List) const {
   fw::TPersistent::ListStoredProperties(List);
-  using P = TCellProperties;
+  using P = TCellPropertiesRecord;
   List.Boolean<P>("IsBaseCell", [](P* o) { return o->IsBaseCell; }, [](P* o, bool v) { o->IsBaseCell = v; });
   List.Integer<P>("CellSpanX", [](P* o) { return o->CellSpanX; },
                   [](P* o, std::int64_t v) { o->CellSpanX = static_cast<int>(v); });

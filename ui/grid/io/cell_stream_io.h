@@ -56,17 +56,26 @@ class TGridCellIO : public fw::TComponent {
   void ListStoredProperties(fw::TStoredProperties& List) const override;
 };
 
+// A cell's properties as its record stores them: with the cell's node level, which the grid keeps beside the
+// properties (OwnerCol and OwnerRow are not stored; Control travels by name).
+class TCellPropertiesRecord : public TCellProperties {
+ public:
+  using TCellProperties::TCellProperties;
+  int NodeLevel = 0;
+  void ListStoredProperties(fw::TStoredProperties& List) const override;
+};
+
 // The cell's properties and whether a graphic record follows.
 class TGridCellPropIO : public fw::TComponent {
  public:
   // The properties belong to grid at cell (0, 0) until a reader places them.
   TGridCellPropIO(fw::TComponent* AOwner, TBaseGrid* grid);
-  TCellProperties* CellProperties() { return &props_; }
+  TCellPropertiesRecord* CellProperties() { return &props_; }
   bool HasGraphic = false;
   void ListStoredProperties(fw::TStoredProperties& List) const override;
 
  private:
-  TCellProperties props_;
+  TCellPropertiesRecord props_;
 };
 
 class TGridGraphicIO : public fw::TComponent {

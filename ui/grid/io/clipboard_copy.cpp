@@ -272,7 +272,7 @@ void TVxStringGrid::ClipboardCutSelection() {
         }
       }
       for (const fw::TPoint& cell : freed) {
-        changed = changed || HasCellProperties(cell.X, cell.Y);
+        changed = changed || HasCellLook(cell.X, cell.Y);
         FreeCellPropsInRect(cell.X, cell.Y, cell.X, cell.Y);
       }
     }

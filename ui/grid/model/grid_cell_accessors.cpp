@@ -126,7 +126,8 @@ bool TGridModel::HoldsOnlyDefaults(TRealCol realCol, TDisplRow displRow, const T
   const int row = displRow.Index();
   if (!props->IsBaseCell || props->CellSpanX != -1 || props->CellSpanY != -1) return false;
   if (props->GraphicObject != nullptr || props->CellObject != nullptr || props->Control != nullptr) return false;
-  if (props->ReadOnly || props->NodeLevel != 0 || props->CalcType != 0 || props->CalcObject != nullptr) return false;
+  if (props->ReadOnly || q.CellStore().NodeLevel(col, row) != 0) return false;
+  if (props->CalcType != 0 || props->CalcObject != nullptr) return false;
   if (props->Editor != edNormal || props->BorderWidth != 0 || props->BrushStyle != fw::bsSolid) return false;
 
   TCellGradientDirection gradientDirection = GradientVertical;

@@ -40,6 +40,10 @@ void TVxStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
           ReplaceCellProperties(realCol, row, nullptr);
         }
         took(realCol, row);
+      } else if (HasCellLook(realCol, row)) {
+        // A level without properties goes as the properties it stands for would.
+        CellStore().SetNodeLevel(realCol, row, 0);
+        took(realCol, row);
       }
       if (destroying) continue;
       if (!GetRawCellText(realCol, row).empty()) {

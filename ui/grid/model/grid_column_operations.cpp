@@ -45,16 +45,20 @@ void RemoveHiddenRowColumns(TVxStringGrid& grid, TGridItems* rows, TRealCol real
 
 }  // namespace
 
-fw::TGridCellStore::TColumnTurn TGridModel::RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end) {
+fw::TGridCellStore::TColumnTurn TGridModel::RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end,
+                                                              std::vector<std::string> firstTexts) {
   const fw::TGridCellStore::TColumnTurn turn =
-      q.CellStore().RotateColumns(q.RowCount(), first.Index(), middle.Index(), end.Index());
+      firstTexts.empty() ? q.CellStore().RotateColumns(q.RowCount(), first.Index(), middle.Index(), end.Index())
+                         : q.CellStore().RotateColumnsIn(q.RowCount(), first.Index(), middle.Index(), end.Index(),
+                                                         std::move(firstTexts));
   q.Invalidate();
   return turn;
 }
 
-fw::TGridCellStore::TColumnTurn TGridModel::EmptyAndRotateColumnCells(TRealCol first, TRealCol middle, TRealCol end) {
+fw::TGridCellStore::TColumnTurn TGridModel::EmptyAndRotateColumnCells(
+    TRealCol first, TRealCol middle, TRealCol end, std::vector<fw::TGridCellStore::TTextRun>* runsOfFirst) {
   const fw::TGridCellStore::TColumnTurn turn =
-      q.CellStore().EmptyAndRotateColumns(q.RowCount(), first.Index(), middle.Index(), end.Index());
+      q.CellStore().EmptyAndRotateColumns(q.RowCount(), first.Index(), middle.Index(), end.Index(), runsOfFirst);
   q.Invalidate();
   return turn;
 }
@@ -114,7 +118,9 @@ void TGridModel::FollowGroupValuesRemoval(int col, int count, int all) {
   groupValuesCol_ = TRealCol{heir < col ? heir : heir - count};
 }
 
-void TVxStringGrid::InsertCols(int col, int count) {
+void TVxStringGrid::InsertCols(int col, int count) { InsertColumnsWith(col, count, {}); }
+
+void TVxStringGrid::InsertColumnsWith(int col, int count, std::vector<std::string> texts) {
   if (count <= 0) return;
   // An open editor writes its value back before the columns shift: its cell would be another column's after.
   HideCellEditor();
@@ -127,9 +133,21 @@ void TVxStringGrid::InsertCols(int col, int count) {
       TWithHiddenColumns all(this, rowColMap_->HiddenColumnCount());
       const int shown = ColCount() - rowColMap_->HiddenColumnCount();
       // The columns from col on move right by count; the count columns that come round to col are emptied below.
-      const bool cellsCameRound =
-          col + count >= ColCount() ||
-          model_->RotateColumnCells(TRealCol{col}, TRealCol{ColCount() - count}, TRealCol{ColCount()}).cameRound;
+      // The first one's texts come in with the turn when it brings no text or object round with it; else they are
+      // written once it is emptied. The last row's is written apart: its write updates a floating footer.
+      const int last = RowCount() - 1;
+      std::string lastText;
+      if (static_cast<std::size_t>(last) < texts.size())
+        lastText = std::exchange(texts[static_cast<std::size_t>(last)], "");
+      const int roundFrom = ColCount() - count;
+      const bool textsWithTurn = !texts.empty() && col + count < ColCount() &&
+                                 !CellStore().ColumnHoldsText(roundFrom) && !CellStore().ColumnHoldsObject(roundFrom);
+      std::vector<std::string> textsAfter = textsWithTurn ? std::vector<std::string>() : std::move(texts);
+      const bool cellsCameRound = col + count >= ColCount() ||
+                                  model_
+                                      ->RotateColumnCells(TRealCol{col}, TRealCol{roundFrom}, TRealCol{ColCount()},
+                                                          textsWithTurn ? std::move(texts) : std::vector<std::string>())
+                                      .cameRound;
       for (int i = ColCount() - 1; i >= col + count; --i) {
         if (i < shown) SetColWidths(i, ColWidths(i - count));
         rowColMap_->TakeColumnEntry(i, i - count);
@@ -141,16 +159,22 @@ void TVxStringGrid::InsertCols(int col, int count) {
           DetachColumnObjects(i);
         } else {
           // Nothing came round into the column; the last row's write still updates a floating footer.
-          SetRawCellObject(i, RowCount() - 1, nullptr);
-          SetCellEx(i, RowCount() - 1, "");
+          SetRawCellObject(i, last, nullptr);
+          SetCellEx(i, last, i == col ? lastText : std::string());
         }
       }
+      for (std::size_t row = 0; row < textsAfter.size() && static_cast<int>(row) < last; ++row) {
+        if (!textsAfter[row].empty()) CellStore().SetText(col, static_cast<int>(row), std::move(textsAfter[row]));
+      }
+      if (cellsCameRound && !lastText.empty()) SetCellEx(col, last, lastText);
     }
     InsertHiddenRowColumns(&model_->HiddenRows(), TRealCol{col}, count);
   });
 }
 
-void TVxStringGrid::RemoveCols(int col, int count) {
+void TVxStringGrid::RemoveCols(int col, int count) { RemoveColumnsTaking(col, count, nullptr); }
+
+void TVxStringGrid::RemoveColumnsTaking(int col, int count, std::vector<fw::TGridCellStore::TTextRun>* runsOfFirst) {
   const int all = ColCount() + rowColMap_->HiddenColumnCount();
   if (col + count > all) count = all - col;
   if (col < 0 || count <= 0) return;
@@ -170,6 +194,14 @@ void TVxStringGrid::RemoveCols(int col, int count) {
     // bring the footer row up to date, which the removal's own notice does, and the turn repaints the whole grid.
     const bool emptiedByTurn = !IncludeHiddenColumns && col > 0 && !ComponentState().Contains(fw::csDestroying) &&
                                !CellStore().HoldsObject(RowCount(), col, col + count);
+    // The first column's runs are read by the turn that empties it, else before the clearing.
+    if (runsOfFirst != nullptr && !emptiedByTurn) {
+      runsOfFirst->clear();
+      for (int row = 0; row < RowCount(); ++row) {
+        const std::string& text = CellStore().Text(col, row);
+        if (runsOfFirst->empty() || runsOfFirst->back().text != text) runsOfFirst->push_back({row, text});
+      }
+    }
     try {
       // The clearing is part of the removal, told with it.
       const FlagScope toldByRemoval = model_->SuppressCellsChangedWhileClearing();
@@ -188,7 +220,8 @@ void TVxStringGrid::RemoveCols(int col, int count) {
       if (emptiedByTurn) {
         const TRealCol end{std::max(total, col + count)};
         cellsWentRound =
-            model_->EmptyAndRotateColumnCells(TRealCol{col}, TRealCol{col + count}, end).wentRound || cellsWentRound;
+            model_->EmptyAndRotateColumnCells(TRealCol{col}, TRealCol{col + count}, end, runsOfFirst).wentRound ||
+            cellsWentRound;
       } else if (!cellsWentRound) {
         cellsWentRound = model_->RotateColumnCells(TRealCol{col}, TRealCol{col + count}, TRealCol{total}).wentRound;
       }

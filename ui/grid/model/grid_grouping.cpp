@@ -21,6 +21,9 @@ namespace ui {
 
 namespace {
 
+// How far ahead of the ungrouping's walk over every row the rows' cells are asked into the processor's caches.
+constexpr int kRowsAhead = 8;
+
 // A value no cell holds: the first row always starts a group.
 const std::string kNoValue = "\xFF\xFE";
 
@@ -214,21 +217,36 @@ void TVxStringGrid::Group(int col) {
     THeldException held;
     {
       model_->RecordGroupColumn(TRealCol{col}, TRealCol{-1}, false);
-      const int header = col == 1 ? 2 : 1;
       if (SortSettings()->AutoSortForGrouping) {
         SortSettings()->Column = col;
         QSort();
       }
 
-      // The groups: each run of equal stored texts in the column, by its first row.
+      // A row hidden now (filtered out) is in no group: it keeps its value aside for the ungrouping.
+      for (int i = 0; i < model_->HiddenRows().Count(); ++i) {
+        TGridItem* item = model_->HiddenRows().Item(i);
+        item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col}))
+                                                   : std::nullopt);
+      }
+      // The column goes first, its texts taken out with it (the groups are read from them, not from every row's
+      // cells again), whatever the notice of its clearing does: a handler that raises there leaves the grid
+      // grouped with its values' column known, which ungrouping reads and every column move follows.
+      std::vector<fw::TGridCellStore::TTextRun> runs;
+      held.Run([&] { RemoveColumnsTaking(col, 1, &runs); });
+      // Column 1 holds the values from now on, whichever column the grouped one was.
+      model_->KeepGroupValuesColumn(TRealCol{1});
+      constexpr int header = 1;
+
+      // The groups: each run of equal stored texts in the column among the data rows, by its first row.
       const int end = RowCount() - FixedFooters();
       std::vector<int> starts;
       std::vector<std::string> values;
-      for (int i = FixedRows(); i < end; ++i) {
-        const std::string& value = CellStore().Text(col, i);
-        if (!values.empty() && value == values.back()) continue;
-        starts.push_back(i);
-        values.push_back(value);
+      for (std::size_t k = 0; k < runs.size(); ++k) {
+        const int first = std::max(runs[k].row, FixedRows());
+        const int runEnd = std::min(k + 1 < runs.size() ? runs[k + 1].row : RowCount(), end);
+        if (first >= runEnd) continue;
+        starts.push_back(first);
+        values.push_back(std::move(runs[k].text));
       }
       const int groups = static_cast<int>(starts.size());
       const auto groupEnd = [&](int group) {
@@ -287,18 +305,6 @@ void TVxStringGrid::Group(int col) {
       }
       // The rows hidden among a group's count its header as its shown rows do, for when they are shown again.
       model_->ChangeHiddenRowLevels(std::move(headerSpans), 1);
-
-      // A row hidden now (filtered out) is in no group: it keeps its value aside for the ungrouping.
-      for (int i = 0; i < model_->HiddenRows().Count(); ++i) {
-        TGridItem* item = model_->HiddenRows().Item(i);
-        item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col}))
-                                                   : std::nullopt);
-      }
-      // The column goes whatever the notice of its clearing does: a handler that raises there leaves the grid
-      // grouped with its values' column known, which ungrouping reads and every column move follows.
-      held.Run([&] { RemoveCols(col, 1); });
-      // Column 1 holds the values now, whichever column the header column was before the grouped one went.
-      model_->KeepGroupValuesColumn(TRealCol{1});
 
       const bool mergeSummary = g->MergeSummary && g->Summary;
       if (g->MergeHeader || mergeSummary) {
@@ -418,13 +424,13 @@ fw::PairedScope TGridModel::GroupValuesRun() {
   return fw::PairedScope([this, previous = std::exchange(groupValuesRun_, true)] { groupValuesRun_ = previous; });
 }
 
-int TGridModel::GroupValuesColumn(int restoredCol) const {
-  // The values stand in the column that held them when the grid was grouped, wherever it went since (the
-  // insertion of the restored column moved it too; a program's move may have put it first); one a program cut
-  // off with the column count leaves the first place.
+int TGridModel::GroupValuesColumn() const {
+  // The values stand in the column that held them when the grid was grouped, wherever it went since (a program's
+  // move may have put it first); one a program cut off with the column count leaves the first place after the
+  // node column, where grouping put them (past the last column when the grid had no other).
   const int values = groupValuesCol_.Index();
   if (values >= 0 && values < q.GetColCountEx()) return values;
-  return restoredCol == 1 ? 2 : 1;
+  return 1;
 }
 
 void TVxStringGrid::UnGroup() {
@@ -469,12 +475,10 @@ void TVxStringGrid::UnGroup() {
       held.Run([this] { ExpandAllNodes(); });
     }
     // The column goes back where it was taken out, or last when a program cut the column count below that
-    // place (the recorded place follows the insertion itself).
+    // place; it comes in with its values once the walk below has worked them out (one pass over the rows' cells
+    // for both), and the recorded place follows the insertion itself.
     const int col = std::min(model_->GroupedColumn().Index(), GetColCountEx());
-
-    InsertCols(col, 1);
-    model_->RestoreGroupColumn(TRealCol{col});
-    const int header = model_->GroupValuesColumn(col);
+    const int header = model_->GroupValuesColumn();
 
     // A node the program added is a row of the group it lies in, never a header: it keeps its texts.
     const auto programNode = [this](int row) {
@@ -496,17 +500,9 @@ void TVxStringGrid::UnGroup() {
     };
     const int end = RowCount() - FixedFooters();
     std::string value;
-    // The column came in without objects, and the whole grid is repainted at the end: a data row's value goes
-    // straight into the store. A cell that got an object meanwhile (from a change handler) and the last row (which
-    // a floating footer shows) take the full write.
-    const auto writeValue = [&](int row) {
-      const fw::TGridCellStore& store = CellStore();
-      if ((store.ColumnHoldsObject(col) && store.Object(col, row) != nullptr) || row == RowCount() - 1) {
-        SetCellEx(col, row, value);
-      } else {
-        CellStore().SetText(col, row, value);
-      }
-    };
+    // The values the column comes in with, by shown row (the rows keep their places until the walk is over).
+    std::vector<std::string> values(static_cast<std::size_t>(RowCount()));
+    const auto writeValue = [&](int row) { values[static_cast<std::size_t>(row)] = value; };
     // The headers by real row, with their values: a row hidden while the grid was grouped takes its group's.
     std::vector<std::pair<int, std::string>> headers;
     // The group headers' spans by real row: the rows still hidden inside them leave their levels too.
@@ -515,10 +511,12 @@ void TVxStringGrid::UnGroup() {
     // until the walk is over), not in a pass of its own over them: the ends of the headers' spans still open.
     std::vector<int> openSpans;
     for (int i = FixedRows(); i < end; ++i) {
+      // The rows lie anywhere in memory once sorted: the node column of the ones some rows ahead is asked for.
+      CellStore().Prefetch(i + kRowsAhead);
       if (!openSpans.empty()) {
         std::erase_if(openSpans, [i](int spanEnd) { return spanEnd <= i; });
         if (!openSpans.empty() && taken[static_cast<std::size_t>(i)] == 0) {
-          GetCellProperties(0, i)->NodeLevel -= static_cast<int>(openSpans.size());
+          ChangeRowNodeLevels(TDisplRow{i}, TDisplRow{i + 1}, -static_cast<int>(openSpans.size()));
         }
       }
       if (taken[static_cast<std::size_t>(i)] != 0) continue;
@@ -556,6 +554,8 @@ void TVxStringGrid::UnGroup() {
       }
       takeOut(i);
     }
+    InsertColumnsWith(col, 1, std::move(values));
+    model_->RestoreGroupColumn(TRealCol{col});
     held.Run([&] { model_->PutBackGroupTexts(TRealCol{col}, keptAside); });
     GiveHiddenRowsTheirGroupValues(model_->HiddenRows(), TRealCol{col}, headers);
     // Without header rows a grid whose every row was a group's keeps one row, emptied.

@@ -532,9 +532,13 @@ class TGridModel {
   TDisplRow EnclosingNodeRow(TDisplRow nodeRow);
   // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
   // middle becomes column first. The cells move; no text is copied. The turn says which side held cells.
-  fw::TGridCellStore::TColumnTurn RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end);
+  // firstTexts: what column first's cells get after the turn, by row (RotateColumnsIn), none when empty.
+  fw::TGridCellStore::TColumnTurn RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end,
+                                                    std::vector<std::string> firstTexts = {});
   // As emptying the columns first .. middle - 1 and then RotateColumnCells, in one pass over the rows.
-  fw::TGridCellStore::TColumnTurn EmptyAndRotateColumnCells(TRealCol first, TRealCol middle, TRealCol end);
+  // runsOfFirst: column first's texts as they were, as runs (EmptyAndRotateColumns).
+  fw::TGridCellStore::TColumnTurn EmptyAndRotateColumnCells(
+      TRealCol first, TRealCol middle, TRealCol end, std::vector<fw::TGridCellStore::TTextRun>* runsOfFirst = nullptr);
   // The column an event reports for a shown column: its real column; a negative one (no column) as it is,
   // and from ColCount on the columns past the real ones (ColCount reports GetColCountEx).
   int ReportedCol(int displCol) const;
@@ -565,8 +569,8 @@ class TGridModel {
   void FollowGroupColumnsMove(TRealCol from, TRealCol to);
   void FollowGroupColumnsInsertion(int col, int count);
   void FollowGroupColumnsRemoval(int col, int count, int all);
-  // The real column ungrouping reads the groups' values from, once the grouped column is back at restoredCol.
-  int GroupValuesColumn(int restoredCol) const;
+  // The real column ungrouping reads the groups' values from, before the grouped column comes back.
+  int GroupValuesColumn() const;
   // Whether the node rows of column 1 show their group's row count (Grouping's ShowGroupCount); never while a
   // cell block is written (GroupValuesRun): a block carries each header's value, not the count shown after it.
   bool ShowsGroupCount() const;

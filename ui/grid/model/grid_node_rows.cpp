@@ -359,7 +359,7 @@ void TVxStringGrid::InsertNodeChild(int realRow, bool below) {
       SetCellUserObject(col, row, nullptr);
     }
   }
-  if (parent != -1) GetCellProperties(0, row + (below ? 1 : 0))->NodeLevel = level;
+  if (parent != -1) SetRowNodeLevel(TDisplRow{row + (below ? 1 : 0)}, level);
 }
 
 void TVxStringGrid::RemoveNodeChild(int realRow) {

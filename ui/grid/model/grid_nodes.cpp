@@ -1,6 +1,6 @@
 // TVxStringGrid: node rows. A node is a ctNode graphic in column 0 of its row: contracted in CellBoolean,
 // its span (rows of the node, itself included; 0 up to the next node row) in CellIndex and its number of
-// sub-node rows in CellErrFrom. Every row covered by a node counts it in its column-0 NodeLevel.
+// sub-node rows in CellErrFrom. Every row covered by a node counts it in its node level (RowNodeLevel).
 #include <algorithm>
 #include <vector>
 
@@ -50,8 +50,7 @@ bool TVxStringGrid::IsNodeContracted(int row) {
 
 int TVxStringGrid::GetNodeLevel(int row) {
   if (model_->NodeGraphicOf(TDisplRow{row}) == nullptr) return -1;
-  const TCellProperties* props = PropsAt(TRealCol{0}, TDisplRow{row});
-  return props != nullptr ? props->NodeLevel : 0;
+  return RowNodeLevel(TDisplRow{row});
 }
 
 int TVxStringGrid::NodeSpanOf(int row) {
@@ -68,8 +67,7 @@ bool TVxStringGrid::GridHasNodes() { return model_->NodeCount() > 0; }
 
 int TVxStringGrid::NodeIndent(int row) {
   if (!GridHasNodes() || row < 0) return 0;
-  const TCellProperties* props = PropsAt(TRealCol{0}, TDisplRow{row});
-  return props != nullptr ? props->NodeLevel * CellNode()->NodeIndent() : 0;
+  return RowNodeLevel(TDisplRow{row}) * CellNode()->NodeIndent();
 }
 
 int TVxStringGrid::ParentNodeRow(int row) {
@@ -104,10 +102,11 @@ TDisplRow TGridModel::EnclosingNodeRow(TDisplRow nodeRow) {
 int TVxStringGrid::GetNodeLine(int row) {
   if (RowIsNode(row)) return 0;
   if (row < 0 || row >= RowCount() - FixedFooters() - 1) return 1;
-  const TCellProperties* next = PropsAt(TRealCol{0}, TDisplRow{row + 1});
-  if (next == nullptr) return 1;
-  const TCellProperties* own = PropsAt(TRealCol{0}, TDisplRow{row});
-  return next->NodeLevel >= (own != nullptr ? own->NodeLevel : 0) ? 2 : 1;
+  const TDisplRow next{row + 1};
+  // A next row outside every node that holds no look of its own ends the line.
+  const int nextLevel = RowNodeLevel(next);
+  if (nextLevel == 0 && !HasCellProperties(0, next.Index())) return 1;
+  return nextLevel >= RowNodeLevel(TDisplRow{row}) ? 2 : 1;
 }
 
 bool TVxStringGrid::HitsNodeGlyph(int row, int x) {
@@ -135,7 +134,7 @@ void TVxStringGrid::AddNode(int realRow, int span) {
   node->CellVariantValue = kProgramNodeVariant;
   // The span counts real rows: the shown ones among them take the level.
   const int end = model_->ShownSpanEnd(TDisplRow{row}, span).Index();
-  for (int r = row; r < end; ++r) ++GetCellProperties(0, r)->NodeLevel;
+  ChangeRowNodeLevels(TDisplRow{row}, TDisplRow{end}, 1);
   if (model_->NodeCount() == 0) RepaintCol(0);
   model_->CountNodeAdded();
   if (Col() == 0 && ColCount() > 1) SetCol(1);
@@ -155,7 +154,7 @@ int TGridModel::TakeNodeMark(TRealRow realRow) {
   // A row that holds no node leaves the levels and the node count alone.
   if (!q.RowIsNode(row)) return -1;
   const int span = q.NodeSpanOf(row);
-  if (span > 0) --q.GetCellProperties(0, row)->NodeLevel;
+  if (span > 0) q.ChangeRowNodeLevels(TDisplRow{row}, TDisplRow{row + 1}, -1);
   q.RemoveCellGraphicOfType(0, row, ctNode);
   CountNodeGone();
   return span;
@@ -164,7 +163,7 @@ int TGridModel::TakeNodeMark(TRealRow realRow) {
 void TGridModel::RowsBelowLeaveNode(TRealRow realRow, int span) {
   const int row = q.DisplOf(realRow).Index();
   const int end = ShownSpanEnd(TDisplRow{row}, span).Index();
-  for (int r = row + 1; r < end; ++r) --q.GetCellProperties(0, r)->NodeLevel;
+  q.ChangeRowNodeLevels(TDisplRow{row + 1}, TDisplRow{end}, -1);
 }
 
 void TVxStringGrid::RemoveNode(int realRow) {
@@ -236,7 +235,7 @@ void TVxStringGrid::RemoveAllNodes() {
     // Expanding takes real rows: rows hidden above (by a filter) are counted in.
     ExpandNode(DisplToRealRow(row));
     const int end = model_->NodeShownEnd(TDisplRow{row}).Index();
-    for (int r = row; r < end; ++r) --GetCellProperties(0, r)->NodeLevel;
+    ChangeRowNodeLevels(TDisplRow{row}, TDisplRow{end}, -1);
     RemoveCellGraphicOfType(0, row, ctNode);
     model_->CountNodeGone();
   }

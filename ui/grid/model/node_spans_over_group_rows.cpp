@@ -51,7 +51,8 @@ void TGridModel::WidenNodesOverNewRows(const std::vector<TDisplRow>& added) {
     for (const int newRow : reals) {
       if (newRow <= real || newRow >= real + node->CellIndex) continue;
       ++node->CellIndex;
-      ++q.GetCellProperties(0, q.RealToDisplRow(newRow))->NodeLevel;
+      const TDisplRow row{q.RealToDisplRow(newRow)};
+      q.ChangeRowNodeLevels(row, TDisplRow{row.Index() + 1}, 1);
     }
   }
 }
@@ -79,15 +80,7 @@ void TGridModel::ChangeHiddenRowLevels(std::vector<std::pair<int, int>> spans, i
     if (after == spans.begin()) continue;
     const auto& [nodeRow, span] = *std::prev(after);
     if (idx <= nodeRow || idx >= nodeRow + span) continue;
-    auto* props = dynamic_cast<TCellProperties*>(item->CellObject(TRealCol{0}));
-    if (props == nullptr) {
-      if (delta <= 0) continue;
-      // The entry holds the row's cells until the row comes back, this one with them.
-      auto owned = std::make_unique<TCellProperties>(&q, 0, idx);
-      item->SetCellObject(TRealCol{0}, owned.get());
-      props = owned.release();
-    }
-    props->NodeLevel = std::max(0, props->NodeLevel + delta);
+    item->SetCellNodeLevel(TRealCol{0}, std::max(0, item->CellNodeLevel(TRealCol{0}) + delta));
   }
 }
 

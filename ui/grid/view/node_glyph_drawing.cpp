@@ -138,9 +138,7 @@ void TGridPainter::DrawTreeLines(fw::TCanvas* canvas, TDisplRow treeRow, fw::TRe
   canvas->Pen()->SetWidth(1);
   const int x = cellLeft + rowIndent - indent + indent / 2 + 2;
   const int y = (rect.Top + rect.Bottom) / 2;
-  auto levelOf = [this](int r) {
-    return r < q.RowCount() && q.HasCellProperties(0, r) ? q.GetCellProperties(0, r)->NodeLevel : 0;
-  };
+  auto levelOf = [this](int r) { return q.RowNodeLevel(TDisplRow{r}); };
   const int level = levelOf(row);
   const bool lastRow = row + 1 >= q.RowCount();
   const int nextLevel = lastRow ? 0 : levelOf(row + 1);
