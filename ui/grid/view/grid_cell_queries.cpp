@@ -211,7 +211,14 @@ bool TVxStringGrid::GetColumnFilter(int col) {
     // Gathered first and sorted once: a sorted insertion per row would move the list's tail each time.
     std::vector<std::string> gathered;
     gathered.reserve(static_cast<std::size_t>(std::max(0, RowCount() + NumHiddenRows())));
+    // A grid with no merged area and no footer read into its last row shows each cell's stored text: read in
+    // place, without a copy of it on the way.
+    const bool storedTexts = MergedAreaCount() == 0 && !ReserveLastRow && model_->ShowsStoredTexts(TRealCol{col});
     for (int row = FixedRows(); row <= RowCount() - FixedFooters() - 1; ++row) {
+      if (storedTexts) {
+        gathered.push_back(FilterValue(fw::Trim(CellStore().Text(col, row))));
+        continue;
+      }
       // A cell merged across columns is a heading over the rows, not a value of this column.
       if (SpansColumns(col, row)) continue;
       gathered.push_back(FilterValue(fw::Trim(GetCellEx(col, row))));
