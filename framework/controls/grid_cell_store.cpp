@@ -90,9 +90,7 @@ TGridCellStore::Cell& TGridCellStore::PlaceIn(Line& line, int col) {
 
 void TGridCellStore::TidyIn(Line& line, int col) {
   const auto cell = LowerBound(line, col);
-  if (cell != line.end() && cell->col == col && cell->text.empty() && cell->object == nullptr && cell->nodeLevel == 0) {
-    line.erase(cell);
-  }
+  if (cell != line.end() && cell->col == col && HoldsNothing(*cell)) line.erase(cell);
 }
 
 TGridCellStore::Line TGridCellStore::SplitTail(Line& line, int colLimit) const {
@@ -162,7 +160,7 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
   Check(col);
   Check(row);
   if (text.empty()) {
-    // Emptying a cell: found once, and dropped when it holds no object either.
+    // Emptying a cell: found once, and dropped when it holds nothing else either.
     if (static_cast<std::size_t>(row) >= rows_.size()) return;
     Line& line = rows_[static_cast<std::size_t>(row)];
     const auto cell = LowerBound(line, col);
@@ -173,7 +171,7 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
       TextChanged(col, row, std::move(cell->text));
     }
     cell->text.clear();
-    if (cell->object == nullptr && cell->nodeLevel == 0) line.erase(cell);
+    if (HoldsNothing(*cell)) line.erase(cell);
     return;
   }
   Line& line = LineForWrite(rows_, row);
@@ -269,7 +267,7 @@ void TGridCellStore::SetNodeLevel(int col, int row, int level) {
   NoteColumn(col);
   Cell& cell = PlaceIn(line, col);
   cell.nodeLevel = level;
-  if (level == 0 && cell.text.empty() && cell.object == nullptr) TidyIn(line, col);
+  if (HoldsNothing(cell)) TidyIn(line, col);
 }
 
 void TGridCellStore::AddToNodeLevels(int col, int first, int end, int delta) {
@@ -285,7 +283,7 @@ void TGridCellStore::AddToNodeLevels(int col, int first, int end, int delta) {
     Line& line = rows_[static_cast<std::size_t>(row)];
     Cell& cell = PlaceIn(line, col);
     cell.nodeLevel += delta;
-    if (cell.nodeLevel == 0 && cell.text.empty() && cell.object == nullptr) TidyIn(line, col);
+    if (HoldsNothing(cell)) TidyIn(line, col);
   }
 }
 

@@ -219,6 +219,10 @@ class TGridCellStore {
   // RotateColumns, and EmptyAndRotateColumns when emptyFirst.
   TColumnTurn TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst,
                           std::vector<std::string>* texts = nullptr, std::vector<TTextRun>* runsOfFirst = nullptr);
+  // No text, no object and no level: a cell the line need not keep.
+  static bool HoldsNothing(const Cell& cell) {
+    return cell.text.empty() && cell.object == nullptr && cell.nodeLevel == 0;
+  }
   // Drops the cell at col when it holds nothing any more.
   static void TidyIn(Line& line, int col);
   // The cells at or beyond colLimit, taken out of the line (which keeps those before).

@@ -1085,5 +1085,98 @@ TEST_F(GroupingTest, GroupedRowsKeepTheirLevelsWithoutPropertyObjects) {
   }
 }
 
+// A grouped grid's rows keep their levels, and gain no property object, through every operation that moves rows
+// or columns, hides and shows them again or writes them out and back: each row, found by its key, ends with the
+// level it had. Column 0 stays where the levels live. (UnGroup after these is the first test's and the property
+// test's: a sort of a grouped grid and UnSort leave header spans that no longer cover their rows.)
+TEST_F(GroupingTest, EveryOperationLeavesGroupedRowsTheirLevels) {
+  using Operation = void (*)(TVxStringGrid*);
+  const struct {
+    const char* name;
+    Operation apply;
+    // A block read back gives each cell with a record its own property object, a levelled one too.
+    bool readsLooks = false;
+  } operations[] = {
+      {"sort and UnSort",
+       [](TVxStringGrid* g) {
+         g->SortSettings()->Column = 3;
+         g->QSort();
+         g->UnSort();
+       }},
+      {"hide and show rows",
+       [](TVxStringGrid* g) {
+         g->HideRows(3, 6);
+         g->UnhideRows(3, 6);
+       }},
+      {"hide and show a column",
+       [](TVxStringGrid* g) {
+         g->HideColumn(2);
+         g->UnHideColumn(2);
+       }},
+      {"move a row", [](TVxStringGrid* g) { g->MoveRow(3, 5); }},
+      {"move a column", [](TVxStringGrid* g) { g->MoveColumn(3, 2); }},
+      {"insert and remove a column",
+       [](TVxStringGrid* g) {
+         g->InsertCols(2, 1);
+         g->RemoveCols(2, 1);
+       }},
+      {"insert and remove rows",
+       [](TVxStringGrid* g) {
+         g->InsertRows(4, 2);
+         g->RemoveRows(4, 2);
+       }},
+      {"the cell block written and read back",
+       [](TVxStringGrid* g) {
+         fw::TMemoryStream stream;
+         g->WriteCellBlock(TGridRect{0, 0, g->ColCount() - 1, g->RowCount() - 1}, &stream);
+         stream.SetPosition(0);
+         g->LoadCellsFromBinStream(fw::TPoint{0, 0}, &stream);
+       },
+       true},
+  };
+  // Each shown row's level by its key (a text unique to the row, wherever its column went), and whether a data row
+  // holds an object in column 0.
+  const auto levels = [](TVxStringGrid* g) {
+    std::map<std::string, int> out;
+    for (int row = 1; row < g->RowCount(); ++row) {
+      std::string key;
+      for (int col = 1; col < g->GetColCountEx(); ++col) {
+        const std::string text = g->GetRawCellText(col, row);
+        if (text.starts_with("k") || text.starts_with("h")) key += text;
+      }
+      out[key + (g->RowIsNode(row) ? "N" : "")] = g->RowNodeLevel(TDisplRow{row});
+    }
+    return out;
+  };
+  const auto dataRowsWithObjects = [](TVxStringGrid* g) {
+    int count = 0;
+    for (int row = 1; row < g->RowCount(); ++row) count += !g->RowIsNode(row) && g->HasCellProperties(0, row) ? 1 : 0;
+    return count;
+  };
+  for (const auto& operation : operations) {
+    SCOPED_TRACE(operation.name);
+    auto* grid = Make<TVxStringGrid>();
+    grid->SetColCount(5);
+    grid->SetRowCount(13);
+    for (int row = 1; row <= 12; ++row) {
+      grid->SetCells(1, row, "g" + std::to_string(row % 3));
+      grid->SetCells(4, row, "k" + std::to_string(row));
+    }
+    grid->Group(1);
+    // The grouped column went: the keys stand in column 3 now, the headers' values in column 1.
+    for (int row = 1; row < grid->RowCount(); ++row) {
+      if (grid->RowIsNode(row)) grid->SetCells(3, row, "h" + grid->GetRawCellText(1, row));
+    }
+    const std::map<std::string, int> before = levels(grid);
+    ASSERT_EQ(before.size(), 15u);
+    operation.apply(grid);
+    EXPECT_EQ(levels(grid), before);
+    if (!operation.readsLooks) {
+      EXPECT_EQ(dataRowsWithObjects(grid), 0);
+    }
+    grid->Free();
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing

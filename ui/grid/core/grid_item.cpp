@@ -106,7 +106,7 @@ void TGridItem::SetCellNodeLevel(TRealCol realCol, int level) {
 namespace {
 
 // The cell at from of one row's cells given to to of another: text, object and level.
-void MoveCell(const fw::TGridCellStore::TRowCells& from, int fromCol, fw::TGridCellStore::TRowCells& to, int toCol) {
+void CopyCellTo(const fw::TGridCellStore::TRowCells& from, int fromCol, fw::TGridCellStore::TRowCells& to, int toCol) {
   to.Set(toCol, from.Text(fromCol), from.Object(fromCol));
   if (const int level = from.NodeLevel(fromCol); level != 0) to.SetNodeLevel(toCol, level);
 }
@@ -117,7 +117,7 @@ void TGridItem::InsertCells(TRealCol realCol, int count) {
   const int col = realCol.Index();
   if (col < 0 || col > cellCount_ || count <= 0) return;
   fw::TGridCellStore::TRowCells moved;
-  for (int c = 0; c < cellCount_; ++c) MoveCell(cells_, c, moved, c < col ? c : c + count);
+  for (int c = 0; c < cellCount_; ++c) CopyCellTo(cells_, c, moved, c < col ? c : c + count);
   cells_ = std::move(moved);
   cellCount_ += count;
   CellsChanged();
@@ -128,7 +128,7 @@ void TGridItem::DeleteCell(TRealCol realCol) {
   if (col < 0 || col >= cellCount_) return;
   fw::TGridCellStore::TRowCells moved;
   for (int c = 0; c < cellCount_; ++c) {
-    if (c != col) MoveCell(cells_, c, moved, c < col ? c : c - 1);
+    if (c != col) CopyCellTo(cells_, c, moved, c < col ? c : c - 1);
   }
   cells_ = std::move(moved);
   --cellCount_;
