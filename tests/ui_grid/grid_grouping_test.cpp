@@ -33,6 +33,14 @@ class GroupingTest : public fw::testing::StdControlTest {
     grid->SetCells(2, 0, "Kind");
     return grid;
   }
+  // The data rows (not a node) that hold an object in column 0.
+  static int DataRowsWithObjects(TVxStringGrid* grid) {
+    int count = 0;
+    for (int row = 1; row < grid->RowCount(); ++row) {
+      count += !grid->RowIsNode(row) && grid->HasCellProperties(0, row) ? 1 : 0;
+    }
+    return count;
+  }
   static std::string Rows(TVxStringGrid* grid, int col) {
     std::string texts;
     for (int row = 1; row < grid->RowCount(); ++row) texts += grid->GetRawCellText(col, row) + ",";
@@ -1050,11 +1058,6 @@ TEST_F(GroupingTest, GroupedRowsKeepTheirLevelsWithoutPropertyObjects) {
     grid->SetCells(1, row, std::to_string(row));
     grid->SetCells(2, row, "v" + std::to_string(row % 4));
   }
-  const auto dataRowsWithObjects = [](TVxStringGrid* g) {
-    int count = 0;
-    for (int row = 1; row < g->RowCount(); ++row) count += !g->RowIsNode(row) && g->HasCellProperties(0, row) ? 1 : 0;
-    return count;
-  };
   const auto levels = [](TVxStringGrid* g) {
     std::string out;
     for (int row = 1; row < g->RowCount(); ++row) out += std::to_string(g->RowNodeLevel(TDisplRow{row}));
@@ -1063,7 +1066,7 @@ TEST_F(GroupingTest, GroupedRowsKeepTheirLevelsWithoutPropertyObjects) {
   grid->Group(2);
   ASSERT_EQ(grid->RowCount(), 65);
   EXPECT_EQ(levels(grid), std::string(64, '1'));
-  EXPECT_EQ(dataRowsWithObjects(grid), 0);
+  EXPECT_EQ(DataRowsWithObjects(grid), 0);
   for (int row = 1; row < grid->RowCount(); ++row) EXPECT_EQ(grid->NodeIndent(row), grid->CellNode()->NodeIndent());
 
   // The block carries each row's level as the record of a cell with the look a new cell has.
@@ -1079,7 +1082,7 @@ TEST_F(GroupingTest, GroupedRowsKeepTheirLevelsWithoutPropertyObjects) {
   grid->UnGroup();
   ASSERT_EQ(grid->RowCount(), 61);
   EXPECT_EQ(levels(grid), std::string(60, '0'));
-  EXPECT_EQ(dataRowsWithObjects(grid), 0);
+  EXPECT_EQ(DataRowsWithObjects(grid), 0);
   for (int row = 1; row <= 60; ++row) {
     ASSERT_EQ(grid->Cells(2, row), "v" + std::to_string(std::stoi(grid->Cells(1, row)) % 4)) << row;
   }
@@ -1148,11 +1151,6 @@ TEST_F(GroupingTest, EveryOperationLeavesGroupedRowsTheirLevels) {
     }
     return out;
   };
-  const auto dataRowsWithObjects = [](TVxStringGrid* g) {
-    int count = 0;
-    for (int row = 1; row < g->RowCount(); ++row) count += !g->RowIsNode(row) && g->HasCellProperties(0, row) ? 1 : 0;
-    return count;
-  };
   for (const auto& operation : operations) {
     SCOPED_TRACE(operation.name);
     auto* grid = Make<TVxStringGrid>();
@@ -1172,7 +1170,7 @@ TEST_F(GroupingTest, EveryOperationLeavesGroupedRowsTheirLevels) {
     operation.apply(grid);
     EXPECT_EQ(levels(grid), before);
     if (!operation.readsLooks) {
-      EXPECT_EQ(dataRowsWithObjects(grid), 0);
+      EXPECT_EQ(DataRowsWithObjects(grid), 0);
     }
     grid->Free();
   }
