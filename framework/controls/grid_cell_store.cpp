@@ -43,7 +43,7 @@ template <class Line>
 void PrefetchLine(const Line& line) {
   const char* cells = reinterpret_cast<const char*>(line.data());
   const std::size_t bytes = line.size() * sizeof(line[0]);
-  for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(cells + at, 1);
+  for (std::size_t at = 0; at < bytes; at += 64) AskForCacheLine(cells + at);
 }
 
 // The row's line, made when missing. A line that has no room yet gets room for one cell more than the row
@@ -289,6 +289,8 @@ void TGridCellStore::AddToNodeLevels(int col, int first, int end, int delta) {
 
 std::vector<TGridCoord> TGridCellStore::ObjectCells() const {
   std::vector<TGridCoord> cells;
+  // The columns' counts tell a store that holds no object without a look at its rows.
+  if (std::all_of(objectsIn_.begin(), objectsIn_.end(), [](int count) { return count == 0; })) return cells;
   for (std::size_t row = 0; row < rows_.size(); ++row) {
     for (const Cell& cell : rows_[row]) {
       if (cell.object != nullptr) cells.push_back(TGridCoord{cell.col, static_cast<int>(row)});

@@ -21,6 +21,7 @@
 #include "framework/controls/cell_text_writes.h"
 #include "framework/controls/grid_row_journal.h"
 #include "framework/controls/grid_types.h"
+#include "framework/rtl/cache_line.h"
 #include "framework/rtl/object.h"
 
 namespace fw {
@@ -59,15 +60,17 @@ class TGridCellStore {
   void AddToNodeLevels(int col, int first, int end, int delta);
   // Text and Object in one look-up, for a scan over many cells.
   const std::string& TextAndObject(int col, int row, TObject*& object) const;
-  // Asks the processor to bring the row's first cells into its caches: a scan over many rows reads each row's
-  // cells from a block of their own, which it cannot foresee. Reads nothing, and a row not in the store is
-  // passed over.
-  void Prefetch(int row) const {
+  // Asks the processor to bring the row's cells from the column's index on (the first ones by default) into its
+  // caches: a scan over many rows reads each row's cells from a block of their own, which it cannot foresee.
+  // Reads no cell, and a row not in the store is passed over.
+  void Prefetch(int row, int col = 0) const {
     if (static_cast<std::size_t>(row) >= rows_.size()) return;
-    const char* cells = reinterpret_cast<const char*>(rows_[static_cast<std::size_t>(row)].data());
-    if (cells == nullptr) return;
-    __builtin_prefetch(cells);
-    __builtin_prefetch(cells + 64);
+    const Line& line = rows_[static_cast<std::size_t>(row)];
+    if (line.empty()) return;
+    const std::size_t at = std::min(static_cast<std::size_t>(std::max(col, 0)), line.size() - 1);
+    const char* cell = reinterpret_cast<const char*>(line.data() + at);
+    AskForCacheLine(cell);
+    AskForCacheLine(cell + 64);
   }
   // The cells whose object slot is not empty, wherever they lie, row by row from the top left.
   std::vector<TGridCoord> ObjectCells() const;
@@ -197,7 +200,7 @@ class TGridCellStore {
     void SetNodeLevel(int col, int level);
     // Asks the processor to bring the last cell, which putting the cells back reads, into its caches.
     void Prefetch() const {
-      if (!cells_.empty()) __builtin_prefetch(&cells_.back());
+      if (!cells_.empty()) AskForCacheLine(&cells_.back());
     }
 
    private:

@@ -38,11 +38,14 @@ bool ParseInteger(std::string_view text, int bits, std::int64_t& value) {
   const std::uint64_t hexLimit = bits == 64 ? std::numeric_limits<std::uint64_t>::max() : 0xFFFFFFFFull;
   const std::uint64_t decimalLimit = (bits == 64 ? 0x8000000000000000ull : 0x80000000ull) - (negative ? 0 : 1);
   const std::uint64_t limit = base == 16 ? hexLimit : decimalLimit;
+  // The largest magnitude another digit may follow, and the largest digit that may follow it, worked out once.
+  const std::uint64_t most = base == 16 ? limit >> 4 : limit / 10;
+  const unsigned lastDigitMost = static_cast<unsigned>(base == 16 ? limit & 15 : limit % 10);
   std::uint64_t magnitude = 0;
   for (; at < text.size(); ++at) {
     const int digit = HexDigit(text[at]);
     if (digit < 0 || static_cast<unsigned>(digit) >= base) return false;
-    if (magnitude > (limit - static_cast<unsigned>(digit)) / base) return false;
+    if (magnitude > most || (magnitude == most && static_cast<unsigned>(digit) > lastDigitMost)) return false;
     magnitude = magnitude * base + static_cast<unsigned>(digit);
   }
   if (base == 16 && bits == 32)

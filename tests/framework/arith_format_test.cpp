@@ -52,6 +52,12 @@ TEST(IntegerText, ConvertsAndRejects) {
     }
   }
   EXPECT_EQ(StrToInt64("9223372036854775807"), INT64_MAX);
+  EXPECT_EQ(StrToInt64("-9223372036854775808"), INT64_MIN);
+  EXPECT_EQ(StrToInt64("$FFFFFFFFFFFFFFFF"), -1);
+  for (const char* text :
+       {"9223372036854775808", "-9223372036854775809", "92233720368547758070", "$10000000000000000"}) {
+    EXPECT_EQ(StrToInt64Def(text, -7), -7) << text;
+  }
   EXPECT_EQ(IntToStr(-12345), "-12345");
   EXPECT_EQ(IntToHex(255, 4), "00FF");
   EXPECT_EQ(IntToHex(-1, 2), "FFFFFFFF");

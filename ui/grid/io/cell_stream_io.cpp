@@ -115,7 +115,10 @@ void AppendRecordInteger(std::string& bytes, std::uint16_t value) {
 }
 
 bool TakeName(std::string_view bytes, std::size_t& at, std::string_view name) {
-  if (bytes.substr(at, name.size()) != name) return false;
+  if (at > bytes.size() || bytes.size() - at < name.size() ||
+      std::memcmp(bytes.data() + at, name.data(), name.size()) != 0) {
+    return false;
+  }
   at += name.size();
   return true;
 }

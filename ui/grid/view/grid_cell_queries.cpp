@@ -216,6 +216,7 @@ bool TVxStringGrid::GetColumnFilter(int col) {
     const bool storedTexts = MergedAreaCount() == 0 && !ReserveLastRow && model_->ShowsStoredTexts(TRealCol{col});
     for (int row = FixedRows(); row <= RowCount() - FixedFooters() - 1; ++row) {
       if (storedTexts) {
+        CellStore().Prefetch(row + 16, col);
         gathered.push_back(FilterValue(fw::Trim(CellStore().Text(col, row))));
         continue;
       }
