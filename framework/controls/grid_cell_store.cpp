@@ -216,12 +216,13 @@ void TGridCellStore::SetTexts(int row, std::span<const TColumnText> texts) {
   NoteColumn(line.back().col);
 }
 
-const std::string& TGridCellStore::TextAndObject(int col, int row, TObject*& object) const {
+const std::string& TGridCellStore::TextAndObject(int col, int row, TObject*& object, int* level) const {
   Check(col);
   Check(row);
   const Line* line = FindLine(row);
   const Cell* cell = line != nullptr ? FindIn(*line, col) : nullptr;
   object = cell != nullptr ? cell->object : nullptr;
+  if (level != nullptr) *level = cell != nullptr ? cell->nodeLevel : 0;
   return cell != nullptr ? cell->text : NoText();
 }
 

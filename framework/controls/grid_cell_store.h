@@ -58,8 +58,8 @@ class TGridCellStore {
   void SetNodeLevel(int col, int row, int level);
   // Each of rows first .. end - 1 gets delta added to its cell's level in the column.
   void AddToNodeLevels(int col, int first, int end, int delta);
-  // Text and Object in one look-up, for a scan over many cells.
-  const std::string& TextAndObject(int col, int row, TObject*& object) const;
+  // Text and Object (and NodeLevel, when asked) in one look-up, for a scan over many cells.
+  const std::string& TextAndObject(int col, int row, TObject*& object, int* level = nullptr) const;
   // Asks the processor to bring the row's cells from the column's index on (the first ones by default) into its
   // caches: a scan over many rows reads each row's cells from a block of their own, which it cannot foresee.
   // Reads no cell, and a row not in the store is passed over.

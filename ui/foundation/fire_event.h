@@ -60,8 +60,8 @@ template <class Event, class... Args>
 bool FireEvent(RaisedLeaves leaves, const Event& event, Args&&... args) {
   bool raised = false;
   if (!event) {
-    // No handler: a Finished operation still ends with its steps.
-    leaves.Guard(raised).Close();
+    // No handler: a Finished operation still ends with its steps (the others' run only after a handler raised).
+    if (leaves.kind() == RaisedLeaves::Kind::Finished) leaves.Guard(raised).Close();
     return false;
   }
   const Event handler = event;

@@ -359,16 +359,37 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   // The cell records gather in pieces; a cell's look goes to the stream by the component writer, after them.
   TStreamPieces pieces(stream);
   const long long cells = static_cast<long long>(header.RowCount) * header.ColCount;
+  // The record is placed by the shown column the user saw; the cell is read at its store column. The texts of a
+  // column that reads in place are read where they lie, with the cell's object and level in the same look-up.
+  std::vector<int> storeCols;
+  std::vector<char> inPlace;
+  for (int displCol = rect.Left; displCol <= rect.Right; ++displCol) {
+    const TRealCol col = exchange_->BlockStoreCol(TDisplCol{displCol});
+    storeCols.push_back(col.Index());
+    inPlace.push_back(model_->ColumnReadsInPlace(col));
+  }
+  const int lastStoredRow = model_->LastRowReadInPlace();
+  std::string read;
   FindNotify(0, rect.Top);
   for (int row = rect.Top; row <= rect.Bottom; ++row) {
     pieces.Progress(static_cast<long long>(row - rect.Top) * header.ColCount, cells);
     FindNotify(5, row);
+    const bool rowInPlace = row >= 0 && row <= lastStoredRow;
     for (int displCol = rect.Left; displCol <= rect.Right; ++displCol) {
-      // The record is placed by the shown column the user saw; the cell is read at its store column.
-      const int col = exchange_->BlockStoreCol(TDisplCol{displCol}).Index();
-      const std::string text = GetCellEx(col, row);
-      const bool hasProp = HasCellLook(col, row);
-      AppendCellRecord(pieces.Bytes(), static_cast<std::uint16_t>(displCol), static_cast<std::uint16_t>(row), text,
+      const auto k = static_cast<std::size_t>(displCol - rect.Left);
+      const int col = storeCols[k];
+      const std::string* text = &read;
+      bool hasProp = false;
+      if (rowInPlace && inPlace[k] != 0) {
+        fw::TObject* object = nullptr;
+        int level = 0;
+        text = &CellStore().TextAndObject(col, row, object, &level);
+        hasProp = object != nullptr ? HasCellLook(col, row) : level != 0;
+      } else {
+        read = GetCellEx(col, row);
+        hasProp = HasCellLook(col, row);
+      }
+      AppendCellRecord(pieces.Bytes(), static_cast<std::uint16_t>(displCol), static_cast<std::uint16_t>(row), *text,
                        hasProp);
       if (!hasProp) {
         pieces.Gathered();

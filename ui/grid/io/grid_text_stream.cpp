@@ -9,6 +9,7 @@
 
 #include "framework/controls/custom_grid.h"
 #include "framework/controls/grid_axis.h"
+#include "framework/controls/rich_edit.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/intconv.h"
 #include "framework/streams/memory_stream.h"
@@ -63,22 +64,43 @@ void TVxStringGrid::WriteGridStream(fw::TMemoryStream* stream) {
   // A group header's cell goes out as its value, not with the count the grid shows after it.
   const fw::PairedScope values = model_->GroupValuesRun();
   FindNotify(0, rowStart);
-  std::string text;
+  // The save range counts shown columns; a cell is read at its real one. A cell of a column that reads in place,
+  // with nothing of its own for SaveCell to do (no float format or save handler, no object, no rich text to turn
+  // plain), goes out as its stored text, read where it lies.
+  const bool plainSaves = !OnGetFloatFormat && !OnSaveCell;
+  std::vector<int> realCols;
+  std::vector<char> inPlace;
+  for (int col = colStart; col <= SaveColEnd(); ++col) {
+    realCols.push_back(DisplToRealCol(col));
+    inPlace.push_back(plainSaves && model_->ColumnReadsInPlace(TRealCol{realCols.back()}));
+  }
+  const int lastInPlace = model_->LastRowReadInPlace();
+  std::string saved;
   const long long cells = static_cast<long long>(SaveRowEnd() - rowStart + 1) * (SaveColEnd() - colStart + 1);
   for (int row = rowStart; row <= SaveRowEnd(); ++row) {
     pieces.Progress(static_cast<long long>(row - rowStart) * (SaveColEnd() - colStart + 1), cells);
     FindNotify(5, row);
+    const bool rowInPlace = row >= 0 && row <= lastInPlace;
     for (int col = colStart; col <= SaveColEnd(); ++col) {
-      // The save range counts shown columns; a cell is read at its real one.
-      SaveCell(DisplToRealCol(col), row, text);
-      if (text.empty()) continue;
-      const bool marked = NeedsSecondStreamForm(text);
+      const auto k = static_cast<std::size_t>(col - colStart);
+      const std::string* text = nullptr;
+      if (rowInPlace && inPlace[k] != 0) {
+        fw::TObject* object = nullptr;
+        const std::string& stored = CellStore().TextAndObject(realCols[k], row, object);
+        if (object == nullptr && !fw::StartsAsRichText(stored)) text = &stored;
+      }
+      if (text == nullptr) {
+        SaveCell(realCols[k], row, saved);
+        text = &saved;
+      }
+      if (text->empty()) continue;
+      const bool marked = NeedsSecondStreamForm(*text);
       if (marked) bytes += '+';
       AppendDecimal(bytes, col - colStart);
       bytes += ',';
       AppendDecimal(bytes, row - rowStart);
       bytes += ',';
-      AppendStreamCellText(text, marked, bytes);
+      AppendStreamCellText(*text, marked, bytes);
       EndStreamLine(bytes);
       pieces.Gathered();
     }

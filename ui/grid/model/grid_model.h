@@ -289,6 +289,12 @@ class TGridModel {
   // Whether a cell of the column with an empty slot (no merged area, graphic or properties) shows its stored
   // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
   bool ShowsStoredTexts(TRealCol realCol) const;
+  // Whether GetCellEx gives each cell of the column its stored text as it is, in rows 0 .. LastRowReadInPlace:
+  // the column shows its stored texts and no merged area stands between a cell and its text. A walk over many
+  // rows reads those in place.
+  bool ColumnReadsInPlace(TRealCol realCol) const;
+  // The last row whose stored texts GetCellEx gives as they are: the floating footer reads its own row.
+  int LastRowReadInPlace() const;
 
   // ---- Sorting: the comparisons and the quick sorts (1: the first row comes after the second) -------------
   // defined in: model/grid_sort_compare.cpp model/grid_sorting.cpp

@@ -88,6 +88,13 @@ bool TGridModel::ShowsStoredTexts(TRealCol realCol) const {
          !(ShowsGroupCount() && realCol == TRealCol{1});
 }
 
+bool TGridModel::ColumnReadsInPlace(TRealCol realCol) const {
+  return q.MergedAreaCount() == 0 && realCol.Index() >= 0 && realCol.Index() < q.GetColCountEx() &&
+         ShowsStoredTexts(realCol);
+}
+
+int TGridModel::LastRowReadInPlace() const { return q.RowCount() - (q.ReserveLastRow ? 2 : 1); }
+
 bool TVxStringGrid::CellIsWide(int col, int row) { return GetCellEx(col, row).starts_with("|\\"); }
 
 bool TVxStringGrid::IsSortIndicatorCell(int col, int row) {

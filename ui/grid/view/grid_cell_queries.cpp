@@ -211,11 +211,11 @@ bool TVxStringGrid::GetColumnFilter(int col) {
     // Gathered first and sorted once: a sorted insertion per row would move the list's tail each time.
     std::vector<std::string> gathered;
     gathered.reserve(static_cast<std::size_t>(std::max(0, RowCount() + NumHiddenRows())));
-    // A grid with no merged area and no footer read into its last row shows each cell's stored text: read in
-    // place, without a copy of it on the way.
-    const bool storedTexts = MergedAreaCount() == 0 && !ReserveLastRow && model_->ShowsStoredTexts(TRealCol{col});
+    // A column that reads in place gives each cell's stored text, without a copy of it on the way.
+    const bool inPlace = model_->ColumnReadsInPlace(TRealCol{col});
+    const int lastInPlace = model_->LastRowReadInPlace();
     for (int row = FixedRows(); row <= RowCount() - FixedFooters() - 1; ++row) {
-      if (storedTexts) {
+      if (inPlace && row <= lastInPlace) {
         CellStore().Prefetch(row + 16, col);
         gathered.push_back(FilterValue(fw::Trim(CellStore().Text(col, row))));
         continue;
