@@ -19,6 +19,17 @@ int HexDigit(char c) {
 // Parses text into a value of `bits` bits (32 or 64). Decimal must fit the signed range; hexadecimal may
 // use every bit and is read as the two's-complement pattern.
 bool ParseInteger(std::string_view text, int bits, std::int64_t& value) {
+  // Up to nine decimal digits alone, the form most texts have, fit every range: read at once.
+  if (!text.empty() && text.size() <= 9) {
+    std::int64_t digits = 0;
+    std::size_t read = 0;
+    for (; read < text.size() && text[read] >= '0' && text[read] <= '9'; ++read)
+      digits = digits * 10 + (text[read] - '0');
+    if (read == text.size()) {
+      value = digits;
+      return true;
+    }
+  }
   std::size_t at = 0;
   while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
   bool negative = false;

@@ -37,9 +37,19 @@ TEST(IntegerText, ConvertsAndRejects) {
   const struct {
     const char* text;
     std::int32_t value;
-  } good[] = {{"0", 0},          {"-17", -17},     {"+5", 5},          {"  42", 42},
-              {"$1F", 31},       {"0x1f", 31},     {"x10", 16},        {"$FFFFFFFF", -1},
-              {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN}, {"-$10", -16}};
+  } good[] = {{"0", 0},
+              {"-17", -17},
+              {"+5", 5},
+              {"  42", 42},
+              {"$1F", 31},
+              {"0x1f", 31},
+              {"x10", 16},
+              {"$FFFFFFFF", -1},
+              {"2147483647", INT32_MAX},
+              {"-2147483648", INT32_MIN},
+              {"-$10", -16},
+              {"999999999", 999999999},
+              {"007", 7}};
   for (const auto& c : good) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
 
   for (const char* text : {"", " ", "12a", "1.5", "42 ", "2147483648", "-2147483649", "$", "$100000000", "abc"}) {
