@@ -26,7 +26,7 @@ struct TRead {
   std::vector<std::string> filterLists;
 };
 
-std::string Bytes(fw::TMemoryStream& stream) {
+std::string WrittenBytes(fw::TMemoryStream& stream) {
   return std::string(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.Size()));
 }
 
@@ -34,10 +34,10 @@ TRead ReadAll(TVxStringGrid* grid) {
   TRead read;
   fw::TMemoryStream block;
   grid->WriteCellBlock(TGridRect{0, 0, grid->ColCount() - 1, grid->RowCount() - 1}, &block);
-  read.cellBlock = Bytes(block);
+  read.cellBlock = WrittenBytes(block);
   fw::TMemoryStream text;
   grid->WriteGridStream(&text);
-  read.textStream = Bytes(text);
+  read.textStream = WrittenBytes(text);
   grid->OnGetColumnFilter = [&read](fw::TObject*, int, fw::TStrings* values) {
     read.filterLists.push_back(values->Text());
   };
