@@ -2,6 +2,7 @@
 // the columns that show them where they lie, and every other cell as the grid shows it. The oracle is the same grid
 // read again with a display-text handler that changes nothing: it turns every read in place off, so each setting
 // that meets the readers must give the same bytes and the same values either way.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -110,6 +111,37 @@ TEST_F(StoredTextsInPlaceTest, EverySettingReadsAsTheGridShowsItsCells) {
     EXPECT_NE(read.cellBlock.find("H1"), std::string::npos);
     ASSERT_EQ(read.filterLists.size(), static_cast<std::size_t>(grid->GetColCountEx()));
     grid->Free();
+  }
+}
+
+// A progress handler that changes what the grid shows halfway through a cell block's write: the rows written after
+// it carry the texts as the grid shows them then, as a user sees them.
+TEST_F(StoredTextsInPlaceTest, AProgressHandlerThatChangesTheShownTextsReachesTheRowsAfterIt) {
+  auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 400, 300});
+  grid->SetColCount(2);
+  grid->SetRowCount(10);
+  for (int row = 0; row < 10; ++row) {
+    grid->SetCells(0, row, "a" + std::to_string(row));
+    grid->SetCells(1, row, "b" + std::to_string(row));
+  }
+  grid->Handle();
+  grid->OnFileProgress = [grid](fw::TObject*, std::int16_t progress) {
+    if (progress < 50 || grid->OnGetDisplText) return;
+    grid->OnGetDisplText = [](fw::TObject*, int, int, std::string& text) { text = "shown " + text; };
+  };
+  fw::TMemoryStream block;
+  grid->WriteCellBlock(TGridRect{0, 0, 1, 9}, &block);
+  const std::string bytes = WrittenBytes(block);
+  // The event of row 4 (44 %) leaves the texts as they are; that of row 5 (55 %) changes them from row 6 on.
+  for (int row = 0; row < 10; ++row) {
+    for (const char* prefix : {"a", "b"}) {
+      const std::string stored = prefix + std::to_string(row);
+      const std::string shown = "shown " + stored;
+      EXPECT_NE(bytes.find(row <= 5 ? stored : shown), std::string::npos) << stored;
+      if (row <= 5) {
+        EXPECT_EQ(bytes.find(shown), std::string::npos) << stored;
+      }
+    }
   }
 }
 

@@ -361,14 +361,21 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   const long long cells = static_cast<long long>(header.RowCount) * header.ColCount;
   // The record is placed by the shown column the user saw; the cell is read at its store column. The texts of a
   // column that reads in place are read where they lie, with the cell's object and level in the same look-up.
+  // Worked out again after each progress event, whose handler may change the grid.
   std::vector<int> storeCols;
   std::vector<char> inPlace;
-  for (int displCol = rect.Left; displCol <= rect.Right; ++displCol) {
-    const TRealCol col = exchange_->BlockStoreCol(TDisplCol{displCol});
-    storeCols.push_back(col.Index());
-    inPlace.push_back(model_->ColumnReadsInPlace(col));
-  }
-  const int lastStoredRow = model_->LastRowReadInPlace();
+  int lastStoredRow = -1;
+  const auto readColumns = [&] {
+    storeCols.clear();
+    inPlace.clear();
+    for (int displCol = rect.Left; displCol <= rect.Right; ++displCol) {
+      const TRealCol col = exchange_->BlockStoreCol(TDisplCol{displCol});
+      storeCols.push_back(col.Index());
+      inPlace.push_back(model_->ColumnReadsInPlace(col));
+    }
+    lastStoredRow = model_->LastRowReadInPlace();
+  };
+  readColumns();
   std::string read;
   FindNotify(0, rect.Top);
   for (int row = rect.Top; row <= rect.Bottom; ++row) {
@@ -405,6 +412,7 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
         pieces.Flush();
         RepaintGatheredCells();
         progressReports.Report(static_cast<std::int16_t>(progress));
+        readColumns();
       }
     }
   }
