@@ -70,6 +70,13 @@ void TGridCellStore::NoteRun(std::vector<TTextRun>& runs, std::size_t row, const
   if (runs.empty() || runs.back().text != text) runs.push_back(TTextRun{static_cast<int>(row), text});
 }
 
+std::vector<TGridCellStore::TTextRun> TGridCellStore::TextRuns(int col, int rowEnd) const {
+  Check(col);
+  std::vector<TTextRun> runs;
+  for (int row = 0; row < rowEnd; ++row) NoteRun(runs, static_cast<std::size_t>(row), Text(col, row));
+  return runs;
+}
+
 const TGridCellStore::Cell* TGridCellStore::FindIn(const Line& line, int col) {
   // A row whose cells are all filled from column 0 on keeps each cell at its column's index.
   const auto at = static_cast<std::size_t>(col);
@@ -148,11 +155,15 @@ void TGridCellStore::KeepForJournal(int row, int lo, int hi) {
   }
 }
 
-const std::string& TGridCellStore::TextOutOfPlace(int col, int row) const {
+const TGridCellStore::Cell* TGridCellStore::FindCell(int col, int row) const {
   Check(col);
   Check(row);
   const Line* line = FindLine(row);
-  const Cell* cell = line != nullptr ? FindIn(*line, col) : nullptr;
+  return line != nullptr ? FindIn(*line, col) : nullptr;
+}
+
+const std::string& TGridCellStore::TextOutOfPlace(int col, int row) const {
+  const Cell* cell = FindCell(col, row);
   return cell != nullptr ? cell->text : NoText();
 }
 
@@ -217,29 +228,21 @@ void TGridCellStore::SetTexts(int row, std::span<const TColumnText> texts) {
 }
 
 const std::string& TGridCellStore::TextAndObject(int col, int row, TObject*& object, int* level) const {
-  Check(col);
-  Check(row);
-  const Line* line = FindLine(row);
-  const Cell* cell = line != nullptr ? FindIn(*line, col) : nullptr;
+  const Cell* cell = FindCell(col, row);
   object = cell != nullptr ? cell->object : nullptr;
   if (level != nullptr) *level = cell != nullptr ? cell->nodeLevel : 0;
   return cell != nullptr ? cell->text : NoText();
 }
 
 TObject* TGridCellStore::Object(int col, int row) const {
-  Check(col);
-  Check(row);
-  const Line* line = FindLine(row);
-  const Cell* cell = line != nullptr ? FindIn(*line, col) : nullptr;
+  const Cell* cell = FindCell(col, row);
   return cell != nullptr ? cell->object : nullptr;
 }
 
 void TGridCellStore::SetObject(int col, int row, TObject* object) {
   Check(col);
   Check(row);
-  if (object == nullptr) {
-    if (const Line* line = FindLine(row); line == nullptr || FindIn(*line, col) == nullptr) return;
-  }
+  if (object == nullptr && FindCell(col, row) == nullptr) return;
   Line& line = LineForWrite(rows_, row);
   NoteColumn(col);
   Cell& cell = PlaceIn(line, col);
@@ -251,19 +254,14 @@ void TGridCellStore::SetObject(int col, int row, TObject* object) {
 }
 
 int TGridCellStore::NodeLevel(int col, int row) const {
-  Check(col);
-  Check(row);
-  const Line* line = FindLine(row);
-  const Cell* cell = line != nullptr ? FindIn(*line, col) : nullptr;
+  const Cell* cell = FindCell(col, row);
   return cell != nullptr ? cell->nodeLevel : 0;
 }
 
 void TGridCellStore::SetNodeLevel(int col, int row, int level) {
   Check(col);
   Check(row);
-  if (level == 0) {
-    if (const Line* line = FindLine(row); line == nullptr || FindIn(*line, col) == nullptr) return;
-  }
+  if (level == 0 && FindCell(col, row) == nullptr) return;
   Line& line = LineForWrite(rows_, row);
   NoteColumn(col);
   Cell& cell = PlaceIn(line, col);

@@ -144,15 +144,17 @@ class TGridCellStore {
   // rowEnd and texts.size() whose text is not empty: a column put in with its texts. Each line is passed once
   // when no journal is kept (with one, the texts are written after the turn).
   TColumnTurn RotateColumnsIn(int rowEnd, int first, int middle, int end, std::vector<std::string> texts);
-  // As emptying the texts of columns first .. middle - 1 in rows 0 .. rowEnd - 1 (a cell left with nothing
-  // leaves its row) and then RotateColumns(rowEnd, first, middle, end), in one pass over the rows; middle may
-  // equal end (the columns are only emptied).
   // A run of equal texts down a column: its first row and its text (a row without a cell there has the empty one).
   struct TTextRun {
     int row = 0;
     std::string text;
   };
-  // runsOfFirst, when given, receives column first's texts in rows 0 .. rowEnd - 1 as they were, as runs.
+  // The column's texts in rows 0 .. rowEnd - 1, as runs.
+  std::vector<TTextRun> TextRuns(int col, int rowEnd) const;
+  // As emptying the texts of columns first .. middle - 1 in rows 0 .. rowEnd - 1 (a cell left with nothing
+  // leaves its row) and then RotateColumns(rowEnd, first, middle, end), in one pass over the rows; middle may
+  // equal end (the columns are only emptied). runsOfFirst, when given, receives column first's texts as they
+  // were, as TextRuns gives them.
   TColumnTurn EmptyAndRotateColumns(int rowEnd, int first, int middle, int end,
                                     std::vector<TTextRun>* runsOfFirst = nullptr);
   // The row (column) leaves the store; every row (column) after it moves up (left) by one.
@@ -215,6 +217,8 @@ class TGridCellStore {
   }
   [[noreturn]] static void RaiseIndexError(int index);
   static const Cell* FindIn(const Line& line, int col);
+  // The cell at (col, row), nullptr when the store keeps none; a negative index raises EListError.
+  const Cell* FindCell(int col, int row) const;
   // A run starts at the row unless the text goes on the last one.
   static void NoteRun(std::vector<TTextRun>& runs, std::size_t row, const std::string& text);
   const std::string& TextOutOfPlace(int col, int row) const;

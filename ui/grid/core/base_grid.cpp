@@ -95,9 +95,11 @@ int TBaseGrid::RowNodeLevel(TDisplRow row) const {
   return CellStore().NodeLevel(0, row.Index());
 }
 
-void TBaseGrid::SetRowNodeLevel(TDisplRow row, int level) {
+void TBaseGrid::SetRowNodeLevel(TDisplRow row, int level) { SetCellNodeLevel(TRealCol{0}, row, level); }
+
+void TBaseGrid::SetCellNodeLevel(TRealCol col, TDisplRow row, int level) {
   if (level != 0) cellPropsUsed_ = true;  // what frees properties clears levels too
-  CellStore().SetNodeLevel(0, row.Index(), level);
+  CellStore().SetNodeLevel(col.Index(), row.Index(), level);
 }
 
 void TBaseGrid::ChangeRowNodeLevels(TDisplRow first, TDisplRow end, int delta) {

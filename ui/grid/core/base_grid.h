@@ -136,9 +136,7 @@ class TBaseGrid : public TObjStringGrid {
   void SetRowNodeLevel(TDisplRow row, int level);
   // The level of any cell of the store (a column move takes the first column's levels with its cells).
   int CellNodeLevel(TRealCol col, TDisplRow row) const { return CellStore().NodeLevel(col.Index(), row.Index()); }
-  void SetCellNodeLevel(TRealCol col, TDisplRow row, int level) {
-    CellStore().SetNodeLevel(col.Index(), row.Index(), level);
-  }
+  void SetCellNodeLevel(TRealCol col, TDisplRow row, int level);
   // Rows first .. end - 1 held by one node more (delta 1) or fewer (-1).
   void ChangeRowNodeLevels(TDisplRow first, TDisplRow end, int delta);
 

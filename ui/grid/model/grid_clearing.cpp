@@ -42,7 +42,7 @@ void TVxStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
         took(realCol, row);
       } else if (HasCellLook(realCol, row)) {
         // A level without properties goes as the properties it stands for would.
-        CellStore().SetNodeLevel(realCol, row, 0);
+        SetCellNodeLevel(TRealCol{realCol}, TDisplRow{row}, 0);
         took(realCol, row);
       }
       if (destroying) continue;

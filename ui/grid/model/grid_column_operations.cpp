@@ -195,13 +195,7 @@ void TVxStringGrid::RemoveColumnsTaking(int col, int count, std::vector<fw::TGri
     const bool emptiedByTurn = !IncludeHiddenColumns && col > 0 && !ComponentState().Contains(fw::csDestroying) &&
                                !CellStore().HoldsObject(RowCount(), col, col + count);
     // The first column's runs are read by the turn that empties it, else before the clearing.
-    if (runsOfFirst != nullptr && !emptiedByTurn) {
-      runsOfFirst->clear();
-      for (int row = 0; row < RowCount(); ++row) {
-        const std::string& text = CellStore().Text(col, row);
-        if (runsOfFirst->empty() || runsOfFirst->back().text != text) runsOfFirst->push_back({row, text});
-      }
-    }
+    if (runsOfFirst != nullptr && !emptiedByTurn) *runsOfFirst = CellStore().TextRuns(col, RowCount());
     try {
       // The clearing is part of the removal, told with it.
       const FlagScope toldByRemoval = model_->SuppressCellsChangedWhileClearing();
