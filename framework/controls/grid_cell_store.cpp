@@ -46,6 +46,35 @@ void PrefetchLine(const Line& line) {
   for (std::size_t at = 0; at < bytes; at += 64) AskForCacheLine(cells + at);
 }
 
+// Reads runs (each reaching from its row to the next run's) row by row, the rows coming in increasing order.
+template <class Run>
+class TRunCursor {
+ public:
+  // No runs: every row lies before them.
+  explicit TRunCursor(const std::vector<Run>* runs) : runs_(runs) {}
+  // The run the row lies in; nullptr before the first one.
+  const Run* At(std::size_t row) {
+    if (runs_ == nullptr) return nullptr;
+    while (next_ < runs_->size() && static_cast<std::size_t>(std::max((*runs_)[next_].row, 0)) <= row) ++next_;
+    return next_ == 0 ? nullptr : &(*runs_)[next_ - 1];
+  }
+
+ private:
+  const std::vector<Run>* runs_;
+  std::size_t next_ = 0;
+};
+
+// The row after the last one below rowEnd that a run holding something reaches.
+template <class Run, class Holds>
+std::size_t RunsReach(const std::vector<Run>& runs, std::size_t rowEnd, Holds holds) {
+  std::size_t reach = 0;
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    if (!holds(runs[k])) continue;
+    reach = k + 1 < runs.size() ? std::max(reach, static_cast<std::size_t>(std::max(runs[k + 1].row, 0))) : rowEnd;
+  }
+  return std::min(reach, rowEnd);
+}
+
 // The row's line, made when missing. A line that has no room yet gets room for one cell more than the row
 // above holds: rows are mostly alike, and every buffer a row outgrows is a free, which the Windows heap
 // makes dear (it fills each freed block, and a heap full of outgrown buffers of one size is slow to give
@@ -394,14 +423,29 @@ TGridCellStore::TColumnTurn TGridCellStore::RotateColumns(int rowEnd, int first,
 }
 
 TGridCellStore::TColumnTurn TGridCellStore::RotateColumnsIn(int rowEnd, int first, int middle, int end,
-                                                            std::vector<std::string> texts) {
-  if (journal_ == nullptr && middle < end) return TurnColumns(rowEnd, first, middle, end, false, &texts);
+                                                            TColumnComing coming) {
+  if (coming.levelCol >= first) RaiseIndexError(coming.levelCol);
+  if (journal_ == nullptr && middle < end) return TurnColumns(rowEnd, first, middle, end, false, &coming);
   const TColumnTurn turn = RotateColumns(rowEnd, first, middle, end);
-  const std::size_t rows = std::min(texts.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
-  for (std::size_t row = 0; row < rows; ++row) {
-    if (!texts[row].empty()) SetText(first, static_cast<int>(row), std::move(texts[row]));
-  }
+  PutColumnComing(rowEnd, first, coming);
   return turn;
+}
+
+void TGridCellStore::PutColumnComing(int rowEnd, int col, const TColumnComing& coming) {
+  Check(col);
+  const auto runEnd = [rowEnd](const auto& runs, std::size_t k) {
+    return std::min(k + 1 < runs.size() ? runs[k + 1].row : rowEnd, rowEnd);
+  };
+  for (std::size_t k = 0; k < coming.texts.size(); ++k) {
+    const std::string& text = coming.texts[k].text;
+    if (text.empty()) continue;
+    for (int row = std::max(coming.texts[k].row, 0); row < runEnd(coming.texts, k); ++row) SetText(col, row, text);
+  }
+  if (coming.levelCol < 0) return;
+  for (std::size_t k = 0; k < coming.levels.size(); ++k) {
+    const TLevelRun& run = coming.levels[k];
+    AddToNodeLevels(coming.levelCol, std::max(run.row, 0), runEnd(coming.levels, k), run.delta);
+  }
 }
 
 TGridCellStore::TColumnTurn TGridCellStore::EmptyAndRotateColumns(int rowEnd, int first, int middle, int end,
@@ -411,7 +455,7 @@ TGridCellStore::TColumnTurn TGridCellStore::EmptyAndRotateColumns(int rowEnd, in
 }
 
 TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst,
-                                                        std::vector<std::string>* texts,
+                                                        const TColumnComing* coming,
                                                         std::vector<TTextRun>* runsOfFirst) {
   Check(first);
   TColumnTurn turn;
@@ -427,9 +471,15 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
   // The texts the emptying takes out, for the journal, by row then column.
   std::vector<TGridRowJournal::TLeftText> left;
   const std::size_t rowsTo = static_cast<std::size_t>(std::max(rowEnd, 0));
-  // Rows given a text come into the store if they were not in it.
-  if (const std::size_t given = texts != nullptr ? std::min(texts->size(), rowsTo) : 0; given > rows_.size()) {
-    LineAt(static_cast<int>(given) - 1);
+  // Rows given a text or a level change come into the store if they were not in it.
+  const bool levelsChange = coming != nullptr && coming->levelCol >= 0;
+  if (coming != nullptr) {
+    std::size_t given = RunsReach(coming->texts, rowsTo, [](const TTextRun& run) { return !run.text.empty(); });
+    if (levelsChange) {
+      NoteColumn(coming->levelCol);
+      given = std::max(given, RunsReach(coming->levels, rowsTo, [](const TLevelRun& run) { return run.delta != 0; }));
+    }
+    if (given > rows_.size()) LineAt(static_cast<int>(given) - 1);
   }
   const std::size_t rows = std::min(rows_.size(), rowsTo);
   // When every row the store keeps turns, the columns' counts turn with them at the end, not cell by cell.
@@ -437,18 +487,30 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
   // A text the turn brings into column first, written as SetText writes it (the turn is a change of places: no
   // journal is kept for these); counted once the turn is over.
   int brought = 0;
+  TRunCursor<TTextRun> texts(coming != nullptr ? &coming->texts : nullptr);
   const auto bringText = [&](std::size_t row, Line& line) {
-    if (texts == nullptr || row >= texts->size() || (*texts)[row].empty()) return;
+    const TTextRun* run = texts.At(row);
+    if (run == nullptr || run->text.empty()) return;
     NoteColumn(first);
     std::string& held = PlaceIn(line, first).text;
     if (held.empty()) ++brought;
-    std::string before = std::exchange(held, std::move((*texts)[row]));
+    std::string before = std::exchange(held, run->text);
     TextChanged(first, static_cast<int>(row), std::move(before));
+  };
+  // The level changes go first, in their column before the turning ones, as AddToNodeLevels makes them.
+  TRunCursor<TLevelRun> levels(levelsChange ? &coming->levels : nullptr);
+  const auto changeLevel = [&](std::size_t row, Line& line) {
+    const TLevelRun* run = levels.At(row);
+    if (run == nullptr || run->delta == 0) return;
+    Cell& cell = PlaceIn(line, coming->levelCol);
+    cell.nodeLevel += run->delta;
+    if (HoldsNothing(cell)) TidyIn(line, coming->levelCol);
   };
   for (std::size_t row = 0; row < rows; ++row) {
     // Each line is read and written whole: the lines some rows ahead are asked for meanwhile.
     if (row + kLinesAhead < rows) PrefetchLine(rows_[row + kLinesAhead]);
     Line& line = rows_[row];
+    changeLevel(row, line);
     auto begin = LowerBound(line, first);
     auto mid = LowerBound(line, middle);
     const std::ptrdiff_t moved = LowerBound(line, end) - mid;
@@ -486,7 +548,7 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
         if (cell->object != nullptr) CountObject(cell->col, 1);
       }
     }
-    if (texts == nullptr) {
+    if (coming == nullptr) {
       turn.cameRound = turn.cameRound || mid != stop;
     } else {
       // A cell that comes round holding only a level is an emptied one: the texts' column comes in clean.
@@ -501,7 +563,7 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
     turn.wentRound = turn.wentRound || begin != mid;
     std::rotate(begin, mid, stop);
     bringText(row, line);
-    if (texts != nullptr) TidyIn(line, first);
+    if (coming != nullptr) TidyIn(line, first);
   }
   if (runsOfFirst != nullptr && rows < rowsTo) NoteRun(*runsOfFirst, rows, NoText());
   if (countsTurnWhole) {

@@ -81,9 +81,11 @@ class TGridCellStore {
   bool ColumnHoldsText(int col) const {
     return col >= 0 && static_cast<std::size_t>(col) < textsIn_.size() && textsIn_[static_cast<std::size_t>(col)] > 0;
   }
-  bool ColumnHoldsObject(int col) const {
-    return col >= 0 && static_cast<std::size_t>(col) < objectsIn_.size() &&
-           objectsIn_[static_cast<std::size_t>(col)] > 0;
+  bool ColumnHoldsObject(int col) const { return ObjectCount(col) > 0; }
+  // How many cells of the column hold an object, in every row the store keeps.
+  int ObjectCount(int col) const {
+    return col >= 0 && static_cast<std::size_t>(col) < objectsIn_.size() ? objectsIn_[static_cast<std::size_t>(col)]
+                                                                         : 0;
   }
 
   // The store numbers its revisions: each text or object a write changes (a write of what a cell holds already is
@@ -140,15 +142,32 @@ class TGridCellStore {
     bool wentRound = false;
   };
   TColumnTurn RotateColumns(int rowEnd, int first, int middle, int end);
-  // As RotateColumns(rowEnd, first, middle, end) and then SetText(first, r, texts[r]) for each row r below
-  // rowEnd and texts.size() whose text is not empty: a column put in with its texts. Each line is passed once
-  // when no journal is kept (with one, the texts are written after the turn).
-  TColumnTurn RotateColumnsIn(int rowEnd, int first, int middle, int end, std::vector<std::string> texts);
   // A run of equal texts down a column: its first row and its text (a row without a cell there has the empty one).
   struct TTextRun {
     int row = 0;
     std::string text;
   };
+  // A run of one change down a column's node levels: its first row and what each row's level gets added.
+  struct TLevelRun {
+    int row = 0;
+    int delta = 0;
+  };
+  // What a column put in comes with, in runs: each run reaches to the next run's row, the last to the operation's
+  // row end, and rows before the first run get nothing. The texts are the column's; the level changes, when
+  // levelCol names a column, are another column's, one before the column put in.
+  struct TColumnComing {
+    std::vector<TTextRun> texts;
+    int levelCol = -1;
+    std::vector<TLevelRun> levels;
+    bool empty() const { return texts.empty() && (levelCol < 0 || levels.empty()); }
+  };
+  // As RotateColumns(rowEnd, first, middle, end) and then PutColumnComing(rowEnd, first, coming): a column put
+  // in with its texts, and the levels changed beside it. Each line is passed once when no journal is kept (with
+  // one, the texts are written after the turn). A levelCol at or after first raises EListError.
+  TColumnTurn RotateColumnsIn(int rowEnd, int first, int middle, int end, TColumnComing coming);
+  // Each text of coming that is not empty written to column col (SetText) and each level change made
+  // (AddToNodeLevels), in rows 0 .. rowEnd - 1.
+  void PutColumnComing(int rowEnd, int col, const TColumnComing& coming);
   // The column's texts in rows 0 .. rowEnd - 1, as runs.
   std::vector<TTextRun> TextRuns(int col, int rowEnd) const;
   // As emptying the texts of columns first .. middle - 1 in rows 0 .. rowEnd - 1 (a cell left with nothing
@@ -225,7 +244,7 @@ class TGridCellStore {
   static Cell& PlaceIn(Line& line, int col);
   // RotateColumns, and EmptyAndRotateColumns when emptyFirst.
   TColumnTurn TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst,
-                          std::vector<std::string>* texts = nullptr, std::vector<TTextRun>* runsOfFirst = nullptr);
+                          const TColumnComing* coming = nullptr, std::vector<TTextRun>* runsOfFirst = nullptr);
   // No text, no object and no level: a cell the line need not keep.
   static bool HoldsNothing(const Cell& cell) {
     return cell.text.empty() && cell.object == nullptr && cell.nodeLevel == 0;

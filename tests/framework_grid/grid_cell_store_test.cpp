@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/controls/grid_cell_store.h"
+#include "framework/controls/grid_row_journal.h"
 #include "framework/rtl/exceptions.h"
 
 namespace fw {
@@ -216,6 +217,88 @@ TEST(GridCellStoreTest, ColumnsEmptiedAndTurnedInOnePassEndAsEmptiedThenTurned) 
     expected.ExchangeRows(0, 1, c.end);
     EXPECT_EQ(dump(store), dump(expected));
   }
+}
+
+// A column put in with its texts and another column's level changes, both as runs, ends as the plain turn
+// followed by each row's text and level written one by one; with a journal kept or not, over rows the store did
+// not hold yet, with runs that start late, run past the rows asked for or change nothing.
+TEST(GridCellStoreTest, AColumnPutInWithRunsEndsAsTheTurnThenEachRowWritten) {
+  TObject object;
+  const auto fill = [&](TGridCellStore& store) {
+    for (int col = 0; col < 4; ++col) store.SetText(col, 0, "a" + std::to_string(col));
+    store.SetNodeLevel(0, 0, 2);
+    store.SetNodeLevel(0, 1, 1);  // a level alone in its row
+    store.SetText(2, 2, "c2");
+    store.SetObject(0, 3, &object);
+    store.SetNodeLevel(0, 3, 1);
+  };
+  const auto dump = [&](const TGridCellStore& store) {
+    std::string shown;
+    for (int row = 0; row < 8; ++row) {
+      for (int col = 0; col < 6; ++col) {
+        shown += store.Text(col, row) + (store.Object(col, row) != nullptr ? "#" : "") + ":" +
+                 std::to_string(store.NodeLevel(col, row)) + ",";
+      }
+      shown += "\n";
+    }
+    return shown;
+  };
+  // The runs spelled out row by row, as the writes one by one take them.
+  const auto byRow = [](const auto& runs, int rows, auto none, auto value) {
+    std::vector<decltype(none)> values(static_cast<std::size_t>(rows), none);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+      for (int row = runs[k].row; row < rows && (k + 1 == runs.size() || row < runs[k + 1].row); ++row) {
+        values[static_cast<std::size_t>(row)] = value(runs[k]);
+      }
+    }
+    return values;
+  };
+  using Text = TGridCellStore::TTextRun;
+  using Level = TGridCellStore::TLevelRun;
+  const struct {
+    const char* name;
+    int rowEnd, first, middle, end;
+    std::vector<Text> texts;
+    std::vector<Level> levels;
+  } cases[] = {
+      {"texts and levels over every row", 4, 1, 4, 5, {{0, "x"}, {2, ""}, {3, "y"}}, {{0, -1}, {1, 0}, {3, -1}}},
+      {"runs that start late and reach rows the store lacks", 7, 1, 4, 5, {{2, "z"}}, {{5, 2}}},
+      {"runs past the rows asked for", 3, 1, 4, 5, {{1, "w"}, {5, "far"}}, {{0, -2}, {6, 1}}},
+      {"levels alone", 4, 2, 4, 5, {}, {{1, -1}, {2, 0}}},
+      {"texts alone", 5, 1, 2, 6, {{0, "t"}}, {}},
+  };
+  for (const auto& c : cases) {
+    for (const bool journalKept : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (journalKept ? ", a journal kept" : ""));
+      TGridCellStore expected;
+      fill(expected);
+      expected.RotateColumns(c.rowEnd, c.first, c.middle, c.end);
+      const auto texts = byRow(c.texts, c.rowEnd, std::string(), [](const Text& run) { return run.text; });
+      const auto levels = byRow(c.levels, c.rowEnd, 0, [](const Level& run) { return run.delta; });
+      for (int row = 0; row < c.rowEnd; ++row) {
+        const auto at = static_cast<std::size_t>(row);
+        if (!texts[at].empty()) expected.SetText(c.first, row, texts[at]);
+        if (levels[at] != 0) expected.SetNodeLevel(0, row, expected.NodeLevel(0, row) + levels[at]);
+      }
+      TGridCellStore store;
+      fill(store);
+      TGridRowJournal journal(8, 8);
+      if (journalKept) store.SetRowJournal(&journal);
+      store.RotateColumnsIn(c.rowEnd, c.first, c.middle, c.end, TGridCellStore::TColumnComing{c.texts, 0, c.levels});
+      store.SetRowJournal(nullptr);
+      EXPECT_EQ(dump(store), dump(expected));
+      // The store knows the columns the runs reached: a later row operation keeps them before its limit.
+      store.ExchangeRows(0, 5, c.end);
+      expected.ExchangeRows(0, 5, c.end);
+      EXPECT_EQ(dump(store), dump(expected));
+      EXPECT_EQ(store.ObjectCount(0), expected.ObjectCount(0));
+    }
+  }
+  TGridCellStore store;
+  fill(store);
+  const std::string before = dump(store);
+  EXPECT_THROW(store.RotateColumnsIn(4, 1, 4, 5, TGridCellStore::TColumnComing{{{0, "x"}}, 1, {{0, -1}}}), EListError);
+  EXPECT_EQ(dump(store), before);
 }
 
 TEST(GridCellStoreTest, AnOrderThatIsNoPermutationOrANegativeRowRaisesAndChangesNothing) {

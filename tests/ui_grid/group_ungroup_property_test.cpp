@@ -295,6 +295,7 @@ class GroupUngroupPropertyTest : public GridUnitTest {
     if (grid->NodeCount() != 0 || grid->MergedAreaCount() != 0) why += "ungrouped, nodes or merged areas are left\n";
     for (int row = 0; row < grid->RowCount(); ++row) {
       if (grid->IsSummaryRow(row)) why += "ungrouped, a summary row is left\n";
+      if (grid->RowNodeLevel(TDisplRow{row}) != 0) why += "ungrouped, row " + std::to_string(row) + " keeps a level\n";
     }
     return why;
   }
@@ -315,6 +316,8 @@ class GroupUngroupPropertyTest : public GridUnitTest {
       if (!grid->GetCheckBoxState(t.cols - 1, real, checked) ||
           checked != t.data[static_cast<std::size_t>(g.order[k])].checked)
         why += "every row shown again, row " + std::to_string(real) + "'s check box is not its own\n";
+      if (grid->RowNodeLevel(TDisplRow{real}) != 0)
+        why += "every row shown again, row " + std::to_string(real) + " keeps a level\n";
     }
     return why;
   }

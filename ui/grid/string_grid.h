@@ -1710,9 +1710,10 @@ class TVxStringGrid : public TBaseGrid,
   void LayOutRowCount();
   // The flat scroll bars shown or hidden for the counts.
   void ShowFlatScrollBarsForCounts();
-  // InsertCols, the first column put in given texts (by shown row, rows past them empty): the grouped column
-  // coming back with its values (model/grid_column_operations.cpp).
-  void InsertColumnsWith(int col, int count, std::vector<std::string> texts);
+  // InsertCols, the first column put in with the texts coming (by shown row, rows past them empty) and the level
+  // changes beside it: the grouped column coming back with its values, the rows leaving the headers' nodes
+  // (model/grid_column_operations.cpp).
+  void InsertColumnsWith(int col, int count, fw::TGridCellStore::TColumnComing coming);
   // RemoveCols, the first removed column's texts down the shown rows handed out as runs (the grouped column
   // going, its groups read from them).
   void RemoveColumnsTaking(int col, int count, std::vector<fw::TGridCellStore::TTextRun>* runsOfFirst);

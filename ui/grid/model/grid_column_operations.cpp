@@ -2,6 +2,9 @@
 // visibility flags of hidden columns move with them, and no cell object is left in two slots.
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/core/cell_properties.h"
@@ -22,6 +25,17 @@ void InsertHiddenRowColumns(TGridItems* rows, TRealCol realCol, int count) {
     // A row kept with fewer columns has nothing at or after col to move.
     rows->Item(i)->InsertCells(realCol, count);
   }
+}
+
+// The text the runs give the last row, which they then give none (nor any row past it): its write goes through
+// the grid, which brings a floating footer up to date.
+std::string TakeLastRowText(std::vector<fw::TGridCellStore::TTextRun>& runs, int last) {
+  std::erase_if(runs, [last](const fw::TGridCellStore::TTextRun& run) { return run.row > last; });
+  if (runs.empty()) return {};
+  if (runs.back().row == last) return std::exchange(runs.back().text, std::string());
+  std::string text = runs.back().text;
+  runs.push_back(fw::TGridCellStore::TTextRun{last, std::string()});
+  return text;
 }
 
 // The removed cells' properties are freed as the grid frees its own cells': through a slot past every row in
@@ -46,11 +60,11 @@ void RemoveHiddenRowColumns(TVxStringGrid& grid, TGridItems* rows, TRealCol real
 }  // namespace
 
 fw::TGridCellStore::TColumnTurn TGridModel::RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end,
-                                                              std::vector<std::string> firstTexts) {
+                                                              fw::TGridCellStore::TColumnComing coming) {
   const fw::TGridCellStore::TColumnTurn turn =
-      firstTexts.empty() ? q.CellStore().RotateColumns(q.RowCount(), first.Index(), middle.Index(), end.Index())
-                         : q.CellStore().RotateColumnsIn(q.RowCount(), first.Index(), middle.Index(), end.Index(),
-                                                         std::move(firstTexts));
+      coming.empty()
+          ? q.CellStore().RotateColumns(q.RowCount(), first.Index(), middle.Index(), end.Index())
+          : q.CellStore().RotateColumnsIn(q.RowCount(), first.Index(), middle.Index(), end.Index(), std::move(coming));
   q.Invalidate();
   return turn;
 }
@@ -120,10 +134,12 @@ void TGridModel::FollowGroupValuesRemoval(int col, int count, int all) {
 
 void TVxStringGrid::InsertCols(int col, int count) { InsertColumnsWith(col, count, {}); }
 
-void TVxStringGrid::InsertColumnsWith(int col, int count, std::vector<std::string> texts) {
+void TVxStringGrid::InsertColumnsWith(int col, int count, fw::TGridCellStore::TColumnComing coming) {
   if (count <= 0) return;
   // An open editor writes its value back before the columns shift: its cell would be another column's after.
   HideCellEditor();
+  // What frees the cells' properties clears their levels too: it must know of a level raised.
+  if (std::ranges::any_of(coming.levels, [](const auto& run) { return run.delta > 0; })) SetCellPropsUsed(true);
   model_->RunRowColumnStep(TDisplRow{0}, TRealCol{col}, [&] {
     // The column a grouping took out keeps its place between the same neighbours: columns inserted before it
     // move it right.
@@ -136,18 +152,17 @@ void TVxStringGrid::InsertColumnsWith(int col, int count, std::vector<std::strin
       // The first one's texts come in with the turn when it brings no text or object round with it; else they are
       // written once it is emptied. The last row's is written apart: its write updates a floating footer.
       const int last = RowCount() - 1;
-      std::string lastText;
-      if (static_cast<std::size_t>(last) < texts.size())
-        lastText = std::exchange(texts[static_cast<std::size_t>(last)], "");
+      const std::string lastText = TakeLastRowText(coming.texts, last);
       const int roundFrom = ColCount() - count;
-      const bool textsWithTurn = !texts.empty() && col + count < ColCount() &&
-                                 !CellStore().ColumnHoldsText(roundFrom) && !CellStore().ColumnHoldsObject(roundFrom);
-      std::vector<std::string> textsAfter = textsWithTurn ? std::vector<std::string>() : std::move(texts);
-      const bool cellsCameRound = col + count >= ColCount() ||
-                                  model_
-                                      ->RotateColumnCells(TRealCol{col}, TRealCol{roundFrom}, TRealCol{ColCount()},
-                                                          textsWithTurn ? std::move(texts) : std::vector<std::string>())
-                                      .cameRound;
+      const bool withTurn = !coming.empty() && col + count < ColCount() && !CellStore().ColumnHoldsText(roundFrom) &&
+                            !CellStore().ColumnHoldsObject(roundFrom);
+      fw::TGridCellStore::TColumnComing after = withTurn ? fw::TGridCellStore::TColumnComing() : std::move(coming);
+      const bool cellsCameRound =
+          col + count >= ColCount() ||
+          model_
+              ->RotateColumnCells(TRealCol{col}, TRealCol{roundFrom}, TRealCol{ColCount()},
+                                  withTurn ? std::move(coming) : fw::TGridCellStore::TColumnComing())
+              .cameRound;
       for (int i = ColCount() - 1; i >= col + count; --i) {
         if (i < shown) SetColWidths(i, ColWidths(i - count));
         rowColMap_->TakeColumnEntry(i, i - count);
@@ -163,9 +178,7 @@ void TVxStringGrid::InsertColumnsWith(int col, int count, std::vector<std::strin
           SetCellEx(i, last, i == col ? lastText : std::string());
         }
       }
-      for (std::size_t row = 0; row < textsAfter.size() && static_cast<int>(row) < last; ++row) {
-        if (!textsAfter[row].empty()) CellStore().SetText(col, static_cast<int>(row), std::move(textsAfter[row]));
-      }
+      CellStore().PutColumnComing(RowCount(), col, after);
       if (cellsCameRound && !lastText.empty()) SetCellEx(col, last, lastText);
     }
     InsertHiddenRowColumns(&model_->HiddenRows(), TRealCol{col}, count);

@@ -500,33 +500,53 @@ void TVxStringGrid::UnGroup() {
     };
     const int end = RowCount() - FixedFooters();
     std::string value;
-    // The values the column comes in with, by shown row (the rows keep their places until the walk is over).
-    std::vector<std::string> values(static_cast<std::size_t>(RowCount()));
-    const auto writeValue = [&](int row) { values[static_cast<std::size_t>(row)] = value; };
+    // The values the column comes in with, by shown row, and the rows' leaving the headers' nodes, both as runs:
+    // the column's insertion makes them in its one pass over the rows' cells (the rows keep their places until
+    // the walk is over).
+    fw::TGridCellStore::TColumnComing coming;
+    coming.levelCol = 0;
+    const auto noteRow = [&coming](int row, const std::string& text, int delta) {
+      if (coming.texts.empty() || coming.texts.back().text != text) coming.texts.push_back({row, text});
+      if (coming.levels.empty() || coming.levels.back().delta != delta) coming.levels.push_back({row, delta});
+    };
+    const std::string none;
     // The headers by real row, with their values: a row hidden while the grid was grouped takes its group's.
     std::vector<std::pair<int, std::string>> headers;
     // The group headers' spans by real row: the rows still hidden inside them leave their levels too.
     std::vector<std::pair<int, int>> headerSpans;
-    // A header's node leaves the levels of the rows below it as the walk comes to each (the rows keep their places
-    // until the walk is over), not in a pass of its own over them: the ends of the headers' spans still open.
+    // The ends of the headers' spans still open: the rows the walk comes to leave one level for each.
     std::vector<int> openSpans;
+    const auto isHeader = [&](int row) { return GetCellType(0, row) == ctNode && !programNode(row); };
+    // A row inside a header's span that holds no object in the node column is a plain row of its group, which
+    // the walk only gives the header's value and one level less per open span. When no object of that column
+    // lies inside a span (told by the header rows and the rows between spans alone), the walk passes over those
+    // rows, whose cells the insertion then reads once. With rows hidden, a span counts rows not shown: the walk
+    // comes to every row.
+    const bool passesSpans = opensInWalk && [&] {
+      int met = 0;
+      for (int row = 0; row < RowCount();) {
+        if (CellStore().Object(0, row) != nullptr) ++met;
+        const int spanEnd = isHeader(row) ? model_->ShownSpanEnd(TDisplRow{row}, NodeSpanOf(row)).Index() : 0;
+        row = std::max(row + 1, spanEnd);
+      }
+      return met == CellStore().ObjectCount(0);
+    }();
     for (int i = FixedRows(); i < end; ++i) {
       // The rows lie anywhere in memory once sorted: the node column of the ones some rows ahead is asked for.
       CellStore().Prefetch(i + kRowsAhead);
-      if (!openSpans.empty()) {
-        std::erase_if(openSpans, [i](int spanEnd) { return spanEnd <= i; });
-        if (!openSpans.empty() && taken[static_cast<std::size_t>(i)] == 0) {
-          ChangeRowNodeLevels(TDisplRow{i}, TDisplRow{i + 1}, -static_cast<int>(openSpans.size()));
-        }
+      std::erase_if(openSpans, [i](int spanEnd) { return spanEnd <= i; });
+      const int leaving = -static_cast<int>(openSpans.size());
+      if (taken[static_cast<std::size_t>(i)] != 0) {
+        noteRow(i, none, 0);
+        continue;
       }
-      if (taken[static_cast<std::size_t>(i)] != 0) continue;
       const TCellType kind = GetCellType(0, i);
       // A summary row whose group's summaries were switched off since the grouping stays, a plain row.
       if (kind == ctSummary) RemoveCellGraphicOfType(0, i, ctSummary);
       const bool isNode = kind == ctNode;
       if (!isNode || programNode(i)) {
         if (isNode && opensInWalk) openNode(i);
-        writeValue(i);
+        noteRow(i, value, leaving);
         continue;
       }
       if (g->Summary) {
@@ -553,8 +573,17 @@ void TVxStringGrid::UnGroup() {
         model_->ClearGroupRowColors(TDisplRow{i}, g->HeaderColor, g->HeaderColorTo);
       }
       takeOut(i);
+      noteRow(i, none, 0);
+      if (passesSpans && !openSpans.empty()) {
+        const int plainEnd = std::min(std::ranges::min(openSpans), end);
+        if (i + 1 < plainEnd) {
+          noteRow(i + 1, value, -static_cast<int>(openSpans.size()));
+          i = plainEnd - 1;
+        }
+      }
     }
-    InsertColumnsWith(col, 1, std::move(values));
+    noteRow(end, none, 0);
+    InsertColumnsWith(col, 1, std::move(coming));
     model_->RestoreGroupColumn(TRealCol{col});
     held.Run([&] { model_->PutBackGroupTexts(TRealCol{col}, keptAside); });
     GiveHiddenRowsTheirGroupValues(model_->HiddenRows(), TRealCol{col}, headers);

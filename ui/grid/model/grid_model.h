@@ -538,9 +538,10 @@ class TGridModel {
   TDisplRow EnclosingNodeRow(TDisplRow nodeRow);
   // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
   // middle becomes column first. The cells move; no text is copied. The turn says which side held cells.
-  // firstTexts: what column first's cells get after the turn, by row (RotateColumnsIn), none when empty.
+  // coming: what column first's cells get after the turn, and the levels changed beside it (RotateColumnsIn),
+  // none when empty.
   fw::TGridCellStore::TColumnTurn RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end,
-                                                    std::vector<std::string> firstTexts = {});
+                                                    fw::TGridCellStore::TColumnComing coming = {});
   // As emptying the columns first .. middle - 1 and then RotateColumnCells, in one pass over the rows.
   // runsOfFirst: column first's texts as they were, as runs (EmptyAndRotateColumns).
   fw::TGridCellStore::TColumnTurn EmptyAndRotateColumnCells(

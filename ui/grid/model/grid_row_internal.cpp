@@ -185,7 +185,10 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
         const int oldCount = q.RowCount();
         std::vector<int> order;
         order.reserve(static_cast<std::size_t>(oldCount - first));
-        std::vector<int> keptHeights(heights.begin(), heights.begin() + first);
+        // The heights in the rows' new order: the kept rows' first, then the removed ones'.
+        std::vector<int> turned;
+        turned.reserve(heights.size());
+        turned.assign(heights.begin(), heights.begin() + first);
         std::size_t k = 0;
         for (int row = first; row < oldCount; ++row) {
           if (k < rows.size() && rows[k] == row) {
@@ -193,17 +196,18 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
             continue;
           }
           order.push_back(row);
-          keptHeights.push_back(heights[static_cast<std::size_t>(row)]);
+          turned.push_back(heights[static_cast<std::size_t>(row)]);
         }
         order.insert(order.end(), rows.begin(), rows.end());
+        const std::size_t kept = turned.size();
         // Whole rows move, their cells past the columns too, as the deletion of each row would move them; so do
         // their heights, before the deletion, which places the view by them.
         q.CellStore().PermuteRows(first, order, std::numeric_limits<int>::max());
-        std::vector<int> turned = keptHeights;
         for (const int row : rows) turned.push_back(heights[static_cast<std::size_t>(row)]);
         q.SetAllRowHeights(turned);
         q.DeleteRowRange(oldCount - count, count);
-        heights = std::move(keptHeights);
+        turned.resize(kept);
+        heights = std::move(turned);
       }
       // Every row gone, the grid keeps one: it comes after the rows hidden meanwhile.
       KeepRowIndexOfKeptRow(rowsLeft);
