@@ -626,8 +626,9 @@ void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int c
   Check(first);
   const int count = static_cast<int>(order.size());
   if (count == 0) return;
-  // done[k]: where row first + k goes, once the order named it.
-  std::vector<int> done(order.size(), -1);
+  // done[k]: where row first + k goes, once the order named it (its room kept, as the moved lines').
+  std::vector<int>& done = placed_;
+  done.assign(order.size(), -1);
   for (int place = first; const int source : order) {
     const int k = source - first;
     if (k < 0 || k >= count || done[static_cast<std::size_t>(k)] >= 0) {

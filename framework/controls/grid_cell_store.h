@@ -294,6 +294,8 @@ class TGridCellStore {
   // The lines of a permutation on their way, empty between two: its room is kept, as a new list of a large
   // grid's size would cost the first touch of every one of its pages each time.
   std::vector<Line> moved_;
+  // Where each row of a permutation goes, kept likewise.
+  std::vector<int> placed_;
   // Past the highest column a cell may hold: raised by every write, never lowered.
   int colEnd_ = 0;
   std::uint64_t revision_ = 0;

@@ -28,6 +28,7 @@
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/geometry.h"
+#include "framework/rtl/kept_room.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/find_flags.h"
@@ -341,7 +342,7 @@ class TGridModel {
   void TakeRowIndexIntoItem(TDisplRow row, TGridItem* item);
   void GiveRowIndexBackToRow(const TGridItem* item, TDisplRow row);
   // Every real row's entry (the hidden rows' from their store entries), and written back so.
-  std::vector<std::int32_t> RealRowEntries() const;
+  void RealRowEntries(std::vector<std::int32_t>& entries) const;
   void WriteRealRowEntries(const std::vector<std::int32_t>& entries);
   // Whether UnSort has only the shown rows to order, each with an entry; else UnsortRealRows puts every real
   // row, hidden ones too, back in the order of the entries (a row without one stays after the row above it).
@@ -710,6 +711,8 @@ class TGridModel {
   std::unique_ptr<fw::TStringList> distinctValues_;
   std::unique_ptr<fw::TStringList> swapList_;
   std::unique_ptr<TIntList> rowIndexes_;
+  // The room of the lists of every row that a row operation builds and drops (row_internal, row_indexes).
+  mutable fw::TKeptRoom<int> rowLists_;
   // Rows: the hidden rows, the nodes, the filter and find state
   TGridItems hiddenRows_;
   int hideLevel_ = 0;

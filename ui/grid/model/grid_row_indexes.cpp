@@ -55,10 +55,10 @@ void TGridModel::FollowRowMoveInRowIndexes(int from, int to) {
   }
 }
 
-std::vector<std::int32_t> TGridModel::RealRowEntries() const {
+void TGridModel::RealRowEntries(std::vector<std::int32_t>& entries) const {
   const std::vector<int>& hidden = hiddenRows_.DistinctIndices();
   const int total = q.RowCount() + static_cast<int>(hidden.size());
-  std::vector<std::int32_t> entries(static_cast<std::size_t>(total), kNoRowEntry);
+  entries.assign(static_cast<std::size_t>(total), kNoRowEntry);
   for (int i = 0; i < hiddenRows_.Count(); ++i) {
     const TGridItem* item = hiddenRows_.Item(i);
     if (item->Idx() >= 0 && item->Idx() < total) entries[static_cast<std::size_t>(item->Idx())] = item->RowIndex();
@@ -75,7 +75,6 @@ std::vector<std::int32_t> TGridModel::RealRowEntries() const {
     entries[static_cast<std::size_t>(real)] = row < list->Count() ? list->GetItem(row) : kNoRowEntry;
     ++row;
   }
-  return entries;
 }
 
 bool TGridModel::EmptyListInStep() const {
@@ -94,26 +93,29 @@ void TGridModel::KeepRowIndexesOfNewRows(int countBefore, const std::vector<int>
   TIntList* list = q.RowIndexes();
   if (added.empty() || list->Count() != countBefore || !EmptyListInStep()) return;
   // A place held for each new row; rows shown again fill theirs from their hidden-row entries.
-  const std::vector<std::int32_t> old = list->Values();
-  std::vector<std::int32_t> entries;
-  entries.reserve(old.size() + added.size());
-  std::size_t from = 0;
-  std::size_t k = 0;
-  const int count = countBefore + static_cast<int>(added.size());
-  for (int row = 0; row < count; ++row) {
-    if (k < added.size() && added[k] == row) {
-      entries.push_back(kNoRowEntry);
-      ++k;
-    } else if (from < old.size()) {
-      entries.push_back(old[from++]);
+  {
+    auto entries = rowLists_.Take();
+    entries->reserve(static_cast<std::size_t>(countBefore) + added.size());
+    int from = 0;
+    std::size_t k = 0;
+    const int count = countBefore + static_cast<int>(added.size());
+    for (int row = 0; row < count; ++row) {
+      if (k < added.size() && added[k] == row) {
+        entries->push_back(kNoRowEntry);
+        ++k;
+      } else if (from < countBefore) {
+        entries->push_back(list->GetItem(from++));
+      }
     }
+    list->SetValues(*entries);
   }
-  list->SetValues(entries);
   if (place == TNewRowPlace::ShownAgain) return;
 
   // A new row comes right after the row above it (the nearest with an entry): each entry past such a row's moves
   // on by the new rows put before it, and the new rows after one row take the places after it in their order.
-  std::vector<std::int32_t> real = RealRowEntries();
+  auto realLease = rowLists_.Take();
+  std::vector<std::int32_t>& real = *realLease;
+  RealRowEntries(real);
   std::vector<bool> isNew(real.size(), false);
   std::vector<int> newReal;
   newReal.reserve(added.size());
@@ -141,7 +143,9 @@ void TGridModel::KeepRowIndexesOfNewRows(int countBefore, const std::vector<int>
   for (int r = 0; r < std::min(footerReal, static_cast<int>(real.size())); ++r) {
     if (keepsEntry(static_cast<std::size_t>(r))) lastKept = r;
   }
-  std::vector<std::int32_t> entryAbove(real.size(), -1);
+  auto entryAboveLease = rowLists_.Take();
+  std::vector<std::int32_t>& entryAbove = *entryAboveLease;
+  entryAbove.assign(real.size(), -1);
   for (std::size_t r = 1; r < real.size(); ++r) entryAbove[r] = keepsEntry(r - 1) ? real[r - 1] : entryAbove[r - 1];
   std::vector<std::int32_t> anchors;
   anchors.reserve(newReal.size());
@@ -177,7 +181,8 @@ void TGridModel::WriteRealRowEntries(const std::vector<std::int32_t>& entries) {
     }
   }
   const std::vector<int>& hidden = hiddenRows_.DistinctIndices();
-  std::vector<std::int32_t> shown;
+  auto shownLease = rowLists_.Take();
+  std::vector<std::int32_t>& shown = *shownLease;
   shown.reserve(static_cast<std::size_t>(q.RowCount()));
   std::size_t h = 0;
   for (int real = 0; real < static_cast<int>(entries.size()); ++real) {
@@ -193,18 +198,19 @@ void TGridModel::WriteRealRowEntries(const std::vector<std::int32_t>& entries) {
 void TGridModel::KeepRowIndexesOfRemovedRows(int countBefore, const std::vector<int>& gone, bool rowsGone) {
   TIntList* list = q.RowIndexes();
   if (gone.empty() || list->Count() != countBefore) return;
-  const std::vector<std::int32_t> old = list->Values();
-  std::vector<std::int32_t> entries;
-  entries.reserve(old.size());
+  auto entriesLease = rowLists_.Take();
+  std::vector<std::int32_t>& entries = *entriesLease;
+  entries.reserve(static_cast<std::size_t>(countBefore));
   std::vector<std::int32_t> removed;
   std::size_t k = 0;
   for (int row = 0; row < countBefore; ++row) {
+    const std::int32_t entry = list->GetItem(row);
     if (k < gone.size() && gone[k] == row) {
       ++k;
-      if (old[static_cast<std::size_t>(row)] != kNoRowEntry) removed.push_back(old[static_cast<std::size_t>(row)]);
+      if (entry != kNoRowEntry) removed.push_back(entry);
       continue;
     }
-    entries.push_back(old[static_cast<std::size_t>(row)]);
+    entries.push_back(entry);
   }
   // Rows that leave the grid for good leave no gap: the places after theirs move up.
   if (rowsGone && !removed.empty()) {
@@ -258,7 +264,8 @@ bool TGridModel::UnsortsShownRowsOnly() const {
 }
 
 std::vector<int> TGridModel::UnsortedRealOrder() const {
-  std::vector<std::int32_t> entries = RealRowEntries();
+  std::vector<std::int32_t> entries;
+  RealRowEntries(entries);
   // A row without an entry stays right after the row above it.
   for (std::size_t r = 0; r < entries.size(); ++r) {
     if (entries[r] == kNoRowEntry) entries[r] = r > 0 ? entries[r - 1] : kNoRowEntry;

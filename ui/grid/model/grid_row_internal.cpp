@@ -67,9 +67,12 @@ void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust,
         RotateRowCells(TDisplRow{first}, TDisplRow{newCount - count}, TDisplRow{newCount});
         q.RotateRowHeights(first, newCount - count, newCount);
       } else {
-        const std::vector<int> heights = q.AllRowHeights();
-        std::vector<int> newHeights = heights;
-        std::vector<int> order;
+        const std::vector<int>& heights = q.AllRowHeights();
+        auto newHeightsLease = rowLists_.Take();
+        std::vector<int>& newHeights = *newHeightsLease;
+        newHeights.assign(heights.begin(), heights.end());
+        auto orderLease = rowLists_.Take();
+        std::vector<int>& order = *orderLease;
         order.reserve(static_cast<std::size_t>(newCount - first));
         int source = first;
         int spare = oldCount;
@@ -173,7 +176,9 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
       if ((q.GridHasNodes() || nodesMet) && q.Row() >= 0 && q.Row() < q.RowCount()) {
         held.Run([&] { q.MoveColRow(q.FixedCols(), q.Row(), true, false); });
       }
-      std::vector<int> heights = q.AllRowHeights();
+      auto heightsLease = rowLists_.Take();
+      std::vector<int>& heights = *heightsLease;
+      heights.assign(q.AllRowHeights().begin(), q.AllRowHeights().end());
 
       if (adjust) MoveHiddenRowsPastRemoved(hiddenRows_, removedRealRows);
       const int rowsLeft = q.RowCount() - count;
@@ -183,10 +188,12 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
       } else {
         // The rows that stay move up in order, each once, and the removed ones go from the end together.
         const int oldCount = q.RowCount();
-        std::vector<int> order;
+        auto orderLease = rowLists_.Take();
+        std::vector<int>& order = *orderLease;
         order.reserve(static_cast<std::size_t>(oldCount - first));
         // The heights in the rows' new order: the kept rows' first, then the removed ones'.
-        std::vector<int> turned;
+        auto turnedLease = rowLists_.Take();
+        std::vector<int>& turned = *turnedLease;
         turned.reserve(heights.size());
         turned.assign(heights.begin(), heights.begin() + first);
         std::size_t k = 0;
@@ -207,7 +214,7 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
         q.SetAllRowHeights(turned);
         q.DeleteRowRange(oldCount - count, count);
         turned.resize(kept);
-        heights = std::move(turned);
+        heights.swap(turned);
       }
       // Every row gone, the grid keeps one: it comes after the rows hidden meanwhile.
       KeepRowIndexOfKeptRow(rowsLeft);
