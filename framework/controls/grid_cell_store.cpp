@@ -422,10 +422,30 @@ TGridCellStore::TColumnTurn TGridCellStore::RotateColumns(int rowEnd, int first,
   return TurnColumns(rowEnd, first, middle, end, false);
 }
 
+namespace {
+
+// Where the run k of runs ends, rowEnd at most.
+template <class Run>
+int RunEnd(const std::vector<Run>& runs, std::size_t k, int rowEnd) {
+  return std::min(k + 1 < runs.size() ? runs[k + 1].row : rowEnd, rowEnd);
+}
+
+}  // namespace
+
+void TGridCellStore::ChangeLevels(int rowEnd, const TLevelChange& levels) {
+  if (levels.empty()) return;
+  for (std::size_t k = 0; k < levels.runs.size(); ++k) {
+    const TLevelRun& run = levels.runs[k];
+    AddToNodeLevels(levels.col, std::max(run.row, 0), RunEnd(levels.runs, k, rowEnd), run.delta);
+  }
+}
+
 TGridCellStore::TColumnTurn TGridCellStore::RotateColumnsIn(int rowEnd, int first, int middle, int end,
                                                             TColumnComing coming) {
-  if (coming.levelCol >= first) RaiseIndexError(coming.levelCol);
-  if (journal_ == nullptr && middle < end) return TurnColumns(rowEnd, first, middle, end, false, &coming);
+  if (coming.levels.col >= first) RaiseIndexError(coming.levels.col);
+  if (journal_ == nullptr && middle < end) {
+    return TurnColumns(rowEnd, first, middle, end, false, &coming.texts, &coming.levels);
+  }
   const TColumnTurn turn = RotateColumns(rowEnd, first, middle, end);
   PutColumnComing(rowEnd, first, coming);
   return turn;
@@ -433,33 +453,34 @@ TGridCellStore::TColumnTurn TGridCellStore::RotateColumnsIn(int rowEnd, int firs
 
 void TGridCellStore::PutColumnComing(int rowEnd, int col, const TColumnComing& coming) {
   Check(col);
-  const auto runEnd = [rowEnd](const auto& runs, std::size_t k) {
-    return std::min(k + 1 < runs.size() ? runs[k + 1].row : rowEnd, rowEnd);
-  };
   for (std::size_t k = 0; k < coming.texts.size(); ++k) {
     const std::string& text = coming.texts[k].text;
     if (text.empty()) continue;
-    for (int row = std::max(coming.texts[k].row, 0); row < runEnd(coming.texts, k); ++row) SetText(col, row, text);
+    for (int row = std::max(coming.texts[k].row, 0); row < RunEnd(coming.texts, k, rowEnd); ++row) {
+      SetText(col, row, text);
+    }
   }
-  if (coming.levelCol < 0) return;
-  for (std::size_t k = 0; k < coming.levels.size(); ++k) {
-    const TLevelRun& run = coming.levels[k];
-    AddToNodeLevels(coming.levelCol, std::max(run.row, 0), runEnd(coming.levels, k), run.delta);
-  }
+  ChangeLevels(rowEnd, coming.levels);
 }
 
 TGridCellStore::TColumnTurn TGridCellStore::EmptyAndRotateColumns(int rowEnd, int first, int middle, int end,
-                                                                  std::vector<TTextRun>* runsOfFirst) {
+                                                                  std::vector<TTextRun>* runsOfFirst,
+                                                                  const TLevelChange* levels) {
+  if (levels != nullptr && levels->col >= first) RaiseIndexError(levels->col);
   if (runsOfFirst != nullptr) runsOfFirst->clear();
-  return TurnColumns(rowEnd, first, middle, end, true, nullptr, runsOfFirst);
+  return TurnColumns(rowEnd, first, middle, end, true, nullptr, levels, runsOfFirst);
 }
 
 TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst,
-                                                        const TColumnComing* coming,
+                                                        const std::vector<TTextRun>* texts, const TLevelChange* levels,
                                                         std::vector<TTextRun>* runsOfFirst) {
   Check(first);
   TColumnTurn turn;
-  if (first >= middle || middle > end) return turn;
+  if (first >= middle || middle > end) {
+    // No columns turn: the levels change all the same.
+    if (levels != nullptr) ChangeLevels(rowEnd, *levels);
+    return turn;
+  }
   FollowColumns(
       [=](int col) {
         const bool emptied = emptyFirst && col >= first && col < middle;
@@ -472,24 +493,23 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
   std::vector<TGridRowJournal::TLeftText> left;
   const std::size_t rowsTo = static_cast<std::size_t>(std::max(rowEnd, 0));
   // Rows given a text or a level change come into the store if they were not in it.
-  const bool levelsChange = coming != nullptr && coming->levelCol >= 0;
-  if (coming != nullptr) {
-    std::size_t given = RunsReach(coming->texts, rowsTo, [](const TTextRun& run) { return !run.text.empty(); });
-    if (levelsChange) {
-      NoteColumn(coming->levelCol);
-      given = std::max(given, RunsReach(coming->levels, rowsTo, [](const TLevelRun& run) { return run.delta != 0; }));
-    }
-    if (given > rows_.size()) LineAt(static_cast<int>(given) - 1);
+  const bool levelsChange = levels != nullptr && !levels->empty();
+  std::size_t given = 0;
+  if (texts != nullptr) given = RunsReach(*texts, rowsTo, [](const TTextRun& run) { return !run.text.empty(); });
+  if (levelsChange) {
+    NoteColumn(levels->col);
+    given = std::max(given, RunsReach(levels->runs, rowsTo, [](const TLevelRun& run) { return run.delta != 0; }));
   }
+  if (given > rows_.size()) LineAt(static_cast<int>(given) - 1);
   const std::size_t rows = std::min(rows_.size(), rowsTo);
   // When every row the store keeps turns, the columns' counts turn with them at the end, not cell by cell.
   const bool countsTurnWhole = rows_.size() <= rowsTo;
   // A text the turn brings into column first, written as SetText writes it (the turn is a change of places: no
   // journal is kept for these); counted once the turn is over.
   int brought = 0;
-  TRunCursor<TTextRun> texts(coming != nullptr ? &coming->texts : nullptr);
+  TRunCursor<TTextRun> textRuns(texts);
   const auto bringText = [&](std::size_t row, Line& line) {
-    const TTextRun* run = texts.At(row);
+    const TTextRun* run = textRuns.At(row);
     if (run == nullptr || run->text.empty()) return;
     NoteColumn(first);
     std::string& held = PlaceIn(line, first).text;
@@ -498,13 +518,13 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
     TextChanged(first, static_cast<int>(row), std::move(before));
   };
   // The level changes go first, in their column before the turning ones, as AddToNodeLevels makes them.
-  TRunCursor<TLevelRun> levels(levelsChange ? &coming->levels : nullptr);
+  TRunCursor<TLevelRun> levelRuns(levelsChange ? &levels->runs : nullptr);
   const auto changeLevel = [&](std::size_t row, Line& line) {
-    const TLevelRun* run = levels.At(row);
+    const TLevelRun* run = levelRuns.At(row);
     if (run == nullptr || run->delta == 0) return;
-    Cell& cell = PlaceIn(line, coming->levelCol);
+    Cell& cell = PlaceIn(line, levels->col);
     cell.nodeLevel += run->delta;
-    if (HoldsNothing(cell)) TidyIn(line, coming->levelCol);
+    if (HoldsNothing(cell)) TidyIn(line, levels->col);
   };
   for (std::size_t row = 0; row < rows; ++row) {
     // Each line is read and written whole: the lines some rows ahead are asked for meanwhile.
@@ -548,7 +568,7 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
         if (cell->object != nullptr) CountObject(cell->col, 1);
       }
     }
-    if (coming == nullptr) {
+    if (texts == nullptr) {
       turn.cameRound = turn.cameRound || mid != stop;
     } else {
       // A cell that comes round holding only a level is an emptied one: the texts' column comes in clean.
@@ -563,7 +583,7 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
     turn.wentRound = turn.wentRound || begin != mid;
     std::rotate(begin, mid, stop);
     bringText(row, line);
-    if (coming != nullptr) TidyIn(line, first);
+    if (texts != nullptr) TidyIn(line, first);
   }
   if (runsOfFirst != nullptr && rows < rowsTo) NoteRun(*runsOfFirst, rows, NoText());
   if (countsTurnWhole) {

@@ -152,30 +152,38 @@ class TGridCellStore {
     int row = 0;
     int delta = 0;
   };
-  // What a column put in comes with, in runs: each run reaches to the next run's row, the last to the operation's
-  // row end, and rows before the first run get nothing. The texts are the column's; the level changes, when
-  // levelCol names a column, are another column's, one before the column put in.
+  // Runs, here and below, reach each to the next run's row, the last to the operation's row end; rows before the
+  // first run are left as they are.
+  // A change of one column's node levels, made by a turn of the columns after it as it passes each row: none when
+  // col is negative. A col at or after the turn's first column raises EListError before anything changes.
+  struct TLevelChange {
+    int col = -1;
+    std::vector<TLevelRun> runs;
+    bool empty() const { return col < 0 || runs.empty(); }
+  };
+  // Each level change made (AddToNodeLevels), in rows 0 .. rowEnd - 1.
+  void ChangeLevels(int rowEnd, const TLevelChange& levels);
+  // What a column put in comes with: its texts, as runs, and a change of the levels of a column before it.
   struct TColumnComing {
     std::vector<TTextRun> texts;
-    int levelCol = -1;
-    std::vector<TLevelRun> levels;
-    bool empty() const { return texts.empty() && (levelCol < 0 || levels.empty()); }
+    TLevelChange levels;
+    bool empty() const { return texts.empty() && levels.empty(); }
   };
   // As RotateColumns(rowEnd, first, middle, end) and then PutColumnComing(rowEnd, first, coming): a column put
   // in with its texts, and the levels changed beside it. Each line is passed once when no journal is kept (with
-  // one, the texts are written after the turn). A levelCol at or after first raises EListError.
+  // one, the texts are written after the turn).
   TColumnTurn RotateColumnsIn(int rowEnd, int first, int middle, int end, TColumnComing coming);
-  // Each text of coming that is not empty written to column col (SetText) and each level change made
-  // (AddToNodeLevels), in rows 0 .. rowEnd - 1.
+  // Each text of coming that is not empty written to column col (SetText) and its level change made
+  // (ChangeLevels), in rows 0 .. rowEnd - 1.
   void PutColumnComing(int rowEnd, int col, const TColumnComing& coming);
   // The column's texts in rows 0 .. rowEnd - 1, as runs.
   std::vector<TTextRun> TextRuns(int col, int rowEnd) const;
   // As emptying the texts of columns first .. middle - 1 in rows 0 .. rowEnd - 1 (a cell left with nothing
   // leaves its row) and then RotateColumns(rowEnd, first, middle, end), in one pass over the rows; middle may
   // equal end (the columns are only emptied). runsOfFirst, when given, receives column first's texts as they
-  // were, as TextRuns gives them.
+  // were, as TextRuns gives them. levels, when given: a change of an earlier column's levels made in the same pass.
   TColumnTurn EmptyAndRotateColumns(int rowEnd, int first, int middle, int end,
-                                    std::vector<TTextRun>* runsOfFirst = nullptr);
+                                    std::vector<TTextRun>* runsOfFirst = nullptr, const TLevelChange* levels = nullptr);
   // The row (column) leaves the store; every row (column) after it moves up (left) by one.
   void DeleteRow(int row);
   void DeleteColumn(int col);
@@ -243,8 +251,10 @@ class TGridCellStore {
   const std::string& TextOutOfPlace(int col, int row) const;
   static Cell& PlaceIn(Line& line, int col);
   // RotateColumns, and EmptyAndRotateColumns when emptyFirst.
+  // texts: the texts column first comes in with (a column put in), null for none; levels: null for none.
   TColumnTurn TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst,
-                          const TColumnComing* coming = nullptr, std::vector<TTextRun>* runsOfFirst = nullptr);
+                          const std::vector<TTextRun>* texts = nullptr, const TLevelChange* levels = nullptr,
+                          std::vector<TTextRun>* runsOfFirst = nullptr);
   // No text, no object and no level: a cell the line need not keep.
   static bool HoldsNothing(const Cell& cell) {
     return cell.text.empty() && cell.object == nullptr && cell.nodeLevel == 0;

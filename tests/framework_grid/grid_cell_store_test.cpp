@@ -284,7 +284,7 @@ TEST(GridCellStoreTest, AColumnPutInWithRunsEndsAsTheTurnThenEachRowWritten) {
       fill(store);
       TGridRowJournal journal(8, 8);
       if (journalKept) store.SetRowJournal(&journal);
-      store.RotateColumnsIn(c.rowEnd, c.first, c.middle, c.end, TGridCellStore::TColumnComing{c.texts, 0, c.levels});
+      store.RotateColumnsIn(c.rowEnd, c.first, c.middle, c.end, TGridCellStore::TColumnComing{c.texts, {0, c.levels}});
       store.SetRowJournal(nullptr);
       EXPECT_EQ(dump(store), dump(expected));
       // The store knows the columns the runs reached: a later row operation keeps them before its limit.
@@ -297,7 +297,8 @@ TEST(GridCellStoreTest, AColumnPutInWithRunsEndsAsTheTurnThenEachRowWritten) {
   TGridCellStore store;
   fill(store);
   const std::string before = dump(store);
-  EXPECT_THROW(store.RotateColumnsIn(4, 1, 4, 5, TGridCellStore::TColumnComing{{{0, "x"}}, 1, {{0, -1}}}), EListError);
+  EXPECT_THROW(store.RotateColumnsIn(4, 1, 4, 5, TGridCellStore::TColumnComing{{{0, "x"}}, {1, {{0, -1}}}}),
+               EListError);
   EXPECT_EQ(dump(store), before);
 }
 

@@ -571,6 +571,13 @@ TEST_F(GroupingTest, TheGroupedColumnGoesWithItsTextsAndProperties) {
       EXPECT_EQ(destroyed, c.propsRow >= 0 ? 1 : 0);
       grouped[listening ? 1 : 0] = dump(grid);
       EXPECT_EQ(Rows(grid, 2), ",v2,,v1,v3,");
+      // Every row below the fixed one is a header or a row of its group: each counts the header's node, whichever
+      // way the column went.
+      std::string levels;
+      for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) {
+        levels += std::to_string(grid->RowNodeLevel(TDisplRow{row}));
+      }
+      EXPECT_EQ(levels, std::string(static_cast<std::size_t>(grid->RowCount() - grid->FixedRows()), '1'));
       grid->UnGroup();
       EXPECT_EQ(Rows(grid, 2), "A,B,B,");
       EXPECT_EQ(Rows(grid, 3), "v2,v1,v3,");

@@ -1715,8 +1715,14 @@ class TVxStringGrid : public TBaseGrid,
   // (model/grid_column_operations.cpp).
   void InsertColumnsWith(int col, int count, fw::TGridCellStore::TColumnComing coming);
   // RemoveCols, the first removed column's texts down the shown rows handed out as runs (the grouped column
-  // going, its groups read from them).
-  void RemoveColumnsTaking(int col, int count, std::vector<fw::TGridCellStore::TTextRun>* runsOfFirst);
+  // going, its groups read from them), and, when levels are given, their change made in the same pass (the rows
+  // coming into the groups' nodes) and emptied: left as they are when the removal raised before it made them.
+  void RemoveColumnsTaking(int col, int count, std::vector<fw::TGridCellStore::TTextRun>* runsOfFirst,
+                           fw::TGridCellStore::TLevelChange* levels = nullptr);
+  // Whether the rows a node added spans take its level with it, or count it already (a grouping raised them in
+  // the pass that took its column out): its own row takes it in any case (model/grid_nodes.cpp).
+  enum class TNodeRowsBelow { Raise, Counted };
+  void AddNodeOver(int realRow, int span, TNodeRowsBelow rowsBelow);
   // A real column's width; a hidden column's is the one it had when it was hidden.
   int ColumnWidthOf(TRealCol col);
   // Gives a real column a width; a hidden one keeps it until it is shown again.

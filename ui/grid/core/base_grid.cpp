@@ -107,6 +107,10 @@ void TBaseGrid::ChangeRowNodeLevels(TDisplRow first, TDisplRow end, int delta) {
   CellStore().AddToNodeLevels(0, std::max(first.Index(), 0), end.Index(), delta);
 }
 
+void TBaseGrid::NoteLevelsRaised(const fw::TGridCellStore::TLevelChange& levels) {
+  if (std::ranges::any_of(levels.runs, [](const auto& run) { return run.delta > 0; })) cellPropsUsed_ = true;
+}
+
 TCellProperties* TBaseGrid::GetCellProperties(int col, int row) {
   fw::TObject* object = Objects(col, row);
   if (object == nullptr) return NewCellProperties(TRealCol{col}, TDisplRow{row});

@@ -139,6 +139,8 @@ class TBaseGrid : public TObjStringGrid {
   void SetCellNodeLevel(TRealCol col, TDisplRow row, int level);
   // Rows first .. end - 1 held by one node more (delta 1) or fewer (-1).
   void ChangeRowNodeLevels(TDisplRow first, TDisplRow end, int delta);
+  // Levels the store is to change in a pass of its own (a column's turn): a level raised counts as a level set.
+  void NoteLevelsRaised(const fw::TGridCellStore::TLevelChange& levels);
 
   // ---- Merged cells ----------------------------------------------------------------------------------
   // A merged area lives in the cell store: these queries take real columns (and give the base cell's real

@@ -70,9 +70,10 @@ fw::TGridCellStore::TColumnTurn TGridModel::RotateColumnCells(TRealCol first, TR
 }
 
 fw::TGridCellStore::TColumnTurn TGridModel::EmptyAndRotateColumnCells(
-    TRealCol first, TRealCol middle, TRealCol end, std::vector<fw::TGridCellStore::TTextRun>* runsOfFirst) {
-  const fw::TGridCellStore::TColumnTurn turn =
-      q.CellStore().EmptyAndRotateColumns(q.RowCount(), first.Index(), middle.Index(), end.Index(), runsOfFirst);
+    TRealCol first, TRealCol middle, TRealCol end, std::vector<fw::TGridCellStore::TTextRun>* runsOfFirst,
+    const fw::TGridCellStore::TLevelChange* levels) {
+  const fw::TGridCellStore::TColumnTurn turn = q.CellStore().EmptyAndRotateColumns(
+      q.RowCount(), first.Index(), middle.Index(), end.Index(), runsOfFirst, levels);
   q.Invalidate();
   return turn;
 }
@@ -139,7 +140,7 @@ void TVxStringGrid::InsertColumnsWith(int col, int count, fw::TGridCellStore::TC
   // An open editor writes its value back before the columns shift: its cell would be another column's after.
   HideCellEditor();
   // What frees the cells' properties clears their levels too: it must know of a level raised.
-  if (std::ranges::any_of(coming.levels, [](const auto& run) { return run.delta > 0; })) SetCellPropsUsed(true);
+  NoteLevelsRaised(coming.levels);
   model_->RunRowColumnStep(TDisplRow{0}, TRealCol{col}, [&] {
     // The column a grouping took out keeps its place between the same neighbours: columns inserted before it
     // move it right.
@@ -187,7 +188,8 @@ void TVxStringGrid::InsertColumnsWith(int col, int count, fw::TGridCellStore::TC
 
 void TVxStringGrid::RemoveCols(int col, int count) { RemoveColumnsTaking(col, count, nullptr); }
 
-void TVxStringGrid::RemoveColumnsTaking(int col, int count, std::vector<fw::TGridCellStore::TTextRun>* runsOfFirst) {
+void TVxStringGrid::RemoveColumnsTaking(int col, int count, std::vector<fw::TGridCellStore::TTextRun>* runsOfFirst,
+                                        fw::TGridCellStore::TLevelChange* levels) {
   const int all = ColCount() + rowColMap_->HiddenColumnCount();
   if (col + count > all) count = all - col;
   if (col < 0 || count <= 0) return;
@@ -224,14 +226,20 @@ void TVxStringGrid::RemoveColumnsTaking(int col, int count, std::vector<fw::TGri
       // The columns after the removed ones move left by count; the removed ones come round to the end, where
       // they are emptied (the clearing emptied them already unless a derived grid's kept something).
       bool cellsWentRound = col + count >= total;
+      if (levels != nullptr) NoteLevelsRaised(*levels);
       if (emptiedByTurn) {
         const TRealCol end{std::max(total, col + count)};
         cellsWentRound =
-            model_->EmptyAndRotateColumnCells(TRealCol{col}, TRealCol{col + count}, end, runsOfFirst).wentRound ||
+            model_->EmptyAndRotateColumnCells(TRealCol{col}, TRealCol{col + count}, end, runsOfFirst, levels)
+                .wentRound ||
             cellsWentRound;
-      } else if (!cellsWentRound) {
-        cellsWentRound = model_->RotateColumnCells(TRealCol{col}, TRealCol{col + count}, TRealCol{total}).wentRound;
+      } else {
+        if (!cellsWentRound) {
+          cellsWentRound = model_->RotateColumnCells(TRealCol{col}, TRealCol{col + count}, TRealCol{total}).wentRound;
+        }
+        if (levels != nullptr) CellStore().ChangeLevels(RowCount(), *levels);
       }
+      if (levels != nullptr) levels->runs.clear();
       for (int i = col; i < total; ++i) {
         if (i + count < total) {
           SetColWidths(i, ColWidths(i + count));

@@ -228,17 +228,25 @@ void TVxStringGrid::Group(int col) {
         item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col}))
                                                    : std::nullopt);
       }
+      // Every data row shown comes into a group, whose header's node holds it: the rows take that level in the
+      // column's removal, which passes every row anyway, and the headers' nodes raise only their own rows.
+      const int end = RowCount() - FixedFooters();
+      fw::TGridCellStore::TLevelChange inGroups{0, {{FixedRows(), 1}, {end, 0}}};
       // The column goes first, its texts taken out with it (the groups are read from them, not from every row's
       // cells again), whatever the notice of its clearing does: a handler that raises there leaves the grid
       // grouped with its values' column known, which ungrouping reads and every column move follows.
       std::vector<fw::TGridCellStore::TTextRun> runs;
-      held.Run([&] { RemoveColumnsTaking(col, 1, &runs); });
+      held.Run([&] { RemoveColumnsTaking(col, 1, &runs, &inGroups); });
+      // A removal that raised before its pass handed out no groups either, unless it read them first.
+      if (!inGroups.empty() && !runs.empty()) {
+        NoteLevelsRaised(inGroups);
+        CellStore().ChangeLevels(RowCount(), inGroups);
+      }
       // Column 1 holds the values from now on, whichever column the grouped one was.
       model_->KeepGroupValuesColumn(TRealCol{1});
       constexpr int header = 1;
 
       // The groups: each run of equal stored texts in the column among the data rows, by its first row.
-      const int end = RowCount() - FixedFooters();
       std::vector<int> starts;
       std::vector<std::string> values;
       for (std::size_t k = 0; k < runs.size(); ++k) {
@@ -287,7 +295,7 @@ void TVxStringGrid::Group(int col) {
         // hides every row of the group and its opening leaves them hidden.
         const TDisplRow groupEndRow{headerRow.Index() + rows + 1};
         headerSpans.emplace_back(RealOf(headerRow).Index(), model_->RealSpanOf(headerRow, groupEndRow));
-        AddNode(headerSpans.back().first, headerSpans.back().second);
+        AddNodeOver(headerSpans.back().first, headerSpans.back().second, TNodeRowsBelow::Counted);
         if (TCellGraphic* node = model_->NodeGraphicOf(headerRow)) node->CellVariantValue = kGroupHeaderNode;
         added += 1;
         if (g->Summary) {
@@ -504,10 +512,11 @@ void TVxStringGrid::UnGroup() {
     // the column's insertion makes them in its one pass over the rows' cells (the rows keep their places until
     // the walk is over).
     fw::TGridCellStore::TColumnComing coming;
-    coming.levelCol = 0;
+    coming.levels.col = 0;
     const auto noteRow = [&coming](int row, const std::string& text, int delta) {
       if (coming.texts.empty() || coming.texts.back().text != text) coming.texts.push_back({row, text});
-      if (coming.levels.empty() || coming.levels.back().delta != delta) coming.levels.push_back({row, delta});
+      std::vector<fw::TGridCellStore::TLevelRun>& levels = coming.levels.runs;
+      if (levels.empty() || levels.back().delta != delta) levels.push_back({row, delta});
     };
     const std::string none;
     // The headers by real row, with their values: a row hidden while the grid was grouped takes its group's.

@@ -544,9 +544,11 @@ class TGridModel {
   fw::TGridCellStore::TColumnTurn RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end,
                                                     fw::TGridCellStore::TColumnComing coming = {});
   // As emptying the columns first .. middle - 1 and then RotateColumnCells, in one pass over the rows.
-  // runsOfFirst: column first's texts as they were, as runs (EmptyAndRotateColumns).
-  fw::TGridCellStore::TColumnTurn EmptyAndRotateColumnCells(
-      TRealCol first, TRealCol middle, TRealCol end, std::vector<fw::TGridCellStore::TTextRun>* runsOfFirst = nullptr);
+  // runsOfFirst: column first's texts as they were, as runs; levels: an earlier column's levels changed in the
+  // same pass (EmptyAndRotateColumns).
+  fw::TGridCellStore::TColumnTurn EmptyAndRotateColumnCells(TRealCol first, TRealCol middle, TRealCol end,
+                                                            std::vector<fw::TGridCellStore::TTextRun>* runsOfFirst,
+                                                            const fw::TGridCellStore::TLevelChange* levels);
   // The column an event reports for a shown column: its real column; a negative one (no column) as it is,
   // and from ColCount on the columns past the real ones (ColCount reports GetColCountEx).
   int ReportedCol(int displCol) const;

@@ -117,7 +117,9 @@ bool TVxStringGrid::HitsNodeGlyph(int row, int x) {
   return x >= glyph.Left && x < glyph.Right;
 }
 
-void TVxStringGrid::AddNode(int realRow, int span) {
+void TVxStringGrid::AddNode(int realRow, int span) { AddNodeOver(realRow, span, TNodeRowsBelow::Raise); }
+
+void TVxStringGrid::AddNodeOver(int realRow, int span, TNodeRowsBelow rowsBelow) {
   const int row = RealToDisplRow(realRow);
   // A grouping's header or summary row keeps its role: a node of the program's in its place would be a data
   // row of its group, which ungrouping keeps with the header's texts.
@@ -133,7 +135,7 @@ void TVxStringGrid::AddNode(int realRow, int span) {
   node->CellErrFrom = 0;
   node->CellVariantValue = kProgramNodeVariant;
   // The span counts real rows: the shown ones among them take the level.
-  const int end = model_->ShownSpanEnd(TDisplRow{row}, span).Index();
+  const int end = rowsBelow == TNodeRowsBelow::Counted ? row + 1 : model_->ShownSpanEnd(TDisplRow{row}, span).Index();
   ChangeRowNodeLevels(TDisplRow{row}, TDisplRow{end}, 1);
   if (model_->NodeCount() == 0) RepaintCol(0);
   model_->CountNodeAdded();
