@@ -1694,7 +1694,7 @@ class TVxStringGrid : public TBaseGrid,
  private:
   // ---- Helpers the concerns share --------------------------------------------------------------------
   // defined in: edit/edit_forwarders.cpp model/grid_dimensions.cpp model/grid_hidden_*.cpp view/column_sizing.cpp
-  // defined in: model/grid_column_operations.cpp
+  // defined in: model/grid_column_operations.cpp model/grid_nodes.cpp
   // What the model asks of the edit cycle (the edit part's state): the edit ends before the step, its value
   // written back, checked and told now, and the check ends with it (sorting and filtering move the rows it was
   // for). What the clipboard asks: an edit whose value waits for its check is checked and told before a cut or
