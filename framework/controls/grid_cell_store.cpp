@@ -64,15 +64,20 @@ class TRunCursor {
   std::size_t next_ = 0;
 };
 
+// Where the run k of runs ends, rowEnd at most.
+template <class Run>
+int RunEnd(const std::vector<Run>& runs, std::size_t k, int rowEnd) {
+  return std::min(k + 1 < runs.size() ? runs[k + 1].row : rowEnd, rowEnd);
+}
+
 // The row after the last one below rowEnd that a run holding something reaches.
 template <class Run, class Holds>
-std::size_t RunsReach(const std::vector<Run>& runs, std::size_t rowEnd, Holds holds) {
-  std::size_t reach = 0;
+std::size_t RunsReach(const std::vector<Run>& runs, int rowEnd, Holds holds) {
+  int reach = 0;
   for (std::size_t k = 0; k < runs.size(); ++k) {
-    if (!holds(runs[k])) continue;
-    reach = k + 1 < runs.size() ? std::max(reach, static_cast<std::size_t>(std::max(runs[k + 1].row, 0))) : rowEnd;
+    if (holds(runs[k])) reach = std::max(reach, RunEnd(runs, k, rowEnd));
   }
-  return std::min(reach, rowEnd);
+  return static_cast<std::size_t>(reach);
 }
 
 // The row's line, made when missing. A line that has no room yet gets room for one cell more than the row
@@ -422,16 +427,6 @@ TGridCellStore::TColumnTurn TGridCellStore::RotateColumns(int rowEnd, int first,
   return TurnColumns(rowEnd, first, middle, end, false);
 }
 
-namespace {
-
-// Where the run k of runs ends, rowEnd at most.
-template <class Run>
-int RunEnd(const std::vector<Run>& runs, std::size_t k, int rowEnd) {
-  return std::min(k + 1 < runs.size() ? runs[k + 1].row : rowEnd, rowEnd);
-}
-
-}  // namespace
-
 void TGridCellStore::ChangeLevels(int rowEnd, const TLevelChange& levels) {
   if (levels.empty()) return;
   for (std::size_t k = 0; k < levels.runs.size(); ++k) {
@@ -495,10 +490,11 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
   // Rows given a text or a level change come into the store if they were not in it.
   const bool levelsChange = levels != nullptr && !levels->empty();
   std::size_t given = 0;
-  if (texts != nullptr) given = RunsReach(*texts, rowsTo, [](const TTextRun& run) { return !run.text.empty(); });
+  const int reachTo = std::max(rowEnd, 0);
+  if (texts != nullptr) given = RunsReach(*texts, reachTo, [](const TTextRun& run) { return !run.text.empty(); });
   if (levelsChange) {
     NoteColumn(levels->col);
-    given = std::max(given, RunsReach(levels->runs, rowsTo, [](const TLevelRun& run) { return run.delta != 0; }));
+    given = std::max(given, RunsReach(levels->runs, reachTo, [](const TLevelRun& run) { return run.delta != 0; }));
   }
   if (given > rows_.size()) LineAt(static_cast<int>(given) - 1);
   const std::size_t rows = std::min(rows_.size(), rowsTo);
