@@ -104,6 +104,10 @@ void TGridCellStore::NoteRun(std::vector<TTextRun>& runs, std::size_t row, const
   if (runs.empty() || runs.back().text != text) runs.push_back(TTextRun{static_cast<int>(row), text});
 }
 
+void TGridCellStore::NoteRun(std::vector<TLevelRun>& runs, std::size_t row, int delta) {
+  if (runs.empty() || runs.back().delta != delta) runs.push_back(TLevelRun{static_cast<int>(row), delta});
+}
+
 std::vector<TGridCellStore::TTextRun> TGridCellStore::TextRuns(int col, int rowEnd) const {
   Check(col);
   std::vector<TTextRun> runs;

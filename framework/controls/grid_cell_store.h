@@ -153,7 +153,9 @@ class TGridCellStore {
     int delta = 0;
   };
   // Runs, here and below, reach each to the next run's row, the last to the operation's row end; rows before the
-  // first run are left as they are.
+  // first run are left as they are. Noted row by row, a run starts at the row unless its value goes on the last.
+  static void NoteRun(std::vector<TTextRun>& runs, std::size_t row, const std::string& text);
+  static void NoteRun(std::vector<TLevelRun>& runs, std::size_t row, int delta);
   // A change of one column's node levels, made by a turn of the columns after it as it passes each row: none when
   // col is negative. A col at or after the turn's first column raises EListError before anything changes.
   struct TLevelChange {
@@ -246,8 +248,6 @@ class TGridCellStore {
   static const Cell* FindIn(const Line& line, int col);
   // The cell at (col, row), nullptr when the store keeps none; a negative index raises EListError.
   const Cell* FindCell(int col, int row) const;
-  // A run starts at the row unless the text goes on the last one.
-  static void NoteRun(std::vector<TTextRun>& runs, std::size_t row, const std::string& text);
   const std::string& TextOutOfPlace(int col, int row) const;
   static Cell& PlaceIn(Line& line, int col);
   // RotateColumns, and EmptyAndRotateColumns when emptyFirst.

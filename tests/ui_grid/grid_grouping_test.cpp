@@ -434,6 +434,10 @@ TEST_F(GroupingTest, ARaisingChangeNoticeLeavesTheGroupingWhole) {
   EXPECT_TRUE(grid->IsSummaryRow(3));
   EXPECT_TRUE(grid->RowIsNode(4));
   EXPECT_TRUE(grid->IsSummaryRow(7));
+  // Each header and the rows of its group count its node; the summary rows stand outside it.
+  std::string levels;
+  for (int row = 1; row < grid->RowCount(); ++row) levels += std::to_string(grid->RowNodeLevel(TDisplRow{row}));
+  EXPECT_EQ(levels, "1101110");
 
   // A closed group opens first: its rows' notice raises too.
   const auto raise = grid->OnCellsChanged;

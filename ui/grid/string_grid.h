@@ -1716,9 +1716,9 @@ class TVxStringGrid : public TBaseGrid,
   void InsertColumnsWith(int col, int count, fw::TGridCellStore::TColumnComing coming);
   // RemoveCols, the first removed column's texts down the shown rows handed out as runs (the grouped column
   // going, its groups read from them), and, when levels are given, their change made in the same pass (the rows
-  // coming into the groups' nodes) and emptied: left as they are when the removal raised before it made them.
+  // coming into the groups' nodes): made whenever the runs are handed out.
   void RemoveColumnsTaking(int col, int count, std::vector<fw::TGridCellStore::TTextRun>* runsOfFirst,
-                           fw::TGridCellStore::TLevelChange* levels = nullptr);
+                           const fw::TGridCellStore::TLevelChange* levels = nullptr);
   // Whether the rows a node added spans take its level with it, or count it already (a grouping raised them in
   // the pass that took its column out): its own row takes it in any case (model/grid_nodes.cpp).
   enum class TNodeRowsBelow { Raise, Counted };

@@ -189,7 +189,7 @@ void TVxStringGrid::InsertColumnsWith(int col, int count, fw::TGridCellStore::TC
 void TVxStringGrid::RemoveCols(int col, int count) { RemoveColumnsTaking(col, count, nullptr); }
 
 void TVxStringGrid::RemoveColumnsTaking(int col, int count, std::vector<fw::TGridCellStore::TTextRun>* runsOfFirst,
-                                        fw::TGridCellStore::TLevelChange* levels) {
+                                        const fw::TGridCellStore::TLevelChange* levels) {
   const int all = ColCount() + rowColMap_->HiddenColumnCount();
   if (col + count > all) count = all - col;
   if (col < 0 || count <= 0) return;
@@ -239,7 +239,6 @@ void TVxStringGrid::RemoveColumnsTaking(int col, int count, std::vector<fw::TGri
         }
         if (levels != nullptr) CellStore().ChangeLevels(RowCount(), *levels);
       }
-      if (levels != nullptr) levels->runs.clear();
       for (int i = col; i < total; ++i) {
         if (i + count < total) {
           SetColWidths(i, ColWidths(i + count));

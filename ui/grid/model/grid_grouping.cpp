@@ -231,17 +231,12 @@ void TVxStringGrid::Group(int col) {
       // Every data row shown comes into a group, whose header's node holds it: the rows take that level in the
       // column's removal, which passes every row anyway, and the headers' nodes raise only their own rows.
       const int end = RowCount() - FixedFooters();
-      fw::TGridCellStore::TLevelChange inGroups{0, {{FixedRows(), 1}, {end, 0}}};
+      const fw::TGridCellStore::TLevelChange inGroups{0, {{FixedRows(), 1}, {end, 0}}};
       // The column goes first, its texts taken out with it (the groups are read from them, not from every row's
       // cells again), whatever the notice of its clearing does: a handler that raises there leaves the grid
       // grouped with its values' column known, which ungrouping reads and every column move follows.
       std::vector<fw::TGridCellStore::TTextRun> runs;
       held.Run([&] { RemoveColumnsTaking(col, 1, &runs, &inGroups); });
-      // A removal that raised before its pass handed out no groups either, unless it read them first.
-      if (!inGroups.empty() && !runs.empty()) {
-        NoteLevelsRaised(inGroups);
-        CellStore().ChangeLevels(RowCount(), inGroups);
-      }
       // Column 1 holds the values from now on, whichever column the grouped one was.
       model_->KeepGroupValuesColumn(TRealCol{1});
       constexpr int header = 1;
@@ -514,9 +509,8 @@ void TVxStringGrid::UnGroup() {
     fw::TGridCellStore::TColumnComing coming;
     coming.levels.col = 0;
     const auto noteRow = [&coming](int row, const std::string& text, int delta) {
-      if (coming.texts.empty() || coming.texts.back().text != text) coming.texts.push_back({row, text});
-      std::vector<fw::TGridCellStore::TLevelRun>& levels = coming.levels.runs;
-      if (levels.empty() || levels.back().delta != delta) levels.push_back({row, delta});
+      fw::TGridCellStore::NoteRun(coming.texts, static_cast<std::size_t>(row), text);
+      fw::TGridCellStore::NoteRun(coming.levels.runs, static_cast<std::size_t>(row), delta);
     };
     const std::string none;
     // The headers by real row, with their values: a row hidden while the grid was grouped takes its group's.
