@@ -125,33 +125,40 @@ void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
     grid->Free();
   }
 
+  const std::string lastText = "the last row";
+  {
+    // The readers fill a grid as the import does, with no other grid held: one filled beside the source grid
+    // would take all its memory new from the system and pay the first touch of every page, where the import
+    // fills memory the heap kept from the grids freed before it, and the ratio would measure the heap.
+    auto* source = host.AddGrid();
+    FillRows(source, rows);
+    source->SetRawCellText(kCols - 1, rows, lastText);
+    fw::TMemoryStream cells;
+    table.Add(kCellStreamWrite, size, Time([&] {
+                source->WriteCellBlock(ui::TGridRect{0, 0, kCols - 1, rows}, &cells);
+              }));
+    fw::TMemoryStream texts;
+    table.Add(kTextStreamWrite, size, Time([&] { source->WriteGridStream(&texts); }));
+    source->Free();
+
+    auto* target = host.AddGrid();
+    cells.SetPosition(0);
+    table.Add(kCellStreamRead, size, Time([&] { target->LoadCellsFromBinStream(fw::TPoint{0, 0}, &cells); }));
+    Check(target->Cells(kCols - 1, rows) == lastText, "cell stream");
+    target->Free();
+    target = host.AddGrid();
+    texts.SetPosition(0);
+    table.Add(kTextStreamRead, size, Time([&] { target->ReadGridStream(&texts); }));
+    Check(target->Cells(kCols - 1, rows) == lastText, "text stream");
+    target->Free();
+  }
+
   auto* grid = host.AddGrid();
   grid->SetBounds(0, 0, 780, 580);
   FillRows(grid, rows);
   app->ProcessMessages();
-  const std::string lastText = "the last row";
   grid->SetRawCellText(kCols - 1, rows, lastText);
 
-  {
-    fw::TMemoryStream stream;
-    table.Add(kCellStreamWrite, size, Time([&] {
-                grid->WriteCellBlock(ui::TGridRect{0, 0, kCols - 1, rows}, &stream);
-              }));
-    auto* target = host.AddGrid();
-    stream.SetPosition(0);
-    table.Add(kCellStreamRead, size, Time([&] { target->LoadCellsFromBinStream(fw::TPoint{0, 0}, &stream); }));
-    Check(target->Cells(kCols - 1, rows) == lastText, "cell stream");
-    target->Free();
-  }
-  {
-    fw::TMemoryStream stream;
-    table.Add(kTextStreamWrite, size, Time([&] { grid->WriteGridStream(&stream); }));
-    auto* target = host.AddGrid();
-    stream.SetPosition(0);
-    table.Add(kTextStreamRead, size, Time([&] { target->ReadGridStream(&stream); }));
-    Check(target->Cells(kCols - 1, rows) == lastText, "text stream");
-    target->Free();
-  }
   {
     PutTextOnClipboard(CsvText(rows / 2));
     auto* target = host.AddGrid();

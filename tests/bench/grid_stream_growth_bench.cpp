@@ -53,25 +53,25 @@ void TimeStreams(bench::GridBenchHost& host, int size, int rows, bench::GrowthTa
   }
   const std::string last = bench::NumberCell(rows - 1, kStreamCols - 1, kStreamCols);
   Check(grid->RowCount() == rows && grid->Cells(kStreamCols - 1, rows - 1) == last, "CSV");
-  {
-    fw::TMemoryStream stream;
-    add(kStreams[0], Time([&] { grid->WriteCellBlock(ui::TGridRect{0, 0, kStreamCols - 1, rows - 1}, &stream); }));
-    auto* target = host.AddGrid();
-    stream.SetPosition(0);
-    add(kStreams[1], Time([&] { target->LoadCellsFromBinStream(fw::TPoint{0, 0}, &stream); }));
-    Check(target->RowCount() == rows && target->Cells(kStreamCols - 1, rows - 1) == last, "cell stream");
-    target->Free();
-  }
-  {
-    fw::TMemoryStream stream;
-    add(kStreams[2], Time([&] { grid->WriteGridStream(&stream); }));
-    auto* target = host.AddGrid();
-    stream.SetPosition(0);
-    add(kStreams[3], Time([&] { target->ReadGridStream(&stream); }));
-    Check(target->RowCount() == rows && target->Cells(kStreamCols - 1, rows - 1) == last, "text stream");
-    target->Free();
-  }
+  // The readers fill a grid as the import did, with no other grid held: one filled beside the source grid would
+  // take all its memory new from the system and pay the first touch of every page, where the import fills memory
+  // the heap kept from the grids freed before it, and the ratio would measure the heap.
+  fw::TMemoryStream cells;
+  add(kStreams[0], Time([&] { grid->WriteCellBlock(ui::TGridRect{0, 0, kStreamCols - 1, rows - 1}, &cells); }));
+  fw::TMemoryStream texts;
+  add(kStreams[2], Time([&] { grid->WriteGridStream(&texts); }));
   grid->Free();
+
+  auto* target = host.AddGrid();
+  cells.SetPosition(0);
+  add(kStreams[1], Time([&] { target->LoadCellsFromBinStream(fw::TPoint{0, 0}, &cells); }));
+  Check(target->RowCount() == rows && target->Cells(kStreamCols - 1, rows - 1) == last, "cell stream");
+  target->Free();
+  target = host.AddGrid();
+  texts.SetPosition(0);
+  add(kStreams[3], Time([&] { target->ReadGridStream(&texts); }));
+  Check(target->RowCount() == rows && target->Cells(kStreamCols - 1, rows - 1) == last, "text stream");
+  target->Free();
   app->ProcessMessages();
 }
 
