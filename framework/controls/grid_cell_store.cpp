@@ -1,6 +1,7 @@
 #include "framework/controls/grid_cell_store.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <numeric>
@@ -34,9 +35,11 @@ auto LowerBound(Line& line, int col) {
   return std::lower_bound(line.begin(), line.end(), col, [](const auto& cell, int c) { return cell.col < c; });
 }
 
-// How far ahead a pass that reads and writes every line asks for the lines it comes to: a line of a large grid
-// lies anywhere in memory, and a wait for each one in turn would cost the pass most of its time.
+// How far ahead a pass that reads and writes every line asks for the lines it comes to, and for their entries in
+// the rows' list: a line of a large grid lies anywhere in memory, and a wait for each one in turn would cost the
+// pass most of its time.
 constexpr std::size_t kLinesAhead = 8;
+constexpr std::size_t kEntriesAhead = 32;
 
 // Asks the processor for a line's cells, all of them.
 template <class Line>
@@ -46,23 +49,27 @@ void PrefetchLine(const Line& line) {
   for (std::size_t at = 0; at < bytes; at += 64) AskForCacheLine(cells + at);
 }
 
-// Reads runs (each reaching from its row to the next run's) row by row, the rows coming in increasing order.
+// Finds the run a row lies in, the rows coming in any order (runs each reach from their row to the next run's).
 template <class Run>
-class TRunCursor {
+class TRunFinder {
  public:
   // No runs: every row lies before them.
-  explicit TRunCursor(const std::vector<Run>* runs) : runs_(runs) {}
+  explicit TRunFinder(const std::vector<Run>* runs) : runs_(runs) {}
   // The run the row lies in; nullptr before the first one.
-  const Run* At(std::size_t row) {
+  const Run* At(std::size_t row) const {
     if (runs_ == nullptr) return nullptr;
-    while (next_ < runs_->size() && static_cast<std::size_t>(std::max((*runs_)[next_].row, 0)) <= row) ++next_;
-    return next_ == 0 ? nullptr : &(*runs_)[next_ - 1];
+    const auto after = std::upper_bound(runs_->begin(), runs_->end(), row, [](std::size_t at, const Run& run) {
+      return at < static_cast<std::size_t>(std::max(run.row, 0));
+    });
+    return after == runs_->begin() ? nullptr : &*std::prev(after);
   }
 
  private:
   const std::vector<Run>* runs_;
-  std::size_t next_ = 0;
 };
+
+// A pass by where the lines lie takes them by the memory page (4 KB) their cells start in.
+constexpr std::size_t kPageBytesShift = 12;
 
 // Where the run k of runs ends, rowEnd at most.
 template <class Run>
@@ -470,6 +477,41 @@ TGridCellStore::TColumnTurn TGridCellStore::EmptyAndRotateColumns(int rowEnd, in
   return TurnColumns(rowEnd, first, middle, end, true, nullptr, levels, runsOfFirst);
 }
 
+const std::vector<int>& TGridCellStore::RowsInOrder(std::size_t rows) {
+  visit_.resize(rows);
+  std::iota(visit_.begin(), visit_.end(), 0);
+  return visit_;
+}
+
+const std::vector<int>& TGridCellStore::RowsByPlace(std::size_t rows) {
+  // Counted out by the page each line's cells start in (a line without cells before all): lines of one page
+  // come together, the pages in increasing order.
+  std::uintptr_t low = std::numeric_limits<std::uintptr_t>::max();
+  std::uintptr_t high = 0;
+  for (std::size_t row = 0; row < rows; ++row) {
+    if (rows_[row].empty()) continue;
+    const auto at = reinterpret_cast<std::uintptr_t>(rows_[row].data());
+    low = std::min(low, at);
+    high = std::max(high, at);
+  }
+  // Pages are taken together where the lines spread over more pages than there are rows.
+  std::size_t shift = kPageBytesShift;
+  while (low <= high && ((high - low) >> shift) > rows) ++shift;
+  const std::size_t places = low <= high ? ((high - low) >> shift) + 2 : 1;
+  const auto placeOf = [&](std::size_t row) -> std::size_t {
+    if (rows_[row].empty()) return 0;
+    return ((reinterpret_cast<std::uintptr_t>(rows_[row].data()) - low) >> shift) + 1;
+  };
+  placeStarts_.assign(places + 1, 0);
+  for (std::size_t row = 0; row < rows; ++row) ++placeStarts_[placeOf(row) + 1];
+  std::partial_sum(placeStarts_.begin(), placeStarts_.end(), placeStarts_.begin());
+  visit_.resize(rows);
+  for (std::size_t row = 0; row < rows; ++row) {
+    visit_[static_cast<std::size_t>(placeStarts_[placeOf(row)]++)] = static_cast<int>(row);
+  }
+  return visit_;
+}
+
 TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst,
                                                         const std::vector<TTextRun>* texts, const TLevelChange* levels,
                                                         std::vector<TTextRun>* runsOfFirst) {
@@ -507,7 +549,7 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
   // A text the turn brings into column first, written as SetText writes it (the turn is a change of places: no
   // journal is kept for these); counted once the turn is over.
   int brought = 0;
-  TRunCursor<TTextRun> textRuns(texts);
+  const TRunFinder<TTextRun> textRuns(texts);
   const auto bringText = [&](std::size_t row, Line& line) {
     const TTextRun* run = textRuns.At(row);
     if (run == nullptr || run->text.empty()) return;
@@ -518,7 +560,7 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
     TextChanged(first, static_cast<int>(row), std::move(before));
   };
   // The level changes go first, in their column before the turning ones, as AddToNodeLevels makes them.
-  TRunCursor<TLevelRun> levelRuns(levelsChange ? &levels->runs : nullptr);
+  const TRunFinder<TLevelRun> levelRuns(levelsChange ? &levels->runs : nullptr);
   const auto changeLevel = [&](std::size_t row, Line& line) {
     const TLevelRun* run = levelRuns.At(row);
     if (run == nullptr || run->delta == 0) return;
@@ -526,9 +568,15 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
     cell.nodeLevel += run->delta;
     if (HoldsNothing(cell)) TidyIn(line, levels->col);
   };
-  for (std::size_t row = 0; row < rows; ++row) {
-    // Each line is read and written whole: the lines some rows ahead are asked for meanwhile.
-    if (row + kLinesAhead < rows) PrefetchLine(rows_[row + kLinesAhead]);
+  // Each line is read and written whole, and each row's turn is its own: without a journal (which takes the
+  // emptied texts row by row) or the runs of the first column, the lines are passed in the order they lie in
+  // memory, which after a sort is far from the rows' own.
+  const std::vector<int>& visit = journal_ == nullptr && runsOfFirst == nullptr ? RowsByPlace(rows) : RowsInOrder(rows);
+  for (std::size_t k = 0; k < rows; ++k) {
+    // The entries and lines of the rows some places ahead are asked for meanwhile.
+    if (k + kEntriesAhead < rows) AskForCacheLine(&rows_[static_cast<std::size_t>(visit[k + kEntriesAhead])]);
+    if (k + kLinesAhead < rows) PrefetchLine(rows_[static_cast<std::size_t>(visit[k + kLinesAhead])]);
+    const auto row = static_cast<std::size_t>(visit[k]);
     Line& line = rows_[row];
     changeLevel(row, line);
     auto begin = LowerBound(line, first);

@@ -255,6 +255,10 @@ class TGridCellStore {
   TColumnTurn TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst,
                           const std::vector<TTextRun>* texts = nullptr, const TLevelChange* levels = nullptr,
                           std::vector<TTextRun>* runsOfFirst = nullptr);
+  // Rows 0 .. rows - 1 as a pass over their lines visits them: in their order, or by where their lines lie in
+  // memory (a pass whose rows' turns are each their own). The list lasts until the next call.
+  const std::vector<int>& RowsInOrder(std::size_t rows);
+  const std::vector<int>& RowsByPlace(std::size_t rows);
   // No text, no object and no level: a cell the line need not keep.
   static bool HoldsNothing(const Cell& cell) {
     return cell.text.empty() && cell.object == nullptr && cell.nodeLevel == 0;
@@ -306,6 +310,10 @@ class TGridCellStore {
   std::vector<Line> moved_;
   // Where each row of a permutation goes, kept likewise.
   std::vector<int> placed_;
+  // The rows a pass over every line visits, in the order it visits them, and the counts that order them by where
+  // their lines lie: kept likewise.
+  std::vector<int> visit_;
+  std::vector<int> placeStarts_;
   // Past the highest column a cell may hold: raised by every write, never lowered.
   int colEnd_ = 0;
   std::uint64_t revision_ = 0;

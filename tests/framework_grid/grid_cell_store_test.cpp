@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/controls/grid_cell_store.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kLimit = 2;
 constexpr int kTailCol = 5;
+constexpr int kAllColumns = std::numeric_limits<int>::max();
 
 // Rows 0..3: "r<i>" in column 0, an object in column 1, and in rows 1 and 2 a cell beyond the limit.
 struct Fixture {
@@ -220,8 +223,10 @@ TEST(GridCellStoreTest, ColumnsEmptiedAndTurnedInOnePassEndAsEmptiedThenTurned) 
 }
 
 // A column put in with its texts and another column's level changes, both as runs, ends as the plain turn
-// followed by each row's text and level written one by one; with a journal kept or not, over rows the store did
-// not hold yet, with runs that start late, run past the rows asked for or change nothing.
+// followed by each row's text and level written one by one; with a journal kept or not (the pass without one goes
+// by where the lines lie, with one row by row, as the oracle's turn), with the lines in their rows' order or
+// shuffled, over rows the store did not hold yet, with runs that start late, run past the rows asked for or change
+// nothing.
 TEST(GridCellStoreTest, AColumnPutInWithRunsEndsAsTheTurnThenEachRowWritten) {
   TObject object;
   const auto fill = [&](TGridCellStore& store) {
@@ -267,12 +272,21 @@ TEST(GridCellStoreTest, AColumnPutInWithRunsEndsAsTheTurnThenEachRowWritten) {
       {"levels alone", 4, 2, 4, 5, {}, {{1, -1}, {2, 0}}},
       {"texts alone", 5, 1, 2, 6, {{0, "t"}}, {}},
   };
+  // Row k takes the line of row order[k]: the lines lie in memory in another order than their rows.
+  const std::vector<int> shuffle = {2, 0, 3, 1};
   for (const auto& c : cases) {
-    for (const bool journalKept : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (journalKept ? ", a journal kept" : ""));
+    for (const auto& [journalKept, shuffled] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+      SCOPED_TRACE(std::string(c.name) + (journalKept ? ", a journal kept" : "") +
+                   (shuffled ? ", lines shuffled" : ""));
       TGridCellStore expected;
       fill(expected);
-      expected.RotateColumns(c.rowEnd, c.first, c.middle, c.end);
+      if (shuffled) expected.PermuteRows(0, shuffle, kAllColumns);
+      {
+        TGridRowJournal rowByRow(8, 8);
+        expected.SetRowJournal(&rowByRow);
+        expected.RotateColumns(c.rowEnd, c.first, c.middle, c.end);
+        expected.SetRowJournal(nullptr);
+      }
       const auto texts = byRow(c.texts, c.rowEnd, std::string(), [](const Text& run) { return run.text; });
       const auto levels = byRow(c.levels, c.rowEnd, 0, [](const Level& run) { return run.delta; });
       for (int row = 0; row < c.rowEnd; ++row) {
@@ -282,6 +296,7 @@ TEST(GridCellStoreTest, AColumnPutInWithRunsEndsAsTheTurnThenEachRowWritten) {
       }
       TGridCellStore store;
       fill(store);
+      if (shuffled) store.PermuteRows(0, shuffle, kAllColumns);
       TGridRowJournal journal(8, 8);
       if (journalKept) store.SetRowJournal(&journal);
       store.RotateColumnsIn(c.rowEnd, c.first, c.middle, c.end, TGridCellStore::TColumnComing{c.texts, {0, c.levels}});
