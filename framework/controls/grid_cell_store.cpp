@@ -5,6 +5,8 @@
 #include <iterator>
 #include <limits>
 #include <numeric>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "framework/controls/grid_index_moves.h"
@@ -66,6 +68,34 @@ class TRunFinder {
 
  private:
   const std::vector<Run>* runs_;
+};
+
+// One column's texts noted row by row, the rows coming in any order, and handed out as runs in the rows' order:
+// each distinct text is kept once, each row keeps its text's number (0 for none).
+class TTextsByRow {
+ public:
+  TTextsByRow(std::vector<int>& numbers, std::size_t rows) : numbers_(numbers) { numbers_.assign(rows, 0); }
+  // The row's text (copied when it is the first of its kind).
+  void Note(std::size_t row, const std::string& text) {
+    if (text.empty()) return;
+    auto found = byText_.find(text);
+    if (found == byText_.end()) {
+      found = byText_.emplace(text, static_cast<int>(texts_.size())).first;
+      texts_.push_back(&found->first);
+    }
+    numbers_[row] = found->second;
+  }
+  // The texts as runs, from row 0 on: a row not noted holds none.
+  void HandOut(std::vector<TGridCellStore::TTextRun>& runs) const {
+    for (std::size_t row = 0; row < numbers_.size(); ++row) {
+      TGridCellStore::NoteRun(runs, row, *texts_[static_cast<std::size_t>(numbers_[row])]);
+    }
+  }
+
+ private:
+  std::vector<int>& numbers_;
+  std::unordered_map<std::string, int> byText_;
+  std::vector<const std::string*> texts_{&NoText()};
 };
 
 // A pass by where the lines lie takes them by the memory page (4 KB) their cells start in.
@@ -569,9 +599,11 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
     if (HoldsNothing(cell)) TidyIn(line, levels->col);
   };
   // Each line is read and written whole, and each row's turn is its own: without a journal (which takes the
-  // emptied texts row by row) or the runs of the first column, the lines are passed in the order they lie in
-  // memory, which after a sort is far from the rows' own.
-  const std::vector<int>& visit = journal_ == nullptr && runsOfFirst == nullptr ? RowsByPlace(rows) : RowsInOrder(rows);
+  // emptied texts row by row), the lines are passed in the order they lie in memory, which after a sort is far
+  // from the rows' own. The first column's texts are handed out as runs once every row is passed.
+  const std::vector<int>& visit = journal_ == nullptr ? RowsByPlace(rows) : RowsInOrder(rows);
+  std::optional<TTextsByRow> textsOfFirst;
+  if (runsOfFirst != nullptr) textsOfFirst.emplace(textNumbers_, rows);
   for (std::size_t k = 0; k < rows; ++k) {
     // The entries and lines of the rows some places ahead are asked for meanwhile.
     if (k + kEntriesAhead < rows) AskForCacheLine(&rows_[static_cast<std::size_t>(visit[k + kEntriesAhead])]);
@@ -582,8 +614,7 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
     auto begin = LowerBound(line, first);
     auto mid = LowerBound(line, middle);
     const std::ptrdiff_t moved = LowerBound(line, end) - mid;
-    if (runsOfFirst != nullptr)
-      NoteRun(*runsOfFirst, row, begin != mid && begin->col == first ? begin->text : NoText());
+    if (textsOfFirst && begin != mid && begin->col == first) textsOfFirst->Note(row, begin->text);
     if (emptyFirst && begin != mid) {
       // The emptied cells that keep an object go round to the end; the others leave the row first, so that the
       // cells after them move once (a cell's move copies its text).
@@ -633,6 +664,7 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
     bringText(row, line);
     if (texts != nullptr) TidyIn(line, first);
   }
+  if (textsOfFirst) textsOfFirst->HandOut(*runsOfFirst);
   if (runsOfFirst != nullptr && rows < rowsTo) NoteRun(*runsOfFirst, rows, NoText());
   if (countsTurnWhole) {
     for (std::vector<int>* counts : {&textsIn_, &objectsIn_}) {

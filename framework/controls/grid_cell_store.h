@@ -314,6 +314,8 @@ class TGridCellStore {
   // their lines lie: kept likewise.
   std::vector<int> visit_;
   std::vector<int> placeStarts_;
+  // The number of each row's text in a turn that hands out its first column's texts as runs, kept likewise.
+  std::vector<int> textNumbers_;
   // Past the highest column a cell may hold: raised by every write, never lowered.
   int colEnd_ = 0;
   std::uint64_t revision_ = 0;

@@ -21,6 +21,16 @@ constexpr int kLimit = 2;
 constexpr int kTailCol = 5;
 constexpr int kAllColumns = std::numeric_limits<int>::max();
 
+// Gives each row that order names cells far past the columns a test looks at, row by row, so that each line is
+// larger than a memory page and lies on pages of its own; then row k takes the line of row order[k]. A pass over
+// the lines by where they lie then visits the rows in another order than their own.
+void ShuffleLines(TGridCellStore& store, const std::vector<int>& order) {
+  for (int row = 0; row < static_cast<int>(order.size()); ++row) {
+    for (int col = 100; col < 200; ++col) store.SetText(col, row, "far");
+  }
+  store.PermuteRows(0, order, kAllColumns);
+}
+
 // Rows 0..3: "r<i>" in column 0, an object in column 1, and in rows 1 and 2 a cell beyond the limit.
 struct Fixture {
   TObject objects[4];
@@ -158,8 +168,9 @@ TEST(GridCellStoreTest, ColumnsTurnWithinTheirRangeInTheRowsAskedForOnly) {
 }
 
 // Emptying columns and turning them in one pass leaves the store as emptying each cell and then turning the
-// columns does: a cell that keeps an object goes round with its text emptied, the others leave their rows, cells
-// past the range and rows past the rows asked for stay, and the turn says the same of both sides.
+// columns (row by row) does: a cell that keeps an object goes round with its text emptied, the others leave their
+// rows, cells past the range and rows past the rows asked for stay, the turn says the same of both sides, and the
+// first column's texts come out as runs as they were; with the lines in their rows' order or shuffled.
 TEST(GridCellStoreTest, ColumnsEmptiedAndTurnedInOnePassEndAsEmptiedThenTurned) {
   TObject objects[3];
   const auto fill = [&](TGridCellStore& store) {
@@ -192,33 +203,51 @@ TEST(GridCellStoreTest, ColumnsEmptiedAndTurnedInOnePassEndAsEmptiedThenTurned) 
   const struct {
     int rowEnd, first, middle, end;
   } cases[] = {{5, 1, 2, 6}, {5, 1, 3, 6}, {3, 2, 4, 9}, {6, 1, 2, 2}, {6, 1, 3, 3}, {5, 3, 4, 6}, {0, 1, 2, 6}};
+  const auto shown = [](const std::vector<TGridCellStore::TTextRun>& runs) {
+    std::string text;
+    for (const auto& run : runs) text += std::to_string(run.row) + ":" + run.text + ",";
+    return text;
+  };
+  const std::vector<int> shuffle = {4, 0, 5, 2, 1, 3};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.rowEnd) + " " + std::to_string(c.first) + " " + std::to_string(c.middle) + " " +
-                 std::to_string(c.end));
-    TGridCellStore expected;
-    fill(expected);
-    // Whether the emptied columns hold an object, as the cells one by one say.
-    bool objectThere = false;
-    for (int row = 0; row < c.rowEnd; ++row) {
-      for (int col = c.first; col < c.middle; ++col) objectThere = objectThere || expected.Object(col, row) != nullptr;
+    for (const bool shuffled : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.rowEnd) + " " + std::to_string(c.first) + " " + std::to_string(c.middle) + " " +
+                   std::to_string(c.end) + (shuffled ? ", lines shuffled" : ""));
+      TGridCellStore expected;
+      fill(expected);
+      if (shuffled) ShuffleLines(expected, shuffle);
+      const std::vector<TGridCellStore::TTextRun> runsBefore = expected.TextRuns(c.first, c.rowEnd);
+      // Whether the emptied columns hold an object, as the cells one by one say.
+      bool objectThere = false;
+      for (int row = 0; row < c.rowEnd; ++row) {
+        for (int col = c.first; col < c.middle; ++col)
+          objectThere = objectThere || expected.Object(col, row) != nullptr;
+      }
+      EXPECT_EQ(expected.HoldsObject(c.rowEnd, c.first, c.middle), objectThere);
+      for (int row = 0; row < c.rowEnd; ++row) {
+        for (int col = c.first; col < c.middle; ++col) expected.SetText(col, row, "");
+      }
+      // The oracle's turn goes row by row, as with a journal kept.
+      TGridRowJournal rowByRow(8, 10);
+      expected.SetRowJournal(&rowByRow);
+      const TGridCellStore::TColumnTurn expectedTurn = expected.RotateColumns(c.rowEnd, c.first, c.middle, c.end);
+      expected.SetRowJournal(nullptr);
+      TGridCellStore store;
+      fill(store);
+      if (shuffled) ShuffleLines(store, shuffle);
+      std::vector<TGridCellStore::TTextRun> runs;
+      const TGridCellStore::TColumnTurn turn = store.EmptyAndRotateColumns(c.rowEnd, c.first, c.middle, c.end, &runs);
+      EXPECT_EQ(dump(store), dump(expected));
+      EXPECT_EQ(shown(runs), shown(runsBefore));
+      if (c.middle < c.end) {
+        EXPECT_EQ(turn.cameRound, expectedTurn.cameRound);
+        EXPECT_EQ(turn.wentRound, expectedTurn.wentRound);
+      }
+      // The store knows the columns the turn reached: a later row operation keeps them before its limit.
+      store.ExchangeRows(0, 1, c.end);
+      expected.ExchangeRows(0, 1, c.end);
+      EXPECT_EQ(dump(store), dump(expected));
     }
-    EXPECT_EQ(expected.HoldsObject(c.rowEnd, c.first, c.middle), objectThere);
-    for (int row = 0; row < c.rowEnd; ++row) {
-      for (int col = c.first; col < c.middle; ++col) expected.SetText(col, row, "");
-    }
-    const TGridCellStore::TColumnTurn expectedTurn = expected.RotateColumns(c.rowEnd, c.first, c.middle, c.end);
-    TGridCellStore store;
-    fill(store);
-    const TGridCellStore::TColumnTurn turn = store.EmptyAndRotateColumns(c.rowEnd, c.first, c.middle, c.end);
-    EXPECT_EQ(dump(store), dump(expected));
-    if (c.middle < c.end) {
-      EXPECT_EQ(turn.cameRound, expectedTurn.cameRound);
-      EXPECT_EQ(turn.wentRound, expectedTurn.wentRound);
-    }
-    // The store knows the columns the turn reached: a later row operation keeps them before its limit.
-    store.ExchangeRows(0, 1, c.end);
-    expected.ExchangeRows(0, 1, c.end);
-    EXPECT_EQ(dump(store), dump(expected));
   }
 }
 
@@ -272,7 +301,6 @@ TEST(GridCellStoreTest, AColumnPutInWithRunsEndsAsTheTurnThenEachRowWritten) {
       {"levels alone", 4, 2, 4, 5, {}, {{1, -1}, {2, 0}}},
       {"texts alone", 5, 1, 2, 6, {{0, "t"}}, {}},
   };
-  // Row k takes the line of row order[k]: the lines lie in memory in another order than their rows.
   const std::vector<int> shuffle = {2, 0, 3, 1};
   for (const auto& c : cases) {
     for (const auto& [journalKept, shuffled] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
@@ -280,7 +308,7 @@ TEST(GridCellStoreTest, AColumnPutInWithRunsEndsAsTheTurnThenEachRowWritten) {
                    (shuffled ? ", lines shuffled" : ""));
       TGridCellStore expected;
       fill(expected);
-      if (shuffled) expected.PermuteRows(0, shuffle, kAllColumns);
+      if (shuffled) ShuffleLines(expected, shuffle);
       {
         TGridRowJournal rowByRow(8, 8);
         expected.SetRowJournal(&rowByRow);
@@ -296,7 +324,7 @@ TEST(GridCellStoreTest, AColumnPutInWithRunsEndsAsTheTurnThenEachRowWritten) {
       }
       TGridCellStore store;
       fill(store);
-      if (shuffled) store.PermuteRows(0, shuffle, kAllColumns);
+      if (shuffled) ShuffleLines(store, shuffle);
       TGridRowJournal journal(8, 8);
       if (journalKept) store.SetRowJournal(&journal);
       store.RotateColumnsIn(c.rowEnd, c.first, c.middle, c.end, TGridCellStore::TColumnComing{c.texts, {0, c.levels}});
