@@ -513,12 +513,15 @@ const std::vector<int>& TGridCellStore::RowsInOrder(std::size_t rows) {
   return visit_;
 }
 
-const std::vector<int>& TGridCellStore::RowsByPlace(std::size_t rows) {
+const std::vector<int>& TGridCellStore::RowsByPlace(std::size_t first, std::size_t end) const {
+  end = std::min(end, rows_.size());
+  first = std::min(first, end);
+  const std::size_t rows = end - first;
   // Counted out by the page each line's cells start in (a line without cells before all): lines of one page
   // come together, the pages in increasing order.
   std::uintptr_t low = std::numeric_limits<std::uintptr_t>::max();
   std::uintptr_t high = 0;
-  for (std::size_t row = 0; row < rows; ++row) {
+  for (std::size_t row = first; row < end; ++row) {
     if (rows_[row].empty()) continue;
     const auto at = reinterpret_cast<std::uintptr_t>(rows_[row].data());
     low = std::min(low, at);
@@ -533,10 +536,10 @@ const std::vector<int>& TGridCellStore::RowsByPlace(std::size_t rows) {
     return ((reinterpret_cast<std::uintptr_t>(rows_[row].data()) - low) >> shift) + 1;
   };
   placeStarts_.assign(places + 1, 0);
-  for (std::size_t row = 0; row < rows; ++row) ++placeStarts_[placeOf(row) + 1];
+  for (std::size_t row = first; row < end; ++row) ++placeStarts_[placeOf(row) + 1];
   std::partial_sum(placeStarts_.begin(), placeStarts_.end(), placeStarts_.begin());
   visit_.resize(rows);
-  for (std::size_t row = 0; row < rows; ++row) {
+  for (std::size_t row = first; row < end; ++row) {
     visit_[static_cast<std::size_t>(placeStarts_[placeOf(row)]++)] = static_cast<int>(row);
   }
   return visit_;
@@ -601,7 +604,7 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
   // Each line is read and written whole, and each row's turn is its own: without a journal (which takes the
   // emptied texts row by row), the lines are passed in the order they lie in memory, which after a sort is far
   // from the rows' own. The first column's texts are handed out as runs once every row is passed.
-  const std::vector<int>& visit = journal_ == nullptr ? RowsByPlace(rows) : RowsInOrder(rows);
+  const std::vector<int>& visit = journal_ == nullptr ? RowsByPlace(0, rows) : RowsInOrder(rows);
   std::optional<TTextsByRow> textsOfFirst;
   if (runsOfFirst != nullptr) textsOfFirst.emplace(textNumbers_, rows);
   for (std::size_t k = 0; k < rows; ++k) {

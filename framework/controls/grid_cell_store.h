@@ -72,6 +72,22 @@ class TGridCellStore {
     AskForCacheLine(cell);
     AskForCacheLine(cell + 64);
   }
+  // Calls visit(row) once for each of rows first .. end - 1, the rows the store keeps in the order their lines lie
+  // in memory (a scan of a sorted grid in the rows' order would wait for each line's), asking for their cells from
+  // column col on some rows ahead, then the rows past them in order. The visit must not change the store.
+  template <class Visit>
+  void VisitRowsByPlace(int first, int end, int col, Visit visit) const {
+    first = std::max(first, 0);
+    const std::vector<int>& rows =
+        RowsByPlace(static_cast<std::size_t>(first), static_cast<std::size_t>(std::max(end, 0)));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      if (k + kEntriesAheadOfScan < rows.size())
+        AskForCacheLine(&rows_[static_cast<std::size_t>(rows[k + kEntriesAheadOfScan])]);
+      if (k + kCellsAheadOfScan < rows.size()) Prefetch(rows[k + kCellsAheadOfScan], col);
+      visit(rows[k]);
+    }
+    for (int row = std::max(first, static_cast<int>(rows_.size())); row < end; ++row) visit(row);
+  }
   // The cells whose object slot is not empty, wherever they lie, row by row from the top left.
   std::vector<TGridCoord> ObjectCells() const;
   // Whether a cell of columns first .. end - 1 in rows 0 .. rowEnd - 1 holds an object: the rows are looked
@@ -216,6 +232,9 @@ class TGridCellStore {
  private:
   using Cell = TStoredCell;
   using Line = TStoredLine;  // ordered by column
+  // How far ahead VisitRowsByPlace asks for the rows' entries and their cells.
+  static constexpr std::size_t kEntriesAheadOfScan = 32;
+  static constexpr std::size_t kCellsAheadOfScan = 8;
 
  public:
   // A row's cells outside the store (a hidden row's, for instance): read by column, nothing owned but the
@@ -255,10 +274,10 @@ class TGridCellStore {
   TColumnTurn TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst,
                           const std::vector<TTextRun>* texts = nullptr, const TLevelChange* levels = nullptr,
                           std::vector<TTextRun>* runsOfFirst = nullptr);
-  // Rows 0 .. rows - 1 as a pass over their lines visits them: in their order, or by where their lines lie in
-  // memory (a pass whose rows' turns are each their own). The list lasts until the next call.
+  // Rows as a pass over their lines visits them: rows 0 .. rows - 1 in their order, or the rows first .. end - 1
+  // the store keeps by where their lines lie in memory. The list lasts until the next call.
   const std::vector<int>& RowsInOrder(std::size_t rows);
-  const std::vector<int>& RowsByPlace(std::size_t rows);
+  const std::vector<int>& RowsByPlace(std::size_t first, std::size_t end) const;
   // No text, no object and no level: a cell the line need not keep.
   static bool HoldsNothing(const Cell& cell) {
     return cell.text.empty() && cell.object == nullptr && cell.nodeLevel == 0;
@@ -312,8 +331,8 @@ class TGridCellStore {
   std::vector<int> placed_;
   // The rows a pass over every line visits, in the order it visits them, and the counts that order them by where
   // their lines lie: kept likewise.
-  std::vector<int> visit_;
-  std::vector<int> placeStarts_;
+  mutable std::vector<int> visit_;
+  mutable std::vector<int> placeStarts_;
   // The number of each row's text in a turn that hands out its first column's texts as runs, kept likewise.
   std::vector<int> textNumbers_;
   // Past the highest column a cell may hold: raised by every write, never lowered.

@@ -213,13 +213,16 @@ bool TVxStringGrid::GetColumnFilter(int col) {
     gathered.reserve(static_cast<std::size_t>(std::max(0, RowCount() + NumHiddenRows())));
     // A column that reads in place gives each cell's stored text, without a copy of it on the way.
     const bool inPlace = model_->ColumnReadsInPlace(TRealCol{col});
-    const int lastInPlace = model_->LastRowReadInPlace();
-    for (int row = FixedRows(); row <= RowCount() - FixedFooters() - 1; ++row) {
-      if (inPlace && row <= lastInPlace) {
-        CellStore().Prefetch(row + 16, col);
-        gathered.push_back(FilterValue(fw::Trim(CellStore().Text(col, row))));
-        continue;
-      }
+    const int firstRow = FixedRows();
+    const int lastRow = RowCount() - FixedFooters() - 1;
+    const int inPlaceEnd = inPlace ? std::max(std::min(model_->LastRowReadInPlace(), lastRow) + 1, firstRow) : firstRow;
+    // Those read by where their cells lie, each to its row's place: after a sort, the rows' own order would wait
+    // for each row's memory.
+    gathered.resize(static_cast<std::size_t>(inPlaceEnd - firstRow));
+    CellStore().VisitRowsByPlace(firstRow, inPlaceEnd, col, [&](int row) {
+      gathered[static_cast<std::size_t>(row - firstRow)] = FilterValue(fw::Trim(CellStore().Text(col, row)));
+    });
+    for (int row = inPlaceEnd; row <= lastRow; ++row) {
       // A cell merged across columns is a heading over the rows, not a value of this column.
       if (SpansColumns(col, row)) continue;
       gathered.push_back(FilterValue(fw::Trim(GetCellEx(col, row))));
