@@ -37,12 +37,6 @@ auto LowerBound(Line& line, int col) {
   return std::lower_bound(line.begin(), line.end(), col, [](const auto& cell, int c) { return cell.col < c; });
 }
 
-// How far ahead a pass that reads and writes every line asks for the lines it comes to, and for their entries in
-// the rows' list: a line of a large grid lies anywhere in memory, and a wait for each one in turn would cost the
-// pass most of its time.
-constexpr std::size_t kLinesAhead = 8;
-constexpr std::size_t kEntriesAhead = 32;
-
 // Asks the processor for a line's cells, all of them.
 template <class Line>
 void PrefetchLine(const Line& line) {
@@ -607,11 +601,9 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
   const std::vector<int>& visit = journal_ == nullptr ? RowsByPlace(0, rows) : RowsInOrder(rows);
   std::optional<TTextsByRow> textsOfFirst;
   if (runsOfFirst != nullptr) textsOfFirst.emplace(textNumbers_, rows);
-  for (std::size_t k = 0; k < rows; ++k) {
-    // The entries and lines of the rows some places ahead are asked for meanwhile.
-    if (k + kEntriesAhead < rows) AskForCacheLine(&rows_[static_cast<std::size_t>(visit[k + kEntriesAhead])]);
-    if (k + kLinesAhead < rows) PrefetchLine(rows_[static_cast<std::size_t>(visit[k + kLinesAhead])]);
-    const auto row = static_cast<std::size_t>(visit[k]);
+  const auto askForLine = [this](int row) { PrefetchLine(rows_[static_cast<std::size_t>(row)]); };
+  VisitAskingAhead(visit, askForLine, [&](int visited) {
+    const auto row = static_cast<std::size_t>(visited);
     Line& line = rows_[row];
     changeLevel(row, line);
     auto begin = LowerBound(line, first);
@@ -637,7 +629,7 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
     const auto stop = mid + moved;
     if (begin == stop) {
       bringText(row, line);
-      continue;
+      return;
     }
     for (auto cell = begin; cell != stop; ++cell) {
       if (!countsTurnWhole) {
@@ -666,7 +658,7 @@ TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, i
     std::rotate(begin, mid, stop);
     bringText(row, line);
     if (texts != nullptr) TidyIn(line, first);
-  }
+  });
   if (textsOfFirst) textsOfFirst->HandOut(*runsOfFirst);
   if (runsOfFirst != nullptr && rows < rowsTo) NoteRun(*runsOfFirst, rows, NoText());
   if (countsTurnWhole) {

@@ -78,14 +78,9 @@ class TGridCellStore {
   template <class Visit>
   void VisitRowsByPlace(int first, int end, int col, Visit visit) const {
     first = std::max(first, 0);
-    const std::vector<int>& rows =
-        RowsByPlace(static_cast<std::size_t>(first), static_cast<std::size_t>(std::max(end, 0)));
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-      if (k + kEntriesAheadOfScan < rows.size())
-        AskForCacheLine(&rows_[static_cast<std::size_t>(rows[k + kEntriesAheadOfScan])]);
-      if (k + kCellsAheadOfScan < rows.size()) Prefetch(rows[k + kCellsAheadOfScan], col);
-      visit(rows[k]);
-    }
+    VisitAskingAhead(
+        RowsByPlace(static_cast<std::size_t>(first), static_cast<std::size_t>(std::max(end, 0))),
+        [&](int row) { Prefetch(row, col); }, visit);
     for (int row = std::max(first, static_cast<int>(rows_.size())); row < end; ++row) visit(row);
   }
   // The cells whose object slot is not empty, wherever they lie, row by row from the top left.
@@ -232,9 +227,20 @@ class TGridCellStore {
  private:
   using Cell = TStoredCell;
   using Line = TStoredLine;  // ordered by column
-  // How far ahead VisitRowsByPlace asks for the rows' entries and their cells.
-  static constexpr std::size_t kEntriesAheadOfScan = 32;
-  static constexpr std::size_t kCellsAheadOfScan = 8;
+  // How far ahead a pass over many rows asks for their entries in the rows' list and for their cells: after a sort
+  // a row's line lies anywhere in memory, and a wait for each one in turn would cost the pass most of its time.
+  static constexpr std::size_t kEntriesAhead = 32;
+  static constexpr std::size_t kLinesAhead = 8;
+  // Calls visit(row) for each row of rows in turn, asking for the entry of the row kEntriesAhead places ahead and
+  // calling askFor(row) for the row kLinesAhead places ahead.
+  template <class AskFor, class Visit>
+  void VisitAskingAhead(const std::vector<int>& rows, AskFor askFor, Visit visit) const {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      if (k + kEntriesAhead < rows.size()) AskForCacheLine(&rows_[static_cast<std::size_t>(rows[k + kEntriesAhead])]);
+      if (k + kLinesAhead < rows.size()) askFor(rows[k + kLinesAhead]);
+      visit(rows[k]);
+    }
+  }
 
  public:
   // A row's cells outside the store (a hidden row's, for instance): read by column, nothing owned but the
